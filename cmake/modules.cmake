@@ -1,0 +1,42 @@
+# tessocli_library(NAME <target> [DEPS <targets...>])
+# Builds every .cpp of the including module directory (tests and benchmarks excluded)
+# into a static library. Headers are included as "internal/errors/error.h" etc.
+function(tessocli_library)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${TESSOCLI_MODULE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_test\\.cpp$|_bench\\.cpp$")
+  add_library(${ARG_NAME} STATIC ${sources})
+  target_include_directories(${ARG_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${ARG_NAME} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tessocli_test(NAME <target> DEPS <targets...>)
+# One test executable from every *_test.cpp of the module directory, registered with ctest.
+function(tessocli_test)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  if(NOT TESSOCLI_BUILD_TESTS)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${TESSOCLI_MODULE_DIR}/*_test.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    TESSOCLI_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TESSOCLI_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# tessocli_benchmark(NAME <target> DEPS <targets...>)
+# One benchmark executable from every *_bench.cpp of the module directory; never run by ctest.
+function(tessocli_benchmark)
+  cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+  if(NOT TESSOCLI_BUILD_BENCHMARKS)
+    return()
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${TESSOCLI_MODULE_DIR}/*_bench.cpp)
+  add_executable(${ARG_NAME} ${sources})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${ARG_NAME} PRIVATE
+    TESSOCLI_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    TESSOCLI_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()

@@ -1,0 +1,57 @@
+#include "internal/errors/error.h"
+
+#include <gtest/gtest.h>
+
+#include "internal/errors/gofmt.h"
+
+namespace tessocli {
+namespace {
+
+struct ArgProblem : ErrorDetail {
+  explicit ArgProblem(std::string n) : name(std::move(n)) {}
+  std::string name;
+  std::string Message() const override { return name + " must be set"; }
+};
+
+TEST(Error, WrapKeepsCauseForIsAndAs) {
+  const Error unsupported("unsupported service");
+  const Error wrapped = Wrapf(unsupported, "{}: {}", unsupported, "corvane");
+  EXPECT_EQ(wrapped.Message(), "unsupported service: corvane");
+  EXPECT_TRUE(wrapped.Is(unsupported));
+  EXPECT_FALSE(wrapped.Is(Error("unsupported service")));  // identity, not text
+
+  const Error typed = Error::Of(ArgProblem("groupID"));
+  const Error outer = Wrapf(Wrapf(typed, "outer: {}", typed), "again: {}", typed);
+  ASSERT_NE(outer.As<ArgProblem>(), nullptr);
+  EXPECT_EQ(outer.As<ArgProblem>()->name, "groupID");
+  EXPECT_EQ(wrapped.As<ArgProblem>(), nullptr);
+}
+
+TEST(Error, ResultCarriesError) {
+  auto fail = []() -> Result<int> { return Fail("boom"); };
+  auto r = fail();
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error().Message(), "boom");
+}
+
+TEST(GoFormat, QuoteEscapesLikeTheOtherTools) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"abc", R"("abc")"},
+      {"a\"b\\c", R"("a\"b\\c")"},
+      {"\n\t\r\a\b\f\v", R"("\n\t\r\a\b\f\v")"},
+      {std::string("\x01\x7f", 2), R"("\x01\x7f")"},
+      {"h\xc3\xa9llo", "\"h\xc3\xa9llo\""},
+      {"\xff", R"("\xff")"},
+      {"\xc2\xa0", R"("\u00a0")"},
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(gofmt::Quote(in), want) << in;
+}
+
+TEST(GoFormat, ListForm) {
+  EXPECT_EQ(gofmt::List({}), "[]");
+  EXPECT_EQ(gofmt::List({"a", "b"}), "[a b]");
+}
+
+}  // namespace
+}  // namespace tessocli

@@ -1,0 +1,19 @@
+#pragma once
+// Text forms that the program's messages share with the service's other tools:
+// "%q" quoting and the "%v" form of lists.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessocli::gofmt {
+
+// Double-quoted with backslash escapes: \a \b \f \n \r \t \v \\ \", other
+// control and non-printable characters as \xNN, \uNNNN or \UNNNNNNNN; printable
+// UTF-8 is kept as it is; bytes of invalid UTF-8 become \xNN.
+std::string Quote(std::string_view text);
+
+// "[a b c]": the elements separated by single blanks inside brackets.
+std::string List(const std::vector<std::string>& items);
+
+}  // namespace tessocli::gofmt
