@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_semver DEPS tessocli_errors fmt::fmt)
+tessocli_test(NAME semver_test DEPS tessocli_semver)
