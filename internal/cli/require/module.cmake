@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_require DEPS tessocli_cmdline)

@@ -1,0 +1,1 @@
+#include "internal/cmdline/command.h"

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cmdline DEPS tessocli_errors fmt::fmt)
