@@ -1,0 +1,59 @@
+#include "internal/spinner/spinner.h"
+
+#include <utility>
+
+namespace tessocli::spinner {
+
+const std::vector<std::string>& DefaultFrames() {
+  static const std::vector<std::string> frames = {"|", "/", "-", "\\"};
+  return frames;
+}
+
+Spinner::Spinner(std::ostream& out, std::vector<std::string> frames,
+                 std::chrono::milliseconds interval)
+    : out_(out), frames_(std::move(frames)), interval_(interval) {}
+
+Spinner::~Spinner() { Stop(); }
+
+void Spinner::Start() {
+  if (Running() || frames_.empty()) return;
+  {
+    std::lock_guard lock(mu_);
+    stop_ = false;
+  }
+  thread_ = std::thread(&Spinner::Animate, this);
+}
+
+void Spinner::Stop() {
+  if (!Running()) return;
+  {
+    std::lock_guard lock(mu_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+// Backspaces over the last frame, blanks it, and backs up again.
+void Spinner::Erase() {
+  if (drawn_width_ == 0) return;
+  const std::string back(drawn_width_, '\b');
+  out_ << back << std::string(drawn_width_, ' ') << back;
+  out_.flush();
+  drawn_width_ = 0;
+}
+
+void Spinner::Animate() {
+  std::unique_lock lock(mu_);
+  for (std::size_t i = 0; !stop_; i = (i + 1) % frames_.size()) {
+    if (drawn_width_ > 0) out_ << std::string(drawn_width_, '\b');
+    const std::string& frame = frames_[i];
+    out_ << frame;
+    out_.flush();
+    drawn_width_ = frame.size();
+    wake_.wait_for(lock, interval_, [this] { return stop_; });
+  }
+  Erase();
+}
+
+}  // namespace tessocli::spinner

@@ -1,0 +1,48 @@
+#pragma once
+// A terminal spinner: a frame drawn in place every interval on a thread of its
+// own until stopped. Stopping (or destroying) joins the thread and erases the
+// last frame, so no path out of a watch leaves a thread or a stray glyph.
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tessocli::spinner {
+
+// The watch spinner: vertical bar, slash, hyphen, backslash.
+const std::vector<std::string>& DefaultFrames();
+inline constexpr std::chrono::milliseconds kDefaultInterval{100};
+
+class Spinner {
+ public:
+  explicit Spinner(std::ostream& out, std::vector<std::string> frames = DefaultFrames(),
+                   std::chrono::milliseconds interval = kDefaultInterval);
+  ~Spinner();
+  Spinner(const Spinner&) = delete;
+  Spinner& operator=(const Spinner&) = delete;
+
+  // Starts animating; a second Start while running does nothing.
+  void Start();
+  // Stops, joins the thread and clears the frame; safe to call when not running.
+  void Stop();
+  bool Running() const { return thread_.joinable(); }
+
+ private:
+  void Animate();
+  void Erase();
+
+  std::ostream& out_;
+  std::vector<std::string> frames_;
+  std::chrono::milliseconds interval_;
+  std::mutex mu_;
+  std::condition_variable wake_;
+  bool stop_ = false;
+  std::size_t drawn_width_ = 0;
+  std::thread thread_;
+};
+
+}  // namespace tessocli::spinner
