@@ -1,0 +1,432 @@
+#include "internal/config/profile.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <toml++/toml.h>
+
+#include "internal/config/atomic_file.h"
+#include "internal/config/logger.h"
+
+namespace tessocli::config {
+namespace {
+
+constexpr std::string_view kEnvPrefix = "TCLI_";
+constexpr std::string_view kRedacted = "redacted";
+constexpr std::array<std::string_view, 12> kSearchExtensions = {
+    "json", "toml", "yaml", "yml", "properties", "props", "prop", "hcl", "tfvars", "dotenv", "env", "ini"};
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return out;
+}
+
+// Keys are case-insensitive and base_url is a second name of corvane_url.
+std::string CanonicalKey(std::string_view key) {
+  std::string lowered = Lower(key);
+  return lowered == keys::BaseURL ? std::string(keys::CorvaneURL) : lowered;
+}
+
+bool IsProperty(std::string_view key) {
+  const auto& properties = Properties();
+  return std::find(properties.begin(), properties.end(), key) != properties.end();
+}
+
+// Lower-cases every key, recursively, and folds base_url into corvane_url at
+// each level; an explicit corvane_url wins over base_url.
+toml::table Normalise(const toml::table& source) {
+  toml::table out;
+  bool hasCorvaneURL = false;
+  for (auto&& [key, node] : source) {
+    const std::string name = Lower(key.str());
+    if (name == keys::CorvaneURL) hasCorvaneURL = true;
+  }
+  for (auto&& [key, node] : source) {
+    std::string name = Lower(key.str());
+    if (name == keys::BaseURL) {
+      if (hasCorvaneURL) continue;
+      name = std::string(keys::CorvaneURL);
+    }
+    if (const toml::table* nested = node.as_table()) {
+      out.insert_or_assign(name, Normalise(*nested));
+    } else {
+      node.visit([&](auto&& leaf) { out.insert_or_assign(name, leaf); });
+    }
+  }
+  return out;
+}
+
+Value ToValue(const toml::node& node) {
+  if (auto text = node.value_exact<std::string>()) return *text;
+  if (auto flag = node.value_exact<bool>()) return *flag;
+  if (auto number = node.value_exact<int64_t>()) return *number;
+  if (auto number = node.value_exact<double>()) return *number;
+  if (node.is_table() || node.is_array()) return Composite{};
+  std::ostringstream text;  // dates and times keep their TOML text form
+  node.visit([&](auto&& leaf) { text << leaf; });
+  return text.str();
+}
+
+void PutValue(toml::table& table, const std::string& key, const Value& value) {
+  struct Visitor {
+    toml::table& table;
+    const std::string& key;
+    void operator()(std::monostate) const { table.erase(key); }
+    void operator()(const std::string& text) const { table.insert_or_assign(key, text); }
+    void operator()(bool flag) const { table.insert_or_assign(key, flag); }
+    void operator()(int64_t number) const { table.insert_or_assign(key, number); }
+    void operator()(double number) const { table.insert_or_assign(key, number); }
+    void operator()(Composite) const { table.insert_or_assign(key, toml::table{}); }
+  };
+  std::visit(Visitor{table, key}, value);
+}
+
+bool IsEmptyText(const Value& value) {
+  const auto* text = std::get_if<std::string>(&value);
+  return text != nullptr && text->empty();
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+Result<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Fail(Errorf("open {}: {}", path, std::strerror(errno)));
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) return Fail(Errorf("read {}: {}", path, std::strerror(errno)));
+  return content.str();
+}
+
+Result<toml::table> ParseTOML(const std::string& content, const std::string& path) {
+  try {
+    return toml::parse(content, path);
+  } catch (const toml::parse_error& error) {
+    const auto& where = error.source().begin;
+    return Fail(Errorf("While parsing config: toml: line {}, column {}: {}", where.line, where.column,
+                       error.description()));
+  }
+}
+
+}  // namespace
+
+struct Profile::Store {
+  toml::table file;    // the configuration file, keys normalised
+  toml::table memory;  // Set and SetGlobal; profile tables are kept whole
+  bool environment = false;
+
+  std::optional<Value> TopLevel(const std::string& key) const {
+    if (const toml::node* node = memory.get(key)) return ToValue(*node);
+    if (environment) {
+      const std::string variable = std::string(kEnvPrefix) + Upper(key);
+      if (const char* text = std::getenv(variable.c_str()); text != nullptr && *text != '\0') {
+        return std::string(text);
+      }
+    }
+    if (const toml::node* node = file.get(key)) return ToValue(*node);
+    return std::nullopt;
+  }
+
+  // The profile's table with the in-memory changes applied over the file's.
+  toml::table ProfileTable(const std::string& name) const {
+    toml::table table;
+    if (const toml::table* stored = file.get_as<toml::table>(name)) table = *stored;
+    if (const toml::table* changed = memory.get_as<toml::table>(name)) {
+      for (auto&& [key, node] : *changed) {
+        node.visit([&](auto&& leaf) { table.insert_or_assign(key, leaf); });
+      }
+    }
+    return table;
+  }
+
+  std::optional<Value> InProfile(const std::string& name, const std::string& key) const {
+    toml::table table = ProfileTable(name);
+    if (const toml::node* node = table.get(key)) return ToValue(*node);
+    return std::nullopt;
+  }
+
+  // Everything a write puts into the file: the file's settings with the
+  // in-memory changes and the environment overrides of their keys applied.
+  toml::table Document() const {
+    toml::table document = file;
+    for (auto&& [key, node] : memory) {
+      node.visit([&](auto&& leaf) { document.insert_or_assign(key, leaf); });
+    }
+    if (!environment) return document;
+    std::vector<std::pair<std::string, std::string>> overridden;
+    for (auto&& [key, node] : document) {
+      if (node.is_table()) continue;
+      const std::string variable = std::string(kEnvPrefix) + Upper(key.str());
+      if (const char* text = std::getenv(variable.c_str()); text != nullptr && *text != '\0') {
+        overridden.emplace_back(key.str(), text);
+      }
+    }
+    for (auto& [key, text] : overridden) document.insert_or_assign(key, std::move(text));
+    return document;
+  }
+};
+
+const std::vector<std::string>& Properties() {
+  static const std::vector<std::string> properties = {
+      std::string(keys::ProjectID),     std::string(keys::OrgID),
+      std::string(keys::Service),       std::string(keys::PublicAPIKey),
+      std::string(keys::PrivateAPIKey), std::string(keys::Output),
+      std::string(keys::CorvaneURL),    std::string(keys::BaseURL),
+      std::string(keys::CorvaneCACertificate), std::string(keys::CorvaneSkipVerify),
+      std::string(keys::TessoShellPath), std::string(keys::SkipUpdateCheck)};
+  return properties;
+}
+
+bool IsTrue(std::string_view text) {
+  static constexpr std::array<std::string_view, 8> truths = {"true", "True", "TRUE", "y",
+                                                             "Y",    "yes",  "Yes",  "YES"};
+  return std::find(truths.begin(), truths.end(), text) != truths.end();
+}
+
+Result<std::string> ConfigDir() {
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0') {
+    return std::string(xdg);
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return Fail("$HOME is not defined");
+  return fmt::format("{}/.config", home);
+}
+
+Profile::Profile(std::string_view name, std::string configDir)
+    : name_(Lower(name)), configDir_(std::move(configDir)), store_(std::make_unique<Store>()) {}
+
+Profile::~Profile() = default;
+
+void Profile::SetName(std::string_view name) { name_ = Lower(name); }
+
+std::string Profile::Filename() const { return fmt::format("{}/{}.toml", configDir_, ToolName); }
+
+Value Profile::Get(std::string_view key) const {
+  const std::string canonical = CanonicalKey(key);
+  if (auto top = store_->TopLevel(canonical); top && !IsEmptyText(*top)) return *top;
+  return store_->InProfile(name_, canonical).value_or(Value{});
+}
+
+std::string Profile::GetString(std::string_view key) const { return ValueText(Get(key)); }
+
+bool Profile::GetBool(std::string_view key) const {
+  Value value = Get(key);
+  if (const bool* flag = std::get_if<bool>(&value)) return *flag;
+  if (const std::string* text = std::get_if<std::string>(&value)) return IsTrue(*text);
+  return false;
+}
+
+void Profile::Set(std::string_view key, const Value& value) {
+  toml::table table = store_->ProfileTable(name_);
+  PutValue(table, CanonicalKey(key), value);
+  store_->memory.insert_or_assign(name_, std::move(table));
+}
+
+void Profile::SetGlobal(std::string_view key, const Value& value) {
+  PutValue(store_->memory, CanonicalKey(key), value);
+}
+
+std::string Profile::Service() const {
+  const std::string key(keys::Service);
+  if (auto top = store_->TopLevel(key)) return ValueText(*top);
+  return ValueText(store_->InProfile(name_, key).value_or(Value{}));
+}
+
+std::string Profile::PublicAPIKey() const { return GetString(keys::PublicAPIKey); }
+std::string Profile::PrivateAPIKey() const { return GetString(keys::PrivateAPIKey); }
+std::string Profile::CorvaneURL() const { return GetString(keys::CorvaneURL); }
+std::string Profile::CorvaneCACertificate() const { return GetString(keys::CorvaneCACertificate); }
+std::string Profile::CorvaneSkipVerify() const { return GetString(keys::CorvaneSkipVerify); }
+std::string Profile::CorvaneVersionManifestURL() const {
+  return GetString(keys::CorvaneVersionManifestURL);
+}
+std::string Profile::ProjectID() const { return GetString(keys::ProjectID); }
+std::string Profile::OrgID() const { return GetString(keys::OrgID); }
+std::string Profile::TessoShellPath() const { return GetString(keys::TessoShellPath); }
+std::string Profile::Output() const { return GetString(keys::Output); }
+bool Profile::SkipUpdateCheck() const { return GetBool(keys::SkipUpdateCheck); }
+
+void Profile::SetService(std::string_view value) { Set(keys::Service, std::string(value)); }
+void Profile::SetPublicAPIKey(std::string_view value) { Set(keys::PublicAPIKey, std::string(value)); }
+void Profile::SetPrivateAPIKey(std::string_view value) {
+  Set(keys::PrivateAPIKey, std::string(value));
+}
+void Profile::SetCorvaneURL(std::string_view value) { Set(keys::CorvaneURL, std::string(value)); }
+void Profile::SetProjectID(std::string_view value) { Set(keys::ProjectID, std::string(value)); }
+void Profile::SetOrgID(std::string_view value) { Set(keys::OrgID, std::string(value)); }
+void Profile::SetOutput(std::string_view value) { Set(keys::Output, std::string(value)); }
+void Profile::SetTessoShellPath(std::string_view value) {
+  SetGlobal(keys::TessoShellPath, std::string(value));
+}
+void Profile::SetSkipUpdateCheck(bool value) { SetGlobal(keys::SkipUpdateCheck, value); }
+
+bool Profile::IsCloud() const {
+  const std::string service = Service();
+  return service.empty() || service == CloudService || service == CloudGovService;
+}
+
+bool Profile::IsAccessSet() const {
+  if (PublicAPIKey().empty() || PrivateAPIKey().empty()) return false;
+  return Service() != CorvaneService || !CorvaneURL().empty();
+}
+
+std::map<std::string, std::string> Profile::Map() const {
+  std::map<std::string, std::string> settings;
+  if (std::string shell = TessoShellPath(); !shell.empty()) {
+    settings.emplace(keys::TessoShellPath, std::move(shell));
+  }
+  for (auto&& [key, node] : store_->ProfileTable(name_)) {
+    const std::string name(key.str());
+    const bool secret = name == keys::PublicAPIKey || name == keys::PrivateAPIKey;
+    settings.insert_or_assign(name, secret ? std::string(kRedacted) : ValueText(ToValue(node)));
+  }
+  return settings;
+}
+
+std::vector<std::string> Profile::SortedKeys() const {
+  std::vector<std::string> names;
+  for (const auto& [key, value] : Map()) names.push_back(key);
+  return names;
+}
+
+std::vector<std::string> Profile::List() const {
+  std::set<std::string> names;
+  for (const toml::table* level : {&store_->file, &store_->memory}) {
+    for (auto&& [key, node] : *level) {
+      if (!IsProperty(key.str())) names.emplace(key.str());
+    }
+  }
+  return {names.begin(), names.end()};
+}
+
+bool Profile::Exists(std::string_view name) const {
+  const auto names = List();
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+Status Profile::Load(bool withEnv) {
+  store_->environment = withEnv;
+  std::string found;
+  for (std::string_view extension : kSearchExtensions) {
+    std::string candidate = fmt::format("{}/{}.{}", configDir_, ToolName, extension);
+    if (IsRegularFile(candidate)) {
+      found = std::move(candidate);
+      break;
+    }
+  }
+  if (found.empty()) {
+    std::string bare = fmt::format("{}/{}", configDir_, ToolName);
+    if (!IsRegularFile(bare)) return Ok();  // no file: start empty
+    found = std::move(bare);
+  }
+  auto content = ReadFile(found);
+  if (!content) return Fail(content.error());
+  auto parsed = ParseTOML(*content, found);
+  if (!parsed) return Fail(parsed.error());
+  store_->file = Normalise(*parsed);
+  return Ok();
+}
+
+namespace {
+
+Status WriteDocument(const std::string& path, const toml::table& document) {
+  std::ostringstream text;
+  text << document << '\n';
+  return WriteFileAtomically(path, text.str());
+}
+
+}  // namespace
+
+Status Profile::Save() {
+  if (auto made = MakeDirectories(configDir_); !made) return made;
+  return WriteDocument(Filename(), store_->Document());
+}
+
+Status Profile::Delete() {
+  toml::table document = store_->Document();
+  document.erase(name_);
+  return WriteDocument(Filename(), document);
+}
+
+Status Profile::Rename(std::string_view newName) {
+  const std::string target = Lower(newName);
+  if (target == name_) return Ok();  // renaming onto itself must not lose the profile
+  toml::table document = store_->Document();
+  toml::table table;
+  if (const toml::table* current = document.get_as<toml::table>(name_)) table = *current;
+  document.insert_or_assign(target, std::move(table));
+  document.erase(name_);
+  return WriteDocument(Filename(), document);
+}
+
+Profile& Default() {
+  static Profile* profile = [] {
+    auto dir = ConfigDir();
+    if (!dir) LogFatal(dir.error().Message());
+    return new Profile(DefaultProfile, *dir);
+  }();
+  return *profile;
+}
+
+std::string Name() { return Default().Name(); }
+void SetName(std::string_view name) { Default().SetName(name); }
+std::string Filename() { return Default().Filename(); }
+Value Get(std::string_view key) { return Default().Get(key); }
+std::string GetString(std::string_view key) { return Default().GetString(key); }
+bool GetBool(std::string_view key) { return Default().GetBool(key); }
+void Set(std::string_view key, const Value& value) { Default().Set(key, value); }
+void SetGlobal(std::string_view key, const Value& value) { Default().SetGlobal(key, value); }
+std::string Service() { return Default().Service(); }
+std::string PublicAPIKey() { return Default().PublicAPIKey(); }
+std::string PrivateAPIKey() { return Default().PrivateAPIKey(); }
+std::string CorvaneURL() { return Default().CorvaneURL(); }
+std::string CorvaneCACertificate() { return Default().CorvaneCACertificate(); }
+std::string CorvaneSkipVerify() { return Default().CorvaneSkipVerify(); }
+std::string CorvaneVersionManifestURL() { return Default().CorvaneVersionManifestURL(); }
+std::string ProjectID() { return Default().ProjectID(); }
+std::string OrgID() { return Default().OrgID(); }
+std::string TessoShellPath() { return Default().TessoShellPath(); }
+std::string Output() { return Default().Output(); }
+bool SkipUpdateCheck() { return Default().SkipUpdateCheck(); }
+void SetService(std::string_view value) { Default().SetService(value); }
+void SetPublicAPIKey(std::string_view value) { Default().SetPublicAPIKey(value); }
+void SetPrivateAPIKey(std::string_view value) { Default().SetPrivateAPIKey(value); }
+void SetCorvaneURL(std::string_view value) { Default().SetCorvaneURL(value); }
+void SetProjectID(std::string_view value) { Default().SetProjectID(value); }
+void SetOrgID(std::string_view value) { Default().SetOrgID(value); }
+void SetOutput(std::string_view value) { Default().SetOutput(value); }
+void SetTessoShellPath(std::string_view value) { Default().SetTessoShellPath(value); }
+void SetSkipUpdateCheck(bool value) { Default().SetSkipUpdateCheck(value); }
+bool IsCloud() { return Default().IsCloud(); }
+bool IsAccessSet() { return Default().IsAccessSet(); }
+std::map<std::string, std::string> Map() { return Default().Map(); }
+std::vector<std::string> SortedKeys() { return Default().SortedKeys(); }
+std::vector<std::string> List() { return Default().List(); }
+bool Exists(std::string_view name) { return Default().Exists(name); }
+Status Load(bool withEnv) { return Default().Load(withEnv); }
+Status Save() { return Default().Save(); }
+Status Delete() { return Default().Delete(); }
+Status Rename(std::string_view newName) { return Default().Rename(newName); }
+
+}  // namespace tessocli::config
