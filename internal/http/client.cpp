@@ -1,0 +1,122 @@
+#include "internal/http/client.h"
+
+#include <boost/url.hpp>
+
+#include <cctype>
+
+#include "internal/errors/gofmt.h"
+#include "internal/http/curl_transport.h"
+
+namespace tessocli::http {
+namespace {
+
+namespace urls = boost::urls;
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// scheme://host:port with the default port filled in, or empty when the URL does not parse.
+std::string Origin(std::string_view url) {
+  auto parsed = urls::parse_uri(url);
+  if (!parsed) return {};
+  std::string scheme = Lower(parsed->scheme());
+  std::string port = parsed->has_port() ? std::string(parsed->port()) : "";
+  if (port.empty()) port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
+  return scheme + "://" + Lower(parsed->encoded_host_address()) + ":" + port;
+}
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+std::string TitleMethod(std::string_view method) {
+  std::string title(method);
+  for (std::size_t i = 1; i < title.size(); ++i) {
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  }
+  return title;
+}
+
+Error RequestError(const Request& request, std::string_view what) {
+  return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(request.url), what);
+}
+
+Result<std::string> Resolve(const std::string& base, const std::string& location) {
+  auto base_url = urls::parse_uri(base);
+  auto reference = urls::parse_uri_reference(location);
+  if (!base_url || !reference) return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(location)));
+  urls::url resolved;
+  if (auto result = urls::resolve(*base_url, *reference, resolved); !result) {
+    return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(location)));
+  }
+  return std::string(resolved.buffer());
+}
+
+}  // namespace
+
+Result<Response> Client::Do(Request request) const {
+  if (!transport_) return Fail("http: no transport");
+  const std::string first_origin = Origin(request.url);
+  for (int redirects = 0;; ++redirects) {
+    auto response = transport_->RoundTrip(request);
+    if (!response) {
+      if (auto err = request.ctx.Err()) return Fail(*err);
+      return response;
+    }
+    if (!IsRedirect(response->status_code)) return response;
+    std::string location = response->headers.Get("Location");
+    if (location.empty()) return response;
+    if (redirects + 1 > kMaxRedirects) {
+      DrainAndClose(*response);
+      return Fail(RequestError(request, fmt::format("stopped after {} redirects", kMaxRedirects)));
+    }
+    auto target = Resolve(request.url, location);
+    if (!target) {
+      DrainAndClose(*response);
+      return Fail(RequestError(request, target.error().Message()));
+    }
+    auto scheme = Lower(urls::parse_uri(*target)->scheme());
+    if (scheme != "http" && scheme != "https") {
+      DrainAndClose(*response);
+      return Fail(RequestError(request, fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));
+    }
+    DrainAndClose(*response);
+
+    Request next = request;
+    next.url = *target;
+    int status = response->status_code;
+    if (status == 301 || status == 302 || status == 303) {
+      if (next.method != "HEAD") next.method = "GET";
+      next.body.reset();
+      next.get_body = nullptr;
+      next.headers.Del("Content-Type");
+      next.headers.Del("Content-Length");
+    } else if (next.get_body) {
+      auto fresh = next.get_body();
+      if (!fresh) return Fail(fresh.error());
+      next.body = *fresh;
+    }
+    if (Origin(next.url) != first_origin) {
+      next.send_credentials = false;
+      for (const char* sensitive : {"Authorization", "Www-Authenticate", "Cookie", "Cookie2"}) {
+        next.headers.Del(sensitive);
+      }
+    }
+    request = std::move(next);
+  }
+}
+
+std::shared_ptr<RoundTripper> DefaultTransport() {
+  static const std::shared_ptr<RoundTripper> transport = std::make_shared<CurlTransport>(TransportSettings{});
+  return transport;
+}
+
+std::shared_ptr<Client> DefaultClient() {
+  static const std::shared_ptr<Client> client = std::make_shared<Client>(DefaultTransport());
+  return client;
+}
+
+}  // namespace tessocli::http

@@ -1,0 +1,197 @@
+#include "internal/http/client.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "internal/http/curl_transport.h"
+#include "internal/http/fake_server.h"
+
+namespace tessocli::http {
+namespace {
+
+using testing::FakeServer;
+
+// Records what reached the transport, so the redirect rules can be checked
+// without a network.
+class RecordingTransport : public RoundTripper {
+ public:
+  explicit RecordingTransport(std::shared_ptr<RoundTripper> inner) : inner_(std::move(inner)) {}
+  Result<Response> RoundTrip(const Request& request) override {
+    seen.push_back(request);
+    return inner_->RoundTrip(request);
+  }
+  std::vector<Request> seen;
+
+ private:
+  std::shared_ptr<RoundTripper> inner_;
+};
+
+Request Make(std::string method, std::string url, std::string body = "") {
+  Request request;
+  request.method = std::move(method);
+  request.url = std::move(url);
+  if (!body.empty()) request.body = std::make_shared<const std::string>(std::move(body));
+  return request;
+}
+
+class ClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& s = fake_.server();
+    s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_header("X-Method", req.method);
+      res.set_header("X-Agent", req.get_header_value("User-Agent"));
+      res.set_header("X-Accept", req.has_header("Accept") ? req.get_header_value("Accept") : "<none>");
+      res.set_content(req.body, "text/plain");
+    });
+    s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
+    });
+    s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      res.set_content("late", "text/plain");
+    });
+    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 302); });
+    s.Post("/moved", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_redirect("/landing?from=" + req.get_param_value("code"), std::stoi(req.get_param_value("code")));
+    });
+    auto landing = [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.method + " " + req.body + " " + req.get_header_value("Content-Type"), "text/plain");
+    };
+    s.Get("/landing", landing);
+    s.Post("/landing", landing);
+    s.Put("/landing", landing);
+    base_ = fake_.Start();
+    curl_ = std::make_shared<CurlTransport>(TransportSettings{});
+  }
+
+  FakeServer<> fake_;
+  std::string base_;
+  std::shared_ptr<CurlTransport> curl_;
+};
+
+TEST_F(ClientTest, SendsOnlyTheCallersHeadersAndStreamsTheAnswer) {
+  Client client(curl_);
+  auto request = Make("POST", base_ + "/echo", "{\"a\":\"<&>\"}\n");
+  request.headers.Set("User-Agent", "tessocli/test");
+  auto response = client.Do(request);
+  ASSERT_TRUE(response) << response.error().Message();
+  EXPECT_EQ(response->status_code, 200);
+  EXPECT_EQ(response->headers.Get("x-method"), "POST");
+  EXPECT_EQ(response->headers.Get("X-Agent"), "tessocli/test");
+  EXPECT_EQ(response->headers.Get("X-Accept"), "<none>");
+  EXPECT_EQ(response->content_length, 12);
+  EXPECT_EQ(ReadAll(*response->body).value(), "{\"a\":\"<&>\"}\n");
+}
+
+TEST_F(ClientTest, LargeBodyArrivesWhole) {
+  Client client(curl_);
+  auto response = client.Do(Make("GET", base_ + "/big"));
+  ASSERT_TRUE(response);
+  EXPECT_EQ(ReadAll(*response->body).value().size(), std::size_t{1} << 20);
+}
+
+TEST_F(ClientTest, RedirectsFollowTheMethodRules) {
+  struct Case {
+    int code;
+    std::string want;
+  };
+  for (const Case& c : {Case{301, "GET  "}, Case{302, "GET  "}, Case{303, "GET  "},
+                        Case{307, "POST payload application/json"}, Case{308, "POST payload application/json"}}) {
+    Client client(curl_);
+    auto request = Make("POST", base_ + "/moved?code=" + std::to_string(c.code), "payload");
+    request.headers.Set("Content-Type", "application/json");
+    auto response = client.Do(request);
+    ASSERT_TRUE(response) << c.code << ": " << response.error().Message();
+    EXPECT_EQ(response->status_code, 200) << c.code;
+    EXPECT_EQ(ReadAll(*response->body).value(), c.want) << c.code;
+  }
+}
+
+TEST_F(ClientTest, StopsAfterTenRedirects) {
+  auto recorder = std::make_shared<RecordingTransport>(curl_);
+  Client client(recorder);
+  auto response = client.Do(Make("GET", base_ + "/loop"));
+  ASSERT_FALSE(response);
+  EXPECT_EQ(response.error().Message(), "Get \"" + base_ + "/loop\": stopped after 10 redirects");
+  EXPECT_EQ(recorder->seen.size(), 11u);
+}
+
+TEST_F(ClientTest, CredentialsStayWithTheFirstOrigin) {
+  FakeServer<> other;
+  other.server().Get("/landing", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.get_header_value("Authorization"), "text/plain");
+  });
+  std::string other_base = other.Start();
+  struct Case {
+    std::string location;
+    bool credentials;
+  };
+  // Same host and scheme but another port is another origin.
+  int hop = 0;
+  for (const Case& c : {Case{"/landing", true}, Case{other_base + "/landing", false},
+                        Case{"ftp://127.0.0.1/x", false}}) {
+    std::string path = "/hop" + std::to_string(hop++);
+    fake_.server().Get(path, [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(c.location); });
+    auto recorder = std::make_shared<RecordingTransport>(curl_);
+    Client client(recorder);
+    auto request = Make("GET", base_ + path);
+    request.headers.Set("Authorization", "Digest secret");
+    auto response = client.Do(request);
+    if (c.location.starts_with("ftp")) {
+      ASSERT_FALSE(response);
+      EXPECT_NE(response.error().Message().find("unsupported protocol scheme \"ftp\""), std::string::npos);
+      continue;
+    }
+    ASSERT_TRUE(response) << response.error().Message();
+    ASSERT_EQ(recorder->seen.size(), 2u);
+    EXPECT_EQ(recorder->seen[1].send_credentials, c.credentials) << c.location;
+    EXPECT_EQ(recorder->seen[1].headers.Has("Authorization"), c.credentials) << c.location;
+  }
+}
+
+TEST_F(ClientTest, CancelledContextIsReportedInsteadOfTheTransportError) {
+  Client client(curl_);
+  auto request = Make("GET", base_ + "/slow");
+  std::thread canceller([ctx = request.ctx] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ctx.Cancel();
+  });
+  auto started = std::chrono::steady_clock::now();
+  auto response = client.Do(request);
+  canceller.join();
+  ASSERT_FALSE(response);
+  EXPECT_TRUE(response.error().Is(Context::Canceled()));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1200));
+}
+
+TEST_F(ClientTest, RefusedConnectionNamesTheRequest) {
+  fake_.Stop();
+  Client client(curl_);
+  auto response = client.Do(Make("GET", base_ + "/gone"));
+  ASSERT_FALSE(response);
+  EXPECT_TRUE(response.error().Message().starts_with("Get \"" + base_ + "/gone\": ")) << response.error().Message();
+}
+
+TEST(Drain, ReadsSmallBodiesAndClosesAll) {
+  struct Case {
+    std::int64_t announced;
+    std::size_t size;
+    std::size_t left_after;
+  };
+  for (const Case& c : {Case{-1, 100, 0}, Case{2048, 2048, 0}, Case{5000, 5000, 5000}, Case{-1, 3000, 952}}) {
+    Response response;
+    response.content_length = c.announced;
+    auto body = std::make_unique<StringBody>(std::string(c.size, 'x'));
+    auto* raw = body.get();
+    response.body = std::move(body);
+    DrainAndClose(response);
+    EXPECT_TRUE(raw->closed());
+    EXPECT_EQ(ReadAll(*raw).value().size(), c.left_after) << c.announced << "/" << c.size;
+  }
+}
+
+}  // namespace
+}  // namespace tessocli::http

@@ -1,0 +1,353 @@
+#include "internal/http/curl_transport.h"
+
+#include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+#include <fmt/core.h>
+
+#include "internal/errors/gofmt.h"
+
+namespace tessocli::http {
+namespace {
+
+constexpr std::size_t kPauseAbove = 64 * 1024;
+constexpr int kPollMillis = 50;
+
+void GlobalInit() {
+  static const bool done = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }();
+  (void)done;
+}
+
+// Certificates parsed once from the CA file; every TLS connection of the
+// transport gets a fresh store holding only these.
+struct TrustedRoots {
+  std::vector<X509*> certificates;
+  ~TrustedRoots() {
+    for (X509* cert : certificates) X509_free(cert);
+  }
+};
+
+std::shared_ptr<TrustedRoots> ParseRoots(const std::string& pem) {
+  auto roots = std::make_shared<TrustedRoots>();
+  BIO* bio = BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size()));
+  if (bio == nullptr) return roots;
+  for (;;) {
+    char* name = nullptr;
+    char* header = nullptr;
+    unsigned char* data = nullptr;
+    long length = 0;
+    if (PEM_read_bio(bio, &name, &header, &data, &length) != 1) break;
+    // Blocks of another kind and certificates that do not parse are skipped.
+    if (std::strcmp(name, "CERTIFICATE") == 0) {
+      const unsigned char* cursor = data;
+      if (X509* cert = d2i_X509(nullptr, &cursor, length)) roots->certificates.push_back(cert);
+    }
+    OPENSSL_free(name);
+    OPENSSL_free(header);
+    OPENSSL_free(data);
+  }
+  ERR_clear_error();
+  BIO_free(bio);
+  return roots;
+}
+
+CURLcode InstallRoots(CURL*, void* ssl_ctx, void* user) {
+  auto* roots = static_cast<TrustedRoots*>(user);
+  X509_STORE* store = X509_STORE_new();
+  if (store == nullptr) return CURLE_OUT_OF_MEMORY;
+  for (X509* cert : roots->certificates) X509_STORE_add_cert(store, cert);
+  SSL_CTX_set_cert_store(static_cast<SSL_CTX*>(ssl_ctx), store);
+  return CURLE_OK;
+}
+
+std::string TitleMethod(std::string_view method) {
+  std::string title(method);
+  for (std::size_t i = 1; i < title.size(); ++i) {
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  }
+  return title;
+}
+
+}  // namespace
+
+struct CurlTransport::Pool {
+  std::mutex mutex;
+  CURLM* multi = nullptr;
+  std::shared_ptr<TrustedRoots> roots;
+  ~Pool() {
+    if (multi != nullptr) curl_multi_cleanup(multi);
+  }
+};
+
+namespace {
+
+// One transfer in flight: curl fills it from its callbacks while the multi
+// handle is driven, and the answer body drains it.
+struct Transfer {
+  std::shared_ptr<CurlTransport::Pool> pool;
+  CURL* easy = nullptr;
+  curl_slist* header_list = nullptr;
+  std::shared_ptr<const std::string> request_body;
+  char error_text[CURL_ERROR_SIZE] = {};
+
+  int status_code = 0;
+  std::string status;
+  Headers headers;
+  bool headers_done = false;
+
+  std::deque<char> data;
+  bool paused = false;
+  bool finished = false;
+  CURLcode result = CURLE_OK;
+  bool attached = false;
+
+  std::string method;
+  std::string url;
+
+  ~Transfer() {
+    if (easy != nullptr) {
+      if (attached) curl_multi_remove_handle(pool->multi, easy);
+      curl_easy_cleanup(easy);
+    }
+    if (header_list != nullptr) curl_slist_free_all(header_list);
+  }
+
+  Error TransportError() const {
+    std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
+    return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(url), detail);
+  }
+
+  // Drives the pool once; collects finished transfers. Caller holds the lock.
+  void Step() {
+    int running = 0;
+    curl_multi_perform(pool->multi, &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(pool->multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) continue;
+      Transfer* owner = nullptr;
+      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&owner));
+      if (owner != nullptr) {
+        owner->finished = true;
+        owner->result = message->data.result;
+      }
+    }
+  }
+
+  void Wait() { curl_multi_poll(pool->multi, nullptr, 0, kPollMillis, nullptr); }
+
+  void Resume() {
+    if (!paused) return;
+    paused = false;
+    curl_easy_pause(easy, CURLPAUSE_CONT);
+  }
+};
+
+std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  std::string_view line(buffer, size * count);
+  while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+  if (line.starts_with("HTTP/")) {
+    // A new status line: interim answers (100 Continue) start over.
+    transfer->headers = Headers();
+    auto space = line.find(' ');
+    transfer->status = space == std::string_view::npos ? "" : std::string(line.substr(space + 1));
+    transfer->status_code = std::atoi(transfer->status.c_str());
+    return size * count;
+  }
+  if (line.empty()) {
+    if (transfer->status_code >= 200) transfer->headers_done = true;
+    return size * count;
+  }
+  auto colon = line.find(':');
+  if (colon != std::string_view::npos) {
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    transfer->headers.Add(line.substr(0, colon), std::string(value));
+  }
+  return size * count;
+}
+
+std::size_t OnData(char* buffer, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  if (transfer->data.size() >= kPauseAbove) {
+    transfer->paused = true;
+    return CURL_WRITEFUNC_PAUSE;
+  }
+  transfer->data.insert(transfer->data.end(), buffer, buffer + size * count);
+  return size * count;
+}
+
+class CurlBody : public Body {
+ public:
+  explicit CurlBody(std::shared_ptr<Transfer> transfer, Context ctx)
+      : transfer_(std::move(transfer)), ctx_(std::move(ctx)) {}
+  ~CurlBody() override { Close(); }
+
+  Result<std::size_t> Read(std::span<char> buffer) override {
+    if (!transfer_) return Fail("http: read on closed response body");
+    std::lock_guard lock(transfer_->pool->mutex);
+    for (;;) {
+      if (!transfer_->data.empty()) {
+        std::size_t n = std::min(buffer.size(), transfer_->data.size());
+        std::copy_n(transfer_->data.begin(), n, buffer.begin());
+        transfer_->data.erase(transfer_->data.begin(), transfer_->data.begin() + n);
+        if (transfer_->data.empty()) transfer_->Resume();
+        return n;
+      }
+      if (transfer_->finished) {
+        if (transfer_->result != CURLE_OK) return Fail(transfer_->TransportError());
+        return 0;
+      }
+      if (auto err = ctx_.Err()) return Fail(*err);
+      transfer_->Resume();
+      transfer_->Step();
+      if (transfer_->data.empty() && !transfer_->finished) transfer_->Wait();
+    }
+  }
+
+  void Close() override {
+    if (!transfer_) return;
+    auto pool = transfer_->pool;
+    std::lock_guard lock(pool->mutex);
+    transfer_.reset();
+  }
+
+ private:
+  std::shared_ptr<Transfer> transfer_;
+  Context ctx_;
+};
+
+template <class T>
+void Option(CURL* easy, CURLoption option, T value) {
+  curl_easy_setopt(easy, option, value);
+}
+
+}  // namespace
+
+CurlTransport::CurlTransport(TransportSettings settings)
+    : settings_(std::move(settings)), pool_(std::make_shared<Pool>()) {
+  GlobalInit();
+  pool_->multi = curl_multi_init();
+  curl_multi_setopt(pool_->multi, CURLMOPT_MAXCONNECTS, settings_.max_idle_connections);
+  curl_multi_setopt(pool_->multi, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
+  if (settings_.ca_pem) pool_->roots = ParseRoots(*settings_.ca_pem);
+}
+
+CurlTransport::~CurlTransport() = default;
+
+Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  auto transfer = std::make_shared<Transfer>();
+  transfer->pool = pool_;
+  transfer->method = request.method;
+  transfer->url = request.url;
+  transfer->request_body = request.body;
+  CURL* easy = curl_easy_init();
+  if (easy == nullptr) return Fail("http: cannot create a transfer");
+  transfer->easy = easy;
+
+  Option(easy, CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
+  Option(easy, CURLOPT_ERRORBUFFER, transfer->error_text);
+  Option(easy, CURLOPT_URL, request.url.c_str());
+  Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Option(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  Option(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  Option(easy, CURLOPT_NOSIGNAL, 1L);
+  Option(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  Option(easy, CURLOPT_TCP_KEEPALIVE, 1L);
+  Option(easy, CURLOPT_TCP_KEEPIDLE, static_cast<long>(settings_.keepalive.count()));
+  Option(easy, CURLOPT_TCP_KEEPINTVL, static_cast<long>(settings_.keepalive.count()));
+  Option(easy, CURLOPT_MAXAGE_CONN, static_cast<long>(settings_.idle_timeout.count()));
+  Option(easy, CURLOPT_EXPECT_100_TIMEOUT_MS, static_cast<long>(settings_.expect_continue_timeout.count()));
+  Option(easy, CURLOPT_CONNECTTIMEOUT_MS,
+         static_cast<long>((settings_.connect_timeout + settings_.tls_handshake_timeout).count()));
+  Option(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  Option(easy, CURLOPT_HEADERDATA, static_cast<void*>(transfer.get()));
+  Option(easy, CURLOPT_WRITEFUNCTION, OnData);
+  Option(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
+  Option(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+  if (!settings_.verify_peer) {
+    Option(easy, CURLOPT_SSL_VERIFYPEER, 0L);
+    Option(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+  } else if (pool_->roots) {
+    Option(easy, CURLOPT_CAINFO, static_cast<char*>(nullptr));
+    Option(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    Option(easy, CURLOPT_SSL_CTX_FUNCTION, InstallRoots);
+    Option(easy, CURLOPT_SSL_CTX_DATA, static_cast<void*>(pool_->roots.get()));
+  }
+
+  if (request.method == "HEAD") {
+    Option(easy, CURLOPT_NOBODY, 1L);
+  } else if (request.body) {
+    Option(easy, CURLOPT_POST, 1L);
+    Option(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    Option(easy, CURLOPT_POSTFIELDS, request.body->data());
+    if (request.method != "POST") Option(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  } else if (request.method != "GET") {
+    Option(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  }
+
+  // Only the caller's headers go out: no Expect, no default Accept.
+  for (const auto& [name, value] : request.headers.Fields()) {
+    std::string line = value.empty() ? name + ";" : name + ": " + value;
+    transfer->header_list = curl_slist_append(transfer->header_list, line.c_str());
+  }
+  for (const char* suppressed : {"Expect:", "Accept:"}) {
+    if (!request.headers.Has(std::string_view(suppressed).substr(0, std::strlen(suppressed) - 1))) {
+      transfer->header_list = curl_slist_append(transfer->header_list, suppressed);
+    }
+  }
+  Option(easy, CURLOPT_HTTPHEADER, transfer->header_list);
+
+  std::lock_guard lock(pool_->mutex);
+  if (curl_multi_add_handle(pool_->multi, easy) != CURLM_OK) {
+    return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(request.url)));
+  }
+  transfer->attached = true;
+  auto started = std::chrono::steady_clock::now();
+  const auto header_limit = settings_.response_header_timeout;
+  while (!transfer->headers_done) {
+    if (transfer->finished) {
+      if (transfer->result != CURLE_OK) return Fail(transfer->TransportError());
+      if (!transfer->headers_done) {
+        return Fail(Errorf("{} {}: the server sent no answer", TitleMethod(request.method), gofmt::Quote(request.url)));
+      }
+      break;
+    }
+    if (auto err = request.ctx.Err()) return Fail(*err);
+    if (header_limit.count() > 0 && std::chrono::steady_clock::now() - started > header_limit) {
+      return Fail(Errorf("{} {}: timeout awaiting response headers", TitleMethod(request.method),
+                         gofmt::Quote(request.url)));
+    }
+    transfer->Step();
+    if (!transfer->headers_done && !transfer->finished) transfer->Wait();
+  }
+
+  Response response;
+  response.status_code = transfer->status_code;
+  response.status = transfer->status;
+  response.headers = transfer->headers;
+  curl_off_t length = -1;
+  if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+    response.content_length = length;
+  } else if (auto announced = response.headers.Get("Content-Length"); !announced.empty()) {
+    response.content_length = std::strtoll(announced.c_str(), nullptr, 10);
+  }
+  response.request = request;
+  response.body = std::make_unique<CurlBody>(std::move(transfer), request.ctx);
+  return response;
+}
+
+}  // namespace tessocli::http

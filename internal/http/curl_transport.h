@@ -1,0 +1,50 @@
+#pragma once
+// The transport that really talks to servers, over libcurl. It never follows
+// redirects and never authenticates: layers above do both. Each transport owns
+// its own connection pool, so connections made under one set of certificate
+// rules are never reused under another.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "internal/http/transport.h"
+
+namespace tessocli::http {
+
+struct TransportSettings {
+  // false: the server's certificate is not verified at all.
+  bool verify_peer = true;
+  // PEM text whose certificates replace the system's trust roots.
+  std::optional<std::string> ca_pem;
+  std::chrono::milliseconds connect_timeout{5000};
+  std::chrono::seconds keepalive{30};
+  // Idle connections kept for reuse, in all (curl keeps no separate per-host cap).
+  long max_idle_connections = 5;
+  std::chrono::seconds idle_timeout{30};
+  std::chrono::milliseconds expect_continue_timeout{1000};
+  // Zero: no limit. curl times the TCP connect and the TLS handshake as one
+  // phase, so a handshake limit extends the connect limit by its length.
+  std::chrono::milliseconds tls_handshake_timeout{0};
+  std::chrono::milliseconds response_header_timeout{0};
+};
+
+class CurlTransport : public RoundTripper {
+ public:
+  explicit CurlTransport(TransportSettings settings);
+  ~CurlTransport() override;
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
+
+  Result<Response> RoundTrip(const Request& request) override;
+  const TransportSettings& settings() const { return settings_; }
+
+  struct Pool;
+
+ private:
+  TransportSettings settings_;
+  std::shared_ptr<Pool> pool_;
+};
+
+}  // namespace tessocli::http

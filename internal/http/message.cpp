@@ -1,0 +1,83 @@
+#include "internal/http/message.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tessocli::http {
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+           return lower(x) == lower(y);
+         });
+}
+
+}  // namespace
+
+std::string Headers::Get(std::string_view name) const {
+  for (const auto& [key, value] : fields_) {
+    if (SameName(key, name)) return value;
+  }
+  return {};
+}
+
+std::vector<std::string> Headers::Values(std::string_view name) const {
+  std::vector<std::string> values;
+  for (const auto& [key, value] : fields_) {
+    if (SameName(key, name)) values.push_back(value);
+  }
+  return values;
+}
+
+bool Headers::Has(std::string_view name) const {
+  return std::any_of(fields_.begin(), fields_.end(),
+                     [&](const auto& field) { return SameName(field.first, name); });
+}
+
+void Headers::Set(std::string_view name, std::string value) {
+  Del(name);
+  Add(name, std::move(value));
+}
+
+void Headers::Add(std::string_view name, std::string value) {
+  fields_.emplace_back(std::string(name), std::move(value));
+}
+
+void Headers::Del(std::string_view name) {
+  std::erase_if(fields_, [&](const auto& field) { return SameName(field.first, name); });
+}
+
+Result<std::size_t> StringBody::Read(std::span<char> buffer) {
+  std::size_t n = std::min(buffer.size(), data_.size() - offset_);
+  std::memcpy(buffer.data(), data_.data() + offset_, n);
+  offset_ += n;
+  return n;
+}
+
+Result<std::string> ReadAll(Body& body) {
+  std::string all;
+  char buffer[16384];
+  for (;;) {
+    auto n = body.Read(buffer);
+    if (!n) return Fail(n.error());
+    if (*n == 0) return all;
+    all.append(buffer, *n);
+  }
+}
+
+void DrainAndClose(Response& response, std::size_t limit) {
+  if (!response.body) return;
+  if (response.content_length < 0 || static_cast<std::size_t>(response.content_length) <= limit) {
+    char buffer[2048];
+    std::size_t left = limit;
+    while (left > 0) {
+      auto n = response.body->Read(std::span<char>(buffer, std::min(left, sizeof buffer)));
+      if (!n || *n == 0) break;
+      left -= *n;
+    }
+  }
+  response.body->Close();
+}
+
+}  // namespace tessocli::http
