@@ -1,0 +1,57 @@
+#include "internal/convert/roles.h"
+
+#include <gtest/gtest.h>
+
+namespace tessocli::convert {
+namespace {
+
+TEST(RolesTest, CirraRoles) {
+  struct Case {
+    std::string text;
+    CirraRole want;
+  };
+  for (const Case& c : {
+           Case{"readWriteAnyDatabase", {"readWriteAnyDatabase", "admin", ""}},
+           Case{"read@sales", {"read", "sales", ""}},
+           Case{"read@sales.", {"read", "sales", ""}},
+           Case{"read@sales.orders.2021", {"read", "sales", "orders.2021"}},
+           Case{"readWrite@sales@x", {"readWrite", "sales", ""}},
+           Case{"", {"", "admin", ""}},
+       }) {
+    EXPECT_EQ(BuildCirraRoles({c.text}), std::vector<CirraRole>{c.want}) << c.text;
+  }
+}
+
+TEST(RolesTest, CirraActions) {
+  using S = std::optional<std::string>;
+  struct Case {
+    std::string text;
+    Resource want;
+  };
+  for (const Case& c : {
+           Case{"FIND", {std::nullopt, std::nullopt, true}},
+           Case{"FIND@sales", {std::nullopt, S("sales"), std::nullopt}},
+           Case{"FIND@sales.orders.archive", {S("orders"), S("sales"), std::nullopt}},
+           Case{"FIND@", {std::nullopt, S(""), std::nullopt}},
+       }) {
+    auto got = BuildCirraActions({c.text});
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].Action, c.text.substr(0, c.text.find('@'))) << c.text;
+    EXPECT_EQ(got[0].Resources, std::vector<Resource>{c.want}) << c.text;
+  }
+  EXPECT_EQ(BuildCirraActions({"find"})[0].Action, "find");  // case kept
+}
+
+TEST(RolesTest, InheritedRolesScopesAndManagerRoles) {
+  EXPECT_EQ(BuildCirraInheritedRoles({"read", "read@sales.orders"}),
+            (std::vector<InheritedRole>{{"admin", "read"}, {"sales.orders", "read"}}));
+  EXPECT_EQ(BuildCirraScopes({"Cluster0", "lake:data_lake", ""}),
+            (std::vector<Scope>{{"Cluster0", "CLUSTER"}, {"lake", "DATA_LAKE"}, {"", "CLUSTER"}}));
+  EXPECT_EQ(BuildCVRoles({"clusterMonitor", "read@sales.orders@x"}),
+            (std::vector<CVRole>{{"clusterMonitor", "admin"}, {"read", "sales.orders"}}));
+  EXPECT_TRUE(BuildCirraRoles({}).empty());
+  EXPECT_TRUE(BuildCVRoles({}).empty());
+}
+
+}  // namespace
+}  // namespace tessocli::convert
