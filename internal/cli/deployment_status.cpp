@@ -1,0 +1,12 @@
+#include "internal/cli/deployment_status.h"
+
+#include <fmt/core.h>
+
+namespace tessocli::cli {
+
+std::string DeploymentStatus(std::string_view baseURL, std::string_view projectID) {
+  return fmt::format("Changes are being applied, please check {}v2/{}#deployment/topology for status\n",
+                     baseURL, projectID);
+}
+
+}  // namespace tessocli::cli
