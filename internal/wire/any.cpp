@@ -1,0 +1,44 @@
+#include "internal/wire/any.h"
+
+#include <nlohmann/json.hpp>
+
+namespace tessocli::wire {
+
+Any::Any() = default;
+Any::~Any() = default;
+Any::Any(const Any& other)
+    : value_(other.value_ ? std::make_unique<nlohmann::json>(*other.value_) : nullptr) {}
+Any::Any(Any&& other) noexcept = default;
+Any& Any::operator=(const Any& other) {
+  if (this != &other) {
+    value_ = other.value_ ? std::make_unique<nlohmann::json>(*other.value_) : nullptr;
+  }
+  return *this;
+}
+Any& Any::operator=(Any&& other) noexcept = default;
+
+Any Any::FromJSON(const nlohmann::json& value) {
+  Any any;
+  if (!value.is_null()) any.value_ = std::make_unique<nlohmann::json>(value);
+  return any;
+}
+
+Any Any::Parse(std::string_view json_text) {
+  nlohmann::json value = nlohmann::json::parse(json_text, nullptr, false);
+  if (value.is_discarded()) return Any();
+  return FromJSON(value);
+}
+
+nlohmann::json& Any::Emplace() {
+  if (!value_) value_ = std::make_unique<nlohmann::json>();
+  return *value_;
+}
+
+void Any::Reset() { value_.reset(); }
+
+bool Any::operator==(const Any& other) const {
+  if (!value_ || !other.value_) return !value_ && !other.value_;
+  return *value_ == *other.value_;
+}
+
+}  // namespace tessocli::wire

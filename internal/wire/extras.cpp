@@ -1,0 +1,80 @@
+#include "internal/wire/extras.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace tessocli::wire {
+
+struct Extras::State {
+  std::vector<std::pair<std::string, nlohmann::ordered_json>> unknown;
+  std::set<std::string, std::less<>> read;
+  bool operator==(const State&) const = default;
+};
+
+Extras::Extras() = default;
+Extras::~Extras() = default;
+Extras::Extras(const Extras& other)
+    : state_(other.state_ ? std::make_unique<State>(*other.state_) : nullptr) {}
+Extras::Extras(Extras&& other) noexcept = default;
+Extras& Extras::operator=(const Extras& other) {
+  if (this != &other) state_ = other.state_ ? std::make_unique<State>(*other.state_) : nullptr;
+  return *this;
+}
+Extras& Extras::operator=(Extras&& other) noexcept = default;
+
+std::vector<std::string> Extras::UnknownKeys() const {
+  std::vector<std::string> keys;
+  if (!state_) return keys;
+  for (const auto& [key, value] : state_->unknown) keys.push_back(key);
+  return keys;
+}
+
+const nlohmann::ordered_json* Extras::Unknown(const std::string& key) const {
+  if (!state_) return nullptr;
+  for (const auto& [k, value] : state_->unknown) {
+    if (k == key) return &value;
+  }
+  return nullptr;
+}
+
+void Extras::SetUnknown(const std::string& key, const nlohmann::ordered_json& value) {
+  if (!state_) state_ = std::make_unique<State>();
+  for (auto& [k, v] : state_->unknown) {
+    if (k == key) {
+      v = value;
+      return;
+    }
+  }
+  state_->unknown.emplace_back(key, value);
+}
+
+void Extras::EraseUnknown(const std::string& key) {
+  if (!state_) return;
+  std::erase_if(state_->unknown, [&](const auto& entry) { return entry.first == key; });
+}
+
+bool Extras::WasRead(const std::string& key) const {
+  return state_ && state_->read.contains(key);
+}
+
+void Extras::MarkRead(const std::string& key) {
+  if (!state_) state_ = std::make_unique<State>();
+  state_->read.insert(key);
+}
+
+void Extras::Clear() { state_.reset(); }
+
+bool Extras::operator==(const Extras& other) const {
+  if (!state_ || !other.state_) {
+    auto empty = [](const Extras& e) {
+      return !e.state_ || (e.state_->unknown.empty() && e.state_->read.empty());
+    };
+    return empty(*this) && empty(other);
+  }
+  return *state_ == *other.state_;
+}
+
+}  // namespace tessocli::wire

@@ -1,0 +1,507 @@
+#include "internal/wire/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "internal/wire/plan.h"
+
+namespace tessocli::wire {
+namespace {
+
+using Plan = RecordInfo::Plan;
+
+std::string FloatText(char* first, char* last, bool exponent) {
+  std::string text(first, last);
+  if (exponent) {
+    // e-07 is written e-7
+    std::size_t n = text.size();
+    if (n >= 4 && text[n - 4] == 'e' && text[n - 3] == '-' && text[n - 2] == '0') {
+      text.erase(n - 2, 1);
+    }
+  }
+  return text;
+}
+
+template <class F>
+std::string FormatFloat(F value) {
+  F magnitude = std::fabs(value);
+  bool exponent = magnitude != 0 && (magnitude < F(1e-6) || magnitude >= F(1e21));
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                              exponent ? std::chars_format::scientific : std::chars_format::fixed);
+  return FloatText(buffer, result.ptr, exponent);
+}
+
+bool IsEmpty(const void* p, const Type& type) {
+  switch (type.kind) {
+    case Kind::kString: return static_cast<const std::string*>(p)->empty();
+    case Kind::kBool: return !*static_cast<const bool*>(p);
+    case Kind::kInt32: return *static_cast<const std::int32_t*>(p) == 0;
+    case Kind::kInt64: return *static_cast<const std::int64_t*>(p) == 0;
+    case Kind::kFloat64: return *static_cast<const double*>(p) == 0;
+    case Kind::kFloat32: return *static_cast<const float*>(p) == 0;
+    case Kind::kOptional: return !type.optional->has(p);
+    case Kind::kList: return type.list->size(p) == 0;
+    case Kind::kMap: return type.map->size(p) == 0;
+    case Kind::kAny: return !static_cast<const Any*>(p)->Present();
+    case Kind::kRecord: return false;
+  }
+  return false;
+}
+
+class Writer {
+ public:
+  Writer(bool indent, bool escape_html) : indent_(indent), escape_html_(escape_html) {}
+
+  Status Value(const void* p, const Type& type) {
+    if (p == nullptr) {
+      out_ += "null";
+      return Ok();
+    }
+    switch (type.kind) {
+      case Kind::kString: String(*static_cast<const std::string*>(p)); return Ok();
+      case Kind::kBool: out_ += *static_cast<const bool*>(p) ? "true" : "false"; return Ok();
+      case Kind::kInt32: Integer(*static_cast<const std::int32_t*>(p)); return Ok();
+      case Kind::kInt64: Integer(*static_cast<const std::int64_t*>(p)); return Ok();
+      case Kind::kFloat64: return Float(*static_cast<const double*>(p));
+      case Kind::kFloat32: return Float(*static_cast<const float*>(p));
+      case Kind::kOptional:
+        return Value(type.optional->has(p) ? type.optional->get(p) : nullptr, *type.elem);
+      case Kind::kList: return List(p, type);
+      case Kind::kMap: return Map(p, type);
+      case Kind::kAny: {
+        const nlohmann::json* any = static_cast<const Any*>(p)->Get();
+        if (any == nullptr) {
+          out_ += "null";
+        } else {
+          Json(*any);
+        }
+        return Ok();
+      }
+      case Kind::kRecord: return Record(p, *type.record);
+    }
+    return Ok();
+  }
+
+  template <class J>
+  void Json(const J& value) {
+    switch (value.type()) {
+      case nlohmann::json::value_t::object: {
+        Open('{');
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it) {
+          Key(first, it.key());
+          Json(it.value());
+        }
+        Close('}', first);
+        return;
+      }
+      case nlohmann::json::value_t::array: {
+        Open('[');
+        bool first = true;
+        for (const auto& element : value) {
+          Element(first);
+          Json(element);
+        }
+        Close(']', first);
+        return;
+      }
+      case nlohmann::json::value_t::string: String(value.template get_ref<const std::string&>()); return;
+      case nlohmann::json::value_t::boolean: out_ += value.template get<bool>() ? "true" : "false"; return;
+      case nlohmann::json::value_t::number_integer: Integer(value.template get<std::int64_t>()); return;
+      case nlohmann::json::value_t::number_unsigned: Integer(value.template get<std::uint64_t>()); return;
+      case nlohmann::json::value_t::number_float: out_ += FormatFloat64(value.template get<double>()); return;
+      default: out_ += "null"; return;
+    }
+  }
+
+  std::string Take() { return std::move(out_); }
+
+ private:
+  template <class I>
+  void Integer(I value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out_.append(buffer, result.ptr);
+  }
+
+  template <class F>
+  Status Float(F value) {
+    if (!std::isfinite(value)) {
+      return Fail(Errorf("unsupported value: {}", std::isnan(value) ? "NaN" : (value > 0 ? "+Inf" : "-Inf")));
+    }
+    out_ += FormatFloat(value);
+    return Ok();
+  }
+
+  Status List(const void* p, const Type& type) {
+    if (!type.list->present(p)) {
+      out_ += "null";
+      return Ok();
+    }
+    Open('[');
+    bool first = true;
+    std::size_t size = type.list->size(p);
+    for (std::size_t i = 0; i < size; ++i) {
+      Element(first);
+      if (auto status = Value(type.list->at(p, i), *type.elem); !status) return status;
+    }
+    Close(']', first);
+    return Ok();
+  }
+
+  struct MapVisit {
+    Writer* writer;
+    const Type* elem;
+    bool first = true;
+    Status status;
+  };
+
+  Status Map(const void* p, const Type& type) {
+    if (!type.map->present(p)) {
+      out_ += "null";
+      return Ok();
+    }
+    Open('{');
+    MapVisit visit{this, type.elem};
+    type.map->each(p, &visit, [](void* context, const std::string& key, const void* value) {
+      auto& v = *static_cast<MapVisit*>(context);
+      if (!v.status) return;
+      v.writer->Key(v.first, key);
+      v.status = v.writer->Value(value, *v.elem);
+    });
+    if (!visit.status) return visit.status;
+    Close('}', visit.first);
+    return Ok();
+  }
+
+  Status Record(const void* p, const RecordInfo& record) {
+    const Extras* extras = ExtrasOf(record, p);
+    Open('{');
+    bool first = true;
+    for (const Plan::Path& path : record.GetPlan().keyed) {
+      const void* value = Resolve(p, path);
+      if (value == nullptr) continue;
+      const Field& field = *path.leaf;
+      const Type& type = field.FieldType();
+      if (field.empty == Omit && IsEmpty(value, type) &&
+          !(extras != nullptr && extras->WasRead(std::string(field.Key())))) {
+        continue;
+      }
+      Key(first, field.Key());
+      if (auto status = Value(value, type); !status) return status;
+    }
+    if (extras != nullptr) {
+      for (const std::string& key : extras->UnknownKeys()) {
+        Key(first, key);
+        Json(*extras->Unknown(key));
+      }
+    }
+    Close('}', first);
+    return Ok();
+  }
+
+  void Open(char bracket) {
+    out_ += bracket;
+    ++depth_;
+  }
+
+  void Close(char bracket, bool empty) {
+    --depth_;
+    if (!empty) NewLine();
+    out_ += bracket;
+  }
+
+  void Element(bool& first) {
+    if (!first) out_ += ',';
+    first = false;
+    NewLine();
+  }
+
+  void Key(bool& first, std::string_view key) {
+    Element(first);
+    String(key);
+    out_ += indent_ ? ": " : ":";
+  }
+
+  void NewLine() {
+    if (!indent_) return;
+    out_ += '\n';
+    out_.append(2 * depth_, ' ');
+  }
+
+  void String(std::string_view text);
+
+  bool indent_;
+  bool escape_html_;
+  int depth_ = 0;
+  std::string out_;
+};
+
+// Length of the valid UTF-8 sequence at text[i] (its code point in *cp), or 0.
+std::size_t DecodeRune(std::string_view text, std::size_t i, char32_t* cp) {
+  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  unsigned char b0 = byte(i);
+  std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 ? 2 : 0;
+  if (n == 0 || b0 > 0xF4 || i + n > text.size()) return 0;
+  char32_t value = b0 & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    unsigned char b = byte(i + k);
+    if ((b & 0xC0) != 0x80) return 0;
+    value = (value << 6) | (b & 0x3F);
+  }
+  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kMin[n] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+  *cp = value;
+  return n;
+}
+
+void Writer::String(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out_ += '"';
+  std::size_t start = 0;
+  auto flush = [&](std::size_t end) { out_.append(text.data() + start, end - start); };
+  for (std::size_t i = 0; i < text.size();) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      bool html = escape_html_ && (c == '<' || c == '>' || c == '&');
+      if (c >= 0x20 && c != '"' && c != '\\' && !html) {
+        ++i;
+        continue;
+      }
+      flush(i);
+      switch (c) {
+        case '"': out_ += "\\\""; break;
+        case '\\': out_ += "\\\\"; break;
+        case '\n': out_ += "\\n"; break;
+        case '\r': out_ += "\\r"; break;
+        case '\t': out_ += "\\t"; break;
+        default:
+          out_ += "\\u00";
+          out_ += kHex[c >> 4];
+          out_ += kHex[c & 0xF];
+      }
+      start = ++i;
+      continue;
+    }
+    char32_t cp = 0;
+    std::size_t n = DecodeRune(text, i, &cp);
+    if (n == 0) {
+      flush(i);
+      out_ += "\\ufffd";
+      start = ++i;
+      continue;
+    }
+    if (cp == 0x2028 || cp == 0x2029) {
+      flush(i);
+      out_ += cp == 0x2028 ? "\\u2028" : "\\u2029";
+      start = i + n;
+    }
+    i += n;
+  }
+  flush(text.size());
+  out_ += '"';
+}
+
+Result<std::string> Encode(Ref value, bool indent, bool escape_html) {
+  Writer writer(indent, escape_html);
+  if (auto status = writer.Value(value.ptr, *value.type); !status) return Fail(status.error());
+  std::string out = writer.Take();
+  out += '\n';
+  return out;
+}
+
+// ---- decoding -------------------------------------------------------------
+
+using Doc = nlohmann::ordered_json;
+
+std::string_view JsonKind(const Doc& value) {
+  switch (value.type()) {
+    case Doc::value_t::object: return "object";
+    case Doc::value_t::array: return "array";
+    case Doc::value_t::string: return "string";
+    case Doc::value_t::boolean: return "bool";
+    case Doc::value_t::null: return "null";
+    default: return "number";
+  }
+}
+
+class Reader {
+ public:
+  void Assign(const Doc& value, void* p, const Type& type) {
+    if (value.is_null()) {
+      Null(p, type);
+      return;
+    }
+    switch (type.kind) {
+      case Kind::kString:
+        if (!value.is_string()) return Mismatch(value, type);
+        *static_cast<std::string*>(p) = value.get_ref<const std::string&>();
+        return;
+      case Kind::kBool:
+        if (!value.is_boolean()) return Mismatch(value, type);
+        *static_cast<bool*>(p) = value.get<bool>();
+        return;
+      case Kind::kInt32: return Integer<std::int32_t>(value, p, type);
+      case Kind::kInt64: return Integer<std::int64_t>(value, p, type);
+      case Kind::kFloat64:
+        if (!value.is_number()) return Mismatch(value, type);
+        *static_cast<double*>(p) = value.get<double>();
+        return;
+      case Kind::kFloat32: {
+        if (!value.is_number()) return Mismatch(value, type);
+        double number = value.get<double>();
+        if (std::fabs(number) > std::numeric_limits<float>::max()) return Mismatch(value, type);
+        *static_cast<float*>(p) = static_cast<float>(number);
+        return;
+      }
+      case Kind::kOptional: return Assign(value, type.optional->emplace(p), *type.elem);
+      case Kind::kList: return List(value, p, type);
+      case Kind::kMap: return Map(value, p, type);
+      case Kind::kAny: static_cast<Any*>(p)->Emplace() = nlohmann::json(value); return;
+      case Kind::kRecord: return Record(value, p, type);
+    }
+  }
+
+  std::optional<Error> first_error;
+
+ private:
+  static void Null(void* p, const Type& type) {
+    switch (type.kind) {
+      case Kind::kOptional: type.optional->reset(p); return;
+      case Kind::kList: type.list->set_present(p, false); return;
+      case Kind::kMap: type.map->set_present(p, false); return;
+      case Kind::kAny: static_cast<Any*>(p)->Reset(); return;
+      default: return;  // texts, numbers, booleans and records stay as they were
+    }
+  }
+
+  template <class I>
+  void Integer(const Doc& value, void* p, const Type& type) {
+    if (value.is_number_integer() && !value.is_number_unsigned()) {
+      auto number = value.get<std::int64_t>();
+      if (number >= std::numeric_limits<I>::min() && number <= std::numeric_limits<I>::max()) {
+        *static_cast<I*>(p) = static_cast<I>(number);
+        return;
+      }
+    } else if (value.is_number_unsigned()) {
+      auto number = value.get<std::uint64_t>();
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+        *static_cast<I*>(p) = static_cast<I>(number);
+        return;
+      }
+    }
+    Mismatch(value, type);
+  }
+
+  void List(const Doc& value, void* p, const Type& type) {
+    if (!value.is_array()) return Mismatch(value, type);
+    type.list->clear(p);
+    type.list->set_present(p, true);
+    for (const Doc& element : value) Assign(element, type.list->append(p), *type.elem);
+  }
+
+  void Map(const Doc& value, void* p, const Type& type) {
+    if (!value.is_object()) return Mismatch(value, type);
+    type.map->set_present(p, true);
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      Assign(it.value(), type.map->slot(p, it.key()), *type.elem);
+    }
+  }
+
+  void Record(const Doc& value, void* p, const Type& type) {
+    if (!value.is_object()) return Mismatch(value, type);
+    const RecordInfo& record = *type.record;
+    const Plan& plan = record.GetPlan();
+    Extras* extras = ExtrasOf(record, p);
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      const std::string& key = it.key();
+      const Plan::Path* path = Find(plan, key);
+      if (path == nullptr) {
+        if (extras != nullptr) extras->SetUnknown(key, it.value());
+        continue;
+      }
+      if (extras != nullptr) extras->MarkRead(std::string(path->leaf->Key()));
+      context_.push_back({record.Name(), path->leaf->Key()});
+      Assign(it.value(), ResolveForWrite(p, *path), path->leaf->FieldType());
+      context_.pop_back();
+    }
+  }
+
+  static const Plan::Path* Find(const Plan& plan, const std::string& key) {
+    if (auto it = plan.by_key.find(key); it != plan.by_key.end()) return &plan.keyed[it->second];
+    for (const Plan::Path& path : plan.keyed) {
+      if (EqualFold(path.leaf->Key(), key)) return &path;
+    }
+    return nullptr;
+  }
+
+  void Mismatch(const Doc& value, const Type& type) {
+    if (first_error) return;
+    std::string what(JsonKind(value));
+    if (value.is_number()) what += " " + value.dump();
+    if (context_.empty()) {
+      first_error = Errorf("cannot decode JSON {} into a value of type {}", what, type.name);
+    } else {
+      std::string where;
+      for (const auto& [record, key] : context_) {
+        if (where.empty()) where = record;
+        where += ".";
+        where += key;
+      }
+      first_error = Errorf("cannot decode JSON {} into field {} of type {}", what, where, type.name);
+    }
+  }
+
+  std::vector<std::pair<std::string_view, std::string_view>> context_;
+};
+
+bool OnlyWhiteSpace(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+std::string ParseMessage(const std::string& what) {
+  // Drop the library's "[json.exception.parse_error.101] " prefix.
+  if (auto end = what.find("] "); !what.empty() && what[0] == '[' && end != std::string::npos) {
+    return what.substr(end + 2);
+  }
+  return what;
+}
+
+}  // namespace
+
+std::string FormatFloat64(double value) { return FormatFloat(value); }
+std::string FormatFloat32(float value) { return FormatFloat(value); }
+
+Result<std::string> EncodeBody(Ref value) { return Encode(value, false, false); }
+
+Result<std::string> EncodeOutput(Ref value) { return Encode(value, true, true); }
+
+Result<nlohmann::ordered_json> ToJSON(Ref value) {
+  auto text = Encode(value, false, false);
+  if (!text) return Fail(text.error());
+  return nlohmann::ordered_json::parse(*text);
+}
+
+Status Decode(std::string_view text, MutRef target) {
+  if (OnlyWhiteSpace(text)) return Ok();
+  Doc document;
+  try {
+    // Not strict: text after the first value is left unread.
+    nlohmann::detail::json_sax_dom_parser<Doc> sax(document, true);
+    Doc::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, false);
+  } catch (const nlohmann::json::exception& e) {
+    return Fail(ParseMessage(e.what()));
+  }
+  Reader reader;
+  reader.Assign(document, target.ptr, *target.type);
+  if (reader.first_error) return Fail(*reader.first_error);
+  return Ok();
+}
+
+}  // namespace tessocli::wire

@@ -1,0 +1,50 @@
+#pragma once
+// JSON encoding and decoding of wire values by their declared tables.
+//
+// Writing: fields in declaration order under their keys; omit leaves out
+// empty values, send always writes (null when absent); a record held in place
+// is always written; maps with sorted keys; integers exact; floating-point
+// numbers in the shortest form that reads back to the same value (32-bit ones
+// in their own shortest form), without a fraction when whole; a number that is
+// not finite is an error.
+//
+// Reading: a key matches a field exactly, else without regard to case; keys
+// without a field are ignored (kept by a record with wire::Extras); null makes
+// lists, maps, optional and untyped values absent and leaves other fields as
+// they were; a value of the wrong type is an error while the other fields are
+// still filled; only the first JSON value is read; an empty body is no error.
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "internal/errors/error.h"
+#include "internal/wire/type.h"
+
+namespace tessocli::wire {
+
+// A request body: compact, "<", ">" and "&" as they are, "\n" at the end.
+Result<std::string> EncodeBody(Ref value);
+
+// Printed output: indented by two blanks, "<", ">" and "&" escaped as
+// \u003c, \u003e and \u0026, "\n" at the end.
+Result<std::string> EncodeOutput(Ref value);
+
+// The value as a JSON tree whose objects keep the record's key order.
+Result<nlohmann::ordered_json> ToJSON(Ref value);
+
+// Decodes the first JSON value of text into target.
+Status Decode(std::string_view text, MutRef target);
+
+template <class T>
+Status Decode(std::string_view text, T& target) {
+  return Decode(text, MutRefOf(target));
+}
+
+// Writes a number by the encoders' rules (shortest round-trip form, no
+// fraction when whole, exponent form below 1e-6 and from 1e21).
+std::string FormatFloat64(double value);
+std::string FormatFloat32(float value);
+
+}  // namespace tessocli::wire

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_tesseracirra DEPS tessocli_wire tessocli_errors)
