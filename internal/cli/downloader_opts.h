@@ -1,0 +1,71 @@
+#pragma once
+// The output file of a download command. A failed download removes the file
+// only when this run created or truncated it as a regular file, so a download
+// into /dev/stdout or another special file never deletes that file.
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+#include "internal/errors/error.h"
+
+namespace tessocli::cli {
+
+// Which file an open made: removal checks that the path still names it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// An open output file: downloads copy into Stream(); Close() reports any
+// write or close error that happened on the way.
+class WriteCloser {
+ public:
+  virtual ~WriteCloser() = default;
+  virtual std::ostream& Stream() = 0;
+  virtual Status Close() = 0;
+  // Set only when the open created or truncated a regular file.
+  virtual std::optional<FileIdentity> OwnedFile() const = 0;
+};
+
+// The file operations a download needs.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // flags and mode as open(2) takes them.
+  virtual Result<std::unique_ptr<WriteCloser>> OpenFile(const std::string& path, int flags,
+                                                        mode_t mode) = 0;
+  // Removes path when it still names the identified file; otherwise nothing.
+  virtual Status RemoveOwned(const std::string& path, const FileIdentity& file) = 0;
+};
+
+// The operating system's file system.
+std::shared_ptr<FileSystem> OsFileSystem();
+
+// Permission bits of a new download file, before the process's umask.
+inline constexpr mode_t kDownloadFileMode = 0766;
+
+struct DownloaderOpts {
+  std::string Out;
+  bool Force = false;
+  std::shared_ptr<FileSystem> Fs = OsFileSystem();
+
+  // Opens Out write-only, created and truncated; without Force also
+  // exclusive, so an existing file is refused. The open error is returned as is.
+  Result<std::unique_ptr<WriteCloser>> NewWriteCloser() const;
+
+  // After a failed download: closes the file, then removes it when this run
+  // created or truncated it as a regular file. Returns the removal's error,
+  // else the close's.
+  Status OnError(WriteCloser& file) const;
+
+  // After a successful download: closes the file; a failed close leaves a
+  // file that cannot be trusted, so it is removed as by OnError and the
+  // close error is returned.
+  Status Finish(WriteCloser& file) const;
+};
+
+}  // namespace tessocli::cli

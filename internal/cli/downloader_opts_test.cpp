@@ -1,0 +1,161 @@
+#include "internal/cli/downloader_opts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace tessocli::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DownloaderOptsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(testing::TempDir()) / ("download-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+  static FileIdentity IdentityOf(const std::string& path) {
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return {st.st_dev, st.st_ino};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DownloaderOptsTest, NewFileGetsDownloadModeUnderUmask) {
+  const mode_t old_mask = ::umask(022);
+  DownloaderOpts opts{.Out = Path("log.gz")};
+  auto file = opts.NewWriteCloser();
+  ::umask(old_mask);
+  ASSERT_TRUE(file.has_value()) << file.error().Message();
+  (*file)->Stream() << "payload";
+  ASSERT_TRUE(opts.Finish(**file).has_value());
+  EXPECT_EQ(Read(opts.Out), "payload");
+  struct stat st {};
+  ASSERT_EQ(::stat(opts.Out.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0744u);
+}
+
+TEST_F(DownloaderOptsTest, ExistingFileNeedsForce) {
+  DownloaderOpts opts{.Out = Path("log.gz")};
+  Write(opts.Out, "old content");
+
+  auto refused = opts.NewWriteCloser();
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error().Message(), "open " + opts.Out + ": File exists");
+  EXPECT_EQ(Read(opts.Out), "old content");
+
+  opts.Force = true;
+  auto file = opts.NewWriteCloser();
+  ASSERT_TRUE(file.has_value());
+  (*file)->Stream() << "new";
+  ASSERT_TRUE(opts.Finish(**file).has_value());
+  EXPECT_EQ(Read(opts.Out), "new");
+}
+
+TEST_F(DownloaderOptsTest, FailedDownloadRemovesOnlyTheFileItMade) {
+  // A regular file this run created or truncated goes.
+  for (bool existed : {false, true}) {
+    DownloaderOpts opts{.Out = Path("part.gz"), .Force = existed};
+    if (existed) Write(opts.Out, "old");
+    auto file = opts.NewWriteCloser();
+    ASSERT_TRUE(file.has_value());
+    (*file)->Stream() << "partial";
+    EXPECT_TRUE(opts.OnError(**file).has_value());
+    EXPECT_FALSE(fs::exists(opts.Out)) << "existed=" << existed;
+  }
+
+  // A file put in its place after the open stays.
+  DownloaderOpts opts{.Out = Path("swapped.gz")};
+  auto file = opts.NewWriteCloser();
+  ASSERT_TRUE(file.has_value());
+  fs::remove(opts.Out);
+  Write(opts.Out, "someone else's");
+  EXPECT_TRUE(opts.OnError(**file).has_value());
+  EXPECT_EQ(Read(opts.Out), "someone else's");
+}
+
+TEST_F(DownloaderOptsTest, FailedDownloadKeepsSpecialFiles) {
+  // A named pipe stands for /dev/stdout and other special files.
+  const std::string fifo = Path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  DownloaderOpts opts{.Out = fifo, .Force = true};
+  auto file = opts.NewWriteCloser();
+  ASSERT_TRUE(file.has_value()) << file.error().Message();
+  EXPECT_FALSE((*file)->OwnedFile().has_value());
+  EXPECT_TRUE(opts.OnError(**file).has_value());
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  ::close(reader);
+
+  // A symbolic link is a name for another file: never removed through it.
+  const std::string target = Path("target.gz");
+  const std::string link = Path("link.gz");
+  Write(target, "x");
+  fs::create_symlink(target, link);
+  DownloaderOpts via_link{.Out = link, .Force = true};
+  auto linked = via_link.NewWriteCloser();
+  ASSERT_TRUE(linked.has_value());
+  EXPECT_TRUE(via_link.OnError(**linked).has_value());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::exists(target));
+}
+
+TEST_F(DownloaderOptsTest, WriteErrorsSurfaceAtClose) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  DownloaderOpts opts{.Out = "/dev/full", .Force = true};
+  auto file = opts.NewWriteCloser();
+  ASSERT_TRUE(file.has_value());
+  (*file)->Stream() << std::string(100, 'x');
+  auto closed = opts.Finish(**file);
+  ASSERT_FALSE(closed.has_value());
+  EXPECT_EQ(closed.error().Message(), "write /dev/full: No space left on device");
+  EXPECT_TRUE(fs::exists("/dev/full"));
+}
+
+// A file whose close fails after a complete copy.
+class FailingClose : public WriteCloser {
+ public:
+  explicit FailingClose(FileIdentity id) : id_(id) {}
+  std::ostream& Stream() override { return sink_; }
+  Status Close() override { return Fail(Error("close: input/output error")); }
+  std::optional<FileIdentity> OwnedFile() const override { return id_; }
+
+ private:
+  FileIdentity id_;
+  std::ostringstream sink_;
+};
+
+TEST_F(DownloaderOptsTest, FailedCloseIsAnErrorAndRemovesTheFile) {
+  DownloaderOpts opts{.Out = Path("closed.gz")};
+  Write(opts.Out, "complete?");
+  FailingClose file(IdentityOf(opts.Out));
+  auto finished = opts.Finish(file);
+  ASSERT_FALSE(finished.has_value());
+  EXPECT_EQ(finished.error().Message(), "close: input/output error");
+  EXPECT_FALSE(fs::exists(opts.Out));
+}
+
+}  // namespace
+}  // namespace tessocli::cli
