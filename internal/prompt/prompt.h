@@ -1,0 +1,78 @@
+#pragma once
+// Interactive questions: text input with a default and a check, masked
+// password, single choice and yes/no confirmation, each with "?" help.
+//
+// On a terminal the question is shown and the answer typed (the password
+// without echo). When the input is not a terminal each question still prints
+// its text and reads one line, so scripts and tests answer through a pipe.
+// An answer that fails its check is refused with the check's message and the
+// question is asked again; the end of the input is an error.
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "internal/config/value.h"
+#include "internal/errors/error.h"
+
+namespace tessocli::prompt {
+
+using Validator = std::function<Status(const config::Value&)>;
+
+struct Input {
+  std::string Message;
+  std::string Default;
+  std::string Help;
+  Validator Validate;
+};
+
+struct Password {
+  std::string Message;
+  std::string Help;
+  Validator Validate;
+};
+
+struct Select {
+  std::string Message;
+  std::vector<std::string> Options;
+  std::string Default;  // empty: the first option
+  std::string Help;
+};
+
+struct Confirm {
+  std::string Message;
+  bool Default = false;
+  std::string Help;
+};
+
+// The error returned when the input ends before an answer.
+const Error& ErrEndOfInput();
+
+class Prompter {
+ public:
+  // `interactive`: the input is a terminal (masks passwords).
+  Prompter(std::istream& in, std::ostream& out, bool interactive);
+
+  Result<std::string> Ask(const Input& question);
+  Result<std::string> Ask(const Password& question);
+  Result<std::string> Ask(const Select& question);
+  Result<bool> Ask(const Confirm& question);
+
+ private:
+  Result<std::string> ReadLine(bool masked);
+  void ShowHelp(const std::string& help);
+
+  std::istream& in_;
+  std::ostream& out_;
+  bool interactive_;
+};
+
+// A prompter over these streams; interactive only when `in` is the process's
+// standard input and that is a terminal.
+Prompter New(std::istream& in, std::ostream& out);
+
+// True when standard input is a terminal.
+bool StdinIsTerminal();
+
+}  // namespace tessocli::prompt
