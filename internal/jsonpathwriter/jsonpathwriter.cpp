@@ -1,0 +1,56 @@
+#include "internal/jsonpathwriter/jsonpathwriter.h"
+
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "internal/errors/gofmt.h"
+#include "internal/jsonpath/query.h"
+#include "internal/wire/json.h"
+#include "internal/wire/text.h"
+
+namespace tessocli::jsonpathwriter {
+namespace {
+
+// The generic form that expressions see: integers become floating-point
+// values, as when the JSON text is read back without a schema.
+void NumbersToFloat(nlohmann::ordered_json& value) {
+  if (value.is_number_integer()) {
+    value = value.get<double>();
+  } else if (value.is_structured()) {
+    for (auto& element : value) NumbersToFloat(element);
+  }
+}
+
+std::string SelectionText(const jsonpath::Query& query, const std::vector<const nlohmann::ordered_json*>& nodes) {
+  if (query.IsSingular()) return wire::DefaultText(*nodes.front());
+  std::string text = "[";
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (i > 0) text += ' ';
+    text += wire::DefaultText(*nodes[i]);
+  }
+  text += ']';
+  return text;
+}
+
+}  // namespace
+
+Status Print(std::ostream& out, std::string_view expression, wire::Ref value) {
+  if (expression.empty()) return Fail("empty jsonpath");
+  auto document = wire::ToJSON(value);
+  if (!document) return Fail(document.error());
+  NumbersToFloat(*document);
+  auto query = jsonpath::Query::Parse(expression);
+  if (!query) return Fail(query.error());
+  auto nodes = query->Select(*document);
+  if (query->IsSingular() && nodes.empty()) {
+    return Fail(Errorf("jsonpath {} selects nothing", gofmt::Quote(expression)));
+  }
+  out << SelectionText(*query, nodes) << '\n';
+  out.flush();
+  if (!out) return Fail("error writing the output");
+  return Ok();
+}
+
+}  // namespace tessocli::jsonpathwriter

@@ -1,0 +1,68 @@
+#include "internal/jsonwriter/jsonwriter.h"
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "internal/wire/record.h"
+
+namespace tessocli::jsonwriter {
+
+struct Sample {
+  std::string ID;
+  std::string Name;
+  double Size = 0;
+  std::vector<double> Sizes;
+  std::optional<std::string> Comment;
+};
+TESSOCLI_WIRE_DECLARE(Sample);
+TESSOCLI_RECORD(Sample, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
+                TESSOCLI_FIELD(Size, "size", Omit), TESSOCLI_FIELD(Sizes, "sizes", Omit),
+                TESSOCLI_FIELD(Comment, "comment", Send));
+
+namespace {
+
+TEST(JSONWriter, PrintsIndentedRecordInFieldOrder) {
+  Sample sample{"5f1b", "a<b>&c", 2.5, {2, 2.5, 12000000}, std::nullopt};
+  std::ostringstream out;
+  ASSERT_TRUE(Print(out, wire::RefOf(sample)));
+  EXPECT_EQ(out.str(),
+            "{\n"
+            "  \"id\": \"5f1b\",\n"
+            "  \"name\": \"a\\u003cb\\u003e\\u0026c\",\n"
+            "  \"size\": 2.5,\n"
+            "  \"sizes\": [\n"
+            "    2,\n"
+            "    2.5,\n"
+            "    12000000\n"
+            "  ],\n"
+            "  \"comment\": null\n"
+            "}\n");
+}
+
+TEST(JSONWriter, AbsentValueIsNull) {
+  std::ostringstream out;
+  ASSERT_TRUE(Print(out, wire::RefOf(static_cast<const Sample*>(nullptr))));
+  EXPECT_EQ(out.str(), "null\n");
+}
+
+TEST(JSONWriter, EncodingErrorWritesNothing) {
+  Sample sample{"x", "y", std::nan(""), {}, std::nullopt};
+  std::ostringstream out;
+  EXPECT_FALSE(Print(out, wire::RefOf(sample)));
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(JSONWriter, WriteFailureIsAnError) {
+  Sample sample{"x", "y", 1, {}, std::nullopt};
+  std::ostringstream out;
+  out.setstate(std::ios::badbit);
+  EXPECT_FALSE(Print(out, wire::RefOf(sample)));
+}
+
+}  // namespace
+}  // namespace tessocli::jsonwriter
