@@ -87,7 +87,10 @@ class Command {
   Step PostRun;
   Step PersistentPostRun;
 
-  // Silencing on any command of the path applies to the run.
+  // All words after the command's path reach the run step untouched.
+  bool DisableFlagParsing = false;
+
+  // Silencing on the executed command or on the root applies to the run.
   bool SilenceUsage = false;
   bool SilenceErrors = false;
 
@@ -168,12 +171,11 @@ class Command {
   // The first-level child named (or aliased) word, or nullptr.
   Command* FindChild(std::string_view word) const;
 
-  // The positional arguments of the last run of this command.
-  const ArgList& ParsedArgs() const { return parsed_args_; }
+  // Adds --help/-h, and --version/-v on a command with a version, unless
+  // defined already; Execute does it for the commands on the run's path.
+  void InitDefaultFlags();
 
  private:
-  friend class Runner;
-
   Command* parent_ = nullptr;
   std::vector<std::unique_ptr<Command>> children_;
   FlagSet flags_;
@@ -184,7 +186,8 @@ class Command {
   std::istream* in_ = nullptr;
   std::optional<tessocli::Context> ctx_;
   std::optional<std::vector<std::string>> args_;
-  ArgList parsed_args_;
+  bool help_flag_ = false;
+  bool version_flag_ = false;
 };
 
 // Process-wide initialisation hooks, run by every execution after the help and
@@ -192,6 +195,13 @@ class Command {
 void OnInitialize(std::function<void()> hook);
 // Drops every hook (tests that register their own).
 void ResetInitializers();
+
+// The names close to a typed word: at most two edits away (ignoring letter
+// case) or starting with it.
+std::vector<std::string> CloseNames(const std::vector<std::string_view>& names,
+                                    std::string_view typed);
+// "\n\nDid you mean this?\n\t<name>\n..." for the names, or "" for none.
+std::string SuggestionList(const std::vector<std::string>& names);
 
 // Help lists children in the order they were added unless sorting is on.
 void EnableCommandSorting(bool on);
