@@ -1,0 +1,29 @@
+#pragma once
+// Paging options of list commands: --page and --limit go to the service
+// unchanged, 0 leaving the choice to the service.
+
+#include <string>
+#include <vector>
+
+#include "tesseracirra/records_core.h"
+
+namespace tessocli::cli {
+
+struct ListOpts {
+  int PageNum = 0;       // --page
+  int ItemsPerPage = 0;  // --limit
+
+  // PageNum and ItemsPerPage copied; IncludeCount stays false.
+  tesseracirra::ListOptions NewListOptions() const;
+};
+
+// Measurement options of metrics commands.
+struct MetricsOpts : ListOpts {
+  std::string Granularity;                   // --granularity
+  std::string Period;                        // --period
+  std::string Start;                         // --start
+  std::string End;                           // --end
+  std::vector<std::string> MeasurementType;  // --type
+};
+
+}  // namespace tessocli::cli
