@@ -18,6 +18,8 @@ class FakeServer {
   explicit FakeServer(Args&&... args) : server_(std::forward<Args>(args)...) {
     // Idle keep-alive connections would otherwise hold Stop() for seconds.
     server_.set_keep_alive_timeout(1);
+    // Answers are written in several pieces; without this, delayed ACKs stall each one.
+    server_.set_tcp_nodelay(true);
   }
   ~FakeServer() { Stop(); }
 

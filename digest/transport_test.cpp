@@ -1,0 +1,219 @@
+#include "digest/transport.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include <map>
+#include <regex>
+
+#include "internal/http/client.h"
+#include "internal/http/curl_transport.h"
+#include "digest/fake_digest_server.h"
+
+namespace tessocli::digest {
+namespace {
+
+using testing::DigestServer;
+using testing::HexHash;
+using testing::ParseAuthorization;
+
+std::shared_ptr<http::Client> DigestClient(const std::string& user = "pub", const std::string& password = "priv") {
+  auto inner = std::make_shared<http::CurlTransport>(http::TransportSettings{});
+  Transport transport;
+  transport.Username = user;
+  transport.Password = password;
+  transport.Transport = inner;
+  return transport.Client().value();
+}
+
+TEST(DigestExchange, RealServerAcceptsBothAlgorithms) {
+  struct Case {
+    std::string algorithm;
+    bool qop;
+    std::string method;
+    std::string body;
+  };
+  for (const Case& c : {Case{"MD5", true, "POST", "{\"name\":\"a&b\"}\n"}, Case{"SHA-256", false, "GET", ""},
+                        Case{"SHA-256", true, "POST", "x"}, Case{"MD5", false, "GET", ""}}) {
+    DigestServer server(c.algorithm, c.qop);
+    std::string base = server.Start();
+    // The fake server decodes header values, so escaped paths are checked
+    // with the scripted transport further down.
+    http::Request request;
+    request.method = c.method;
+    request.url = base + "/api/groups/g1/clusters?pageNum=2&itemsPerPage=5";
+    if (!c.body.empty()) request.body = std::make_shared<const std::string>(c.body);
+    auto response = DigestClient()->Do(request);
+    ASSERT_TRUE(response) << response.error().Message();
+    EXPECT_EQ(response->status_code, 200) << c.algorithm << " qop=" << c.qop;
+    EXPECT_EQ(http::ReadAll(*response->body).value(), c.body);
+    ASSERT_EQ(server.authorizations.size(), 2u);
+    EXPECT_EQ(server.authorizations[0], "");
+    EXPECT_EQ(server.bodies, (std::vector<std::string>{c.body, c.body}));
+    auto p = ParseAuthorization(server.authorizations[1]);
+    EXPECT_EQ(p["uri"], "/api/groups/g1/clusters?pageNum=2&itemsPerPage=5");
+    EXPECT_EQ(p["algorithm"], c.algorithm);
+    EXPECT_EQ(p.contains("qop"), c.qop);
+    EXPECT_EQ(p.contains("nc"), c.qop);
+    EXPECT_EQ(p.contains("cnonce"), c.qop);
+  }
+}
+
+TEST(DigestExchange, WrongPasswordReachesTheCallerAsTheSecondAnswer) {
+  DigestServer server("MD5", true);
+  std::string base = server.Start();
+  http::Request request;
+  request.url = base + "/api/x";
+  auto response = DigestClient("pub", "wrong")->Do(request);
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status_code, 403);
+  EXPECT_EQ(server.authorizations.size(), 2u);
+}
+
+// An in-memory inner transport: answers from a script and records requests.
+class ScriptedTransport : public http::RoundTripper {
+ public:
+  struct Answer {
+    int status;
+    std::string challenge;  // WWW-Authenticate; empty: none
+  };
+  explicit ScriptedTransport(std::vector<Answer> answers) : answers_(std::move(answers)) {}
+
+  Result<http::Response> RoundTrip(const http::Request& request) override {
+    seen.push_back(request);
+    const Answer& answer = answers_.at(std::min(seen.size() - 1, answers_.size() - 1));
+    http::Response response;
+    response.status_code = answer.status;
+    if (!answer.challenge.empty()) response.headers.Set("WWW-Authenticate", answer.challenge);
+    auto body = std::make_unique<http::StringBody>("body");
+    bodies.push_back(body.get());
+    response.body = std::move(body);
+    response.request = request;
+    return response;
+  }
+
+  std::vector<http::Request> seen;
+  std::vector<http::StringBody*> bodies;
+
+ private:
+  std::vector<Answer> answers_;
+};
+
+Result<http::Response> Send(const std::shared_ptr<ScriptedTransport>& inner, std::string user = "pub") {
+  Transport transport;
+  transport.Username = std::move(user);
+  transport.Password = "priv";
+  transport.Transport = inner;
+  http::Request request;
+  request.url = "http://127.0.0.1:1/api/g%2F1?a=1";
+  return transport.RoundTrip(request);
+}
+
+TEST(DigestTransport, AnswersWithoutAChallengeAreReturnedAsTheyAre) {
+  struct Case {
+    int status;
+    bool body_closed;
+  };
+  for (const Case& c : {Case{200, false}, Case{404, false}, Case{401, true}}) {
+    auto inner = std::make_shared<ScriptedTransport>(std::vector<ScriptedTransport::Answer>{{c.status, ""}});
+    auto response = Send(inner);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->status_code, c.status);
+    EXPECT_EQ(inner->seen.size(), 1u);
+    EXPECT_FALSE(inner->seen[0].headers.Has("Authorization"));
+    EXPECT_EQ(inner->bodies[0]->closed(), c.body_closed) << c.status;
+  }
+}
+
+TEST(DigestTransport, RefusesChallengesAndAlgorithmsItCannotAnswer) {
+  struct Case {
+    std::string challenge;
+    const Error* want;
+  };
+  const Case cases[] = {
+      {"Basic realm=\"x\"", &ErrBadChallenge()},
+      {"Digest", &ErrBadChallenge()},
+      {"digest realm=\"x\", nonce=\"n\"", &ErrBadChallenge()},
+      {"Digest realm=\"x\", nonce=\"n\", charset=UTF-8", &ErrBadChallenge()},
+      {"Digest realm=\"x\", userhash=false", &ErrBadChallenge()},
+      {"Digest realm=\"x\", stale", &ErrBadChallenge()},
+      {"Digest realm=\"x\", , nonce=\"n\"", &ErrBadChallenge()},
+      {"Digest realm=\"x\", nonce=\"n\", algorithm=MD5-sess", &ErrAlgNotImplemented()},
+      {"Digest realm=\"x\", nonce=\"n\", algorithm=md5", &ErrAlgNotImplemented()},
+      {"Digest realm=\"x\", nonce=\"n\", qop=\"auth-int\"", &ErrAlgNotImplemented()},
+      {"Digest realm=\"x\", nonce=\"n\", qop=\"auth,auth-int\"", &ErrAlgNotImplemented()},
+      {"Digest realm=\"x\", nonce=\"n\r\nX-Injected: 1\"", &ErrControlCharacter()},
+      {"Digest realm=\"x\", nonce=\"n\", opaque=\"o\x01\"", &ErrControlCharacter()},
+  };
+  for (const Case& c : cases) {
+    auto inner = std::make_shared<ScriptedTransport>(std::vector<ScriptedTransport::Answer>{{401, c.challenge}});
+    auto response = Send(inner);
+    ASSERT_FALSE(response) << c.challenge;
+    EXPECT_TRUE(response.error().Is(*c.want)) << c.challenge << " -> " << response.error().Message();
+    EXPECT_EQ(inner->seen.size(), 1u) << c.challenge;
+  }
+  auto inner = std::make_shared<ScriptedTransport>(
+      std::vector<ScriptedTransport::Answer>{{401, "Digest realm=\"x\", nonce=\"n\""}});
+  auto response = Send(inner, "pub\nX-Injected: 1");
+  ASSERT_FALSE(response);
+  EXPECT_TRUE(response.error().Is(ErrControlCharacter()));
+}
+
+TEST(DigestTransport, HeaderFormFollowsTheChallenge) {
+  struct Case {
+    std::string challenge;
+    std::string pattern;
+  };
+  const std::string md5 = "[0-9a-f]{32}";
+  const Case cases[] = {
+      {"Digest realm=\"r\", nonce=\"n\", qop=\"auth\"",
+       "Digest username=\"pub\", realm=\"r\", nonce=\"n\", uri=\"/api/g%2F1\\?a=1\", response=\"" + md5 +
+           "\", algorithm=\"MD5\", qop=auth, nc=00000001, cnonce=\"[0-9a-f]{16}\""},
+      {"Digest realm=\"r\", nonce=\"n\", algorithm=SHA-256, opaque=\"op\"",
+       "Digest username=\"pub\", realm=\"r\", nonce=\"n\", uri=\"/api/g%2F1\\?a=1\", response=\"[0-9a-f]{64}\", "
+       "algorithm=\"SHA-256\", opaque=\"op\""},
+      // A bare comma does not split: the realm takes the rest, quotes trimmed at the ends only.
+      {"Digest realm=\"r\",nonce=\"n\"",
+       "Digest username=\"pub\", realm=\"r\\\\\",nonce=\\\\\"n\", nonce=\"\", uri=\"/api/g%2F1\\?a=1\", response=\"" +
+           md5 + "\", algorithm=\"MD5\""},
+      // Quotes and backslashes inside a value are escaped.
+      {"Digest realm=\"a\\b\", nonce=\"n\"",
+       "Digest username=\"pub\", realm=\"a\\\\\\\\b\", nonce=\"n\", uri=\"/api/g%2F1\\?a=1\", response=\"" + md5 +
+           "\", algorithm=\"MD5\""},
+  };
+  for (const Case& c : cases) {
+    auto inner = std::make_shared<ScriptedTransport>(
+        std::vector<ScriptedTransport::Answer>{{401, c.challenge}, {200, ""}});
+    auto response = Send(inner);
+    ASSERT_TRUE(response) << c.challenge << ": " << response.error().Message();
+    ASSERT_EQ(inner->seen.size(), 2u);
+    EXPECT_TRUE(inner->bodies[0]->closed());
+    std::string header = inner->seen[1].headers.Get("Authorization");
+    EXPECT_TRUE(std::regex_match(header, std::regex(c.pattern))) << header << "\n  vs " << c.pattern;
+  }
+}
+
+TEST(DigestTransport, KnownResponseValues) {
+  // RFC 7616 section 3.9.1 worked example.
+  credentials md5{.Username = "Mufasa", .Realm = "http-auth@example.org",
+                  .Nonce = "7ypf/xlj9XXwfDPEoM4URrv/xwf94BcCAzFZH4GiTo0v", .DigestURI = "/dir/index.html",
+                  .Algorithm = "MD5", .Cnonce = "", .Opaque = "", .MessageQop = "", .NonceCount = 0,
+                  .method = "GET", .password = "Circle of Life"};
+  auto header = md5.authorize();
+  ASSERT_TRUE(header);
+  std::string ha1 = HexHash(EVP_md5(), "Mufasa:http-auth@example.org:Circle of Life");
+  std::string ha2 = HexHash(EVP_md5(), "GET:/dir/index.html");
+  EXPECT_NE(header->find("response=\"" + HexHash(EVP_md5(), ha1 + ":" + md5.Nonce + ":" + ha2) + "\""),
+            std::string::npos);
+  EXPECT_EQ(md5.NonceCount, 1);
+
+  credentials nil_transport_case{};
+  nil_transport_case.Algorithm = "SHA-512";
+  EXPECT_TRUE(nil_transport_case.authorize().error().Is(ErrAlgNotImplemented()));
+  Transport empty;
+  EXPECT_TRUE(empty.RoundTrip(http::Request{}).error().Is(ErrNilTransport()));
+  EXPECT_TRUE(empty.Client().error().Is(ErrNilTransport()));
+}
+
+}  // namespace
+}  // namespace tessocli::digest
