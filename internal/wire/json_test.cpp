@@ -1,27 +1,192 @@
 #include "internal/wire/json.h"
 
-#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
-#include "internal/wire/record.h"
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "internal/wire/test_records.h"
 
 namespace tessocli::wire::testing {
+namespace {
 
-struct Inner {
-  std::string Name;
-  std::optional<std::int64_t> Count;
-  bool operator==(const Inner&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Inner);
-TESSOCLI_RECORD(Inner, TESSOCLI_FIELD(Name, "name", Omit), TESSOCLI_FIELD(Count, "count", Omit));
-
-TEST(Json, SmokeRoundTrip) {
-  Inner in{"a<b", 3};
-  auto body = EncodeBody(RefOf(in));
-  ASSERT_TRUE(body) << body.error().Message();
-  EXPECT_EQ(*body, "{\"name\":\"a<b\",\"count\":3}\n");
-  Inner out;
-  ASSERT_TRUE(Decode(*body, out));
-  EXPECT_EQ(out, in);
+std::string Body(Ref value) {
+  auto body = EncodeBody(value);
+  EXPECT_TRUE(body) << body.error().Message();
+  return body.value_or("");
 }
 
+TEST(Embedding, KeysStandAtTheOuterLevelAndTheOuterFieldWins) {
+  Outer outer;
+  outer.Name = "outer";
+  outer.Paging = {2, "inner"};
+  outer.Secret = "s";
+  EXPECT_EQ(Body(RefOf(outer)), "{\"name\":\"outer\",\"pageNum\":2}\n");
+
+  outer.Measures = Measures{"PT1M", {}};
+  EXPECT_EQ(Body(RefOf(outer)),
+            "{\"name\":\"outer\",\"pageNum\":2,\"granularity\":\"PT1M\",\"points\":null}\n");
+}
+
+TEST(Embedding, ReadingAKeyOfAnOptionalEmbeddedRecordMakesItPresent) {
+  Outer outer;
+  ASSERT_TRUE(Decode(R"({"name":"n","pageNum":3,"secret":"x"})", outer));
+  EXPECT_EQ(outer.Name, "n");
+  EXPECT_EQ(outer.Paging.PageNum, 3);
+  EXPECT_EQ(outer.Paging.Name, "");
+  EXPECT_FALSE(outer.Measures.has_value());
+  EXPECT_EQ(outer.Secret, "");
+
+  ASSERT_TRUE(Decode(R"({"points":[1,2]})", outer));
+  ASSERT_TRUE(outer.Measures.has_value());
+  EXPECT_EQ(outer.Measures->Points, (List<std::int64_t>{1, 2}));
+}
+
+TEST(Extras, ADocumentReadAndWrittenBackLosesNothing) {
+  const std::string text =
+      R"({"version":0,"tags":[],"zeta":{"b":1,"a":[true,null]},"enabled":false,"alpha":"x"})";
+  Document document;
+  ASSERT_TRUE(Decode(text, document));
+  EXPECT_EQ(document.Rest.UnknownKeys(), (std::vector<std::string>{"zeta", "alpha"}));
+  EXPECT_EQ(Body(RefOf(document)),
+            R"({"version":0,"tags":[],"enabled":false,"zeta":{"b":1,"a":[true,null]},"alpha":"x"})"
+            "\n");
+
+  Document fresh;  // nothing read: the usual omit rules
+  EXPECT_EQ(Body(RefOf(fresh)), "{}\n");
+}
+
+TEST(Decode, NullRules) {
+  Document document;
+  document.Version = 7;
+  document.Tags = {"a"};
+  document.Enabled = true;
+  ASSERT_TRUE(Decode(R"({"version":null,"tags":null,"enabled":null})", document));
+  EXPECT_EQ(document.Version, 7);
+  EXPECT_FALSE(document.Tags.Present());
+  EXPECT_FALSE(document.Enabled.has_value());
+}
+
+TEST(Numbers, ShortestRoundTripForms) {
+  struct Case {
+    float ratio;
+    double value;
+    const char* body;
+  };
+  const Case cases[] = {
+      {0.1f, 0.1, R"({"ratio":0.1,"small":0,"value":0.1})"},
+      {3.0f, 1e20, R"({"ratio":3,"small":0,"value":100000000000000000000})"},
+      {1e-7f, 1e21, R"({"ratio":1e-7,"small":0,"value":1e+21})"},
+      {16777216.0f, -2.5e-7, R"({"ratio":16777216,"small":0,"value":-2.5e-7})"},
+      {0.3f, 123456789.125, R"({"ratio":0.3,"small":0,"value":123456789.125})"},
+  };
+  for (const Case& c : cases) {
+    Numbers numbers;
+    numbers.Ratio = c.ratio;
+    numbers.Value = c.value;
+    EXPECT_EQ(Body(RefOf(numbers)), std::string(c.body) + "\n");
+    Numbers back;
+    ASSERT_TRUE(Decode(c.body, back));
+    EXPECT_EQ(back.Ratio, c.ratio);
+    EXPECT_EQ(back.Value, c.value);
+  }
+}
+
+TEST(Numbers, NonFiniteNumbersAreAnEncodingError) {
+  Numbers numbers;
+  numbers.Value = std::numeric_limits<double>::infinity();
+  EXPECT_FALSE(EncodeBody(RefOf(numbers)));
+  numbers.Value = std::nan("");
+  EXPECT_FALSE(EncodeOutput(RefOf(numbers)));
+}
+
+TEST(Numbers, UntypedValuesKeepIntegersExact) {
+  Numbers numbers;
+  ASSERT_TRUE(Decode(R"({"free":{"z":9007199254740993,"a":[1.0,-9223372036854775808,18446744073709551615]}})",
+                     numbers));
+  EXPECT_EQ(Body(RefOf(numbers)),
+            R"({"ratio":0,"small":0,"value":0,"free":{"a":[1,-9223372036854775808,18446744073709551615],"z":9007199254740993}})"
+            "\n");
+}
+
+TEST(Decode, WrongTypesFailWhileTheOtherFieldsAreFilled) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"small":"1","value":2})", "cannot decode JSON string into field Numbers.small of type int32"},
+      {R"({"small":1.5,"value":2})", "cannot decode JSON number 1.5 into field Numbers.small of type int32"},
+      {R"({"small":2147483648,"value":2})", "cannot decode JSON number 2147483648 into field Numbers.small of type int32"},
+      {R"({"ratio":1e39,"value":2})", "cannot decode JSON number 1e+39 into field Numbers.ratio of type float32"},
+  };
+  for (const Case& c : cases) {
+    Numbers numbers;
+    auto status = Decode(c.text, numbers);
+    ASSERT_FALSE(status) << c.text;
+    EXPECT_EQ(status.error().Message(), c.message);
+    EXPECT_EQ(numbers.Value, 2) << c.text;
+  }
+}
+
+TEST(Decode, SyntaxErrorsFillNothing) {
+  Numbers numbers;
+  EXPECT_FALSE(Decode(R"({"value":2,)", numbers));
+  EXPECT_EQ(numbers.Value, 0);
+}
+
+TEST(Strings, EscapingOfRequestBodiesAndOutput) {
+  struct Case {
+    std::string text;
+    const char* body;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"a<b>&c", R"("a<b>&c")", R"("a\u003cb\u003e\u0026c")"},
+      {"q\"\\\n\t\x01", R"("q\"\\\n\t\u0001")", R"("q\"\\\n\t\u0001")"},
+      {"line\u2028para\u2029", R"("line\u2028para\u2029")", R"("line\u2028para\u2029")"},
+      {"bad\xff\xc3(", R"("bad\ufffd\ufffd(")", R"("bad\ufffd\ufffd(")"},
+      {"caf\u00e9 \U0001F600", "\"caf\u00e9 \U0001F600\"", "\"caf\u00e9 \U0001F600\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Body(RefOf(c.text)), std::string(c.body) + "\n");
+    EXPECT_EQ(EncodeOutput(RefOf(c.text)).value_or(""), std::string(c.output) + "\n");
+  }
+}
+
+TEST(Output, IndentsByTwoBlanksAndKeepsEmptyContainersShort) {
+  Outer outer;
+  outer.Name = "n";
+  outer.Measures = Measures{"", List<std::int64_t>{4, 5}};
+  EXPECT_EQ(EncodeOutput(RefOf(outer)).value_or(""),
+            "{\n  \"name\": \"n\",\n  \"points\": [\n    4,\n    5\n  ]\n}\n");
+  Document document;
+  document.Tags = List<std::string>::Empty();
+  ASSERT_TRUE(Decode(R"({"tags":[],"o":{}})", document));
+  EXPECT_EQ(EncodeOutput(RefOf(document)).value_or(""), "{\n  \"tags\": [],\n  \"o\": {}\n}\n");
+}
+
+TEST(PlainValues, ListsMapsAndAbsentValues) {
+  std::vector<std::string> names{"a", "b"};
+  std::map<std::string, std::int64_t> counts{{"b", 2}, {"a", 1}};
+  Map<std::string> absent;
+  const Outer* none = nullptr;
+  EXPECT_EQ(Body(RefOf(names)), "[\"a\",\"b\"]\n");
+  EXPECT_EQ(Body(RefOf(counts)), "{\"a\":1,\"b\":2}\n");
+  EXPECT_EQ(Body(RefOf(absent)), "null\n");
+  EXPECT_EQ(Body(RefOf(none)), "null\n");
+  EXPECT_EQ(Body(RefOf(std::vector<std::string>{})), "[]\n");
+}
+
+TEST(ToJSON, KeepsTheRecordKeyOrder) {
+  Outer outer;
+  outer.Name = "n";
+  outer.Paging.PageNum = 1;
+  auto tree = ToJSON(RefOf(outer));
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->dump(), R"({"name":"n","pageNum":1})");
+}
+
+}  // namespace
 }  // namespace tessocli::wire::testing

@@ -1,0 +1,59 @@
+#include "internal/wire/yaml.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "internal/wire/json.h"
+#include "internal/wire/test_records.h"
+
+namespace tessocli::wire::testing {
+namespace {
+
+TEST(Yaml, DeclaredKeysElseLowerCaseFieldNames) {
+  Described described;
+  ASSERT_TRUE(DecodeYAML("replicaSetName: rs0\nmembers: 3\n", described));
+  EXPECT_EQ(described, (Described{"rs0", 3}));
+
+  Described other;  // neither the lower-case name nor the JSON key of a field with a YAML key
+  ASSERT_TRUE(DecodeYAML("replicasetname: rs0\nMembers: 3\n", other));
+  EXPECT_EQ(other, Described{});
+}
+
+TEST(Yaml, EmbeddedRecordsNullsAndUntypedValues) {
+  Outer outer;
+  outer.Measures = Measures{"g", {1}};
+  ASSERT_TRUE(DecodeYAML("name: n\npagenum: 4\npoints: ~\n", outer));
+  EXPECT_EQ(outer.Name, "n");
+  EXPECT_EQ(outer.Paging.PageNum, 4);
+  EXPECT_FALSE(outer.Measures->Points.Present());
+
+  Numbers numbers;
+  ASSERT_TRUE(DecodeYAML("free:\n  b: \"12\"\n  a: [12, 1.5, true, x, ~, 9007199254740993]\n", numbers));
+  auto body = EncodeBody(RefOf(numbers));
+  EXPECT_EQ(body.value_or(""),
+            R"({"ratio":0,"small":0,"value":0,"free":{"a":[12,1.5,true,"x",null,9007199254740993],"b":"12"}})"
+            "\n");
+}
+
+TEST(Yaml, ErrorsLikeTheJsonDecoder) {
+  Numbers numbers;
+  auto status = DecodeYAML("small: many\nvalue: 2\n", numbers);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().Message(),
+            "yaml: line 1: cannot decode scalar many into field Numbers.small of type int32");
+  EXPECT_EQ(numbers.Value, 2);
+
+  EXPECT_FALSE(DecodeYAML("a: [1, 2\n", numbers));
+  EXPECT_TRUE(DecodeYAML("", numbers));
+}
+
+TEST(Yaml, KeptUnknownKeys) {
+  Document document;
+  ASSERT_TRUE(DecodeYAML("version: 0\nzeta: {b: 1, a: x}\nalpha: [1]\n", document));
+  EXPECT_EQ(EncodeBody(RefOf(document)).value_or(""),
+            R"({"version":0,"zeta":{"b":1,"a":"x"},"alpha":[1]})"
+            "\n");
+}
+
+}  // namespace
+}  // namespace tessocli::wire::testing
