@@ -38,7 +38,7 @@ std::string SelectionText(const jsonpath::Query& query, const std::vector<const 
 
 Status Print(std::ostream& out, std::string_view expression, wire::Ref value) {
   if (expression.empty()) return Fail("empty jsonpath");
-  auto document = wire::ToJSON(value);
+  auto document = value.type == nullptr ? Result<nlohmann::ordered_json>() : wire::ToJSON(value);
   if (!document) return Fail(document.error());
   NumbersToFloat(*document);
   auto query = jsonpath::Query::Parse(expression);

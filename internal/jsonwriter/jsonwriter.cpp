@@ -7,7 +7,8 @@
 namespace tessocli::jsonwriter {
 
 Status Print(std::ostream& out, wire::Ref value) {
-  auto text = wire::EncodeOutput(value);
+  // A result of no type at all (a watch prints nothing) is absent too.
+  auto text = value.type == nullptr ? Result<std::string>("null\n") : wire::EncodeOutput(value);
   if (!text) return Fail(text.error());
   out << *text;
   out.flush();
