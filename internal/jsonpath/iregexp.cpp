@@ -13,6 +13,7 @@ namespace {
 // multiply the program, and a pattern may come from the queried document.
 constexpr std::size_t kMaxProgram = 50000;
 constexpr int kMaxCount = 1000;
+constexpr int kMaxDepth = 200;  // nested groups; bounds the compiler's recursion
 constexpr int kUnbounded = -1;
 
 std::uint32_t Bit(Category c) { return 1u << static_cast<unsigned>(c); }
@@ -198,8 +199,10 @@ class RegexCompiler {
     char32_t c = Peek();
     switch (c) {
       case '(': {
+        if (++depth_ > kMaxDepth) return std::nullopt;
         ++pos_;
         auto inner = ParseAlternation();
+        --depth_;
         if (!inner || AtEnd() || Peek() != ')') return std::nullopt;
         ++pos_;
         return inner;
@@ -367,6 +370,7 @@ class RegexCompiler {
 
   std::u32string_view p_;
   std::size_t pos_ = 0;
+  int depth_ = 0;
   std::vector<Regex::CharClass> classes_;
   std::vector<Regex::Instruction> program_;
 };

@@ -62,6 +62,7 @@ TEST(Regex, RejectsMalformedPatterns) {
   for (const char* pattern : patterns) {
     EXPECT_EQ(Regex::Compile(pattern), nullptr) << pattern;
   }
+  EXPECT_EQ(Regex::Compile(std::string(100000, '(') + std::string(100000, ')')), nullptr);
 }
 
 }  // namespace

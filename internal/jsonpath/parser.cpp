@@ -14,6 +14,7 @@ namespace {
 // Indexes and slice bounds stay within the integers that every JSON reader
 // represents exactly.
 constexpr std::int64_t kMaxExactInt = (std::int64_t{1} << 53) - 1;
+constexpr int kMaxDepth = 200;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -330,7 +331,15 @@ class Parser {
     return ok || FailBool("only literals, singular queries and value functions can be compared");
   }
 
-  std::optional<Expr> ParseOr() { return ParseChain("||", Expr::Kind::Or, &Parser::ParseAnd); }
+  // Every nested expression passes here; the depth bound keeps a hostile
+  // expression from exhausting the stack.
+  std::optional<Expr> ParseOr() {
+    if (depth_ >= kMaxDepth) return Fail("expression nested too deeply");
+    ++depth_;
+    auto e = ParseChain("||", Expr::Kind::Or, &Parser::ParseAnd);
+    --depth_;
+    return e;
+  }
   std::optional<Expr> ParseAnd() { return ParseChain("&&", Expr::Kind::And, &Parser::ParseBasic); }
 
   std::optional<Expr> ParseChain(std::string_view op, Expr::Kind kind, std::optional<Expr> (Parser::*operand)()) {
@@ -527,6 +536,7 @@ class Parser {
   std::size_t pos_ = 0;
   std::optional<std::string> error_;
   std::size_t error_pos_ = 0;
+  int depth_ = 0;
 };
 
 }  // namespace
