@@ -1,6 +1,12 @@
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("tessocli");
-  return 0;
+#include "cmd/tessocli/execute.h"
+#include "internal/cmdline/command.h"
+
+int main(int argc, char** argv) {
+  tessocli::cmdline::EnableCommandSorting(false);
+  tessocli::cmdline::OnInitialize(tessocli::initConfig);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return tessocli::Execute(tessocli::Context::Background(), args);
 }

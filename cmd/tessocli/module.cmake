@@ -1,2 +1,4 @@
-add_executable(tessocli ${TESSOCLI_MODULE_DIR}/main.cpp)
-target_link_libraries(tessocli PRIVATE tessocli_errors)
+add_executable(tessocli
+  ${TESSOCLI_MODULE_DIR}/main.cpp
+  ${TESSOCLI_MODULE_DIR}/execute.cpp)
+target_link_libraries(tessocli PRIVATE tessocli_cli_root tessocli_cmdline tessocli_errors)

@@ -90,7 +90,9 @@ std::string Command::UseLine() const {
 
 bool Command::IsAvailableCommand() const {
   if (!Deprecated.empty() || Hidden) return false;
-  return Runnable() || HasAvailableSubCommands();
+  // A group still without children is listed; one whose children are all
+  // deprecated or hidden is not.
+  return Runnable() || children_.empty() || HasAvailableSubCommands();
 }
 
 bool Command::HasAvailableSubCommands() const {
@@ -195,7 +197,7 @@ std::string Command::SuggestionText(std::string_view typed) const {
 
 std::string Command::UsageText() {
   std::string out = "Usage:";
-  if (Runnable()) out += fmt::format("\n  {}", UseLine());
+  if (Runnable() || !HasAvailableSubCommands()) out += fmt::format("\n  {}", UseLine());
   if (HasAvailableSubCommands()) out += fmt::format("\n  {} [command]", CommandPath());
   if (!Aliases.empty()) {
     out += fmt::format("\n\nAliases:\n  {}, {}", Name(), fmt::join(Aliases, ", "));
@@ -230,8 +232,7 @@ std::string Command::UsageText() {
 std::string Command::HelpText() {
   std::string about = TrimRight(Long.empty() ? Short : Long);
   std::string out = about.empty() ? "" : about + "\n\n";
-  if (Runnable() || HasSubCommands()) out += UsageText();
-  return out;
+  return out + UsageText();
 }
 
 void Command::Help() { OutOrStdout() << HelpText() << std::flush; }

@@ -114,7 +114,8 @@ class Command {
 
   bool Runnable() const { return bool(RunE) || bool(Run); }
   bool HasSubCommands() const { return !children_.empty(); }
-  // Not deprecated, not hidden, and runnable or with available children.
+  // Not deprecated, not hidden, and runnable, without children yet, or with
+  // an available child.
   bool IsAvailableCommand() const;
   bool HasAvailableSubCommands() const;
 

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cli_ambrel DEPS tessocli_cmdline)

@@ -1,0 +1,72 @@
+#include "internal/cli/root/root.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "internal/cli/ambrel/ambrel.h"
+#include "internal/cli/cirra/cirra.h"
+#include "internal/cli/corvane/corvane.h"
+#include "internal/cli/iam/iam.h"
+#include "internal/version/version.h"
+
+namespace tessocli::root {
+
+namespace {
+
+constexpr std::string_view kProgram = "tessocli";
+
+// The words that may lead to the `cirra` tree; building it only then keeps
+// every other run from paying for its many commands.
+bool WantsCirra(const std::vector<std::string>& args) {
+  static constexpr std::array<std::string_view, 6> kWords = {
+      "cirra", "help", "--help", "-h", "completion", "__complete"};
+  return args.empty() || std::ranges::find(kWords, args.front()) != kWords.end();
+}
+
+bool WantsVersionOnly(const std::vector<std::string>& args) {
+  return !args.empty() && (args.front() == "--version" || args.front() == "-v");
+}
+
+// Runs after every successful command; the update notice goes here.
+void UpdateNotice(cmdline::Command&, const cmdline::ArgList&) {}
+
+}  // namespace
+
+std::string VersionText() {
+  return fmt::format(
+      "{} version: {}\n"
+      "git version: {}\n"
+      "toolchain version: {}\n"
+      "   os: {}\n"
+      "   arch: {}\n"
+      "   compiler: {}\n",
+      kProgram, version::Version(), version::GitCommit(), version::Toolchain(), version::OS(),
+      version::Arch(), version::Compiler());
+}
+
+std::unique_ptr<cmdline::Command> Builder(std::string* profile, const std::vector<std::string>& args) {
+  auto root = std::make_unique<cmdline::Command>(std::string(kProgram));
+  root->Short = "CLI tool to manage your Tessera Cloud";
+  root->Long = fmt::format("Use {} command help for information on a specific command", kProgram);
+  root->Example = "\n  Display the help menu for the config command\n  $ tessocli config --help";
+  root->Version = std::string(version::Version());
+  root->SetVersionTemplate(VersionText());
+  root->SilenceUsage = true;
+  root->Annotations["toc"] = "true";
+  root->PersistentPostRun = UpdateNotice;
+
+  if (WantsVersionOnly(args)) return root;
+
+  if (WantsCirra(args)) root->AddCommand(cirra::Builder());
+  root->AddCommand(ambrel::Builder());
+  root->AddCommand(corvane::Builder());
+  root->AddCommand(iam::Builder());
+  root->PersistentFlags().StringVar(profile, "profile", "P", "",
+                                    "Profile to use from your configuration file.");
+  return root;
+}
+
+}  // namespace tessocli::root
