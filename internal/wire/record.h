@@ -58,7 +58,8 @@
   const ::tessocli::wire::Type& TessocliWireType(const Record*) {                        \
     using Self = Record;                                                                 \
     static const ::tessocli::wire::Type& type =                                          \
-        ::tessocli::wire::MakeRecordType(#Record, {__VA_ARGS__});                        \
+        ::tessocli::wire::MakeRecordType(                                               \
+            #Record, [] { return std::shared_ptr<void>(std::make_shared<Self>()); }, {__VA_ARGS__}); \
     return type;                                                                         \
   }                                                                                      \
   _Pragma("GCC diagnostic pop")

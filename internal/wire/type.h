@@ -116,7 +116,8 @@ struct Field {
 // The table of one record, in declaration order.
 class RecordInfo {
  public:
-  RecordInfo(std::string_view name, std::initializer_list<Field> fields);
+  using MakeZero = std::shared_ptr<void> (*)();
+  RecordInfo(std::string_view name, MakeZero make_zero, std::initializer_list<Field> fields);
   ~RecordInfo();
   RecordInfo(const RecordInfo&) = delete;
   RecordInfo& operator=(const RecordInfo&) = delete;
@@ -127,12 +128,15 @@ class RecordInfo {
   std::string_view YamlKey(std::size_t i) const { return yaml_keys_[i]; }
   // The offset of the wire::Extras member, when the record keeps unknown keys.
   std::optional<std::size_t> ExtrasOffset() const { return extras_offset_; }
+  // A new record with every field empty.
+  std::shared_ptr<void> Zero() const { return make_zero_(); }
 
   struct Plan;  // flattened views of embedded records (internal/wire/plan.h)
   const Plan& GetPlan() const { return *plan_; }
 
  private:
   std::string name_;
+  MakeZero make_zero_;
   std::vector<Field> fields_;
   std::vector<std::string> yaml_keys_;
   std::optional<std::size_t> extras_offset_;
@@ -140,7 +144,8 @@ class RecordInfo {
 };
 
 // Builds the type of a declared record (used by TESSOCLI_RECORD).
-const Type& MakeRecordType(std::string_view name, std::initializer_list<Field> fields);
+const Type& MakeRecordType(std::string_view name, RecordInfo::MakeZero make_zero,
+                           std::initializer_list<Field> fields);
 
 // Scalar types.
 const Type& StringType();
