@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_tabwriter DEPS tessocli_errors)
+tessocli_test(NAME tabwriter_test DEPS tessocli_tabwriter)

@@ -1,0 +1,127 @@
+#include "internal/tabwriter/tabwriter.h"
+
+#include <ostream>
+
+namespace tessocli::tabwriter {
+namespace {
+
+// Characters in UTF-8 text; each byte of an invalid sequence counts as one.
+std::size_t RuneCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+    if (i + length > text.size()) length = 1;
+    for (std::size_t k = 1; k < length; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+        length = 1;
+        break;
+      }
+    }
+    i += length;
+  }
+  return count;
+}
+
+}  // namespace
+
+Writer::Writer(std::ostream& out, int minwidth, int tabwidth, int padding, char padchar)
+    : out_(out),
+      minwidth_(static_cast<std::size_t>(minwidth)),
+      tabwidth_(static_cast<std::size_t>(tabwidth)),
+      padding_(static_cast<std::size_t>(padding)),
+      padchar_(padchar) {
+  Reset();
+}
+
+void Writer::Reset() {
+  text_.clear();
+  lines_.assign(1, Line{});
+  cell_ = Cell{};
+  widths_.clear();
+}
+
+void Writer::TerminateCell() {
+  cell_.width = RuneCount(std::string_view(text_).substr(text_.size() - cell_.size));
+  lines_.back().push_back(cell_);
+  cell_ = Cell{};
+}
+
+void Writer::Write(std::string_view text) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\t' && c != '\v' && c != '\n' && c != '\f') continue;
+    text_.append(text.substr(start, i - start));
+    cell_.size += i - start;
+    start = i + 1;
+    TerminateCell();
+    if (c == '\n' || c == '\f') lines_.emplace_back();
+  }
+  text_.append(text.substr(start));
+  cell_.size += text.size() - start;
+}
+
+void Writer::WritePadding(std::size_t textw, std::size_t cellw) {
+  if (padchar_ == '\t') {
+    // Tabs as padding: the cell is rounded up to whole tab stops.
+    if (tabwidth_ == 0) return;
+    cellw = (cellw + tabwidth_ - 1) / tabwidth_ * tabwidth_;
+    const std::size_t n = cellw > textw ? cellw - textw : 0;
+    pending_.append((n + tabwidth_ - 1) / tabwidth_, '\t');
+    return;
+  }
+  if (cellw > textw) pending_.append(cellw - textw, padchar_);
+}
+
+std::size_t Writer::WriteLines(std::size_t pos, std::size_t line0, std::size_t line1) {
+  for (std::size_t i = line0; i < line1; ++i) {
+    const Line& line = lines_[i];
+    for (std::size_t j = 0; j < line.size(); ++j) {
+      const Cell& c = line[j];
+      pending_.append(text_, pos, c.size);
+      pos += c.size;
+      if (j < widths_.size()) WritePadding(c.width, widths_[j]);
+    }
+    if (i + 1 < lines_.size()) pending_.push_back('\n');
+  }
+  return pos;
+}
+
+// The classic elastic tabstop recursion: a column block is a run of lines
+// that all have a cell in the current column; its width is fixed, then the
+// columns to its right are formatted within that run.
+std::size_t Writer::Format(std::size_t pos, std::size_t line0, std::size_t line1) {
+  const std::size_t column = widths_.size();
+  for (std::size_t i = line0; i < line1; ++i) {
+    if (column + 1 >= lines_[i].size()) continue;
+    pos = WriteLines(pos, line0, i);
+    line0 = i;
+    std::size_t width = minwidth_;
+    for (; i < line1; ++i) {
+      if (column + 1 >= lines_[i].size()) break;
+      width = std::max(width, lines_[i][column].width + padding_);
+    }
+    widths_.push_back(width);
+    pos = Format(pos, line0, i);
+    widths_.pop_back();
+    line0 = i;
+    if (i == line1) break;
+  }
+  return WriteLines(pos, line0, line1);
+}
+
+Status Writer::Flush() {
+  // The unfinished last cell belongs to the last line.
+  if (cell_.size > 0) TerminateCell();
+  pending_.clear();
+  Format(0, 0, lines_.size());
+  Reset();
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  out_.flush();
+  pending_.clear();
+  if (!out_) return Fail("write error");
+  return Ok();
+}
+
+}  // namespace tessocli::tabwriter

@@ -1,0 +1,459 @@
+#include "internal/texttemplate/format.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "internal/errors/gofmt.h"
+#include "internal/texttemplate/utf8.h"
+
+namespace tessocli::texttemplate {
+namespace {
+
+struct Spec {
+  bool minus = false;
+  bool plus = false;
+  bool sharp = false;
+  bool space = false;
+  bool zero = false;
+  bool has_width = false;
+  bool has_prec = false;
+  int width = 0;
+  int prec = 0;
+};
+
+bool IsString(const ValuePtr& v) { return v && v->kind() == Kind::String; }
+
+std::string TypeNameOf(const Value* v) { return v ? v->TypeName() : "<nil>"; }
+
+// Splits the shortest scientific form into its digits and decimal exponent.
+struct Decimal {
+  bool negative = false;
+  std::string digits;  // no leading zeros, at least one digit
+  int exp = 0;         // exponent of the first digit
+};
+
+Decimal ShortestDecimal(double value, bool is_float32) {
+  char buf[64];
+  const auto result = is_float32
+                          ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(value),
+                                          std::chars_format::scientific)
+                          : std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  const std::string_view text(buf, result.ptr - buf);
+  Decimal d;
+  std::size_t i = 0;
+  if (text[0] == '-') d.negative = true, i = 1;
+  const std::size_t e = text.find('e');
+  for (; i < e; ++i) {
+    if (text[i] != '.') d.digits.push_back(text[i]);
+  }
+  d.exp = std::atoi(std::string(text.substr(e + 1)).c_str());
+  return d;
+}
+
+std::string ExponentForm(const Decimal& d, char e) {
+  std::string out = d.negative ? "-" : "";
+  out.push_back(d.digits[0]);
+  if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+  out.push_back(e);
+  out += d.exp < 0 ? '-' : '+';
+  const int magnitude = std::abs(d.exp);
+  if (magnitude < 10) out.push_back('0');
+  out += std::to_string(magnitude);
+  return out;
+}
+
+std::string PlainForm(const Decimal& d) {
+  std::string out = d.negative ? "-" : "";
+  const int nd = static_cast<int>(d.digits.size());
+  if (d.exp < 0) {
+    out += "0." + std::string(-d.exp - 1, '0') + d.digits;
+    return out;
+  }
+  const int int_digits = d.exp + 1;
+  if (nd <= int_digits) {
+    out += d.digits + std::string(int_digits - nd, '0');
+  } else {
+    out += d.digits.substr(0, int_digits) + "." + d.digits.substr(int_digits);
+  }
+  return out;
+}
+
+std::string ShortestG(double value, bool is_float32, char e) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
+  const Decimal d = ShortestDecimal(value, is_float32);
+  if (d.exp < -4 || d.exp >= 6) return ExponentForm(d, e);
+  return PlainForm(d);
+}
+
+class Printer {
+ public:
+  explicit Printer(std::string& out) : out_(out) {}
+
+  void Pad(std::string_view text, const Spec& spec) {
+    const std::size_t runes = spec.has_width ? utf8::RuneCount(text) : 0;
+    const std::size_t width = spec.has_width ? static_cast<std::size_t>(spec.width) : 0;
+    if (runes >= width) {
+      out_ += text;
+      return;
+    }
+    const std::size_t fill = width - runes;
+    if (spec.minus) {
+      out_ += text;
+      out_.append(fill, ' ');
+    } else {
+      out_.append(fill, spec.zero ? '0' : ' ');
+      out_ += text;
+    }
+  }
+
+  void BadVerb(char32_t verb, const Value* v) {
+    out_ += "%!";
+    utf8::AppendRune(out_, verb);
+    out_ += '(';
+    if (!v || v->kind() == Kind::Nil) {
+      out_ += "<nil>";
+    } else {
+      out_ += v->TypeName() + "=";
+      AppendDefault(out_, *v);
+    }
+    out_ += ')';
+  }
+
+  void Integer(std::uint64_t u, bool negative, int base, char32_t verb, const Spec& spec) {
+    const bool upper = verb == 'X';
+    std::string digits;
+    if (!(spec.has_prec && spec.prec == 0 && u == 0)) {
+      do {
+        const int d = static_cast<int>(u % base);
+        digits.insert(digits.begin(), static_cast<char>(d < 10 ? '0' + d : (upper ? 'A' : 'a') + d - 10));
+        u /= base;
+      } while (u != 0);
+    }
+    int prec = 0;
+    if (spec.has_prec) {
+      prec = spec.prec;
+    } else if (spec.zero && spec.has_width && !spec.minus) {
+      prec = spec.width;
+      if (negative || spec.plus || spec.space) --prec;
+    }
+    if (static_cast<int>(digits.size()) < prec) digits.insert(0, prec - digits.size(), '0');
+    if (spec.sharp) {
+      if (base == 2) digits.insert(0, "0b");
+      if (base == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, "0");
+      if (base == 16) digits.insert(0, upper ? "0X" : "0x");
+    }
+    if (verb == 'O') digits.insert(0, "0o");
+    if (negative) {
+      digits.insert(0, "-");
+    } else if (spec.plus) {
+      digits.insert(0, "+");
+    } else if (spec.space) {
+      digits.insert(0, " ");
+    }
+    Spec padding = spec;
+    padding.zero = false;
+    Pad(digits, padding);
+  }
+
+  void Rune(std::uint64_t u, char32_t verb, const Spec& spec) {
+    const char32_t r = u > 0x10FFFF ? utf8::kReplacement : static_cast<char32_t>(u);
+    std::string text;
+    utf8::AppendRune(text, r);
+    if (verb == 'c') return Pad(text, spec);
+    if (verb == 'q') return Pad(QuoteRune(text), spec);
+    std::string out = fmt::format("U+{:04X}", static_cast<std::uint32_t>(u));
+    if (spec.sharp) out += " '" + text + "'";
+    Pad(out, spec);
+  }
+
+  static std::string QuoteRune(const std::string& text) {
+    const std::string quoted = gofmt::Quote(text);
+    std::string inner = quoted.substr(1, quoted.size() - 2);
+    if (inner == "\\\"") inner = "\"";
+    if (inner == "'") inner = "\\'";
+    return "'" + inner + "'";
+  }
+
+  void Float(double value, bool is_float32, char32_t verb, const Spec& spec) {
+    std::string num;
+    const bool special = std::isnan(value) || std::isinf(value);
+    if (special) {
+      num = std::isnan(value) ? "NaN" : value > 0 ? "+Inf" : "-Inf";
+    } else if ((verb == 'v' || verb == 'g' || verb == 'G') && !spec.has_prec) {
+      num = ShortestG(value, is_float32, verb == 'G' ? 'E' : 'e');
+    } else {
+      const int prec = spec.has_prec ? spec.prec : 6;
+      char conv = static_cast<char>(verb == 'v' ? 'g' : verb == 'F' ? 'f' : verb);
+      const char format[] = {'%', '.', '*', conv, '\0'};
+      char buf[512];
+      std::snprintf(buf, sizeof buf, format, prec, value);
+      num = buf;
+    }
+    char sign = '+';
+    if (num[0] == '-' || num[0] == '+') {
+      sign = num[0];
+      num.erase(0, 1);
+    }
+    std::string prefix;
+    if (sign == '-') {
+      prefix = "-";
+    } else if (spec.plus) {
+      prefix = "+";
+    } else if (spec.space) {
+      prefix = " ";
+    }
+    if (num == "Inf" && prefix.empty() && !special) prefix = "+";
+    if (spec.zero && !spec.minus && spec.has_width && !special &&
+        spec.width > static_cast<int>(prefix.size() + num.size())) {
+      out_ += prefix;
+      out_.append(spec.width - prefix.size() - num.size(), '0');
+      out_ += num;
+      return;
+    }
+    Spec padding = spec;
+    padding.zero = false;
+    Pad(prefix + num, padding);
+  }
+
+  void String(std::string_view text, char32_t verb, const Spec& spec) {
+    switch (verb) {
+      case 'v':
+      case 's':
+        if (spec.has_prec) {
+          std::size_t i = 0;
+          for (int n = 0; n < spec.prec && i < text.size(); ++n) i += utf8::DecodeRune(text, i).second;
+          text = text.substr(0, i);
+        }
+        return Pad(text, spec);
+      case 'q': return Pad(gofmt::Quote(text), spec);
+      case 'x':
+      case 'X': {
+        std::string hex;
+        for (char c : text) {
+          const auto byte = static_cast<unsigned char>(c);
+          hex += verb == 'x' ? fmt::format("{:02x}", byte) : fmt::format("{:02X}", byte);
+        }
+        return Pad(hex, spec);
+      }
+      default: break;
+    }
+  }
+
+  void Print(const Value* v, char32_t verb, const Spec& spec, int depth) {
+    if (verb == 'T') return Pad(TypeNameOf(v), spec);
+    if (!v || v->kind() == Kind::Nil) {
+      if (verb == 'v') return Pad("<nil>", spec);
+      return BadVerb(verb, v);
+    }
+    switch (v->kind()) {
+      case Kind::Nil: break;
+      case Kind::Bool:
+        if (verb == 't' || verb == 'v') return Pad(v->Bool() ? "true" : "false", spec);
+        return BadVerb(verb, v);
+      case Kind::Int:
+      case Kind::Uint: {
+        const bool negative = v->kind() == Kind::Int && v->Int() < 0;
+        const std::uint64_t u = v->kind() == Kind::Uint ? v->Uint()
+                                : negative ? 0 - static_cast<std::uint64_t>(v->Int())
+                                           : static_cast<std::uint64_t>(v->Int());
+        switch (verb) {
+          case 'v': case 'd': return Integer(u, negative, 10, verb, spec);
+          case 'b': return Integer(u, negative, 2, verb, spec);
+          case 'o': case 'O': return Integer(u, negative, 8, verb, spec);
+          case 'x': case 'X': return Integer(u, negative, 16, verb, spec);
+          case 'c': case 'q': case 'U':
+            return Rune(negative ? utf8::kReplacement : u, verb, spec);
+          default: return BadVerb(verb, v);
+        }
+      }
+      case Kind::Float:
+        switch (verb) {
+          case 'v': case 'g': case 'G': case 'e': case 'E': case 'f': case 'F':
+            return Float(v->Float(), v->IsFloat32(), verb, spec);
+          default: return BadVerb(verb, v);
+        }
+      case Kind::String:
+        if (verb == 'v' || verb == 's' || verb == 'q' || verb == 'x' || verb == 'X') {
+          return String(v->String(), verb, spec);
+        }
+        return BadVerb(verb, v);
+      case Kind::List:
+        out_ += '[';
+        for (std::size_t i = 0; i < v->Len(); ++i) {
+          if (i > 0) out_ += ' ';
+          Print(v->Index(i).get(), verb, spec, depth + 1);
+        }
+        out_ += ']';
+        return;
+      case Kind::Map: {
+        out_ += "map[";
+        bool first = true;
+        for (const std::string& key : v->MapKeys()) {
+          if (!first) out_ += ' ';
+          first = false;
+          String(key, verb == 'v' || verb == 's' || verb == 'q' || verb == 'x' || verb == 'X' ? verb : 'v',
+                 spec);
+          out_ += ':';
+          Print(v->MapGet(key).get(), verb, spec, depth + 1);
+        }
+        out_ += ']';
+        return;
+      }
+      case Kind::Record: {
+        if (v->IsPointer()) out_ += '&';
+        out_ += '{';
+        bool first = true;
+        for (const ValuePtr& field : v->Fields()) {
+          if (!first) out_ += ' ';
+          first = false;
+          Print(field.get(), verb, spec, depth + 1);
+        }
+        out_ += '}';
+        return;
+      }
+    }
+  }
+
+  void Printf(std::string_view format, const std::vector<ValuePtr>& args) {
+    std::size_t arg = 0;
+    const auto int_arg = [&](int& target) {
+      if (arg >= args.size() || !args[arg] || args[arg]->kind() != Kind::Int) {
+        ++arg;
+        return false;
+      }
+      target = static_cast<int>(args[arg++]->Int());
+      return true;
+    };
+    for (std::size_t i = 0; i < format.size();) {
+      const std::size_t percent = format.find('%', i);
+      out_ += format.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i);
+      if (percent == std::string_view::npos) break;
+      i = percent + 1;
+      Spec spec;
+      for (; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c == '#') spec.sharp = true;
+        else if (c == '0') spec.zero = !spec.minus;
+        else if (c == '+') spec.plus = true;
+        else if (c == '-') spec.minus = true, spec.zero = false;
+        else if (c == ' ') spec.space = true;
+        else break;
+      }
+      if (i < format.size() && format[i] == '*') {
+        ++i;
+        spec.has_width = int_arg(spec.width);
+        if (!spec.has_width) out_ += "%!(BADWIDTH)";
+        if (spec.width < 0) spec.width = -spec.width, spec.minus = true, spec.zero = false;
+      } else {
+        for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
+          spec.width = spec.width * 10 + (format[i] - '0');
+          spec.has_width = true;
+        }
+      }
+      if (i < format.size() && format[i] == '.') {
+        ++i;
+        spec.has_prec = true;
+        if (i < format.size() && format[i] == '*') {
+          ++i;
+          spec.has_prec = int_arg(spec.prec);
+          if (spec.prec < 0) spec.prec = 0, spec.has_prec = false;
+          if (!spec.has_prec) out_ += "%!(BADPREC)";
+        } else {
+          for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
+            spec.prec = spec.prec * 10 + (format[i] - '0');
+          }
+        }
+      }
+      if (i >= format.size()) {
+        out_ += "%!(NOVERB)";
+        break;
+      }
+      const auto [verb, length] = utf8::DecodeRune(format, i);
+      i += length;
+      if (verb == '%') {
+        out_ += '%';
+      } else if (arg >= args.size()) {
+        out_ += "%!";
+        utf8::AppendRune(out_, verb);
+        out_ += "(MISSING)";
+      } else {
+        Print(args[arg++].get(), verb, spec, 0);
+      }
+    }
+    if (arg < args.size()) {
+      out_ += "%!(EXTRA ";
+      for (std::size_t k = arg; k < args.size(); ++k) {
+        if (k > arg) out_ += ", ";
+        const Value* v = args[k].get();
+        if (!v || v->kind() == Kind::Nil) {
+          out_ += "<nil>";
+        } else {
+          out_ += v->TypeName() + "=";
+          AppendDefault(out_, *v);
+        }
+      }
+      out_ += ')';
+    }
+  }
+
+ private:
+  std::string& out_;
+};
+
+}  // namespace
+
+void AppendDefault(std::string& out, const Value& value) {
+  switch (value.kind()) {
+    case Kind::String: out += value.String(); return;
+    case Kind::Int: out += std::to_string(value.Int()); return;
+    case Kind::Uint: out += std::to_string(value.Uint()); return;
+    case Kind::Float: out += FormatFloat(value.Float(), value.IsFloat32()); return;
+    case Kind::Bool: out += value.Bool() ? "true" : "false"; return;
+    default: Printer(out).Print(&value, 'v', Spec{}, 0);
+  }
+}
+
+std::string FormatDefault(const Value& value) {
+  std::string out;
+  AppendDefault(out, value);
+  return out;
+}
+
+std::string FormatFloat(double value, bool is_float32) { return ShortestG(value, is_float32, 'e'); }
+
+std::string Sprint(const std::vector<ValuePtr>& args) {
+  std::string out;
+  Printer printer(out);
+  bool previous_string = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const bool is_string = IsString(args[i]);
+    if (i > 0 && !is_string && !previous_string) out += ' ';
+    printer.Print(args[i].get(), 'v', Spec{}, 0);
+    previous_string = is_string;
+  }
+  return out;
+}
+
+std::string Sprintln(const std::vector<ValuePtr>& args) {
+  std::string out;
+  Printer printer(out);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) out += ' ';
+    printer.Print(args[i].get(), 'v', Spec{}, 0);
+  }
+  out += '\n';
+  return out;
+}
+
+std::string Sprintf(std::string_view format, const std::vector<ValuePtr>& args) {
+  std::string out;
+  Printer(out).Printf(format, args);
+  return out;
+}
+
+}  // namespace tessocli::texttemplate

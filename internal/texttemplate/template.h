@@ -1,0 +1,47 @@
+#pragma once
+// Text templates with double-brace actions: fields, pipelines, variables,
+// if/else if/else, range (with else, break, continue), with, define,
+// template and block, trim markers, and the usual built-in functions.
+//
+//   auto t = Template::Parse("output", "ID\tNAME{{range .}}\n{{.ID}}\t{{.Name}}{{end}}\n");
+//   if (!t) return Fail(t.error());
+//   std::string text;
+//   if (auto st = t->Execute(text, data); !st) return st;
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "internal/errors/error.h"
+#include "internal/texttemplate/value.h"
+
+namespace tessocli::texttemplate {
+
+class Template {
+ public:
+  // Parses text as the template `name`, along with the templates that it
+  // defines. Errors read "template: NAME:LINE: ...".
+  static Result<Template> Parse(const std::string& name, std::string_view text);
+
+  const std::string& Name() const { return name_; }
+
+  // Runs the template with data as dot and appends the text to out (what was
+  // produced before an error stays there). Errors read
+  // "template: NAME:LINE:COL: executing \"NAME\" at <ACTION>: ...".
+  Status Execute(std::string& out, const ValuePtr& data) const;
+  Status Execute(std::ostream& out, const ValuePtr& data) const;
+  // Runs the associated template of that name.
+  Status ExecuteTemplate(std::string& out, std::string_view name, const ValuePtr& data) const;
+
+  struct Set;
+
+ private:
+  Template(std::string name, std::shared_ptr<const Set> set)
+      : name_(std::move(name)), set_(std::move(set)) {}
+
+  std::string name_;
+  std::shared_ptr<const Set> set_;
+};
+
+}  // namespace tessocli::texttemplate
