@@ -1,0 +1,51 @@
+#include "tesseracirra/client.h"
+
+#include <fmt/core.h>
+
+#include "internal/version/version.h"
+#include "tesseracirra/ipinfo_service.h"
+#include "tesseracirra/service_version.h"
+
+
+namespace tessocli::tesseracirra {
+namespace {
+constexpr std::string_view kLibraryName = "tesseracirra";
+constexpr std::string_view kLibraryVersion = "0.1.0";
+}  // namespace
+
+std::string DefaultUserAgent() {
+  return fmt::format("{}/{} ({};{})", kLibraryName, kLibraryVersion, version::OS(), version::Arch());
+}
+
+Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
+  UserAgent = DefaultUserAgent();
+  IPInfo = std::make_unique<IPInfoServiceOp>(this);
+  ServiceVersion = std::make_unique<ServiceVersionServiceOp>(this);
+}
+
+Client::~Client() = default;
+
+std::shared_ptr<Client> NewClient(std::shared_ptr<http::Client> client) {
+  return std::make_shared<Client>(std::move(client));
+}
+
+Result<std::shared_ptr<Client>> New(std::shared_ptr<http::Client> client, std::initializer_list<ClientOpt> options) {
+  auto made = NewClient(std::move(client));
+  for (const ClientOpt& option : options) {
+    if (auto status = option(*made); !status) return Fail(status.error());
+  }
+  return made;
+}
+
+ClientOpt SetBaseURL(std::string text) {
+  return [text = std::move(text)](Client& client) { return client.SetBaseURLText(text); };
+}
+
+ClientOpt SetUserAgent(std::string text) {
+  return [text = std::move(text)](Client& client) {
+    client.UserAgent = text + " " + DefaultUserAgent();
+    return Ok();
+  };
+}
+
+}  // namespace tessocli::tesseracirra

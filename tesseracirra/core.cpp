@@ -1,0 +1,144 @@
+#include "tesseracirra/core.h"
+
+#include <boost/url.hpp>
+
+#include "internal/errors/gofmt.h"
+#include "internal/http/client.h"
+#include "internal/wire/json.h"
+#include "tesseracirra/errors.h"
+
+namespace tessocli::tesseracirra {
+namespace {
+
+namespace urls = boost::urls;
+
+constexpr std::size_t kDrainLimit = 2048;
+
+Error ParseError(std::string_view text, std::string_view what) {
+  return Errorf("parse {}: {}", gofmt::Quote(text), what);
+}
+
+Status CopyInto(http::Body& body, ByteSink& sink) {
+  char buffer[32 * 1024];
+  for (;;) {
+    auto n = body.Read(buffer);
+    if (!n) return Fail(n.error());
+    if (*n == 0) return Ok();
+    if (auto written = sink.Write(std::string_view(buffer, *n)); !written) return written;
+  }
+}
+
+}  // namespace
+
+ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
+    : client(http_client ? std::move(http_client) : http::DefaultClient()), base_url_(kDefaultBaseURL) {}
+
+Status ClientCore::SetBaseURLText(std::string_view text) {
+  auto parsed = urls::parse_uri_reference(text);
+  if (!parsed) return Fail(ParseError(text, parsed.error().message()));
+  base_url_ = std::string(text);
+  return Ok();
+}
+
+Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
+                                        const std::optional<wire::Ref>& body) {
+  auto base = urls::parse_uri_reference(base_url_);
+  if (!base) return Fail(ParseError(base_url_, base.error().message()));
+  if (!base->encoded_path().ends_with("/")) {
+    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(base_url_)));
+  }
+  auto reference = urls::parse_uri_reference(path);
+  if (!reference) return Fail(ParseError(path, reference.error().message()));
+  urls::url resolved;
+  if (base->has_scheme()) {
+    if (auto result = urls::resolve(urls::url_view(*base), *reference, resolved); !result) {
+      return Fail(ParseError(path, result.error().message()));
+    }
+  } else {
+    return Fail(ParseError(base_url_, "missing protocol scheme"));
+  }
+
+  http::Request request;
+  request.method = std::string(method);
+  request.url = std::string(resolved.buffer());
+  request.ctx = ctx;
+  if (body) {
+    auto encoded = wire::EncodeBody(*body);
+    if (!encoded) return Fail(encoded.error());
+    auto bytes = std::make_shared<const std::string>(std::move(*encoded));
+    request.body = bytes;
+    request.get_body = [bytes]() -> Result<std::shared_ptr<const std::string>> { return bytes; };
+  }
+  if (!UserAgent.empty()) request.headers.Set("User-Agent", UserAgent);
+  return request;
+}
+
+Result<http::Request> ClientCore::NewRequest(const Context& ctx, std::string_view method, std::string_view path,
+                                             std::optional<wire::Ref> body) {
+  auto request = Build(ctx, method, path, body);
+  if (!request) return request;
+  if (body) request->headers.Set("Content-Type", "application/json");
+  request->headers.Add("Accept", "application/json");
+  if (!UserAgent.empty()) request->headers.Set("User-Agent", UserAgent);
+  return request;
+}
+
+Result<http::Request> ClientCore::NewGZipRequest(const Context& ctx, std::string_view method,
+                                                 std::string_view path) {
+  auto request = Build(ctx, method, path, std::nullopt);
+  if (request) request->headers.Add("Accept", "application/gzip");
+  return request;
+}
+
+Result<http::Request> ClientCore::NewPlainRequest(const Context& ctx, std::string_view method,
+                                                  std::string_view path) {
+  auto request = Build(ctx, method, path, std::nullopt);
+  if (request) request->headers.Add("Accept", "text/plain");
+  return request;
+}
+
+Result<http::Response> DoRequestWithClient(const Context& ctx, const http::Client& client,
+                                           const http::Request& request) {
+  http::Request bound = request;
+  bound.ctx = ctx;
+  auto answer = client.Do(std::move(bound));
+  if (!answer) {
+    if (auto err = ctx.Err()) return Fail(*err);
+  }
+  return answer;
+}
+
+Status ClientCore::Do(const Context& ctx, const http::Request& request, Target target, Response* response) {
+  auto answer = DoRequestWithClient(ctx, *client, request);
+  if (!answer) return Fail(answer.error());
+  if (onRequestCompleted) onRequestCompleted(answer->request, *answer);
+
+  auto shared = std::make_shared<http::Response>(std::move(*answer));
+  // Every way out drains what is left of a short body and closes it, so the
+  // connection can be reused.
+  struct Closer {
+    http::Response& answer;
+    ~Closer() { http::DrainAndClose(answer, kDrainLimit); }
+  } closer{*shared};
+
+  Response result;
+  result.Response = shared;
+  if (auto err = CheckResponse(shared)) {
+    if (response != nullptr) *response = result;
+    return Fail(*err);
+  }
+  if (target.sink() != nullptr) {
+    if (auto copied = CopyInto(*shared->body, *target.sink()); !copied) return copied;
+  } else if (target.record()) {
+    auto text = http::ReadAll(*shared->body);
+    Status decoded = text ? wire::Decode(*text, *target.record()) : Status(Fail(text.error()));
+    if (!decoded) {
+      if (response != nullptr) *response = result;
+      return decoded;
+    }
+  }
+  if (response != nullptr) *response = result;
+  return Ok();
+}
+
+}  // namespace tessocli::tesseracirra

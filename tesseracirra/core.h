@@ -1,0 +1,58 @@
+#pragma once
+// The request engine that both API clients are built on: base URL, user
+// agent, the HTTP client, request building and Do. The clients differ only in
+// their service objects and in how SetUserAgent combines texts.
+
+#include <memory>
+#include <string>
+
+#include "tesseracirra/doer.h"
+
+namespace tessocli::http {
+class Client;
+}
+
+namespace tessocli::tesseracirra {
+
+// The hosted services' public endpoint, the default base URL of both clients.
+inline constexpr std::string_view kDefaultBaseURL = "https://cloud.tessera.example/";
+
+class ClientCore : public RequestDoer, public GZipRequestDoer, public PlainRequestDoer {
+ public:
+  // Without an HTTP client the process-wide default client is used.
+  explicit ClientCore(std::shared_ptr<http::Client> client);
+  ClientCore(const ClientCore&) = delete;
+  ClientCore& operator=(const ClientCore&) = delete;
+
+  Result<http::Request> NewRequest(const Context& ctx, std::string_view method, std::string_view path,
+                                   std::optional<wire::Ref> body = std::nullopt) override;
+  Result<http::Request> NewGZipRequest(const Context& ctx, std::string_view method, std::string_view path) override;
+  Result<http::Request> NewPlainRequest(const Context& ctx, std::string_view method,
+                                        std::string_view path) override;
+  Status Do(const Context& ctx, const http::Request& request, Target target = {},
+            Response* response = nullptr) override;
+  void OnRequestCompleted(RequestCompletionCallback callback) override { onRequestCompleted = std::move(callback); }
+
+  // Parses text as the new base URL; no slash is added or tested here.
+  Status SetBaseURLText(std::string_view text);
+  const std::string& BaseURLText() const { return base_url_; }
+  const std::shared_ptr<http::Client>& HTTPClient() const { return client; }
+
+  std::string UserAgent;
+
+ protected:
+  std::shared_ptr<http::Client> client;
+  RequestCompletionCallback onRequestCompleted;
+
+ private:
+  Result<http::Request> Build(const Context& ctx, std::string_view method, std::string_view path,
+                              const std::optional<wire::Ref>& body);
+  std::string base_url_;
+};
+
+// Sends a copy of the request bound to ctx through client; when ctx is done
+// its error replaces the transport's.
+Result<http::Response> DoRequestWithClient(const Context& ctx, const http::Client& client,
+                                           const http::Request& request);
+
+}  // namespace tessocli::tesseracirra

@@ -1,0 +1,35 @@
+#pragma once
+// Request paths. Every identifier put into a path goes through here: it is
+// escaped as one path segment, and "." or ".." (which would climb the path)
+// is refused, so no service method can forget either.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "internal/errors/error.h"
+#include "internal/wire/type.h"
+
+namespace tessocli::tesseracirra {
+
+// One identifier for a path: the name its ArgError uses, and its value.
+struct PathArg {
+  std::string_view name;
+  std::string_view value;
+};
+
+// Path-segment escaping: letters, digits, "-", "_", ".", "~", "$", "&", "+",
+// ":", "=" and "@" stay; every other byte becomes "%" and two upper-case
+// hexadecimal digits.
+std::string PathEscape(std::string_view segment);
+
+// format with each "{}" replaced, in order, by the escaped value of the next
+// argument. A value that is exactly "." or ".." fails with the ArgError of its
+// name and "cannot be a relative path segment".
+Result<std::string> Path(std::string_view format, std::initializer_list<PathArg> args);
+
+// The query encoding of an option record; an absent record (null Ref) leaves
+// the path unchanged.
+Result<std::string> setListOptions(std::string_view path, wire::Ref options);
+
+}  // namespace tessocli::tesseracirra
