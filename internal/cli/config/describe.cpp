@@ -1,0 +1,30 @@
+#include "internal/cli/config/describe.h"
+
+#include "internal/cli/flag_names.h"
+#include "internal/cli/require/require.h"
+
+namespace tessocli::cli::config {
+
+Status describeOpts::Run() {
+  if (!profile->Exists(name)) return Fail(Errorf("no profile with name '{}'", name));
+  profile->SetName(name);
+  return output.Print(profile->Map(), profile->Output());
+}
+
+std::unique_ptr<cmdline::Command> DescribeBuilder(tessocli::config::Profile& profile) {
+  auto opts = std::make_shared<describeOpts>();
+  opts->profile = &profile;
+  auto cmd = std::make_unique<cmdline::Command>("describe <name>");
+  cmd->Aliases = {"get"};
+  cmd->Short = "Return a specific profile.";
+  cmd->Args = require::ExactArgs(1);
+  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) { opts->output.OutWriter = &c.OutOrStdout(); };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
+    opts->name = args[0];
+    return opts->Run();
+  };
+  cmd->Flags().StringVar(&opts->output.Output, flag::Output, flag::OutputShort, "", usage::FormatOut);
+  return cmd;
+}
+
+}  // namespace tessocli::cli::config

@@ -1,0 +1,3 @@
+tessocli_library(NAME tessocli_cli_config DEPS tessocli_cmdline tessocli_require tessocli_config
+  tessocli_validate tessocli_prompt tessocli_cli tessocli_errors nlohmann_json::nlohmann_json fmt::fmt)
+tessocli_test(NAME cli_config_test DEPS tessocli_cli_config)
