@@ -1,0 +1,37 @@
+#include "corvmgr/client.h"
+
+#include "tesseracirra/service_version.h"
+
+namespace tessocli::corvmgr {
+
+Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
+  UserAgent = std::string(kDefaultUserAgent);
+  ServiceVersion = std::make_unique<tesseracirra::ServiceVersionServiceOp>(this);
+}
+
+Client::~Client() = default;
+
+std::shared_ptr<Client> NewClient(std::shared_ptr<http::Client> client) {
+  return std::make_shared<Client>(std::move(client));
+}
+
+Result<std::shared_ptr<Client>> New(std::shared_ptr<http::Client> client, std::initializer_list<ClientOpt> options) {
+  auto made = NewClient(std::move(client));
+  for (const ClientOpt& option : options) {
+    if (auto status = option(*made); !status) return Fail(status.error());
+  }
+  return made;
+}
+
+ClientOpt SetBaseURL(std::string text) {
+  return [text = std::move(text)](Client& client) { return client.SetBaseURLText(text); };
+}
+
+ClientOpt SetUserAgent(std::string text) {
+  return [text = std::move(text)](Client& client) {
+    client.UserAgent = text + " " + client.UserAgent;
+    return Ok();
+  };
+}
+
+}  // namespace tessocli::corvmgr
