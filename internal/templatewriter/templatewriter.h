@@ -1,0 +1,19 @@
+#pragma once
+// Prints a result through a text template and an elastic tab writer, so
+// tab-separated templates come out as aligned columns.
+
+#include <iosfwd>
+#include <string_view>
+
+#include "internal/errors/error.h"
+#include "internal/wire/type.h"
+
+namespace tessocli::templatewriter {
+
+// Parses text as the template "output" and executes it with value as its
+// data. Cells end at tabs; each column of a block of lines is padded to its
+// widest cell plus 3 blanks, and at least 6. Nothing is written on a parse
+// or execution error; a write error is returned.
+Status Print(std::ostream& out, std::string_view text, wire::Ref value);
+
+}  // namespace tessocli::templatewriter

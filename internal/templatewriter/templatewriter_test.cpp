@@ -1,0 +1,85 @@
+#include "internal/templatewriter/templatewriter.h"
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "internal/wire/record.h"
+
+namespace tessocli::templatewriter {
+
+struct Provider {
+  std::string InstanceSizeName;
+};
+TESSOCLI_WIRE_DECLARE(Provider);
+TESSOCLI_RECORD(Provider, TESSOCLI_FIELD(InstanceSizeName, "instanceSizeName", Omit));
+
+struct Row {
+  std::string ID;
+  std::string Name;
+  double DiskSizeGB = 0;
+  std::optional<Provider> ProviderSettings;
+};
+TESSOCLI_WIRE_DECLARE(Row);
+TESSOCLI_RECORD(Row, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
+                TESSOCLI_FIELD(DiskSizeGB, "diskSizeGB", Omit),
+                TESSOCLI_FIELD(ProviderSettings, "providerSettings", Omit));
+
+namespace {
+
+const std::vector<Row> kRows{
+    {"5e2211c17a3e5a48f5497de3", "ab", 2, Provider{"M10"}},
+    {"5e2211c17a3e5a48f5497de4", "abcdefghij", 12000000, std::nullopt},
+};
+
+struct Case {
+  const char* name;
+  const char* tmpl;
+  const char* want;  // nullptr: fails with `error` and writes nothing
+  const char* error = "";
+};
+
+TEST(TemplateWriter, RendersThroughTheTabWriter) {
+  const Case cases[] = {
+      {"list table", "ID\tNAME{{range .}}\n{{.ID}}\t{{.Name}}{{end}}\n",
+       "ID                         NAME\n"
+       "5e2211c17a3e5a48f5497de3   ab\n"
+       "5e2211c17a3e5a48f5497de4   abcdefghij\n"},
+      {"narrow cells take the minimum width", "A\tB\tC\n1\t2\t3\n", "A     B     C\n1     2     3\n"},
+      {"a line without a tab ends the block", "LONGER HEAD\tX\nnote\nA\tB\n",
+       "LONGER HEAD   X\nnote\nA     B\n"},
+      {"widths count characters, not bytes", "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\tX\nabc\tY\n",
+       "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9   X\nabc      Y\n"},
+      {"numbers", "{{range .}}{{.DiskSizeGB}} {{end}}", "2 1.2e+07 "},
+      {"optional record", "{{range .}}{{if .ProviderSettings}}{{.ProviderSettings.InstanceSizeName}}{{else}}-{{end}};{{end}}",
+       "M10;-;"},
+      {"no actions", "done\n", "done\n"},
+      {"parse error", "{{range .}}", nullptr, "template: output:1"},
+      {"execution error", "ID\n{{range .}}{{.Missing}}{{end}}", nullptr, "Missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream out;
+    auto status = Print(out, c.tmpl, wire::RefOf(kRows));
+    if (c.want == nullptr) {
+      ASSERT_FALSE(status);
+      EXPECT_NE(status.error().Message().find(c.error), std::string::npos) << status.error().Message();
+      EXPECT_EQ(out.str(), "");
+    } else {
+      ASSERT_TRUE(status) << status.error().Message();
+      EXPECT_EQ(out.str(), c.want);
+    }
+  }
+}
+
+TEST(TemplateWriter, NothingIsNil) {
+  std::ostringstream out;
+  ASSERT_TRUE(Print(out, "{{if .}}value{{else}}nothing{{end}}", wire::Ref{}));
+  EXPECT_EQ(out.str(), "nothing");
+}
+
+}  // namespace
+}  // namespace tessocli::templatewriter
