@@ -1,0 +1,232 @@
+#include "internal/store/store.h"
+
+#include <fmt/core.h>
+
+#include "corvmgr/client.h"
+#include "digest/transport.h"
+#include "internal/config/profile.h"
+#include "internal/http/client.h"
+#include "internal/store/transports.h"
+#include "internal/version/version.h"
+#include "tesseracirra/client.h"
+#include "tesseracirra/clusters_records.h"
+#include "tesseracirra/ipinfo_service.h"
+#include "tesseracirra/service_version.h"
+
+namespace tessocli::store {
+namespace {
+
+bool IsCloud(std::string_view service) { return service == "cloud" || service == "cloudgov"; }
+bool IsManager(std::string_view service) { return service == "corvane" || service == "ambrel"; }
+
+bool InFamily(Services family, std::string_view service) {
+  switch (family) {
+    case Services::kCloudAndGov: return IsCloud(service);
+    case Services::kCloud: return service == "cloud";
+    case Services::kManager: return IsManager(service);
+    case Services::kCorvane: return service == "corvane";
+    case Services::kAll: return IsCloud(service) || IsManager(service);
+  }
+  return false;
+}
+
+Result<std::shared_ptr<http::RoundTripper>> ChooseTransport(const Store::Settings& settings) {
+  if (!settings.caCertificate.empty()) return caTransport(settings.caCertificate);
+  if (settings.skipVerify) return skipVerifyTransport();
+  return defaultTransport();
+}
+
+// Each store keeps the transport it chose: a keyless store gets a client of
+// its own rather than changing a process-wide one under earlier stores.
+Result<std::shared_ptr<http::Client>> ChooseClient(const Store::Settings& settings,
+                                                   std::shared_ptr<http::RoundTripper> transport) {
+  if (settings.username.empty() || settings.password.empty()) {
+    return std::make_shared<http::Client>(std::move(transport));
+  }
+  digest::Transport authenticating;
+  authenticating.Username = settings.username;
+  authenticating.Password = settings.password;
+  authenticating.Transport = std::move(transport);
+  return authenticating.Client();
+}
+
+}  // namespace
+
+const Error& errUnsupportedService() {
+  static const Error err("unsupported service");
+  return err;
+}
+
+const std::string& UserAgent() {
+  static const std::string agent = fmt::format("{}/{} ({};{})", config::ToolName, version::Version(),
+                                               version::OS(), version::Arch());
+  return agent;
+}
+
+Store::Store() = default;
+Store::~Store() = default;
+
+tesseracirra::Client* Store::cloud() const {
+  auto* client = std::get_if<std::shared_ptr<tesseracirra::Client>>(&client_);
+  return client != nullptr ? client->get() : nullptr;
+}
+
+corvmgr::Client* Store::manager() const {
+  auto* client = std::get_if<std::shared_ptr<corvmgr::Client>>(&client_);
+  return client != nullptr ? client->get() : nullptr;
+}
+
+Status Store::Supports(Services family) const {
+  if (InFamily(family, service())) return Ok();
+  return Fail(Wrapf(errUnsupportedService(), "{}: {}", errUnsupportedService().Message(), service()));
+}
+
+Status Store::setClient(std::shared_ptr<http::Client> client) {
+  http_ = client;
+  const std::string& base = settings_.baseURL;
+  if (IsCloud(service())) {
+    auto made = base.empty()
+                    ? tesseracirra::New(client, {tesseracirra::SetUserAgent(UserAgent())})
+                    : tesseracirra::New(client, {tesseracirra::SetUserAgent(UserAgent()), tesseracirra::SetBaseURL(base)});
+    if (!made) return Fail(made.error());
+    client_ = *made;
+    return Ok();
+  }
+  if (IsManager(service())) {
+    auto made = base.empty() ? corvmgr::New(client, {corvmgr::SetUserAgent(UserAgent())})
+                             : corvmgr::New(client, {corvmgr::SetUserAgent(UserAgent()), corvmgr::SetBaseURL(base)});
+    if (!made) return Fail(made.error());
+    client_ = *made;
+    return Ok();
+  }
+  return Fail(Errorf("unsupported service: {}", service()));
+}
+
+Result<std::shared_ptr<Store>> New(std::vector<Option> options) {
+  auto store = std::make_shared<Store>();
+  for (const Option& option : options) {
+    if (auto status = option(*store); !status) return Fail(status.error());
+  }
+  auto transport = ChooseTransport(store->settings_);
+  if (!transport) return Fail(transport.error());
+  auto client = ChooseClient(store->settings_, *transport);
+  if (!client) return Fail(client.error());
+  if (auto status = store->setClient(*client); !status) return Fail(status.error());
+  if (!store->settings_.ctx) store->settings_.ctx = Context::Background();
+  return store;
+}
+
+Result<std::shared_ptr<Store>> NewVersionManifest(const Context& ctx, const config::ManifestGetter& getter) {
+  auto store = std::make_shared<Store>();
+  store->settings_.ctx = ctx;
+  store->settings_.service = getter.Service();
+  if (store->service() != "corvane") {
+    return Fail(Wrapf(errUnsupportedService(), "{}: {}", errUnsupportedService().Message(), store->service()));
+  }
+  std::string url = getter.CorvaneVersionManifestURL();
+  store->settings_.baseURL = url.empty() ? std::string(kVersionManifestURL) : url;
+  if (auto status = store->setClient(http::DefaultClient()); !status) return Fail(status.error());
+  return store;
+}
+
+Option WithService(std::string service) {
+  return [service = std::move(service)](Store& store) {
+    store.settings().service = service;
+    return Ok();
+  };
+}
+
+Option WithAuthentication(const config::CredentialsGetter& credentials) {
+  return [&credentials](Store& store) {
+    store.settings().username = credentials.PublicAPIKey();
+    store.settings().password = credentials.PrivateAPIKey();
+    return Ok();
+  };
+}
+
+Option WithBaseURL(std::string url) {
+  return [url = std::move(url)](Store& store) {
+    store.settings().baseURL = url;
+    return Ok();
+  };
+}
+
+Option WithCACertificate(std::string path) {
+  return [path = std::move(path)](Store& store) {
+    store.settings().caCertificate = path;
+    return Ok();
+  };
+}
+
+Option WithSkipVerify() {
+  return [](Store& store) {
+    store.settings().skipVerify = true;
+    return Ok();
+  };
+}
+
+Option WithContext(Context ctx) {
+  return [ctx = std::move(ctx)](Store& store) {
+    store.settings().ctx = ctx;
+    return Ok();
+  };
+}
+
+Option Options(std::vector<Option> options) {
+  return [options = std::move(options)](Store& store) -> Status {
+    for (const Option& option : options) {
+      if (auto status = option(store); !status) return status;
+    }
+    return Ok();
+  };
+}
+
+Option NetworkPresets(const config::TransportConfigGetter& profile) {
+  std::vector<Option> options;
+  if (std::string path = profile.CorvaneCACertificate(); !path.empty()) options.push_back(WithCACertificate(path));
+  if (profile.CorvaneSkipVerify() == "yes") options.push_back(WithSkipVerify());
+  return Options(std::move(options));
+}
+
+namespace {
+
+std::optional<Option> baseURLOption(const config::AuthenticatedConfig& profile) {
+  if (std::string url = profile.CorvaneURL(); !url.empty()) return WithBaseURL(url);
+  if (profile.Service() == "cloudgov") return WithBaseURL(std::string(kCloudGovServiceURL));
+  return std::nullopt;
+}
+
+Option Preset(const config::AuthenticatedConfig& profile, bool authenticated) {
+  std::vector<Option> options{WithService(profile.Service())};
+  if (authenticated) options.push_back(WithAuthentication(profile));
+  if (auto base = baseURLOption(profile)) options.push_back(*base);
+  options.push_back(NetworkPresets(profile));
+  return Options(std::move(options));
+}
+
+}  // namespace
+
+Option AuthenticatedPreset(const config::AuthenticatedConfig& profile) { return Preset(profile, true); }
+
+Option UnauthenticatedPreset(const config::AuthenticatedConfig& profile) { return Preset(profile, false); }
+
+Result<std::optional<tesseracirra::ServiceVersion>> Store::ServiceVersion() {
+  using Version = std::optional<tesseracirra::ServiceVersion>;
+  return Route<Version>(
+      Services::kAll, [&](tesseracirra::Client& client) { return client.ServiceVersion->Get(ctx()); },
+      [&](corvmgr::Client& client) { return client.ServiceVersion->Get(ctx()); });
+}
+
+Result<tesseracirra::IPInfo> Store::IPInfo() {
+  if (auto status = Supports(Services::kCloudAndGov); !status) return Fail(status.error());
+  return cloud()->IPInfo->Get(ctx());
+}
+
+std::string IPAddress(const config::AuthenticatedConfig& profile) {
+  auto store = New({AuthenticatedPreset(profile)});
+  if (!store) return "";
+  auto info = (*store)->IPInfo();
+  return info ? info->CurrentIPv4Address : "";
+}
+
+}  // namespace tessocli::store

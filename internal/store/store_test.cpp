@@ -1,0 +1,282 @@
+#include "internal/store/store.h"
+
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "corvmgr/client.h"
+#include "digest/fake_digest_server.h"
+#include "internal/config/profile.h"
+#include "internal/http/fake_server.h"
+#include "internal/version/version.h"
+#include "tesseracirra/client.h"
+#include "tesseracirra/clusters_records.h"
+#include "tesseracirra/response.h"
+
+namespace tessocli::store {
+namespace {
+
+struct FakeProfile : config::AuthenticatedConfig, config::ManifestGetter {
+  std::string service, publicKey, privateKey, url, ca, skip, manifest;
+  std::string Service() const override { return service; }
+  std::string PublicAPIKey() const override { return publicKey; }
+  std::string PrivateAPIKey() const override { return privateKey; }
+  std::string CorvaneURL() const override { return url; }
+  std::string CorvaneCACertificate() const override { return ca; }
+  std::string CorvaneSkipVerify() const override { return skip; }
+  std::string CorvaneVersionManifestURL() const override { return manifest; }
+};
+
+std::string ProgramAgent() {
+  return fmt::format("tessocli/{} ({};{})", version::Version(), version::OS(), version::Arch());
+}
+
+TEST(StoreNew, EachServiceReachesItsRootWithTheProgramsUserAgent) {
+  digest::testing::DigestServer server("MD5", true);
+  std::vector<std::string> agents, paths;
+  auto record = [&](const httplib::Request& req, httplib::Response& res) {
+    agents.push_back(req.get_header_value("User-Agent"));
+    paths.push_back(req.path);
+    res.set_header("X-Tessera-Service-Version", "gitHash=abc; versionString=v1");
+    res.set_content(R"({"currentIpv4Address":"203.0.113.7"})", "application/json");
+  };
+  server.fake.server().Get("/root/api/private/.*", record);
+  std::string base = server.Start() + "/root/";
+
+  struct Case {
+    std::string service;
+    std::string token;
+    bool cloud;
+  };
+  for (const Case& c : {Case{"cloud", tesseracirra::DefaultUserAgent(), true},
+                        Case{"cloudgov", tesseracirra::DefaultUserAgent(), true}, Case{"corvane", "corvmgr", false},
+                        Case{"ambrel", "corvmgr", false}}) {
+    agents.clear();
+    paths.clear();
+    FakeProfile profile;
+    profile.service = c.service;
+    profile.url = base;
+    auto store = New({AuthenticatedPreset(profile), WithContext(Context::Background())});
+    ASSERT_TRUE(store) << store.error().Message();
+    EXPECT_EQ((*store)->cloud() != nullptr, c.cloud);
+    EXPECT_EQ((*store)->manager() != nullptr, !c.cloud);
+
+    auto version = (*store)->ServiceVersion();
+    ASSERT_TRUE(version) << version.error().Message();
+    EXPECT_EQ((*version)->Version, "v1");
+    auto ip = (*store)->IPInfo();
+    if (c.cloud) {
+      ASSERT_TRUE(ip);
+      EXPECT_EQ(ip->CurrentIPv4Address, "203.0.113.7");
+    } else {
+      ASSERT_FALSE(ip);
+      EXPECT_TRUE(ip.error().Is(errUnsupportedService()));
+      EXPECT_EQ(ip.error().Message(), "unsupported service: " + c.service);
+    }
+    ASSERT_FALSE(agents.empty());
+    for (const auto& agent : agents) EXPECT_EQ(agent, ProgramAgent() + " " + c.token);
+    EXPECT_EQ(paths.front(), "/root/api/private/unauth/version");
+  }
+}
+
+TEST(StoreNew, CredentialsOnlyWithBothKeys) {
+  digest::testing::DigestServer server("SHA-256", false);
+  server.fake.server().Get("/api/private/.*", [&](const httplib::Request& req, httplib::Response& res) {
+    server.authorizations.push_back(req.get_header_value("Authorization"));
+    if (!req.has_header("Authorization")) {
+      res.status = 401;
+      res.set_header("WWW-Authenticate", "Digest realm=\"tessera\", nonce=\"n0nce\", algorithm=SHA-256");
+      return;
+    }
+    res.set_content(R"({"currentIpv4Address":"198.51.100.1"})", "application/json");
+  });
+  std::string base = server.Start() + "/";
+  struct Case {
+    std::string publicKey, privateKey;
+    std::size_t sends;
+    std::string address;
+  };
+  for (const Case& c : {Case{"pub", "priv", 2, "198.51.100.1"}, Case{"pub", "", 1, ""}, Case{"", "priv", 1, ""}}) {
+    server.authorizations.clear();
+    FakeProfile profile;
+    profile.service = "cloud";
+    profile.url = base;
+    profile.publicKey = c.publicKey;
+    profile.privateKey = c.privateKey;
+    EXPECT_EQ(IPAddress(profile), c.address) << c.publicKey << "/" << c.privateKey;
+    ASSERT_EQ(server.authorizations.size(), c.sends);
+    EXPECT_EQ(server.authorizations[0], "");
+  }
+}
+
+TEST(StoreNew, ServiceValuesAndBaseURLs) {
+  struct Case {
+    std::string service, url;
+    std::string error;  // empty: built
+    std::string base;
+  };
+  const Case cases[] = {
+      {"", "", "unsupported service: ", ""},
+      {"Cloud", "", "unsupported service: Cloud", ""},
+      {"cloud", "", "", std::string(tesseracirra::kDefaultBaseURL)},
+      {"cloudgov", "", "", std::string(kCloudGovServiceURL)},
+      {"cloudgov", "https://own.example/", "", "https://own.example/"},
+      {"corvane", "", "", std::string(tesseracirra::kDefaultBaseURL)},
+      {"ambrel", "http://[::1", "parse", ""},
+  };
+  for (const Case& c : cases) {
+    FakeProfile profile;
+    profile.service = c.service;
+    profile.url = c.url;
+    auto store = New({UnauthenticatedPreset(profile)});
+    if (!c.error.empty()) {
+      ASSERT_FALSE(store) << c.service;
+      EXPECT_TRUE(store.error().Message().starts_with(c.error)) << store.error().Message();
+      EXPECT_FALSE(store.error().Is(errUnsupportedService()));
+      continue;
+    }
+    ASSERT_TRUE(store) << c.service << ": " << store.error().Message();
+    auto* core = (*store)->cloud() ? static_cast<tesseracirra::ClientCore*>((*store)->cloud())
+                                   : static_cast<tesseracirra::ClientCore*>((*store)->manager());
+    EXPECT_EQ(core->BaseURLText(), c.base) << c.service;
+  }
+}
+
+TEST(StoreNew, VersionManifestStoreIsForCorvaneOnly) {
+  FakeProfile profile;
+  for (std::string service : {"ambrel", "cloud", ""}) {
+    profile.service = service;
+    auto store = NewVersionManifest(Context::Background(), profile);
+    ASSERT_FALSE(store);
+    EXPECT_TRUE(store.error().Is(errUnsupportedService()));
+    EXPECT_EQ(store.error().Message(), "unsupported service: " + service);
+  }
+  profile.service = "corvane";
+  EXPECT_EQ(NewVersionManifest(Context::Background(), profile).value()->manager()->BaseURLText(), kVersionManifestURL);
+  profile.manifest = "https://mirror.example/";
+  EXPECT_EQ(NewVersionManifest(Context::Background(), profile).value()->manager()->BaseURLText(),
+            "https://mirror.example/");
+}
+
+// A self-signed certificate for 127.0.0.1, made for the test.
+struct Certificate {
+  std::string cert_path, key_path;
+};
+
+Certificate MakeCertificate(const std::filesystem::path& dir, const std::string& name) {
+  EVP_PKEY* key = EVP_EC_gen("P-256");
+  X509* cert = X509_new();
+  X509_set_version(cert, 2);
+  ASN1_INTEGER_set(X509_get_serialNumber(cert), std::hash<std::string>{}(name) & 0x7fffffff);
+  X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 3600);
+  X509_set_pubkey(cert, key);
+  X509_NAME* subject = X509_get_subject_name(cert);
+  X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()), -1,
+                             -1, 0);
+  X509_set_issuer_name(cert, subject);
+  X509V3_CTX ctx;
+  X509V3_set_ctx_nodb(&ctx);
+  X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+  for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+  }
+  X509_sign(cert, key, EVP_sha256());
+  Certificate out{(dir / (name + ".pem")).string(), (dir / (name + ".key")).string()};
+  FILE* f = std::fopen(out.cert_path.c_str(), "w");
+  std::fputs("-----BEGIN NOTE-----\nbm90IGEgY2VydGlmaWNhdGU=\n-----END NOTE-----\n", f);  // skipped block
+  PEM_write_X509(f, cert);
+  std::fclose(f);
+  f = std::fopen(out.key_path.c_str(), "w");
+  PEM_write_PrivateKey(f, key, nullptr, nullptr, 0, nullptr, nullptr);
+  std::fclose(f);
+  X509_free(cert);
+  EVP_PKEY_free(key);
+  return out;
+}
+
+class TLSStoreTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() / ("store-tls-" + std::to_string(getpid())));
+    std::filesystem::create_directories(*dir_);
+    server_cert_ = new Certificate(MakeCertificate(*dir_, "server"));
+    other_cert_ = new Certificate(MakeCertificate(*dir_, "other"));
+    fake_ = new http::testing::FakeServer<httplib::SSLServer>(server_cert_->cert_path.c_str(),
+                                                              server_cert_->key_path.c_str());
+    fake_->server().Get("/api/private/unauth/version", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("X-Tessera-Service-Version", "gitHash=tls; versionString=v2");
+    });
+    base_ = new std::string(fake_->Start("https") + "/");
+  }
+  static void TearDownTestSuite() {
+    delete fake_;
+    std::filesystem::remove_all(*dir_);
+    delete dir_;
+    delete server_cert_;
+    delete other_cert_;
+    delete base_;
+  }
+
+  static Result<std::shared_ptr<Store>> StoreFor(const std::string& ca, const std::string& skip) {
+    FakeProfile profile;
+    profile.service = "corvane";
+    profile.url = *base_;
+    profile.ca = ca;
+    profile.skip = skip;
+    return New({AuthenticatedPreset(profile)});
+  }
+
+  static bool Reaches(const std::shared_ptr<Store>& store) { return store->ServiceVersion().has_value(); }
+
+  static inline std::filesystem::path* dir_;
+  static inline Certificate* server_cert_;
+  static inline Certificate* other_cert_;
+  static inline http::testing::FakeServer<httplib::SSLServer>* fake_;
+  static inline std::string* base_;
+};
+
+TEST_F(TLSStoreTest, TrustComesFromTheCAFileOrAnExactYes) {
+  struct Case {
+    std::string ca;  // "server", "other" or none
+    std::string skip;
+    bool reaches;
+  };
+  const Case cases[] = {
+      {"", "", false},          {"", "Yes", false},      {"", "true", false},
+      {"", "yes", true},        {"server", "", true},    {"other", "", false},
+      {"other", "yes", false},  // a CA file wins over skip-verify
+  };
+  for (const Case& c : cases) {
+    std::string ca = c.ca == "server" ? server_cert_->cert_path : c.ca == "other" ? other_cert_->cert_path : "";
+    auto store = StoreFor(ca, c.skip);
+    ASSERT_TRUE(store) << store.error().Message();
+    EXPECT_EQ(Reaches(*store), c.reaches) << "ca=" << c.ca << " skip=" << c.skip;
+  }
+  auto missing = StoreFor((*dir_ / "missing.pem").string(), "");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().Message(), "open " + (*dir_ / "missing.pem").string() + ": No such file or directory");
+}
+
+TEST_F(TLSStoreTest, ALaterKeylessStoreNeverTurnsVerificationOffForOthers) {
+  auto verifying = StoreFor("", "").value();
+  auto skipping = StoreFor("", "yes").value();
+  EXPECT_TRUE(Reaches(skipping));
+  EXPECT_FALSE(Reaches(verifying));
+
+  FakeProfile profile;
+  profile.service = "corvane";
+  profile.manifest = *base_;
+  auto manifest = NewVersionManifest(Context::Background(), profile).value();
+  EXPECT_FALSE(Reaches(manifest));
+}
+
+}  // namespace
+}  // namespace tessocli::store

@@ -1,0 +1,57 @@
+#include "internal/store/transports.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "internal/errors/gofmt.h"
+#include "internal/http/curl_transport.h"
+
+namespace tessocli::store {
+namespace {
+
+using namespace std::chrono_literals;
+
+http::TransportSettings Hardened() {
+  http::TransportSettings settings;
+  settings.tls_handshake_timeout = 5s;
+  settings.response_header_timeout = 60s;
+  return settings;
+}
+
+Result<std::string> ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return Fail(Errorf("open {}: {}", path, std::strerror(errno)));
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  if (file.bad()) return Fail(Errorf("read {}: {}", path, std::strerror(errno)));
+  return bytes.str();
+}
+
+}  // namespace
+
+std::shared_ptr<http::RoundTripper> defaultTransport() {
+  static const std::shared_ptr<http::RoundTripper> transport =
+      std::make_shared<http::CurlTransport>(http::TransportSettings{});
+  return transport;
+}
+
+std::shared_ptr<http::RoundTripper> skipVerifyTransport() {
+  static const std::shared_ptr<http::RoundTripper> transport = [] {
+    http::TransportSettings settings = Hardened();
+    settings.verify_peer = false;
+    return std::make_shared<http::CurlTransport>(settings);
+  }();
+  return transport;
+}
+
+Result<std::shared_ptr<http::RoundTripper>> caTransport(const std::string& path) {
+  auto pem = ReadFile(path);
+  if (!pem) return Fail(pem.error());
+  http::TransportSettings settings = Hardened();
+  settings.ca_pem = std::move(*pem);
+  return std::shared_ptr<http::RoundTripper>(std::make_shared<http::CurlTransport>(std::move(settings)));
+}
+
+}  // namespace tessocli::store

@@ -1,0 +1,25 @@
+#pragma once
+// The HTTP transports a store chooses from. The two fixed ones exist once per
+// process and share their connection pools among the stores that pick them;
+// a CA transport is made for each store that names a CA file.
+
+#include <memory>
+#include <string>
+
+#include "internal/errors/error.h"
+
+namespace tessocli::http {
+class RoundTripper;
+}
+
+namespace tessocli::store {
+
+// Verifies certificates against the system's roots.
+std::shared_ptr<http::RoundTripper> defaultTransport();
+// Does not verify the server's certificate.
+std::shared_ptr<http::RoundTripper> skipVerifyTransport();
+// Verifies against the certificates of the PEM file only; the file's read
+// error is returned as it is.
+Result<std::shared_ptr<http::RoundTripper>> caTransport(const std::string& path);
+
+}  // namespace tessocli::store
