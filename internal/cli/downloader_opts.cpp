@@ -2,9 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <ostream>
-#include <streambuf>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,72 +14,36 @@ Error OsError(std::string_view op, const std::string& path, int err) {
   return Errorf("{} {}: {}", op, path, std::strerror(err));
 }
 
-// A buffered stream over a file descriptor that remembers the first write error.
-class FdStreamBuf : public std::streambuf {
- public:
-  explicit FdStreamBuf(int fd) : fd_(fd), buffer_(64 * 1024) {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-  }
-  int error() const { return error_; }
-
- protected:
-  int_type overflow(int_type ch) override {
-    if (!Drain()) return traits_type::eof();
-    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-      *pptr() = traits_type::to_char_type(ch);
-      pbump(1);
-    }
-    return traits_type::not_eof(ch);
-  }
-  int sync() override { return Drain() ? 0 : -1; }
-
- private:
-  bool Drain() {
-    const char* p = pbase();
-    while (p < pptr()) {
-      ssize_t n = ::write(fd_, p, static_cast<std::size_t>(pptr() - p));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        if (error_ == 0) error_ = errno;
-        return false;
-      }
-      p += n;
-    }
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    return true;
-  }
-
-  int fd_;
-  int error_ = 0;
-  std::vector<char> buffer_;
-};
-
 class OsFile : public WriteCloser {
  public:
   OsFile(std::string path, int fd, std::optional<FileIdentity> owned)
-      : path_(std::move(path)), fd_(fd), buf_(fd), stream_(&buf_), owned_(owned) {}
+      : path_(std::move(path)), fd_(fd), owned_(owned) {}
   ~OsFile() override { (void)Close(); }
 
-  std::ostream& Stream() override { return stream_; }
   std::optional<FileIdentity> OwnedFile() const override { return owned_; }
+
+  Status Write(std::string_view bytes) override {
+    if (fd_ < 0) return Fail(OsError("write", path_, EBADF));
+    while (!bytes.empty()) {
+      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return Fail(OsError("write", path_, errno));
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return Ok();
+  }
 
   Status Close() override {
     if (fd_ < 0) return Ok();
-    stream_.flush();
-    const int write_error = buf_.error();
     const int rc = ::close(fd_);
-    const int close_error = rc == 0 ? 0 : errno;
     fd_ = -1;
-    if (write_error != 0) return Fail(OsError("write", path_, write_error));
-    if (close_error != 0) return Fail(OsError("close", path_, close_error));
+    if (rc != 0) return Fail(OsError("close", path_, errno));
     return Ok();
   }
 
  private:
   std::string path_;
   int fd_;
-  FdStreamBuf buf_;
-  std::ostream stream_;
   std::optional<FileIdentity> owned_;
 };
 

@@ -3,13 +3,13 @@
 // only when this run created or truncated it as a regular file, so a download
 // into /dev/stdout or another special file never deletes that file.
 
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 
 #include "internal/errors/error.h"
+#include "tesseracirra/byte_sink.h"
 
 namespace tessocli::cli {
 
@@ -20,12 +20,9 @@ struct FileIdentity {
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
 
-// An open output file: downloads copy into Stream(); Close() reports any
-// write or close error that happened on the way.
-class WriteCloser {
+// An open output file, the byte sink that downloads copy into.
+class WriteCloser : public tesseracirra::ByteSink {
  public:
-  virtual ~WriteCloser() = default;
-  virtual std::ostream& Stream() = 0;
   virtual Status Close() = 0;
   // Set only when the open created or truncated a regular file.
   virtual std::optional<FileIdentity> OwnedFile() const = 0;

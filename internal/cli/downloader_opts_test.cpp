@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <sstream>
 
 #include <fcntl.h>
@@ -48,7 +47,7 @@ TEST_F(DownloaderOptsTest, NewFileGetsDownloadModeUnderUmask) {
   auto file = opts.NewWriteCloser();
   ::umask(old_mask);
   ASSERT_TRUE(file.has_value()) << file.error().Message();
-  (*file)->Stream() << "payload";
+  ASSERT_TRUE((*file)->Write("payload").has_value());
   ASSERT_TRUE(opts.Finish(**file).has_value());
   EXPECT_EQ(Read(opts.Out), "payload");
   struct stat st {};
@@ -68,7 +67,7 @@ TEST_F(DownloaderOptsTest, ExistingFileNeedsForce) {
   opts.Force = true;
   auto file = opts.NewWriteCloser();
   ASSERT_TRUE(file.has_value());
-  (*file)->Stream() << "new";
+  ASSERT_TRUE((*file)->Write("new").has_value());
   ASSERT_TRUE(opts.Finish(**file).has_value());
   EXPECT_EQ(Read(opts.Out), "new");
 }
@@ -80,7 +79,7 @@ TEST_F(DownloaderOptsTest, FailedDownloadRemovesOnlyTheFileItMade) {
     if (existed) Write(opts.Out, "old");
     auto file = opts.NewWriteCloser();
     ASSERT_TRUE(file.has_value());
-    (*file)->Stream() << "partial";
+    ASSERT_TRUE((*file)->Write("partial").has_value());
     EXPECT_TRUE(opts.OnError(**file).has_value());
     EXPECT_FALSE(fs::exists(opts.Out)) << "existed=" << existed;
   }
@@ -122,15 +121,15 @@ TEST_F(DownloaderOptsTest, FailedDownloadKeepsSpecialFiles) {
   EXPECT_TRUE(fs::exists(target));
 }
 
-TEST_F(DownloaderOptsTest, WriteErrorsSurfaceAtClose) {
+TEST_F(DownloaderOptsTest, WriteErrorEndsTheCopy) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   DownloaderOpts opts{.Out = "/dev/full", .Force = true};
   auto file = opts.NewWriteCloser();
   ASSERT_TRUE(file.has_value());
-  (*file)->Stream() << std::string(100, 'x');
-  auto closed = opts.Finish(**file);
-  ASSERT_FALSE(closed.has_value());
-  EXPECT_EQ(closed.error().Message(), "write /dev/full: No space left on device");
+  auto written = (*file)->Write(std::string(100, 'x'));
+  ASSERT_FALSE(written.has_value());
+  EXPECT_EQ(written.error().Message(), "write /dev/full: No space left on device");
+  EXPECT_TRUE(opts.OnError(**file).has_value());
   EXPECT_TRUE(fs::exists("/dev/full"));
 }
 
@@ -138,13 +137,12 @@ TEST_F(DownloaderOptsTest, WriteErrorsSurfaceAtClose) {
 class FailingClose : public WriteCloser {
  public:
   explicit FailingClose(FileIdentity id) : id_(id) {}
-  std::ostream& Stream() override { return sink_; }
+  Status Write(std::string_view) override { return Ok(); }
   Status Close() override { return Fail(Error("close: input/output error")); }
   std::optional<FileIdentity> OwnedFile() const override { return id_; }
 
  private:
   FileIdentity id_;
-  std::ostringstream sink_;
 };
 
 TEST_F(DownloaderOptsTest, FailedCloseIsAnErrorAndRemovesTheFile) {
