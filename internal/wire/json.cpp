@@ -488,13 +488,14 @@ Result<nlohmann::ordered_json> ToJSON(Ref value) {
   return nlohmann::ordered_json::parse(*text);
 }
 
-Status Decode(std::string_view text, MutRef target) {
-  if (OnlyWhiteSpace(text)) return Ok();
+namespace {
+
+Status DecodeText(std::string_view text, MutRef target, bool whole) {
   Doc document;
   try {
-    // Not strict: text after the first value is left unread.
+    // Unless whole, text after the first value is left unread.
     nlohmann::detail::json_sax_dom_parser<Doc> sax(document, true);
-    Doc::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, false);
+    Doc::sax_parse(text.begin(), text.end(), &sax, nlohmann::detail::input_format_t::json, whole);
   } catch (const nlohmann::json::exception& e) {
     return Fail(ParseMessage(e.what()));
   }
@@ -503,5 +504,14 @@ Status Decode(std::string_view text, MutRef target) {
   if (reader.first_error) return Fail(*reader.first_error);
   return Ok();
 }
+
+}  // namespace
+
+Status Decode(std::string_view text, MutRef target) {
+  if (OnlyWhiteSpace(text)) return Ok();
+  return DecodeText(text, target, false);
+}
+
+Status DecodeWhole(std::string_view text, MutRef target) { return DecodeText(text, target, true); }
 
 }  // namespace tessocli::wire

@@ -42,6 +42,15 @@ Status Decode(std::string_view text, T& target) {
   return Decode(text, MutRefOf(target));
 }
 
+// Decodes text that must be exactly one JSON value (blanks around it aside):
+// an empty text or text after the value is a syntax error.
+Status DecodeWhole(std::string_view text, MutRef target);
+
+template <class T>
+Status DecodeWhole(std::string_view text, T& target) {
+  return DecodeWhole(text, MutRefOf(target));
+}
+
 // Writes a number by the encoders' rules (shortest round-trip form, no
 // fraction when whole, exponent form below 1e-6 and from 1e21).
 std::string FormatFloat64(double value);

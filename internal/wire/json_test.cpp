@@ -136,6 +136,16 @@ TEST(Decode, SyntaxErrorsFillNothing) {
   EXPECT_EQ(numbers.Value, 0);
 }
 
+TEST(Decode, OnlyTheFirstValueUnlessWhole) {
+  Numbers numbers;
+  EXPECT_TRUE(Decode(R"({"value":1} {"value":2})", numbers));
+  EXPECT_EQ(numbers.Value, 1);
+  EXPECT_FALSE(DecodeWhole(R"({"value":3} x)", numbers));
+  EXPECT_FALSE(DecodeWhole("  ", numbers));
+  EXPECT_TRUE(DecodeWhole(" {\"value\":4}\n", numbers));
+  EXPECT_EQ(numbers.Value, 4);
+}
+
 TEST(Strings, EscapingOfRequestBodiesAndOutput) {
   struct Case {
     std::string text;

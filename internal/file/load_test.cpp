@@ -1,0 +1,93 @@
+#include "internal/file/load.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "internal/wire/record.h"
+
+namespace tessocli::file {
+
+struct Spec {
+  std::string ClusterType;
+  std::int64_t NodeCount = 0;
+};
+TESSOCLI_WIRE_DECLARE(Spec);
+TESSOCLI_RECORD(Spec,
+    TESSOCLI_FIELD(ClusterType, "clusterType", Omit),
+    TESSOCLI_FIELD(NodeCount, "nodeCount", Omit));
+
+namespace {
+
+class LoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("file_load_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_ / "folder.json");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& content) {
+    std::ofstream(dir_ / name) << content;
+    return (dir_ / name).string();
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(LoadTest, ReadsJsonAndYamlByTheirKeys) {
+  struct Case {
+    const char* name;
+    const char* content;
+  };
+  const Case cases[] = {
+      {"c.json", R"({"clusterType":"SHARDED","nodeCount":3})"},
+      {"c.yaml", "clustertype: SHARDED\nnodecount: 3\nclusterType: ignored\n"},
+      {"c.yml", "clustertype: SHARDED\nnodecount: 3\n"},
+  };
+  for (const Case& c : cases) {
+    Spec spec;
+    auto status = Load(Write(c.name, c.content), spec);
+    ASSERT_TRUE(status) << c.name << ": " << status.error().Message();
+    EXPECT_EQ(spec.ClusterType, "SHARDED") << c.name;
+    EXPECT_EQ(spec.NodeCount, 3) << c.name;
+  }
+}
+
+TEST_F(LoadTest, Failures) {
+  const std::string missing = (dir_ / "missing.json").string();
+  const std::string upper = Write("c.JSON", "{}");
+  const std::string bare = Write("cluster", "{}");
+  const std::string dot = Write("cluster.", "{}");
+  const std::string toml = Write("c.toml", "{}");
+  const std::string trailing = Write("t.json", R"({"nodeCount":1} {"nodeCount":2})");
+  const std::string wrong = Write("w.json", R"({"nodeCount":"three"})");
+  const std::string folder = (dir_ / "folder.json").string();
+  struct Case {
+    std::string path;
+    std::string message;  // the start of the error message
+  };
+  const Case cases[] = {
+      {missing, "file not found: " + missing},
+      {upper, "unsupported file type: JSON"},
+      {bare, "filename: " + bare + " requires valid extension"},
+      {dot, "filename: " + dot + " requires valid extension"},
+      {toml, "unsupported file type: toml"},
+      {trailing, "parse error at line 1, column 17"},
+      {wrong, "cannot decode JSON string into field Spec.nodeCount of type int64"},
+      {folder, "read " + folder + ": is a directory"},
+  };
+  for (const Case& c : cases) {
+    Spec spec;
+    auto status = Load(c.path, spec);
+    ASSERT_FALSE(status) << c.path;
+    EXPECT_TRUE(status.error().Message().starts_with(c.message))
+        << c.path << ": " << status.error().Message();
+  }
+}
+
+}  // namespace
+}  // namespace tessocli::file
