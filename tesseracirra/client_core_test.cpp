@@ -134,6 +134,10 @@ class DoTest : public ::testing::Test {
       res.status = 502;
       res.set_content("<html>secret-token bad gateway</html>", "text/html");
     });
+    s.Get("/api/trailing", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 400;
+      res.set_content(R"({"errorCode":"X","detail":"d"} {"more":1})", "application/json");
+    });
     s.Get("/api/record", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"name":"c1","count":3,"extra":true} trailing)", "application/json");
     });
@@ -198,6 +202,13 @@ TEST_F(DoTest, NonJSONErrorBodyGoesToReasonAndNeverToTheLog) {
   EXPECT_NE(log.find("[DEBUG] unmarshal error response: "), std::string::npos) << log;
   EXPECT_EQ(log.find("secret-token"), std::string::npos) << log;
   EXPECT_EQ(log.find("<html"), std::string::npos) << log;
+
+  ::testing::internal::CaptureStderr();
+  status = Get("api/trailing", Target(), nullptr);
+  log = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status.error().As<ErrorResponse>()->Reason, R"({"errorCode":"X","detail":"d"} {"more":1})");
+  EXPECT_NE(log.find("[DEBUG] unmarshal error response: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("more"), std::string::npos) << log;
 }
 
 TEST_F(DoTest, DecodingTargetsAndEmptyAnswers) {
