@@ -36,14 +36,15 @@ Writer::Writer(std::ostream& out, int minwidth, int tabwidth, int padding, char 
 
 void Writer::Reset() {
   text_.clear();
-  lines_.assign(1, Line{});
+  cells_.clear();
+  line_starts_.assign(1, 0);
   cell_ = Cell{};
   widths_.clear();
 }
 
 void Writer::TerminateCell() {
   cell_.width = RuneCount(std::string_view(text_).substr(text_.size() - cell_.size));
-  lines_.back().push_back(cell_);
+  cells_.push_back(cell_);
   cell_ = Cell{};
 }
 
@@ -56,10 +57,15 @@ void Writer::Write(std::string_view text) {
     cell_.size += i - start;
     start = i + 1;
     TerminateCell();
-    if (c == '\n' || c == '\f') lines_.emplace_back();
+    if (c == '\n' || c == '\f') line_starts_.push_back(cells_.size());
   }
   text_.append(text.substr(start));
   cell_.size += text.size() - start;
+}
+
+std::size_t Writer::CellCount(std::size_t i) const {
+  const std::size_t end = i + 1 < line_starts_.size() ? line_starts_[i + 1] : cells_.size();
+  return end - line_starts_[i];
 }
 
 void Writer::WritePadding(std::size_t textw, std::size_t cellw) {
@@ -76,14 +82,14 @@ void Writer::WritePadding(std::size_t textw, std::size_t cellw) {
 
 std::size_t Writer::WriteLines(std::size_t pos, std::size_t line0, std::size_t line1) {
   for (std::size_t i = line0; i < line1; ++i) {
-    const Line& line = lines_[i];
-    for (std::size_t j = 0; j < line.size(); ++j) {
-      const Cell& c = line[j];
+    const std::size_t cells = CellCount(i);
+    for (std::size_t j = 0; j < cells; ++j) {
+      const Cell& c = At(i, j);
       pending_.append(text_, pos, c.size);
       pos += c.size;
       if (j < widths_.size()) WritePadding(c.width, widths_[j]);
     }
-    if (i + 1 < lines_.size()) pending_.push_back('\n');
+    if (i + 1 < LineCount()) pending_.push_back('\n');
   }
   return pos;
 }
@@ -94,13 +100,13 @@ std::size_t Writer::WriteLines(std::size_t pos, std::size_t line0, std::size_t l
 std::size_t Writer::Format(std::size_t pos, std::size_t line0, std::size_t line1) {
   const std::size_t column = widths_.size();
   for (std::size_t i = line0; i < line1; ++i) {
-    if (column + 1 >= lines_[i].size()) continue;
+    if (column + 1 >= CellCount(i)) continue;
     pos = WriteLines(pos, line0, i);
     line0 = i;
     std::size_t width = minwidth_;
     for (; i < line1; ++i) {
-      if (column + 1 >= lines_[i].size()) break;
-      width = std::max(width, lines_[i][column].width + padding_);
+      if (column + 1 >= CellCount(i)) break;
+      width = std::max(width, At(i, column).width + padding_);
     }
     widths_.push_back(width);
     pos = Format(pos, line0, i);
@@ -115,7 +121,8 @@ Status Writer::Flush() {
   // The unfinished last cell belongs to the last line.
   if (cell_.size > 0) TerminateCell();
   pending_.clear();
-  Format(0, 0, lines_.size());
+  pending_.reserve(text_.size() * 2);
+  Format(0, 0, LineCount());
   Reset();
   out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
   out_.flush();

@@ -37,9 +37,12 @@ class Writer {
     std::size_t size = 0;   // bytes
     std::size_t width = 0;  // characters
   };
-  using Line = std::vector<Cell>;
 
   void TerminateCell();
+  std::size_t LineCount() const { return line_starts_.size(); }
+  // The cells of line i.
+  std::size_t CellCount(std::size_t i) const;
+  const Cell& At(std::size_t i, std::size_t j) const { return cells_[line_starts_[i] + j]; }
   std::size_t Format(std::size_t pos, std::size_t line0, std::size_t line1);
   std::size_t WriteLines(std::size_t pos, std::size_t line0, std::size_t line1);
   void WritePadding(std::size_t textw, std::size_t cellw);
@@ -52,7 +55,9 @@ class Writer {
   char padchar_;
 
   std::string text_;        // the text of all cells, without the tabs and newlines
-  std::vector<Line> lines_;  // the last line is the one being written
+  std::vector<Cell> cells_;                // the cells of all lines, in order
+  std::vector<std::size_t> line_starts_;  // index of each line's first cell; the last
+                                          // line is the one being written
   Cell cell_;                // the cell being written
   std::vector<std::size_t> widths_;
   std::string pending_;      // formatted output not yet written

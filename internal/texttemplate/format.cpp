@@ -92,7 +92,7 @@ std::string ShortestG(double value, bool is_float32, char e) {
 
 class Printer {
  public:
-  explicit Printer(std::string& out) : out_(out) {}
+  explicit Printer(std::string& out, bool deref_top = false) : out_(out), deref_top_(deref_top) {}
 
   void Pad(std::string_view text, const Spec& spec) {
     const std::size_t runes = spec.has_width ? utf8::RuneCount(text) : 0;
@@ -305,7 +305,7 @@ class Printer {
         return;
       }
       case Kind::Record: {
-        if (v->IsPointer()) out_ += '&';
+        if (v->IsPointer() && !(depth == 0 && deref_top_)) out_ += '&';
         out_ += '{';
         bool first = true;
         for (const ValuePtr& field : v->Fields()) {
@@ -403,6 +403,7 @@ class Printer {
 
  private:
   std::string& out_;
+  bool deref_top_;
 };
 
 }  // namespace
@@ -416,6 +417,14 @@ void AppendDefault(std::string& out, const Value& value) {
     case Kind::Bool: out += value.Bool() ? "true" : "false"; return;
     default: Printer(out).Print(&value, 'v', Spec{}, 0);
   }
+}
+
+void AppendPrinted(std::string& out, const Value& value) {
+  if (value.kind() == Kind::Record) {
+    Printer(out, /*deref_top=*/true).Print(&value, 'v', Spec{}, 0);
+    return;
+  }
+  AppendDefault(out, value);
 }
 
 std::string FormatDefault(const Value& value) {

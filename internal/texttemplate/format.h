@@ -16,6 +16,9 @@ namespace tessocli::texttemplate {
 // order, records "{a b}" and present optional records "&{a b}".
 void AppendDefault(std::string& out, const Value& value);
 std::string FormatDefault(const Value& value);
+// What an action prints: the default form, except that a present optional
+// record is shown as the record itself ("{a b}"), without the "&".
+void AppendPrinted(std::string& out, const Value& value);
 
 // The shortest decimal form of a number as "%v" prints it (2, 2.5, 1.2e+07).
 std::string FormatFloat(double value, bool is_float32 = false);

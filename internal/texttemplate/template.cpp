@@ -101,7 +101,7 @@ class State {
       out_ += "<no value>";
       return;
     }
-    AppendDefault(out_, *value);
+    AppendPrinted(out_, *value);
   }
 
   static bool Truth(const ValuePtr& value) { return value && IsTrue(*value); }
