@@ -1,5 +1,8 @@
 #include "internal/cli/iam/iam.h"
 
+#include "internal/config/profile.h"
+#include "internal/validate/validate.h"
+
 namespace tessocli::iam {
 
 std::unique_ptr<cmdline::Command> Builder() {
@@ -7,6 +10,10 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->Short = "Organization and projects operations.";
   cmd->Long = "Identity and Access Management.";
   cmd->Annotations["toc"] = "true";
+  cmd->PersistentPreRunE = [](cmdline::Command&, const cmdline::ArgList&) -> Status {
+    if (config::Service().empty()) config::SetService(config::CloudService);
+    return validate::Credentials();
+  };
   return cmd;
 }
 

@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_cli_iam DEPS tessocli_cmdline)
+tessocli_library(NAME tessocli_cli_iam DEPS tessocli_cmdline tessocli_config tessocli_validate)

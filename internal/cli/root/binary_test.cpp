@@ -148,7 +148,7 @@ try "tessocli -P work i"
   ASSERT_EQ(p.status, 0) << p.err;
   EXPECT_EQ(p.out,
             "complete -F __tessocli_complete tessocli\n"
-            "tessocli c|cirra corvane completion\n"
+            "tessocli c|config cirra corvane completion\n"
             "tessocli cv --p|--profile\n"
             "tessocli completion |bash zsh fish powershell\n"
             "tessocli -P work i|iam\n");

@@ -1,5 +1,5 @@
 tessocli_library(NAME tessocli_cli_root
-  DEPS tessocli_cmdline tessocli_version tessocli_cli_cirra tessocli_cli_corvane
+  DEPS tessocli_cmdline tessocli_version tessocli_cli_config tessocli_cli_cirra tessocli_cli_corvane
        tessocli_cli_ambrel tessocli_cli_iam fmt::fmt)
 tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_require)
 if(TARGET root_test AND TESSOCLI_BUILD_TESTS)

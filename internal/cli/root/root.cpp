@@ -8,6 +8,7 @@
 
 #include "internal/cli/ambrel/ambrel.h"
 #include "internal/cli/cirra/cirra.h"
+#include "internal/cli/config/config.h"
 #include "internal/cli/corvane/corvane.h"
 #include "internal/cli/iam/iam.h"
 #include "internal/version/version.h"
@@ -60,6 +61,7 @@ std::unique_ptr<cmdline::Command> Builder(std::string* profile, const std::vecto
 
   if (WantsVersionOnly(args)) return root;
 
+  root->AddCommand(cli::config::Builder());
   if (WantsCirra(args)) root->AddCommand(cirra::Builder());
   root->AddCommand(ambrel::Builder());
   root->AddCommand(corvane::Builder());

@@ -44,7 +44,8 @@ class Root : public ::testing::Test {
 TEST_F(Root, WithoutArgumentsListsTheGroupsInOrder) {
   Outcome r = Run({});
   ASSERT_TRUE(r.ok);
-  EXPECT_THAT(r.out, MatchesRegex("(.|\n)*\n  cirra +Cirra operations\\.\n  ambrel +Tessera Ambrel "
+  EXPECT_THAT(r.out, MatchesRegex("(.|\n)*\n  config +Configure a profile to store access settings for your Tessera "
+                                  "deployment\\.\n  cirra +Cirra operations\\.\n  ambrel +Tessera Ambrel "
                                   "operations\\.\n  corvane +Corvane operations\\.\n  iam +Organization "
                                   "and projects operations\\.\n  help .*\n  completion (.|\n)*"));
   EXPECT_THAT(r.out, HasSubstr("-P, --profile string   Profile to use from your configuration file."));
@@ -94,8 +95,8 @@ TEST_F(Root, BuildsTheCirraTreeOnlyForTheWordsThatCanReachIt) {
     auto root = Builder(&profile, c.args);
     std::vector<std::string> names;
     for (const auto& child : root->Commands()) names.push_back(child->Name());
-    std::vector<std::string> expected = {"ambrel", "corvane", "iam"};
-    if (c.cirra) expected.insert(expected.begin(), "cirra");
+    std::vector<std::string> expected = {"config", "ambrel", "corvane", "iam"};
+    if (c.cirra) expected.insert(expected.begin() + 1, "cirra");
     EXPECT_EQ(names, expected) << ::testing::PrintToString(c.args);
   }
 }

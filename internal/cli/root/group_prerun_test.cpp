@@ -1,0 +1,102 @@
+// The persistent pre-run steps of the four group roots: the service value of
+// the run and the credentials check, with its two exemptions.
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "internal/cli/ambrel/ambrel.h"
+#include "internal/cli/cirra/cirra.h"
+#include "internal/cli/corvane/corvane.h"
+#include "internal/cli/iam/iam.h"
+#include "internal/config/profile.h"
+
+namespace tessocli {
+namespace {
+
+// Adds the leaf `path` (one or two words) below `group`; running it sets *ran.
+void AddLeaf(cmdline::Command& group, const std::vector<std::string>& path, bool* ran) {
+  cmdline::Command* parent = &group;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    parent = &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
+  }
+  auto leaf = std::make_unique<cmdline::Command>(path.back());
+  leaf->RunE = [ran](cmdline::Command&, const cmdline::ArgList&) {
+    *ran = true;
+    return Ok();
+  };
+  parent->AddCommand(std::move(leaf));
+}
+
+TEST(GroupPreRun, ServiceValueAndCredentials) {
+  const std::string missing = "missing credentials\n\nTo set credentials, run: tessocli config";
+  struct Case {
+    std::string name;
+    std::function<std::unique_ptr<cmdline::Command>()> group;
+    std::vector<std::string> leaf;
+    std::vector<std::string> args;
+    bool keys;
+    std::string storedService;  // the profile's own service before the run
+    std::string wantService;
+    bool wantRan;
+  };
+  const std::vector<Case> cases = {
+      {"cirra without keys", cirra::Builder, {"clusters", "list"}, {"cirra", "clusters", "list"}, false, "", "cloud",
+       false},
+      {"cirra with keys", cirra::Builder, {"clusters", "list"}, {"cirra", "clusters", "list"}, true, "", "cloud",
+       true},
+      {"cirra keeps cloudgov", cirra::Builder, {"clusters", "list"}, {"cirra", "clusters", "list"}, true, "cloudgov",
+       "cloudgov", true},
+      {"cirra quickstart exempt", cirra::Builder, {"quickstart"}, {"cirra", "quickstart"}, false, "", "cloud", true},
+      {"corvane owner create exempt", corvane::Builder, {"owner", "create"}, {"corvane", "owner", "create"}, false,
+       "cloud", "corvane", true},
+      {"cv alias exempt too", corvane::Builder, {"owner", "create"}, {"cv", "owner", "create"}, false, "", "corvane",
+       true},
+      {"corvane other leaf", corvane::Builder, {"owner", "list"}, {"cv", "owner", "list"}, false, "", "corvane",
+       false},
+      {"ambrel has no exemption", ambrel::Builder, {"owner", "create"}, {"ab", "owner", "create"}, false, "",
+       "ambrel", false},
+      {"ambrel over a cloud profile", ambrel::Builder, {"servers", "list"}, {"ambrel", "servers", "list"}, true,
+       "cloud", "ambrel", true},
+      {"iam without keys", iam::Builder, {"projects", "list"}, {"iam", "projects", "list"}, false, "", "cloud",
+       false},
+      {"iam keeps corvane", iam::Builder, {"projects", "list"}, {"iam", "projects", "list"}, true, "corvane",
+       "corvane", true},
+  };
+  config::Profile& profile = config::Default();
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case works on a profile of its own name, so in-memory settings of
+    // earlier cases do not leak into it.
+    profile.SetName(fmt::format("group-prerun-{}", n++));
+    if (c.keys) {
+      profile.SetPublicAPIKey("pub");
+      profile.SetPrivateAPIKey("priv");
+    }
+    if (!c.storedService.empty()) profile.SetService(c.storedService);
+
+    bool ran = false;
+    cmdline::Command root("tessocli");
+    root.SilenceUsage = true;  // as the program's root
+    auto group = c.group();
+    AddLeaf(*group, c.leaf, &ran);
+    root.AddCommand(std::move(group));
+    std::ostringstream out, err;
+    root.SetOut(&out);
+    root.SetErr(&err);
+    root.SetArgs(c.args);
+    Status status = root.Execute();
+
+    EXPECT_EQ(ran, c.wantRan);
+    EXPECT_EQ(status.has_value(), c.wantRan);
+    if (!status) {
+      EXPECT_EQ(status.error().Message(), missing);
+      EXPECT_EQ(err.str(), "Error: " + missing + "\n");
+    }
+    EXPECT_EQ(profile.Service(), c.wantService);
+  }
+}
+
+}  // namespace
+}  // namespace tessocli
