@@ -21,6 +21,4 @@ int Execute(Context ctx, const std::vector<std::string>& args) {
   return root->Execute() ? 0 : 1;
 }
 
-void initConfig() {}
-
 }  // namespace tessocli
