@@ -389,6 +389,12 @@ Profile& Default() {
   return *profile;
 }
 
+namespace {
+// The process-wide profile exists before the entry point runs, so a missing
+// home directory ends the program at start, whatever the command.
+[[maybe_unused]] const Profile& kProcessProfile = Default();
+}  // namespace
+
 std::string Name() { return Default().Name(); }
 void SetName(std::string_view name) { Default().SetName(name); }
 std::string Filename() { return Default().Filename(); }
