@@ -58,6 +58,8 @@ void Writer::Write(std::string_view text) {
     start = i + 1;
     TerminateCell();
     if (c == '\n' || c == '\f') line_starts_.push_back(cells_.size());
+    // A form feed ends every column block: what came before is laid out now.
+    if (c == '\f') FormatBuffered();
   }
   text_.append(text.substr(start));
   cell_.size += text.size() - start;
@@ -117,13 +119,16 @@ std::size_t Writer::Format(std::size_t pos, std::size_t line0, std::size_t line1
   return WriteLines(pos, line0, line1);
 }
 
-Status Writer::Flush() {
+void Writer::FormatBuffered() {
   // The unfinished last cell belongs to the last line.
   if (cell_.size > 0) TerminateCell();
-  pending_.clear();
-  pending_.reserve(text_.size() * 2);
+  if (pending_.empty()) pending_.reserve(text_.size() * 2);
   Format(0, 0, LineCount());
   Reset();
+}
+
+Status Writer::Flush() {
+  FormatBuffered();
   out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
   out_.flush();
   pending_.clear();

@@ -24,8 +24,9 @@ class Writer {
   // cell's width (in characters) of each column; padchar: the fill character.
   Writer(std::ostream& out, int minwidth, int tabwidth, int padding, char padchar);
 
-  // Buffers text. A tab or vertical tab ends a cell, a newline or form feed
-  // ends a line; text after the last tab of a line is never padded.
+  // Buffers text. A tab or vertical tab ends a cell, a newline ends a line,
+  // a form feed ends a line (written as a newline) and every column block;
+  // text after the last tab of a line is never padded.
   void Write(std::string_view text);
 
   // Formats and writes everything buffered, then empties the buffer; the
@@ -39,6 +40,8 @@ class Writer {
   };
 
   void TerminateCell();
+  // Lays out the buffered lines into pending_ and starts a new buffer.
+  void FormatBuffered();
   std::size_t LineCount() const { return line_starts_.size(); }
   // The cells of line i.
   std::size_t CellCount(std::size_t i) const;
@@ -60,7 +63,7 @@ class Writer {
                                           // line is the one being written
   Cell cell_;                // the cell being written
   std::vector<std::size_t> widths_;
-  std::string pending_;      // formatted output not yet written
+  std::string pending_;      // laid-out output not yet written
 };
 
 }  // namespace tessocli::tabwriter

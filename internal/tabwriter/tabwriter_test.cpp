@@ -25,6 +25,7 @@ const Case kCases[] = {
      "a     bbbbbbbb   c\nd     e\nf     g     h\n"},
     {"empty cells are padded", "\t\tx\n", "            x\n"},
     {"unterminated last line", "a\tb", "a     b"},
+    {"a form feed ends the blocks", "aaaaaaaa\tx\fb\ty\n", "aaaaaaaa   x\nb     y\n"},
     {"trailing blank cell", "H\t\nv\tw\n", "H     \nv     w\n"},
 };
 

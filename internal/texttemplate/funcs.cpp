@@ -259,7 +259,7 @@ std::string JSEscape(std::string_view text) {
     const auto c = static_cast<unsigned char>(text[i]);
     if (c >= 0x80) {
       const auto [rune, length] = utf8::DecodeRune(text, i);
-      if (rune >= 0x80 && rune < 0xA0) {
+      if ((rune >= 0x80 && rune < 0xA0) || rune == 0x2028 || rune == 0x2029) {
         out += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(rune));
       } else {
         out.append(text.substr(i, length));

@@ -12,7 +12,6 @@ constexpr std::string_view kLeftDelim = "{{";
 constexpr std::string_view kRightDelim = "}}";
 constexpr std::string_view kLeftComment = "/*";
 constexpr std::string_view kRightComment = "*/";
-constexpr std::string_view kTrimmedRightDelim = " -}}";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsAlphaNumeric(char c) {
@@ -25,6 +24,11 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // "{{- " trims the text before the action: a minus followed by a blank.
 bool HasLeftTrimMarker(std::string_view rest) {
   return rest.size() >= 2 && rest[0] == '-' && IsSpace(rest[1]);
+}
+
+// " -}}" trims the text after the action: a blank, a minus, the delimiter.
+bool AtTrimmedRightDelim(std::string_view rest) {
+  return rest.size() >= 2 && IsSpace(rest[0]) && rest[1] == '-' && rest.substr(2).starts_with(kRightDelim);
 }
 
 std::string DescribeChar(char c) {
@@ -129,7 +133,7 @@ class Lexer {
   }
 
   std::pair<bool, bool> AtRightDelim() const {
-    if (Rest().starts_with(kTrimmedRightDelim)) return {true, true};
+    if (AtTrimmedRightDelim(Rest())) return {true, true};
     if (Rest().starts_with(kRightDelim)) return {true, false};
     return {false, false};
   }
@@ -156,7 +160,7 @@ class Lexer {
       if (IsSpace(c)) {
         SkipSpaces();
         // A blank that belongs to " -}}" is part of the delimiter.
-        if (in_.substr(pos_ - 1).starts_with(kTrimmedRightDelim)) {
+        if (AtTrimmedRightDelim(in_.substr(pos_ - 1))) {
           --pos_;
           if (pos_ == start) return LexRightDelim(true);
         }

@@ -184,6 +184,17 @@ class Parser {
   }
 
  private:
+  // Bounds the recursion of nested parentheses and control structures, so
+  // that no template text can exhaust the stack.
+  static constexpr int kMaxNesting = 1000;
+  struct NestingGuard {
+    explicit NestingGuard(Parser& p) : parser(p) {
+      if (++parser.nesting_ >= kMaxNesting) parser.Errorf("max expression depth exceeded");
+    }
+    ~NestingGuard() { --parser.nesting_; }
+    Parser& parser;
+  };
+
   // ---- tokens
   const Token& Peek() const { return lexed_.tokens[std::min(index_, lexed_.tokens.size() - 1)]; }
   const Token& Next() {
@@ -299,7 +310,6 @@ class Parser {
         return n;
       }
       case Tok::LeftDelim:
-        action_line_ = token.line;
         return Action();
       case Tok::Comment:
         return nullptr;
@@ -347,6 +357,7 @@ class Parser {
   }
 
   NodePtr Control(NodeType type, std::string_view context, const Token& token) {
+    const NestingGuard guard(*this);
     const std::size_t vars_mark = vars_.size();
     auto n = NewNode(type, token.pos, token.line);
     n->pipe = Pipeline(context, Tok::RightDelim);
@@ -540,6 +551,7 @@ class Parser {
       case Tok::Char:
       case Tok::Number: return Number(token);
       case Tok::LeftParen: {
+        const NestingGuard guard(*this);
         NodePtr pipe = Pipeline("parenthesized pipeline", Tok::RightParen);
         pipe->pos = token.pos;
         return pipe;
@@ -607,7 +619,7 @@ class Parser {
   Lexed lexed_;
   std::size_t index_ = 0;
   int last_line_ = 1;
-  int action_line_ = 0;
+  int nesting_ = 0;
   int range_depth_ = 0;
   std::vector<std::string> vars_{"$"};
 };

@@ -86,12 +86,14 @@ struct Case {
   const char* error;  // expected substring of the error, or empty
 };
 
+const std::string kDeeplyNested = "{{" + std::string(2000, '(') + "1" + std::string(2000, ')') + "}}";
+
 const Case kCases[] = {
     // text, comments, trim markers and literals
     {"plain text", "no actions\n", "json", "no actions\n", ""},
     {"comment", "a {{/* c */}} b", "json", "a  b", ""},
     {"trimmed comment", "a  {{- /* c */ -}}  b", "json", "ab", ""},
-    {"trim markers", "x \n {{- .Name -}} \n y", "json", "xny", ""},
+    {"trim markers", "x \n {{- .Name -}} \n y|{{.Name\n-}}  z", "json", "xny|nz", ""},
     {"minus number is no trim", "{{-3}}", "json", "-3", ""},
     {"literals", "{{1.5}} {{0x1F}} {{1e3}} {{0o17}} {{1_000}} {{'a'}} {{true}} {{`r\\n`}} {{\"\\u00e9\\t\"}}",
      "json", "1.5 31 1000 15 1000 97 true r\\n \xc3\xa9\t", ""},
@@ -178,6 +180,7 @@ const Case kCases[] = {
     {"break outside range", "{{break}}", "json", "", "{{break}} outside {{range}}"},
     {"unterminated string", "{{\"abc}}", "json", "", "unterminated quoted string"},
     {"constant in a later stage", "{{.Name | 3}}", "json", "", "non executable command in pipeline stage 2"},
+    {"nesting without end", kDeeplyNested.c_str(), "json", "", "max expression depth exceeded"},
     {"duplicate definition", "{{define \"a\"}}x{{end}}{{define \"a\"}}y{{end}}", "json", "",
      "multiple definition of template"},
     // the program's own default templates
