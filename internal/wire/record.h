@@ -22,6 +22,9 @@
 // reach its fields directly and through the member's name.
 // TESSOCLI_EXTRAS(Member) names the wire::Extras member of a record that keeps
 // what it does not model.
+//
+// A member named like its type needs the type qualified in the struct:
+//   std::optional<tesseracirra::AutoScaling> AutoScaling;
 
 #include <cstddef>
 

@@ -68,7 +68,7 @@ struct MapOps {
   std::size_t (*size)(const void*);
   void (*each)(const void*, void* context, Visit visit);  // ascending key order
   const void* (*find)(const void*, const std::string& key);
-  void* (*slot)(void*, const std::string& key);  // the value under key, made when missing
+  void* (*slot)(void*, const std::string& key);  // a fresh value under key, replacing any
   void (*clear)(void*);
   bool (*present)(const void*);
   void (*set_present)(void*, bool);  // false also clears
@@ -160,8 +160,12 @@ Type MakeOptionalType(const Type& elem, const OptionalOps* ops);
 Type MakeListType(const Type& elem, const ListOps* ops, bool nullable);
 Type MakeMapType(const Type& elem, const MapOps* ops, bool nullable);
 
+// Specialised below for every supported C++ type.
 template <class T>
-struct TypeTraits;  // specialised below for every supported C++ type
+struct TypeTraits {
+  static_assert(sizeof(T) == 0,
+                "not a wire type: declare the record with TESSOCLI_WIRE_DECLARE next to its struct");
+};
 
 template <class T>
 concept DeclaredRecord = requires(const T* p) {
@@ -288,7 +292,11 @@ struct MapOpsOf {
         auto it = m.find(key);
         return it == m.end() ? nullptr : &it->second;
       },
-      [](void* p, const std::string& key) -> void* { return &(*static_cast<M*>(p))[key]; },
+      [](void* p, const std::string& key) -> void* {
+        M& m = *static_cast<M*>(p);
+        m.erase(key);
+        return &m[key];
+      },
       [](void* p) { static_cast<M*>(p)->clear(); },
       [](const void* p) { return ContainerPresent(*static_cast<const M*>(p)); },
       [](void* p, bool present) { SetContainerPresent(*static_cast<M*>(p), present); },
