@@ -4,15 +4,10 @@
 
 namespace tessocli {
 
-namespace {
-
-// The profile name given by --profile/-P; initConfig may replace it.
 std::string& ProfileName() {
   static std::string profile;
   return profile;
 }
-
-}  // namespace
 
 int Execute(Context ctx, const std::vector<std::string>& args) {
   auto root = root::Builder(&ProfileName(), args);

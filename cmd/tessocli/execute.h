@@ -12,6 +12,9 @@ namespace tessocli {
 // success, 1 on any error.
 int Execute(Context ctx, const std::vector<std::string>& args);
 
+// The profile name given by --profile/-P; initConfig may replace it.
+std::string& ProfileName();
+
 // Loads the configuration and selects the active profile; registered as the
 // command library's initialisation hook, so it runs after flag parsing and
 // only for commands that run.

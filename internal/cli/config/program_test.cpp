@@ -1,0 +1,158 @@
+// The built program with a configuration directory of its own: profile
+// loading at start-up, its failure, and the config commands end to end.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
+using ::testing::Not;
+
+const std::string kProgram = std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
+
+struct Process {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Program : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() /
+            fmt::format("tessocli-program-{}-{}", ::getpid(),
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(ConfigDir());
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  fs::path ConfigDir() const { return home_ / "xdg"; }
+  fs::path ConfigFile() const { return ConfigDir() / "tessocli.toml"; }
+  void WriteConfig(const std::string& content) const { std::ofstream(ConfigFile()) << content; }
+
+  // Runs the program with a clean environment plus `env`, `input` on its
+  // standard input (a file, so never a terminal).
+  Process Run(const std::vector<std::string>& args, const std::string& input = "",
+              const std::vector<std::string>& env = {}) const {
+    const fs::path in = home_ / "stdin", out = home_ / "stdout", err = home_ / "stderr";
+    std::ofstream(in) << input;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+    std::vector<std::string> argv = {kProgram};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> environment = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string(),
+                                            "PATH=/usr/bin:/bin"};
+    environment.insert(environment.end(), env.begin(), env.end());
+    auto pointers = [](std::vector<std::string>& texts) {
+      std::vector<char*> out;
+      for (auto& text : texts) out.push_back(text.data());
+      out.push_back(nullptr);
+      return out;
+    };
+    auto argp = pointers(argv);
+    auto envp = pointers(environment);
+    pid_t pid = 0;
+    Process result;
+    if (posix_spawn(&pid, kProgram.c_str(), &actions, nullptr, argp.data(), envp.data()) == 0) {
+      int status = 0;
+      ::waitpid(pid, &status, 0);
+      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = Slurp(out);
+    result.err = Slurp(err);
+    return result;
+  }
+
+  static unsigned Mode(const fs::path& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 0777;
+  }
+
+  fs::path home_;
+};
+
+TEST_F(Program, UnreadableConfigurationEndsRunsThatLoadIt) {
+  WriteConfig("[work\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"config", "list"}, {"config", "set", "output", "json"}}) {
+    SCOPED_TRACE(args[1]);
+    Process p = Run(args);
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.out, "");
+    EXPECT_THAT(p.err, MatchesRegex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} "
+                                    "Error loading config: [^\n]+\n"));
+  }
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--help"}, {"config", "--help"}, {"config", "list", "--help"}, {"--version"}, {"iam"}, {}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    Process p = Run(args);
+    EXPECT_EQ(p.status, 0);
+    EXPECT_THAT(p.err, Not(HasSubstr("Error loading config")));
+  }
+}
+
+TEST_F(Program, ProfileSelectionReachesTheConfigCommands) {
+  WriteConfig("[work]\n[team]\n");
+  const std::string id = "5e2211c17a3e5a48f5497de3";
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::string wantTable;
+  };
+  const std::vector<Case> cases = {
+      {{"config", "set", "project_id", id, "-P", "Work"}, {}, "work"},
+      {{"config", "set", "project_id", id}, {"TCLI_PROFILE=Team"}, "team"},
+      {{"config", "set", "project_id", id}, {}, "default"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wantTable);
+    WriteConfig("[work]\n[team]\n");
+    Process p = Run(c.args, "", c.env);
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.out, "Updated property 'project_id'\n");
+    EXPECT_THAT(Slurp(ConfigFile()), HasSubstr(fmt::format("[{}]\nproject_id = '{}'", c.wantTable, id)));
+    EXPECT_EQ(Mode(ConfigFile()), 0600u);
+  }
+}
+
+TEST_F(Program, DeleteAnsweredThroughStandardInput) {
+  WriteConfig("[work]\n[team]\n");
+  Process no = Run({"config", "delete", "work"}, "n\n");
+  EXPECT_EQ(no.status, 0);
+  EXPECT_EQ(no.out, "? Are you sure you want to delete: work (y/N) \nProfile not deleted\n");
+  EXPECT_THAT(Slurp(ConfigFile()), HasSubstr("[work]"));
+
+  Process yes = Run({"config", "rm", "work"}, "y\n");
+  EXPECT_EQ(yes.status, 0);
+  EXPECT_THAT(yes.out, HasSubstr("Profile 'work' deleted\n"));
+  EXPECT_THAT(Slurp(ConfigFile()), Not(HasSubstr("[work]")));
+}
+
+}  // namespace
