@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -320,88 +321,134 @@ class Printer {
   }
 
   void Printf(std::string_view format, const std::vector<ValuePtr>& args) {
+    Cursor cursor{format, args};
+    while (cursor.i < format.size()) {
+      const std::size_t percent = format.find('%', cursor.i);
+      out_ += format.substr(cursor.i, percent == std::string_view::npos ? percent : percent - cursor.i);
+      if (percent == std::string_view::npos) break;
+      cursor.i = percent + 1;
+      if (!Directive(cursor)) {
+        out_ += "%!(NOVERB)";
+        break;
+      }
+    }
+    if (!cursor.reordered && cursor.arg < args.size()) Extra(args, cursor.arg);
+  }
+
+ private:
+  // Where printf is in its format and its arguments.
+  struct Cursor {
+    std::string_view format;
+    const std::vector<ValuePtr>& args;
+    std::size_t i = 0;
     std::size_t arg = 0;
-    const auto int_arg = [&](int& target) {
-      if (arg >= args.size() || !args[arg] || args[arg]->kind() != Kind::Int) {
+    bool reordered = false;
+    bool good_index = true;
+
+    bool At(char c) const { return i < format.size() && format[i] == c; }
+    bool AtDigit() const { return i < format.size() && format[i] >= '0' && format[i] <= '9'; }
+    int Number() {
+      int n = 0;
+      for (; AtDigit(); ++i) n = std::min(n * 10 + (format[i] - '0'), 1000000);
+      return n;
+    }
+    // "[n]" picks argument n (from 1) for what follows.
+    void ArgIndex() {
+      if (!At('[')) return;
+      reordered = true;
+      const std::size_t close = format.find(']', i);
+      if (close == std::string_view::npos) {
+        ++i;
+        good_index = false;
+        return;
+      }
+      ++i;
+      const int n = AtDigit() ? Number() : 0;
+      const bool ok = i == close && n >= 1 && static_cast<std::size_t>(n) <= args.size();
+      i = close + 1;
+      if (ok) {
+        arg = static_cast<std::size_t>(n - 1);
+      } else {
+        good_index = false;
+      }
+    }
+    // A "*" width or precision taken from an integer argument.
+    bool StarArg(int& target) {
+      ++i;  // '*'
+      if (!good_index || arg >= args.size() || !args[arg] || args[arg]->kind() != Kind::Int) {
         ++arg;
         return false;
       }
       target = static_cast<int>(args[arg++]->Int());
       return true;
-    };
-    for (std::size_t i = 0; i < format.size();) {
-      const std::size_t percent = format.find('%', i);
-      out_ += format.substr(i, percent == std::string_view::npos ? std::string_view::npos : percent - i);
-      if (percent == std::string_view::npos) break;
-      i = percent + 1;
-      Spec spec;
-      for (; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '#') spec.sharp = true;
-        else if (c == '0') spec.zero = !spec.minus;
-        else if (c == '+') spec.plus = true;
-        else if (c == '-') spec.minus = true, spec.zero = false;
-        else if (c == ' ') spec.space = true;
-        else break;
-      }
-      if (i < format.size() && format[i] == '*') {
-        ++i;
-        spec.has_width = int_arg(spec.width);
-        if (!spec.has_width) out_ += "%!(BADWIDTH)";
-        if (spec.width < 0) spec.width = -spec.width, spec.minus = true, spec.zero = false;
+    }
+  };
+
+  // One "%..." directive; false when the format ends before its verb.
+  bool Directive(Cursor& c) {
+    Spec spec;
+    c.good_index = true;
+    for (; c.i < c.format.size(); ++c.i) {
+      const char f = c.format[c.i];
+      if (f == '#') spec.sharp = true;
+      else if (f == '0') spec.zero = !spec.minus;
+      else if (f == '+') spec.plus = true;
+      else if (f == '-') spec.minus = true, spec.zero = false;
+      else if (f == ' ') spec.space = true;
+      else break;
+    }
+    c.ArgIndex();
+    if (c.At('*')) {
+      spec.has_width = c.StarArg(spec.width);
+      if (!spec.has_width) out_ += "%!(BADWIDTH)";
+      if (spec.width < 0) spec.width = -spec.width, spec.minus = true, spec.zero = false;
+    } else if (c.AtDigit()) {
+      spec.has_width = true;
+      spec.width = c.Number();
+    }
+    if (c.At('.')) {
+      ++c.i;
+      spec.has_prec = true;
+      c.ArgIndex();
+      if (c.At('*')) {
+        spec.has_prec = c.StarArg(spec.prec);
+        if (spec.prec < 0) spec.prec = 0, spec.has_prec = false;
+        if (!spec.has_prec) out_ += "%!(BADPREC)";
       } else {
-        for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
-          spec.width = spec.width * 10 + (format[i] - '0');
-          spec.has_width = true;
-        }
-      }
-      if (i < format.size() && format[i] == '.') {
-        ++i;
-        spec.has_prec = true;
-        if (i < format.size() && format[i] == '*') {
-          ++i;
-          spec.has_prec = int_arg(spec.prec);
-          if (spec.prec < 0) spec.prec = 0, spec.has_prec = false;
-          if (!spec.has_prec) out_ += "%!(BADPREC)";
-        } else {
-          for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i) {
-            spec.prec = spec.prec * 10 + (format[i] - '0');
-          }
-        }
-      }
-      if (i >= format.size()) {
-        out_ += "%!(NOVERB)";
-        break;
-      }
-      const auto [verb, length] = utf8::DecodeRune(format, i);
-      i += length;
-      if (verb == '%') {
-        out_ += '%';
-      } else if (arg >= args.size()) {
-        out_ += "%!";
-        utf8::AppendRune(out_, verb);
-        out_ += "(MISSING)";
-      } else {
-        Print(args[arg++].get(), verb, spec, 0);
+        spec.prec = c.Number();
       }
     }
-    if (arg < args.size()) {
-      out_ += "%!(EXTRA ";
-      for (std::size_t k = arg; k < args.size(); ++k) {
-        if (k > arg) out_ += ", ";
-        const Value* v = args[k].get();
-        if (!v || v->kind() == Kind::Nil) {
-          out_ += "<nil>";
-        } else {
-          out_ += v->TypeName() + "=";
-          AppendDefault(out_, *v);
-        }
-      }
-      out_ += ')';
+    c.ArgIndex();
+    if (c.i >= c.format.size()) return false;
+    const auto [verb, length] = utf8::DecodeRune(c.format, c.i);
+    c.i += length;
+    if (verb == '%') {
+      out_ += '%';
+    } else if (!c.good_index || c.arg >= c.args.size()) {
+      out_ += "%!";
+      utf8::AppendRune(out_, verb);
+      out_ += c.good_index ? "(MISSING)" : "(BADINDEX)";
+    } else {
+      Print(c.args[c.arg++].get(), verb, spec, 0);
     }
+    return true;
   }
 
- private:
+  void Extra(const std::vector<ValuePtr>& args, std::size_t from) {
+    out_ += "%!(EXTRA ";
+    for (std::size_t k = from; k < args.size(); ++k) {
+      if (k > from) out_ += ", ";
+      const Value* v = args[k].get();
+      if (!v || v->kind() == Kind::Nil) {
+        out_ += "<nil>";
+      } else {
+        out_ += v->TypeName() + "=";
+        AppendDefault(out_, *v);
+      }
+    }
+    out_ += ')';
+  }
+
   std::string& out_;
   bool deref_top_;
 };
