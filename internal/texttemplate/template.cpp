@@ -21,8 +21,10 @@ struct Template::Set {
 
 namespace {
 
-// Deep enough for any sensible recursion, shallow enough for the stack.
+// Deep enough for any sensible recursion, shallow enough for the stack:
+// template calls, and all nested calls and control structures together.
 constexpr int kMaxTemplateDepth = 1000;
+constexpr int kMaxNesting = 3000;
 
 struct ExecError {
   std::string message;
@@ -106,7 +108,17 @@ class State {
 
   static bool Truth(const ValuePtr& value) { return value && IsTrue(*value); }
 
+  // Counts one level of nesting while it lives.
+  struct Nested {
+    explicit Nested(State& s) : state(s) {
+      if (++state.nesting_ > kMaxNesting) state.Errorf("exceeded maximum template depth ({})", kMaxNesting);
+    }
+    ~Nested() { --state.nesting_; }
+    State& state;
+  };
+
   Flow WalkIfOrWith(const ValuePtr& dot, const Node& node) {
+    const Nested nested(*this);
     const std::size_t mark = vars_.size();
     const ValuePtr value = EvalPipeline(dot, *node.pipe);
     Flow flow = Flow::Normal;
@@ -120,6 +132,7 @@ class State {
   }
 
   Flow WalkRange(const ValuePtr& dot, const Node& node) {
+    const Nested nested(*this);
     const std::size_t outer = vars_.size();
     const Node& pipe = *node.pipe;
     const ValuePtr value = EvalPipeline(dot, pipe, /*declare=*/false);
@@ -187,6 +200,7 @@ class State {
     const auto it = trees_.find(node.text);
     if (it == trees_.end()) Errorf("template {} not defined", gofmt::Quote(node.text));
     if (depth_ >= kMaxTemplateDepth) Errorf("exceeded maximum template depth ({})", kMaxTemplateDepth);
+    const Nested nested(*this);
     const ValuePtr data = node.pipe ? EvalPipeline(dot, *node.pipe) : nullptr;
     auto saved_vars = std::exchange(vars_, {{"$", data}});
     const Tree* saved_tree = std::exchange(tree_, it->second.get());
@@ -378,6 +392,7 @@ class State {
   std::string& out_;
   const Node* at_ = nullptr;
   int depth_ = 0;
+  int nesting_ = 0;
   std::vector<Variable> vars_;
 };
 

@@ -88,6 +88,15 @@ struct Case {
 
 const std::string kDeeplyNested = "{{" + std::string(2000, '(') + "1" + std::string(2000, ')') + "}}";
 
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+// Recursion through deeply nested conditions: stopped before the stack ends.
+const std::string kDeepRecursion = "{{define \"r\"}}" + Repeat("{{if true}}", 900) + "{{template \"r\" .}}" +
+                                   Repeat("{{end}}", 900) + "{{end}}{{template \"r\" .}}";
+
 const Case kCases[] = {
     // text, comments, trim markers and literals
     {"plain text", "no actions\n", "json", "no actions\n", ""},
@@ -135,6 +144,8 @@ const Case kCases[] = {
      "[n]<2>", ""},
     {"undefined template", "{{template \"nope\"}}", "json", "", "template \"nope\" not defined"},
     {"endless recursion", "{{define \"r\"}}{{template \"r\" .}}{{end}}{{template \"r\" .}}", "json", "",
+     "exceeded maximum template depth"},
+    {"endless recursion through nested conditions", kDeepRecursion.c_str(), "json", "",
      "exceeded maximum template depth"},
     // pipelines and functions
     {"pipelines", "{{.Name | printf \"%s!\"}} {{\"x\" | printf \"%s-%s\" \"y\"}} {{len .List | printf \"%03d\"}}",
