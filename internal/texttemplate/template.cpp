@@ -140,6 +140,7 @@ class State {
       for (const std::string& name : pipe.decl) vars_.push_back({name, value});
     }
     const std::size_t mark = vars_.size();
+    const bool wants_index = pipe.decl.size() > 1;
     bool any = false;
     const auto iteration = [&](const ValuePtr& index, const ValuePtr& element) {
       any = true;
@@ -152,12 +153,13 @@ class State {
       case Kind::Nil: break;
       case Kind::List:
         for (std::size_t i = 0; i < value->Len(); ++i) {
-          if (!iteration(MakeInt(static_cast<std::int64_t>(i)), value->Index(i))) break;
+          const ValuePtr index = wants_index ? MakeInt(static_cast<std::int64_t>(i)) : nullptr;
+          if (!iteration(index, value->Index(i))) break;
         }
         break;
       case Kind::Map:
         for (const std::string& key : value->MapKeys()) {
-          if (!iteration(MakeString(key), value->MapGet(key))) break;
+          if (!iteration(wants_index ? MakeString(key) : nullptr, value->MapGet(key))) break;
         }
         break;
       case Kind::Int:
