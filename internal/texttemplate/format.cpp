@@ -14,7 +14,7 @@
 namespace tessocli::texttemplate {
 namespace {
 
-struct Spec {
+struct Flags {
   bool minus = false;
   bool plus = false;
   bool sharp = false;
@@ -95,19 +95,19 @@ class Printer {
  public:
   explicit Printer(std::string& out, bool deref_top = false) : out_(out), deref_top_(deref_top) {}
 
-  void Pad(std::string_view text, const Spec& spec) {
-    const std::size_t runes = spec.has_width ? utf8::RuneCount(text) : 0;
-    const std::size_t width = spec.has_width ? static_cast<std::size_t>(spec.width) : 0;
+  void Pad(std::string_view text, const Flags& flags) {
+    const std::size_t runes = flags.has_width ? utf8::RuneCount(text) : 0;
+    const std::size_t width = flags.has_width ? static_cast<std::size_t>(flags.width) : 0;
     if (runes >= width) {
       out_ += text;
       return;
     }
     const std::size_t fill = width - runes;
-    if (spec.minus) {
+    if (flags.minus) {
       out_ += text;
       out_.append(fill, ' ');
     } else {
-      out_.append(fill, spec.zero ? '0' : ' ');
+      out_.append(fill, flags.zero ? '0' : ' ');
       out_ += text;
     }
   }
@@ -125,10 +125,10 @@ class Printer {
     out_ += ')';
   }
 
-  void Integer(std::uint64_t u, bool negative, int base, char32_t verb, const Spec& spec) {
+  void Integer(std::uint64_t u, bool negative, int base, char32_t verb, const Flags& flags) {
     const bool upper = verb == 'X';
     std::string digits;
-    if (!(spec.has_prec && spec.prec == 0 && u == 0)) {
+    if (!(flags.has_prec && flags.prec == 0 && u == 0)) {
       do {
         const int d = static_cast<int>(u % base);
         digits.insert(digits.begin(), static_cast<char>(d < 10 ? '0' + d : (upper ? 'A' : 'a') + d - 10));
@@ -136,14 +136,14 @@ class Printer {
       } while (u != 0);
     }
     int prec = 0;
-    if (spec.has_prec) {
-      prec = spec.prec;
-    } else if (spec.zero && spec.has_width && !spec.minus) {
-      prec = spec.width;
-      if (negative || spec.plus || spec.space) --prec;
+    if (flags.has_prec) {
+      prec = flags.prec;
+    } else if (flags.zero && flags.has_width && !flags.minus) {
+      prec = flags.width;
+      if (negative || flags.plus || flags.space) --prec;
     }
     if (static_cast<int>(digits.size()) < prec) digits.insert(0, prec - digits.size(), '0');
-    if (spec.sharp) {
+    if (flags.sharp) {
       if (base == 2) digits.insert(0, "0b");
       if (base == 8 && (digits.empty() || digits[0] != '0')) digits.insert(0, "0");
       if (base == 16) digits.insert(0, upper ? "0X" : "0x");
@@ -151,25 +151,25 @@ class Printer {
     if (verb == 'O') digits.insert(0, "0o");
     if (negative) {
       digits.insert(0, "-");
-    } else if (spec.plus) {
+    } else if (flags.plus) {
       digits.insert(0, "+");
-    } else if (spec.space) {
+    } else if (flags.space) {
       digits.insert(0, " ");
     }
-    Spec padding = spec;
+    Flags padding = flags;
     padding.zero = false;
     Pad(digits, padding);
   }
 
-  void Rune(std::uint64_t u, char32_t verb, const Spec& spec) {
+  void Rune(std::uint64_t u, char32_t verb, const Flags& flags) {
     const char32_t r = u > 0x10FFFF ? utf8::kReplacement : static_cast<char32_t>(u);
     std::string text;
     utf8::AppendRune(text, r);
-    if (verb == 'c') return Pad(text, spec);
-    if (verb == 'q') return Pad(QuoteRune(text), spec);
+    if (verb == 'c') return Pad(text, flags);
+    if (verb == 'q') return Pad(QuoteRune(text), flags);
     std::string out = fmt::format("U+{:04X}", static_cast<std::uint32_t>(u));
-    if (spec.sharp) out += " '" + text + "'";
-    Pad(out, spec);
+    if (flags.sharp) out += " '" + text + "'";
+    Pad(out, flags);
   }
 
   static std::string QuoteRune(const std::string& text) {
@@ -180,15 +180,15 @@ class Printer {
     return "'" + inner + "'";
   }
 
-  void Float(double value, bool is_float32, char32_t verb, const Spec& spec) {
+  void Float(double value, bool is_float32, char32_t verb, const Flags& flags) {
     std::string num;
     const bool special = std::isnan(value) || std::isinf(value);
     if (special) {
       num = std::isnan(value) ? "NaN" : value > 0 ? "+Inf" : "-Inf";
-    } else if ((verb == 'v' || verb == 'g' || verb == 'G') && !spec.has_prec) {
+    } else if ((verb == 'v' || verb == 'g' || verb == 'G') && !flags.has_prec) {
       num = ShortestG(value, is_float32, verb == 'G' ? 'E' : 'e');
     } else {
-      const int prec = spec.has_prec ? spec.prec : 6;
+      const int prec = flags.has_prec ? flags.prec : 6;
       char conv = static_cast<char>(verb == 'v' ? 'g' : verb == 'F' ? 'f' : verb);
       const char format[] = {'%', '.', '*', conv, '\0'};
       char buf[512];
@@ -203,35 +203,35 @@ class Printer {
     std::string prefix;
     if (sign == '-') {
       prefix = "-";
-    } else if (spec.plus) {
+    } else if (flags.plus) {
       prefix = "+";
-    } else if (spec.space) {
+    } else if (flags.space) {
       prefix = " ";
     }
     if (num == "Inf" && prefix.empty() && !special) prefix = "+";
-    if (spec.zero && !spec.minus && spec.has_width && !special &&
-        spec.width > static_cast<int>(prefix.size() + num.size())) {
+    if (flags.zero && !flags.minus && flags.has_width && !special &&
+        flags.width > static_cast<int>(prefix.size() + num.size())) {
       out_ += prefix;
-      out_.append(spec.width - prefix.size() - num.size(), '0');
+      out_.append(flags.width - prefix.size() - num.size(), '0');
       out_ += num;
       return;
     }
-    Spec padding = spec;
+    Flags padding = flags;
     padding.zero = false;
     Pad(prefix + num, padding);
   }
 
-  void String(std::string_view text, char32_t verb, const Spec& spec) {
+  void String(std::string_view text, char32_t verb, const Flags& flags) {
     switch (verb) {
       case 'v':
       case 's':
-        if (spec.has_prec) {
+        if (flags.has_prec) {
           std::size_t i = 0;
-          for (int n = 0; n < spec.prec && i < text.size(); ++n) i += utf8::DecodeRune(text, i).second;
+          for (int n = 0; n < flags.prec && i < text.size(); ++n) i += utf8::DecodeRune(text, i).second;
           text = text.substr(0, i);
         }
-        return Pad(text, spec);
-      case 'q': return Pad(gofmt::Quote(text), spec);
+        return Pad(text, flags);
+      case 'q': return Pad(gofmt::Quote(text), flags);
       case 'x':
       case 'X': {
         std::string hex;
@@ -239,84 +239,79 @@ class Printer {
           const auto byte = static_cast<unsigned char>(c);
           hex += verb == 'x' ? fmt::format("{:02x}", byte) : fmt::format("{:02X}", byte);
         }
-        return Pad(hex, spec);
+        return Pad(hex, flags);
       }
       default: break;
     }
   }
 
-  void Print(const Value* v, char32_t verb, const Spec& spec, int depth) {
-    if (verb == 'T') return Pad(TypeNameOf(v), spec);
+  void Print(const Value* v, char32_t verb, const Flags& flags, int depth) {
+    if (verb == 'T') return Pad(TypeNameOf(v), flags);
     if (!v || v->kind() == Kind::Nil) {
-      if (verb == 'v') return Pad("<nil>", spec);
+      if (verb == 'v') return Pad("<nil>", flags);
       return BadVerb(verb, v);
     }
     switch (v->kind()) {
-      case Kind::Nil: break;
       case Kind::Bool:
-        if (verb == 't' || verb == 'v') return Pad(v->Bool() ? "true" : "false", spec);
+        if (verb == 't' || verb == 'v') return Pad(v->Bool() ? "true" : "false", flags);
         return BadVerb(verb, v);
       case Kind::Int:
-      case Kind::Uint: {
-        const bool negative = v->kind() == Kind::Int && v->Int() < 0;
-        const std::uint64_t u = v->kind() == Kind::Uint ? v->Uint()
-                                : negative ? 0 - static_cast<std::uint64_t>(v->Int())
-                                           : static_cast<std::uint64_t>(v->Int());
-        switch (verb) {
-          case 'v': case 'd': return Integer(u, negative, 10, verb, spec);
-          case 'b': return Integer(u, negative, 2, verb, spec);
-          case 'o': case 'O': return Integer(u, negative, 8, verb, spec);
-          case 'x': case 'X': return Integer(u, negative, 16, verb, spec);
-          case 'c': case 'q': case 'U':
-            return Rune(negative ? utf8::kReplacement : u, verb, spec);
-          default: return BadVerb(verb, v);
-        }
-      }
+      case Kind::Uint: return IntegerValue(*v, verb, flags);
       case Kind::Float:
         switch (verb) {
           case 'v': case 'g': case 'G': case 'e': case 'E': case 'f': case 'F':
-            return Float(v->Float(), v->IsFloat32(), verb, spec);
+            return Float(v->Float(), v->IsFloat32(), verb, flags);
           default: return BadVerb(verb, v);
         }
       case Kind::String:
         if (verb == 'v' || verb == 's' || verb == 'q' || verb == 'x' || verb == 'X') {
-          return String(v->String(), verb, spec);
+          return String(v->String(), verb, flags);
         }
         return BadVerb(verb, v);
-      case Kind::List:
-        out_ += '[';
-        for (std::size_t i = 0; i < v->Len(); ++i) {
-          if (i > 0) out_ += ' ';
-          Print(v->Index(i).get(), verb, spec, depth + 1);
-        }
-        out_ += ']';
-        return;
-      case Kind::Map: {
-        out_ += "map[";
-        bool first = true;
-        for (const std::string& key : v->MapKeys()) {
-          if (!first) out_ += ' ';
-          first = false;
-          String(key, verb == 'v' || verb == 's' || verb == 'q' || verb == 'x' || verb == 'X' ? verb : 'v',
-                 spec);
-          out_ += ':';
-          Print(v->MapGet(key).get(), verb, spec, depth + 1);
-        }
-        out_ += ']';
-        return;
+      default: return Composite(*v, verb, flags, depth);
+    }
+  }
+
+  void IntegerValue(const Value& v, char32_t verb, const Flags& flags) {
+    const bool negative = v.kind() == Kind::Int && v.Int() < 0;
+    const std::uint64_t u = v.kind() == Kind::Uint ? v.Uint()
+                            : negative             ? 0 - static_cast<std::uint64_t>(v.Int())
+                                                   : static_cast<std::uint64_t>(v.Int());
+    switch (verb) {
+      case 'v': case 'd': return Integer(u, negative, 10, verb, flags);
+      case 'b': return Integer(u, negative, 2, verb, flags);
+      case 'o': case 'O': return Integer(u, negative, 8, verb, flags);
+      case 'x': case 'X': return Integer(u, negative, 16, verb, flags);
+      case 'c': case 'q': case 'U': return Rune(negative ? utf8::kReplacement : u, verb, flags);
+      default: return BadVerb(verb, &v);
+    }
+  }
+
+  // Lists, maps and records apply the verb to each element.
+  void Composite(const Value& v, char32_t verb, const Flags& flags, int depth) {
+    const auto element = [&](std::size_t i, const Value* e) {
+      if (i > 0) out_ += ' ';
+      Print(e, verb, flags, depth + 1);
+    };
+    if (v.kind() == Kind::List) {
+      out_ += '[';
+      for (std::size_t i = 0; i < v.Len(); ++i) element(i, v.Index(i).get());
+      out_ += ']';
+    } else if (v.kind() == Kind::Map) {
+      out_ += "map[";
+      std::size_t i = 0;
+      for (const std::string& key : v.MapKeys()) {
+        element(i++, MakeString(key).get());
+        out_ += ':';
+        Print(v.MapGet(key).get(), verb, flags, depth + 1);
       }
-      case Kind::Record: {
-        if (v->IsPointer() && !(depth == 0 && deref_top_)) out_ += '&';
-        out_ += '{';
-        bool first = true;
-        for (const ValuePtr& field : v->Fields()) {
-          if (!first) out_ += ' ';
-          first = false;
-          Print(field.get(), verb, spec, depth + 1);
-        }
-        out_ += '}';
-        return;
-      }
+      out_ += ']';
+    } else {
+      if (v.IsPointer() && !(depth == 0 && deref_top_)) out_ += '&';
+      out_ += '{';
+      std::size_t i = 0;
+      for (const ValuePtr& field : v.Fields()) element(i++, field.get());
+      out_ += '}';
     }
   }
 
@@ -386,36 +381,36 @@ class Printer {
 
   // One "%..." directive; false when the format ends before its verb.
   bool Directive(Cursor& c) {
-    Spec spec;
+    Flags flags;
     c.good_index = true;
     for (; c.i < c.format.size(); ++c.i) {
       const char f = c.format[c.i];
-      if (f == '#') spec.sharp = true;
-      else if (f == '0') spec.zero = !spec.minus;
-      else if (f == '+') spec.plus = true;
-      else if (f == '-') spec.minus = true, spec.zero = false;
-      else if (f == ' ') spec.space = true;
+      if (f == '#') flags.sharp = true;
+      else if (f == '0') flags.zero = !flags.minus;
+      else if (f == '+') flags.plus = true;
+      else if (f == '-') flags.minus = true, flags.zero = false;
+      else if (f == ' ') flags.space = true;
       else break;
     }
     c.ArgIndex();
     if (c.At('*')) {
-      spec.has_width = c.StarArg(spec.width);
-      if (!spec.has_width) out_ += "%!(BADWIDTH)";
-      if (spec.width < 0) spec.width = -spec.width, spec.minus = true, spec.zero = false;
+      flags.has_width = c.StarArg(flags.width);
+      if (!flags.has_width) out_ += "%!(BADWIDTH)";
+      if (flags.width < 0) flags.width = -flags.width, flags.minus = true, flags.zero = false;
     } else if (c.AtDigit()) {
-      spec.has_width = true;
-      spec.width = c.Number();
+      flags.has_width = true;
+      flags.width = c.Number();
     }
     if (c.At('.')) {
       ++c.i;
-      spec.has_prec = true;
+      flags.has_prec = true;
       c.ArgIndex();
       if (c.At('*')) {
-        spec.has_prec = c.StarArg(spec.prec);
-        if (spec.prec < 0) spec.prec = 0, spec.has_prec = false;
-        if (!spec.has_prec) out_ += "%!(BADPREC)";
+        flags.has_prec = c.StarArg(flags.prec);
+        if (flags.prec < 0) flags.prec = 0, flags.has_prec = false;
+        if (!flags.has_prec) out_ += "%!(BADPREC)";
       } else {
-        spec.prec = c.Number();
+        flags.prec = c.Number();
       }
     }
     c.ArgIndex();
@@ -429,7 +424,7 @@ class Printer {
       utf8::AppendRune(out_, verb);
       out_ += c.good_index ? "(MISSING)" : "(BADINDEX)";
     } else {
-      Print(c.args[c.arg++].get(), verb, spec, 0);
+      Print(c.args[c.arg++].get(), verb, flags, 0);
     }
     return true;
   }
@@ -462,13 +457,13 @@ void AppendDefault(std::string& out, const Value& value) {
     case Kind::Uint: out += std::to_string(value.Uint()); return;
     case Kind::Float: out += FormatFloat(value.Float(), value.IsFloat32()); return;
     case Kind::Bool: out += value.Bool() ? "true" : "false"; return;
-    default: Printer(out).Print(&value, 'v', Spec{}, 0);
+    default: Printer(out).Print(&value, 'v', Flags{}, 0);
   }
 }
 
 void AppendPrinted(std::string& out, const Value& value) {
   if (value.kind() == Kind::Record) {
-    Printer(out, /*deref_top=*/true).Print(&value, 'v', Spec{}, 0);
+    Printer(out, /*deref_top=*/true).Print(&value, 'v', Flags{}, 0);
     return;
   }
   AppendDefault(out, value);
@@ -489,7 +484,7 @@ std::string Sprint(const std::vector<ValuePtr>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const bool is_string = IsString(args[i]);
     if (i > 0 && !is_string && !previous_string) out += ' ';
-    printer.Print(args[i].get(), 'v', Spec{}, 0);
+    printer.Print(args[i].get(), 'v', Flags{}, 0);
     previous_string = is_string;
   }
   return out;
@@ -500,7 +495,7 @@ std::string Sprintln(const std::vector<ValuePtr>& args) {
   Printer printer(out);
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) out += ' ';
-    printer.Print(args[i].get(), 'v', Spec{}, 0);
+    printer.Print(args[i].get(), 'v', Flags{}, 0);
   }
   out += '\n';
   return out;
