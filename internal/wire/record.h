@@ -62,7 +62,10 @@
     using Self = Record;                                                                 \
     static const ::tessocli::wire::Type& type =                                          \
         ::tessocli::wire::MakeRecordType(                                               \
-            #Record, [] { return std::shared_ptr<void>(std::make_shared<Self>()); }, {__VA_ARGS__}); \
+            #Record,                                                                    \
+            {[] { return static_cast<void*>(new Self()); },                              \
+             [](void* p) { delete static_cast<Self*>(p); }},                            \
+            {__VA_ARGS__});                                                              \
     return type;                                                                         \
   }                                                                                      \
   _Pragma("GCC diagnostic pop")

@@ -65,9 +65,9 @@ Type Scalar(Kind kind, std::string name) {
 
 }  // namespace
 
-RecordInfo::RecordInfo(std::string_view name, MakeZero make_zero,
+RecordInfo::RecordInfo(std::string_view name, Lifetime lifetime,
                        std::initializer_list<Field> fields)
-    : name_(name), make_zero_(make_zero), fields_(fields) {
+    : name_(name), lifetime_(lifetime), fields_(fields) {
   for (const Field& field : fields_) {
     if (field.role == Role::kExtras) extras_offset_ = field.offset;
     if (!field.yaml_key.empty()) {
@@ -93,11 +93,11 @@ RecordInfo::RecordInfo(std::string_view name, MakeZero make_zero,
 
 RecordInfo::~RecordInfo() = default;
 
-const Type& MakeRecordType(std::string_view name, RecordInfo::MakeZero make_zero,
+const Type& MakeRecordType(std::string_view name, RecordInfo::Lifetime lifetime,
                            std::initializer_list<Field> fields) {
   // Record tables live as long as the program.
   auto* type = new Type{Kind::kRecord, std::string(name)};
-  type->record = new RecordInfo(name, make_zero, fields);
+  type->record = new RecordInfo(name, lifetime, fields);
   return *type;
 }
 

@@ -116,8 +116,12 @@ struct Field {
 // The table of one record, in declaration order.
 class RecordInfo {
  public:
-  using MakeZero = std::shared_ptr<void> (*)();
-  RecordInfo(std::string_view name, MakeZero make_zero, std::initializer_list<Field> fields);
+  // Plain function pointers keep the per-record code small.
+  struct Lifetime {
+    void* (*create)();
+    void (*destroy)(void*);
+  };
+  RecordInfo(std::string_view name, Lifetime lifetime, std::initializer_list<Field> fields);
   ~RecordInfo();
   RecordInfo(const RecordInfo&) = delete;
   RecordInfo& operator=(const RecordInfo&) = delete;
@@ -129,14 +133,14 @@ class RecordInfo {
   // The offset of the wire::Extras member, when the record keeps unknown keys.
   std::optional<std::size_t> ExtrasOffset() const { return extras_offset_; }
   // A new record with every field empty.
-  std::shared_ptr<void> Zero() const { return make_zero_(); }
+  std::shared_ptr<void> Zero() const { return std::shared_ptr<void>(lifetime_.create(), lifetime_.destroy); }
 
   struct Plan;  // flattened views of embedded records (internal/wire/plan.h)
   const Plan& GetPlan() const { return *plan_; }
 
  private:
   std::string name_;
-  MakeZero make_zero_;
+  Lifetime lifetime_;
   std::vector<Field> fields_;
   std::vector<std::string> yaml_keys_;
   std::optional<std::size_t> extras_offset_;
@@ -144,7 +148,7 @@ class RecordInfo {
 };
 
 // Builds the type of a declared record (used by TESSOCLI_RECORD).
-const Type& MakeRecordType(std::string_view name, RecordInfo::MakeZero make_zero,
+const Type& MakeRecordType(std::string_view name, RecordInfo::Lifetime lifetime,
                            std::initializer_list<Field> fields);
 
 // Scalar types.
