@@ -98,6 +98,11 @@ Completion Complete(Command& root, ArgList words) {
     }
   }
   if (typed.starts_with("-")) return CompleteFlagNames(command, typed);
+  // "help <path>" completes the path as if it were typed without "help".
+  if (command.Parent() == &root && command.Name() == "help") {
+    Found topic = FindCommand(root, found.rest);
+    return CompleteWords(*topic.command, topic.rest, typed);
+  }
   return CompleteWords(command, found.rest, typed);
 }
 

@@ -125,9 +125,9 @@ class Command {
   FlagSet& PersistentFlags() { return persistent_flags_; }
   // Local, own persistent and inherited persistent flags.
   Flag* LookupFlag(std::string_view name);
-  // Visible flags of this command (own local and persistent).
+  // Flags of this command (own local and persistent), hidden ones included.
   std::vector<const Flag*> LocalFlags();
-  // Visible persistent flags of the ancestors.
+  // Persistent flags of the ancestors that this command does not shadow.
   std::vector<const Flag*> InheritedFlags();
 
   // The flag must be given, checked after the pre-run steps; may be called

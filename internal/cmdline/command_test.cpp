@@ -357,6 +357,7 @@ TEST(Complete, OffersCommandsFlagsValidArgumentsAndFileKinds) {
       {{"cirra", "start", "--file", ""}, "json\nyaml\n:8\n"},
       {{"cirra", "start", "--file="}, "json\nyaml\n:8\n"},
       {{"cirra", "start", "--profile", ""}, ":0\n"},
+      {{"help", "cirra", ""}, "start\n:4\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"__complete"};
