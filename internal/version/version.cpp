@@ -2,6 +2,8 @@
 
 #include "internal/version/version.h"
 
+#include "tessocli_git_revision.h"
+
 namespace tessocli::version {
 
 std::string_view Version() { return TESSOCLI_BUILD_VERSION; }
