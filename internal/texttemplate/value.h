@@ -59,12 +59,15 @@ class Value {
 
   // Name of the type for error messages ("can't evaluate field X in type T").
   virtual std::string TypeName() const;
-  // A present optional record: printed as "&{...}". An absent optional
-  // record is a Kind::Nil value (printed "<nil>") with the record's TypeName.
+  // A present optional record: "%v" prints it as "&{...}", an action as
+  // "{...}". An absent optional record is a Kind::Nil value (printed "<nil>")
+  // with the record's TypeName.
   virtual bool IsPointer() const { return false; }
 };
 
-// True when the value counts as false in `if`, `with`, `and`, `or`, `not`.
+// Whether `if`, `with`, `and`, `or` and `not` take the value as true: false,
+// zero, empty texts, lists and maps, records with only empty fields and nil
+// are false.
 bool IsTrue(const Value& value);
 
 // The engine's own values: literals, variables and function results.
