@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessocli::wire {
@@ -13,6 +14,8 @@ template <class T>
 class List : public std::vector<T> {
  public:
   using std::vector<T>::vector;
+  List() = default;
+  List(std::vector<T> items) : std::vector<T>(std::move(items)) {}  // present when it has elements
   static List Empty() {
     List list;
     list.present_ = true;
@@ -37,6 +40,8 @@ template <class T>
 class Map : public std::map<std::string, T> {
  public:
   using std::map<std::string, T>::map;
+  Map() = default;
+  Map(std::map<std::string, T> entries) : std::map<std::string, T>(std::move(entries)) {}
   static Map Empty() {
     Map map;
     map.present_ = true;

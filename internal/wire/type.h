@@ -236,11 +236,6 @@ struct TypeTraits<std::int64_t> {
   static const Type& Get() { return Int64Type(); }
 };
 template <>
-struct TypeTraits<long long> {
-  static_assert(sizeof(long long) == sizeof(std::int64_t));
-  static const Type& Get() { return Int64Type(); }
-};
-template <>
 struct TypeTraits<double> {
   static const Type& Get() { return Float64Type(); }
 };
