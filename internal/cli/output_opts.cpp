@@ -86,9 +86,10 @@ std::ostream& OutputOpts::ConfigWriter() {
   return *OutWriter;
 }
 
-bool OutputOpts::IsTerminal() const { return cli::IsTerminal(OutWriter ? *OutWriter : std::cout); }
+// An unset writer is no terminal: commands set it before they ask.
+bool OutputOpts::IsTerminal() const { return OutWriter != nullptr && cli::IsTerminal(*OutWriter); }
 
-bool OutputOpts::IsCygwinTerminal() const { return cli::IsCygwinTerminal(OutWriter ? *OutWriter : std::cout); }
+bool OutputOpts::IsCygwinTerminal() const { return OutWriter != nullptr && cli::IsCygwinTerminal(*OutWriter); }
 
 std::pair<std::string, std::string> OutputOpts::outputTypeAndValue() const {
   for (std::string_view form : {kGoTemplateFormat, kGoTemplateFileFormat, kJSONPathFormat}) {

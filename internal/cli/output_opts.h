@@ -42,6 +42,7 @@ struct OutputOpts {
   // OutWriter, set to standard output first when unset.
   std::ostream& ConfigWriter();
 
+  // The terminal tests of OutWriter; false while it is unset.
   bool IsTerminal() const;
   bool IsCygwinTerminal() const;
 

@@ -191,7 +191,9 @@ TEST_F(OutputOptsTest, SplitsTheOutputValue) {
 
 TEST_F(OutputOptsTest, WriterAndTerminal) {
   OutputOpts opts;
+  EXPECT_FALSE(opts.IsTerminal());
   EXPECT_EQ(&opts.ConfigWriter(), &std::cout);
+  EXPECT_EQ(opts.IsTerminal(), ::isatty(1) == 1);
   std::ostringstream out;
   EXPECT_FALSE(IsTerminal(out));
   EXPECT_FALSE(IsCygwinTerminal(out));
