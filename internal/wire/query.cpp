@@ -2,11 +2,10 @@
 
 #include <cctype>
 #include <charconv>
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
-
-#include <boost/url/parse.hpp>
-#include <boost/url/url.hpp>
 
 #include "internal/errors/gofmt.h"
 #include "internal/wire/json.h"
@@ -91,6 +90,61 @@ std::string EncodeQuery(const Pairs& pairs) {
   return query;
 }
 
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Query unescaping: "+" is a blank; nullopt for a malformed escape.
+std::optional<std::string> QueryUnescape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] != '%') {
+      out += text[i];
+    } else if (i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+      i += 2;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+// The reasons a path does not parse as a URL reference.
+Status CheckPath(std::string_view path) {
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(path[i]);
+    if (c < 0x20 || c == 0x7F) {
+      return Fail(Errorf("parse {}: invalid control character in URL", gofmt::Quote(path)));
+    }
+    if (c == '%' && (i + 2 >= path.size() || HexValue(path[i + 1]) < 0 || HexValue(path[i + 2]) < 0)) {
+      auto end = std::min(path.size(), i + 3);
+      return Fail(Errorf("parse {}: invalid URL escape {}", gofmt::Quote(path),
+                         gofmt::Quote(path.substr(i, end - i))));
+    }
+  }
+  return Ok();
+}
+
+// The pairs of a query as read; malformed pairs are dropped.
+void ReadQuery(std::string_view query, Pairs& pairs) {
+  while (!query.empty()) {
+    auto amp = query.find('&');
+    std::string_view part = query.substr(0, amp);
+    query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+    if (part.empty() || part.find(';') != std::string_view::npos) continue;
+    auto eq = part.find('=');
+    auto key = QueryUnescape(part.substr(0, eq));
+    auto value = QueryUnescape(eq == std::string_view::npos ? "" : part.substr(eq + 1));
+    if (key && value) pairs[*key].push_back(*value);
+  }
+}
+
 }  // namespace
 
 std::string QueryEscape(std::string_view text) {
@@ -123,25 +177,22 @@ Result<std::string> AddQuery(std::string_view path, Ref options) {
   if (type->kind != Kind::kRecord) {
     return Fail(Errorf("query options must be a record, not {}", type->name));
   }
-  auto parsed = boost::urls::parse_uri_reference(path);
-  if (!parsed) {
-    return Fail(Errorf("parse {}: {}", gofmt::Quote(path), parsed.error().message()));
-  }
-  boost::urls::url url(*parsed);
+  if (auto status = CheckPath(path); !status) return Fail(status.error());
+  // path [ "?" query ] [ "#" fragment ]
+  auto hash = path.find('#');
+  std::string_view fragment = hash == std::string_view::npos ? "" : path.substr(hash);
+  std::string_view rest = path.substr(0, hash);
+  auto question = rest.find('?');
   Pairs pairs;
-  for (const auto& param : url.params()) {
-    pairs[std::string(param.key)].push_back(param.has_value ? std::string(param.value) : "");
-  }
+  if (question != std::string_view::npos) ReadQuery(rest.substr(question + 1), pairs);
   for (const auto& keyed : type->record->GetPlan().keyed) {
     if (const void* value = Resolve(record, keyed)) AddField(value, *keyed.leaf, pairs);
   }
+  std::string out(rest.substr(0, question));
   std::string query = EncodeQuery(pairs);
-  if (query.empty()) {
-    url.remove_query();
-  } else {
-    url.set_encoded_query(query);
-  }
-  return std::string(url.buffer());
+  if (!query.empty()) out += "?" + query;
+  out += fragment;
+  return out;
 }
 
 }  // namespace tessocli::wire

@@ -29,7 +29,21 @@ TEST(Query, EmbeddedFieldsExistingPairsAndEscaping) {
 TEST(Query, AbsentOptionsAndBadPaths) {
   const Outer* none = nullptr;
   EXPECT_EQ(AddQuery("api/x?b=1&a=2", RefOf(none)).value_or(""), "api/x?b=1&a=2");
-  EXPECT_FALSE(AddQuery("api/%zz", RefOf(Outer{})));
+  EXPECT_EQ(AddQuery("api/a b", RefOf(Outer{})).value_or(""), "api/a b?name=");
+  struct Case {
+    const char* path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"api/%zz", R"(parse "api/%zz": invalid URL escape "%zz")"},
+      {"api/x%4", R"(parse "api/x%4": invalid URL escape "%4")"},
+      {"api/\x01", R"(parse "api/\x01": invalid control character in URL)"},
+  };
+  for (const Case& c : cases) {
+    auto path = AddQuery(c.path, RefOf(Outer{}));
+    ASSERT_FALSE(path) << c.path;
+    EXPECT_EQ(path.error().Message(), c.message);
+  }
 }
 
 }  // namespace
