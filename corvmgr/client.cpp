@@ -1,11 +1,14 @@
 #include "corvmgr/client.h"
 
+#include "corvmgr/organizations_service.h"
 #include "tesseracirra/service_version.h"
 
 namespace tessocli::corvmgr {
 
 Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
   UserAgent = std::string(kDefaultUserAgent);
+  Organizations = std::make_unique<OrganizationsServiceOp>(this);
+  Projects = std::make_unique<ProjectsServiceOp>(this);
   ServiceVersion = std::make_unique<tesseracirra::ServiceVersionServiceOp>(this);
 }
 

@@ -15,6 +15,9 @@ class ServiceVersionService;
 
 namespace tessocli::corvmgr {
 
+class OrganizationsService;
+class ProjectsService;
+
 // The client library's bare product token.
 inline constexpr std::string_view kDefaultUserAgent = "corvmgr";
 
@@ -25,6 +28,8 @@ class Client : public tesseracirra::ClientCore {
 
   // Service objects, one per API area. An area adds its field here and
   // creates its object in the constructor.
+  std::unique_ptr<OrganizationsService> Organizations;
+  std::unique_ptr<ProjectsService> Projects;
   std::unique_ptr<tesseracirra::ServiceVersionService> ServiceVersion;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corvmgr/organizations_service.h"
+#include "internal/http/fake_server.h"
 #include "tesseracirra/client.h"
 
 namespace tessocli::corvmgr {
@@ -17,6 +19,28 @@ TEST(ManagerClient, UserAgentAndBaseURLDefaults) {
 
   auto bad = New(nullptr, {SetBaseURL("http://[::1")});
   EXPECT_FALSE(bad);
+}
+
+TEST(ManagerClient, PagesCopyTheirLinksOnlyWhereTheListSaysSo) {
+  http::testing::FakeServer<> fake;
+  fake.server().Get(R"(/api/public/v1.0/.*)", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"links":[{"rel":"next","href":"n"}],"results":[],"totalCount":0})", "application/json");
+  });
+  auto client = New(nullptr, {SetBaseURL(fake.Start() + "/")}).value();
+  Context ctx = Context::Background();
+
+  Response listed;
+  ASSERT_TRUE(client->Projects->List(ctx, nullptr, &listed));
+  EXPECT_FALSE(listed.IsLastPage());
+
+  Response org_page;
+  auto page = client->Organizations->Projects(ctx, "5e2211c17a3e5a48f5497de3", nullptr, &org_page);
+  ASSERT_TRUE(page);
+  EXPECT_TRUE(page->Links.Present());
+  EXPECT_FALSE(org_page.Links.Present());
+  EXPECT_EQ(org_page.Response->status_code, 200);
+
+  EXPECT_EQ(client->Organizations->Projects(ctx, "", nullptr).error().Message(), "orgID is invalid because must be set");
 }
 
 }  // namespace

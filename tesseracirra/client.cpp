@@ -4,6 +4,7 @@
 
 #include "internal/version/version.h"
 #include "tesseracirra/ipinfo_service.h"
+#include "tesseracirra/organizations_service.h"
 #include "tesseracirra/service_version.h"
 
 
@@ -19,6 +20,8 @@ std::string DefaultUserAgent() {
 
 Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
   UserAgent = DefaultUserAgent();
+  Organizations = std::make_unique<OrganizationsServiceOp>(this);
+  Projects = std::make_unique<ProjectsServiceOp>(this);
   IPInfo = std::make_unique<IPInfoServiceOp>(this);
   ServiceVersion = std::make_unique<ServiceVersionServiceOp>(this);
 }

@@ -12,6 +12,8 @@
 namespace tessocli::tesseracirra {
 
 class IPInfoService;
+class OrganizationsService;
+class ProjectsService;
 class ServiceVersionService;
 
 // The client library's own product token: name and version, then the
@@ -27,6 +29,8 @@ class Client : public ClientCore {
 
   // Service objects, one per API area. An area adds its field here and
   // creates its object in the constructor.
+  std::unique_ptr<OrganizationsService> Organizations;
+  std::unique_ptr<ProjectsService> Projects;
   std::unique_ptr<IPInfoService> IPInfo;
   std::unique_ptr<ServiceVersionService> ServiceVersion;
 };

@@ -44,6 +44,10 @@ TEST(Requests, BaseURLAndHeadersByKind) {
   EXPECT_EQ(json->headers.Get("Accept"), "application/json");
   EXPECT_EQ(json->headers.Get("User-Agent"), DefaultUserAgent());
 
+  // Escaped identifiers stay single segments after resolution.
+  auto escaped = client->NewRequest(ctx, "GET", *Path("api/groups/{}/clusters/{}", {{"g", "a/b"}, {"n", "%2E%2E"}}));
+  EXPECT_EQ(escaped->url, "https://h.example/prefix/api/groups/a%2Fb/clusters/%252E%252E");
+
   auto null_body = client->NewRequest(ctx, "PATCH", "api/x", wire::RefOf(static_cast<const coreTestRecord*>(nullptr)));
   EXPECT_EQ(*null_body->body, "null\n");
   auto no_body = client->NewRequest(ctx, "GET", "api/x");

@@ -28,6 +28,17 @@ Status CopyInto(http::Body& body, ByteSink& sink) {
   }
 }
 
+// A relative path without scheme, authority or dot segments.
+bool IsPlainRelativePath(const urls::url_view& reference) {
+  if (reference.has_scheme() || reference.has_authority()) return false;
+  std::string_view path = reference.encoded_path();
+  if (path.empty() || path.front() == '/') return false;
+  for (auto segment : reference.encoded_segments()) {
+    if (segment == "." || segment == "..") return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
@@ -56,6 +67,12 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
     }
   } else {
     return Fail(ParseError(base_url_, "missing protocol scheme"));
+  }
+  // The URL library's resolution turns "%2F" inside a segment back into a
+  // slash, which would split an escaped identifier into two segments; a plain
+  // relative path (what every service method sends) is merged by hand.
+  if (IsPlainRelativePath(*reference)) {
+    resolved.set_encoded_path(std::string(base->encoded_path()) + std::string(reference->encoded_path()));
   }
 
   http::Request request;

@@ -15,6 +15,7 @@
 
 #include "internal/context/context.h"
 #include "internal/errors/error.h"
+#include "internal/store/identity.h"
 
 namespace tessocli::config {
 class CredentialsGetter;
@@ -64,7 +65,7 @@ class ServiceVersionDescriber {
   virtual Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() = 0;
 };
 
-class Store : public ServiceVersionDescriber {
+class Store : public ServiceVersionDescriber, public OrganizationLister, public ProjectLister {
  public:
   // What the options fill in before the client is made.
   struct Settings {
@@ -111,6 +112,11 @@ class Store : public ServiceVersionDescriber {
   Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() override;
   // "cloud" and "cloudgov": the caller's public address as the service sees it.
   Result<tesseracirra::IPInfo> IPInfo();
+
+  // Organisations and projects, for every service.
+  Result<tesseracirra::Organizations> Organizations(const tesseracirra::OrganizationsListOptions* options) override;
+  Result<ProjectsPage> GetOrgProjects(std::string_view orgID, const tesseracirra::ListOptions* options) override;
+  Result<ProjectsPage> Projects(const tesseracirra::ListOptions* options) override;
 
  private:
   friend Result<std::shared_ptr<Store>> New(std::vector<std::function<Status(Store&)>> options);

@@ -15,7 +15,9 @@
 #include "internal/http/fake_server.h"
 #include "internal/version/version.h"
 #include "tesseracirra/client.h"
+#include "corvmgr/projects_records.h"
 #include "tesseracirra/clusters_records.h"
+#include "tesseracirra/organizations_records.h"
 #include "tesseracirra/response.h"
 
 namespace tessocli::store {
@@ -81,6 +83,63 @@ TEST(StoreNew, EachServiceReachesItsRootWithTheProgramsUserAgent) {
     ASSERT_FALSE(agents.empty());
     for (const auto& agent : agents) EXPECT_EQ(agent, ProgramAgent() + " " + c.token);
     EXPECT_EQ(paths.front(), "/root/api/private/unauth/version");
+  }
+}
+
+TEST(StoreRouting, OrganizationsAndProjectsUseTheServicesRoot) {
+  http::testing::FakeServer<> fake;
+  std::vector<std::string> targets;
+  auto page = [&](std::string name) {
+    return [&targets, name](const httplib::Request& req, httplib::Response& res) {
+      targets.push_back(req.target);
+      res.set_content(R"({"links":[{"rel":"self","href":"x"}],"results":[{"id":"5e2211c17a3e5a48f5497de3","name":")" +
+                          name + R"("}],"totalCount":1})",
+                      "application/json");
+    };
+  };
+  fake.server().Get("/api/cirra/v1.0/orgs", page("cloud org"));
+  fake.server().Get("/api/cirra/v1.0/groups", page("cloud project"));
+  fake.server().Get("/api/public/v1.0/orgs", page("manager org"));
+  fake.server().Get("/api/public/v1.0/groups", page("manager project"));
+  fake.server().Get(R"(/api/public/v1.0/orgs/.+/groups)", page("org project"));
+  std::string base = fake.Start() + "/";
+
+  struct Case {
+    std::string service;
+    std::string org, project;
+    std::vector<std::string> targets;
+  };
+  const Case cases[] = {
+      {"cloud", "cloud org", "cloud project", {"/api/cirra/v1.0/orgs?name=a+b&pageNum=2", "/api/cirra/v1.0/groups"}},
+      {"cloudgov", "cloud org", "cloud project", {"/api/cirra/v1.0/orgs?name=a+b&pageNum=2", "/api/cirra/v1.0/groups"}},
+      {"corvane", "manager org", "manager project",
+       {"/api/public/v1.0/orgs?name=a+b&pageNum=2", "/api/public/v1.0/groups", "/api/public/v1.0/orgs/o%2F1/groups"}},
+      {"ambrel", "manager org", "manager project",
+       {"/api/public/v1.0/orgs?name=a+b&pageNum=2", "/api/public/v1.0/groups", "/api/public/v1.0/orgs/o%2F1/groups"}},
+  };
+  for (const Case& c : cases) {
+    targets.clear();
+    FakeProfile profile;
+    profile.service = c.service;
+    profile.url = base;
+    auto store = New({AuthenticatedPreset(profile)}).value();
+    tesseracirra::OrganizationsListOptions options{.Name = "a b", .ListOptions = {.PageNum = 2}};
+    auto orgs = store->Organizations(&options);
+    ASSERT_TRUE(orgs) << orgs.error().Message();
+    EXPECT_EQ(orgs->Results.at(0)->Name, c.org);
+    auto projects = store->Projects(nullptr);
+    ASSERT_TRUE(projects) << projects.error().Message();
+    std::string name = std::visit([](const auto& p) { return p.Results.at(0)->Name; }, *projects);
+    EXPECT_EQ(name, c.project);
+    EXPECT_EQ(std::holds_alternative<corvmgr::Projects>(*projects), c.service == "corvane" || c.service == "ambrel");
+    auto org_projects = store->GetOrgProjects("o/1", nullptr);
+    if (c.targets.size() == 3) {
+      ASSERT_TRUE(org_projects) << org_projects.error().Message();
+      EXPECT_EQ(std::get<corvmgr::Projects>(*org_projects).Results.at(0)->Name, "org project");
+    } else {
+      EXPECT_EQ(org_projects.error().Message(), "unsupported service: " + c.service);
+    }
+    EXPECT_EQ(targets, c.targets) << c.service;
   }
 }
 
