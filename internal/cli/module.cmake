@@ -1,4 +1,4 @@
 tessocli_library(NAME tessocli_cli DEPS tessocli_errors tessocli_inflect tessocli_semver
-  tessocli_config tessocli_validate tessocli_prompt tessocli_cmdline tessocli_tesseracirra
+  tessocli_config tessocli_validate tessocli_prompt tessocli_cmdline tessocli_spinner tessocli_tesseracirra
   tessocli_wire tessocli_jsonwriter tessocli_jsonpathwriter tessocli_templatewriter fmt::fmt)
-tessocli_test(NAME cli_test DEPS tessocli_cli)
+tessocli_test(NAME cli_test DEPS tessocli_cli tessocli_require)
