@@ -158,6 +158,8 @@ TEST_F(ConfigCommandsTest, ListAndDescribe) {
        "{\n  \"private_api_key\": \"redacted\",\n  \"project_id\": \"p\\u003c1\\u003e\",\n"
        "  \"public_api_key\": \"redacted\",\n  \"tessosh_path\": \"/bin/tsh\"\n}\n"},
       {{"config", "describe", "default"}, "{\n  \"output\": \"json\",\n  \"tessosh_path\": \"/bin/tsh\"\n}\n"},
+      {{"config", "ls", "-o", "go-template={{range .}}{{.}},{{end}}"}, "default,team,work,"},
+      {{"config", "describe", "work", "-o", "json-path=$.project_id"}, "p<1>\n"},
       {{"config", "describe", "Work"}, "", "no profile with name 'Work'"},
   };
   for (const auto& c : cases) {

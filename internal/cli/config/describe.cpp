@@ -1,6 +1,5 @@
 #include "internal/cli/config/describe.h"
 
-#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cli::config {
@@ -8,7 +7,9 @@ namespace tessocli::cli::config {
 Status describeOpts::Run() {
   if (!profile->Exists(name)) return Fail(Errorf("no profile with name '{}'", name));
   profile->SetName(name);
-  return output.Print(profile->Map(), profile->Output());
+  // The described profile's own output setting applies when no flag is given.
+  if (output.Output.empty()) output.Output = profile->Output();
+  return output.Print(profile->Map());
 }
 
 std::unique_ptr<cmdline::Command> DescribeBuilder(tessocli::config::Profile& profile) {
@@ -18,12 +19,14 @@ std::unique_ptr<cmdline::Command> DescribeBuilder(tessocli::config::Profile& pro
   cmd->Aliases = {"get"};
   cmd->Short = "Return a specific profile.";
   cmd->Args = require::ExactArgs(1);
-  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) { opts->output.OutWriter = &c.OutOrStdout(); };
+  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) {
+    (void)opts->output.InitOutput(c.OutOrStdout(), std::string(describeTemplate))();
+  };
   cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
     opts->name = args[0];
     return opts->Run();
   };
-  cmd->Flags().StringVar(&opts->output.Output, flag::Output, flag::OutputShort, "", usage::FormatOut);
+  opts->output.AddOutputOptFlags(*cmd);
   return cmd;
 }
 

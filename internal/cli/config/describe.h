@@ -4,15 +4,18 @@
 #include <memory>
 #include <string>
 
-#include "internal/cli/config/print.h"
+#include "internal/cli/output_opts.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 
 namespace tessocli::cli::config {
 
+inline constexpr std::string_view describeTemplate =
+    "SETTING\tVALUE{{ range $key, $value := . }}\n{{$key}}\t{{$value}}{{end}}\n";
+
 struct describeOpts {
   std::string name;
-  OutputOpts output;
+  cli::OutputOpts output;
   tessocli::config::Profile* profile = nullptr;
 
   // Makes the described profile the active one, so its own output setting

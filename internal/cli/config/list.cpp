@@ -1,10 +1,13 @@
 #include "internal/cli/config/list.h"
 
-#include "internal/cli/flag_names.h"
-
 namespace tessocli::cli::config {
 
-Status listOpts::Run() { return output.Print(profile->List(), profile->Output()); }
+// The profile given to the builder supplies the output setting, as the
+// process-wide one does for every other command.
+Status listOpts::Run() {
+  if (output.Output.empty()) output.Output = profile->Output();
+  return output.Print(profile->List());
+}
 
 std::unique_ptr<cmdline::Command> ListBuilder(tessocli::config::Profile& profile) {
   auto opts = std::make_shared<listOpts>();
@@ -12,9 +15,11 @@ std::unique_ptr<cmdline::Command> ListBuilder(tessocli::config::Profile& profile
   auto cmd = std::make_unique<cmdline::Command>("list");
   cmd->Aliases = {"ls"};
   cmd->Short = "List available profiles.";
-  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) { opts->output.OutWriter = &c.OutOrStdout(); };
+  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) {
+    (void)opts->output.InitOutput(c.OutOrStdout(), std::string(listTemplate))();
+  };
   cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
-  cmd->Flags().StringVar(&opts->output.Output, flag::Output, flag::OutputShort, "", usage::FormatOut);
+  opts->output.AddOutputOptFlags(*cmd);
   return cmd;
 }
 

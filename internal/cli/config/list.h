@@ -1,18 +1,19 @@
 #pragma once
 // `config list`: the names of the profiles in the configuration file.
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 
-#include "internal/cli/config/print.h"
+#include "internal/cli/output_opts.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 
 namespace tessocli::cli::config {
 
+inline constexpr std::string_view listTemplate = "PROFILE NAME{{range .}}\n{{.}}{{end}}\n";
+
 struct listOpts {
-  OutputOpts output;
+  cli::OutputOpts output;
   tessocli::config::Profile* profile = nullptr;
 
   Status Run();
