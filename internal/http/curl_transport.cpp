@@ -249,6 +249,8 @@ CurlTransport::CurlTransport(TransportSettings settings)
 CurlTransport::~CurlTransport() = default;
 
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  // Held until the end, so a failed transfer leaves the pool under the lock.
+  std::lock_guard lock(pool_->mutex);
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
   transfer->method = request.method;
@@ -311,7 +313,6 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   }
   Option(easy, CURLOPT_HTTPHEADER, transfer->header_list);
 
-  std::lock_guard lock(pool_->mutex);
   if (curl_multi_add_handle(pool_->multi, easy) != CURLM_OK) {
     return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(request.url)));
   }
