@@ -103,6 +103,13 @@ bool ValidHostChar(char c) {
   return std::string_view("-_.~!$&'()*+,;=:[]<>\"").find(c) != std::string_view::npos;
 }
 
+// User information before "@": letters, digits, escapes and a few marks.
+bool ValidUserinfo(std::string_view userinfo) {
+  return ValidEscapes(userinfo) && std::all_of(userinfo.begin(), userinfo.end(), [](char c) {
+           return IsAlnum(c) || std::string_view("-._:~!$&'()*+,;=%@").find(c) != std::string_view::npos;
+         });
+}
+
 bool ValidHost(std::string_view host) {
   if (!host.empty() && host.front() == '[') {
     size_t close = host.find(']');
@@ -163,7 +170,7 @@ bool IsRequestURI(std::string_view text) {
     std::string_view path = slash == std::string_view::npos ? "" : authority.substr(slash);
     authority = authority.substr(0, slash);
     if (size_t at = authority.rfind('@'); at != std::string_view::npos) {
-      if (!ValidEscapes(authority.substr(0, at))) return false;
+      if (!ValidUserinfo(authority.substr(0, at))) return false;
       authority = authority.substr(at + 1);
     }
     return ValidHost(authority) && ValidEscapes(path);
