@@ -3,8 +3,14 @@
 #include <fmt/core.h>
 
 #include "internal/version/version.h"
+#include "tesseracirra/clusters_service.h"
+#include "tesseracirra/default_version_service.h"
+#include "tesseracirra/global_clusters_service.h"
+#include "tesseracirra/indexes_service.h"
 #include "tesseracirra/ipinfo_service.h"
 #include "tesseracirra/organizations_service.h"
+#include "tesseracirra/logs_service.h"
+#include "tesseracirra/processes_service.h"
 #include "tesseracirra/service_version.h"
 
 
@@ -20,9 +26,16 @@ std::string DefaultUserAgent() {
 
 Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
   UserAgent = DefaultUserAgent();
+  Clusters = std::make_unique<ClustersServiceOp>(this);
+  GlobalClusters = std::make_unique<GlobalClustersServiceOp>(this);
+  Processes = std::make_unique<ProcessesServiceOp>(this);
+  Indexes = std::make_unique<IndexesServiceOp>(this);
+  Logs = std::make_unique<LogsServiceOp>(this);
+  DefaultTesseraMajorVersion = std::make_unique<DefaultTesseraMajorVersionServiceOp>(this);
   Organizations = std::make_unique<OrganizationsServiceOp>(this);
   Projects = std::make_unique<ProjectsServiceOp>(this);
   IPInfo = std::make_unique<IPInfoServiceOp>(this);
+  AdvancedClusters = std::make_unique<AdvancedClustersServiceOp>(this);
   ServiceVersion = std::make_unique<ServiceVersionServiceOp>(this);
 }
 

@@ -11,9 +11,16 @@
 
 namespace tessocli::tesseracirra {
 
+class AdvancedClustersService;
+class ClustersService;
+class DefaultTesseraMajorVersionService;
+class GlobalClustersService;
+class IndexesService;
 class IPInfoService;
 class OrganizationsService;
 class ProjectsService;
+class LogsService;
+class ProcessesService;
 class ServiceVersionService;
 
 // The client library's own product token: name and version, then the
@@ -29,9 +36,16 @@ class Client : public ClientCore {
 
   // Service objects, one per API area. An area adds its field here and
   // creates its object in the constructor.
+  std::unique_ptr<ClustersService> Clusters;
+  std::unique_ptr<GlobalClustersService> GlobalClusters;
+  std::unique_ptr<ProcessesService> Processes;
+  std::unique_ptr<IndexesService> Indexes;
+  std::unique_ptr<LogsService> Logs;
+  std::unique_ptr<DefaultTesseraMajorVersionService> DefaultTesseraMajorVersion;
   std::unique_ptr<OrganizationsService> Organizations;
   std::unique_ptr<ProjectsService> Projects;
   std::unique_ptr<IPInfoService> IPInfo;
+  std::unique_ptr<AdvancedClustersService> AdvancedClusters;
   std::unique_ptr<ServiceVersionService> ServiceVersion;
 };
 

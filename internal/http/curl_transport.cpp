@@ -306,6 +306,11 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     transfer->header_list = curl_slist_append(transfer->header_list, line.c_str());
   }
+  // A method that carries a body announces an empty one: servers answer a
+  // POST without a length with 400 or 411.
+  if (!request.body && (request.method == "POST" || request.method == "PUT" || request.method == "PATCH")) {
+    transfer->header_list = curl_slist_append(transfer->header_list, "Content-Length: 0");
+  }
   for (const char* suppressed : {"Expect:", "Accept:"}) {
     if (!request.headers.Has(std::string_view(suppressed).substr(0, std::strlen(suppressed) - 1))) {
       transfer->header_list = curl_slist_append(transfer->header_list, suppressed);

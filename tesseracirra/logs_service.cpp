@@ -1,0 +1,30 @@
+#include "tesseracirra/logs_service.h"
+
+#include "internal/wire/record.h"
+#include "tesseracirra/service_method.h"
+
+namespace tessocli::tesseracirra {
+
+TESSOCLI_RECORD(DateRangetOptions,
+                TESSOCLI_FIELD(StartDate, "startDate", Omit),
+                TESSOCLI_FIELD(EndDate, "endDate", Omit));
+
+Status LogsServiceOp::Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
+                          std::string_view logName, ByteSink& out,
+                          const DateRangetOptions* options, Response* response) {
+  if (groupID.empty()) return Fail(MustBeSet("groupID"));
+  if (hostName.empty()) return Fail(MustBeSet("hostName"));
+  if (logName.empty()) return Fail(MustBeSet("logName"));
+  auto path = WithQuery(Path("api/cirra/v1.0/groups/{}/clusters/{}/logs/{}",
+                             {{"groupID", groupID}, {"hostName", hostName}, {"logName", logName}}),
+                        options);
+  if (!path) return Fail(path.error());
+  auto request = Client->NewGZipRequest(ctx, "GET", *path);
+  if (!request) return Fail(request.error());
+  Response answer;
+  if (auto sent = Client->Do(ctx, *request, out, &answer); !sent) return sent;
+  if (response != nullptr) *response = std::move(answer);
+  return Ok();
+}
+
+}  // namespace tessocli::tesseracirra

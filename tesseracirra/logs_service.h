@@ -1,0 +1,43 @@
+#pragma once
+// Download of one compressed log file of one host, copied unchanged into the
+// caller's byte sink.
+
+#include <string>
+#include <string_view>
+
+#include "internal/wire/type.h"
+#include "tesseracirra/byte_sink.h"
+#include "tesseracirra/doer.h"
+
+namespace tessocli::tesseracirra {
+
+// The period of a log download, as Unix epoch times; the name keeps the
+// service's own spelling.
+struct DateRangetOptions {
+  std::string StartDate;
+  std::string EndDate;
+  bool operator==(const DateRangetOptions&) const = default;
+};
+TESSOCLI_WIRE_DECLARE(DateRangetOptions);
+
+class LogsService {
+ public:
+  virtual ~LogsService() = default;
+  // Only a 2xx answer reaches the writer. On any failure after the checks the
+  // error comes back alone (*response untouched); bytes already written stay.
+  virtual Status Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
+                     std::string_view logName, ByteSink& out, const DateRangetOptions* options,
+                     Response* response = nullptr) = 0;
+};
+
+class LogsServiceOp : public LogsService {
+ public:
+  explicit LogsServiceOp(GZipRequestDoer* client) : Client(client) {}
+  Status Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
+             std::string_view logName, ByteSink& out, const DateRangetOptions* options,
+             Response* response = nullptr) override;
+
+  GZipRequestDoer* Client;
+};
+
+}  // namespace tessocli::tesseracirra
