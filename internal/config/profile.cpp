@@ -105,12 +105,18 @@ bool IsEmptyText(const Value& value) {
   return text != nullptr && text->empty();
 }
 
-bool IsRegularFile(const std::string& path) {
+// Anything but a directory counts as the configuration file.
+bool IsCandidate(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
 Result<std::string> ReadFile(const std::string& path) {
+  // A pipe or device would block the start or never end: refuse it unread.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    return Fail(Errorf("read {}: not a regular file", path));
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return Fail(Errorf("open {}: {}", path, std::strerror(errno)));
   std::ostringstream content;
@@ -330,14 +336,14 @@ Status Profile::Load(bool withEnv) {
   std::string found;
   for (std::string_view extension : kSearchExtensions) {
     std::string candidate = fmt::format("{}/{}.{}", configDir_, ToolName, extension);
-    if (IsRegularFile(candidate)) {
+    if (IsCandidate(candidate)) {
       found = std::move(candidate);
       break;
     }
   }
   if (found.empty()) {
     std::string bare = fmt::format("{}/{}", configDir_, ToolName);
-    if (!IsRegularFile(bare)) return Ok();  // no file: start empty
+    if (!IsCandidate(bare)) return Ok();  // no file: start empty
     found = std::move(bare);
   }
   auto content = ReadFile(found);

@@ -122,12 +122,18 @@ TEST_F(ProfileTest, FileLookupOrderAndParsedAsTOML) {
   EXPECT_THAT(third.List(), ElementsAre("bare"));
 }
 
-TEST_F(ProfileTest, LoadReportsUnparsableFile) {
+TEST_F(ProfileTest, LoadReportsUnreadableFiles) {
   WriteFile("tessocli.toml", "[work\nproject_id = 1\n");
-  Profile profile("default", dir_.string());
-  auto loaded = profile.Load(true);
+  Profile broken("default", dir_.string());
+  auto loaded = broken.Load(true);
   ASSERT_FALSE(loaded);
   EXPECT_THAT(loaded.error().Message(), ::testing::HasSubstr("line 1"));
+
+  ASSERT_EQ(::mkfifo((dir_ / "tessocli.json").c_str(), 0600), 0);
+  Profile pipe("default", dir_.string());
+  loaded = pipe.Load(true);
+  ASSERT_FALSE(loaded) << "a pipe is refused, not read";
+  EXPECT_THAT(loaded.error().Message(), ::testing::HasSubstr("not a regular file"));
 }
 
 TEST_F(ProfileTest, LayersAndPrecedence) {

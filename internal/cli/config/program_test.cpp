@@ -116,6 +116,12 @@ TEST_F(Program, UnreadableConfigurationEndsRunsThatLoadIt) {
     EXPECT_EQ(p.status, 0);
     EXPECT_THAT(p.err, Not(HasSubstr("Error loading config")));
   }
+  // A file that cannot be read (root reads any file, so a pipe stands in).
+  fs::remove(ConfigFile());
+  ASSERT_EQ(::mkfifo(ConfigFile().c_str(), 0600), 0);
+  Process p = Run({"config", "list"});
+  EXPECT_EQ(p.status, 1);
+  EXPECT_THAT(p.err, HasSubstr("Error loading config: read " + ConfigFile().string() + ": not a regular file\n"));
 }
 
 TEST_F(Program, ProfileSelectionReachesTheConfigCommands) {
