@@ -119,7 +119,7 @@ TEST(Decode, WrongTypesFailWhileTheOtherFieldsAreFilled) {
       {R"({"small":"1","value":2})", "cannot decode JSON string into field Numbers.small of type int32"},
       {R"({"small":1.5,"value":2})", "cannot decode JSON number 1.5 into field Numbers.small of type int32"},
       {R"({"small":2147483648,"value":2})", "cannot decode JSON number 2147483648 into field Numbers.small of type int32"},
-      {R"({"ratio":1e39,"value":2})", "cannot decode JSON number 1e+39 into field Numbers.ratio of type float32"},
+      {R"({"ratio":1e39,"value":2})", "cannot decode JSON number 1e39 into field Numbers.ratio of type float32"},
   };
   for (const Case& c : cases) {
     Numbers numbers;

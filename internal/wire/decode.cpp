@@ -1,0 +1,426 @@
+// JSON decoding straight from the parser's events into the target, without an
+// intermediate document: answers of thousands of records decode in one pass.
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "internal/wire/json.h"
+#include "internal/wire/plan.h"
+
+namespace tessocli::wire {
+namespace {
+
+using Plan = RecordInfo::Plan;
+using OrderedJson = nlohmann::ordered_json;
+
+// Where the next JSON value goes.
+struct Target {
+  enum Kind { kSkip, kValue, kExtra } kind = kSkip;
+  void* p = nullptr;
+  const Type* type = nullptr;
+  Extras* extras = nullptr;  // kExtra: the record keeping the unknown key
+  std::string key;           // kExtra
+};
+
+// Builds an untyped value (or a kept unknown value) from the events of one
+// JSON value, then hands it over.
+class Capture {
+ public:
+  virtual ~Capture() = default;
+  virtual void Null() = 0;
+  virtual void Boolean(bool value) = 0;
+  virtual void Integer(std::int64_t value) = 0;
+  virtual void Unsigned(std::uint64_t value) = 0;
+  virtual void Float(double value, const std::string& text) = 0;
+  virtual void String(std::string& value) = 0;
+  virtual void StartObject() = 0;
+  virtual void Key(std::string& key) = 0;
+  virtual void EndObject() = 0;
+  virtual void StartArray() = 0;
+  virtual void EndArray() = 0;
+  virtual void Finish() = 0;
+  int depth = 0;  // open containers of the captured value
+};
+
+template <class J>
+class CaptureInto final : public Capture {
+ public:
+  explicit CaptureInto(std::function<void(J&&)> done) : builder_(value_, false), done_(std::move(done)) {}
+  void Null() override { builder_.null(); }
+  void Boolean(bool value) override { builder_.boolean(value); }
+  void Integer(std::int64_t value) override { builder_.number_integer(value); }
+  void Unsigned(std::uint64_t value) override { builder_.number_unsigned(value); }
+  void Float(double value, const std::string& text) override { builder_.number_float(value, text); }
+  void String(std::string& value) override { builder_.string(value); }
+  void StartObject() override { builder_.start_object(std::size_t(-1)); }
+  void Key(std::string& key) override { builder_.key(key); }
+  void EndObject() override { builder_.end_object(); }
+  void StartArray() override { builder_.start_array(std::size_t(-1)); }
+  void EndArray() override { builder_.end_array(); }
+  void Finish() override { done_(std::move(value_)); }
+
+ private:
+  J value_;
+  nlohmann::detail::json_sax_dom_parser<J> builder_;
+  std::function<void(J&&)> done_;
+};
+
+class Reader {
+ public:
+  using number_integer_t = std::int64_t;
+  using number_unsigned_t = std::uint64_t;
+  using number_float_t = double;
+  using string_t = std::string;
+  using binary_t = nlohmann::json::binary_t;
+
+  explicit Reader(MutRef root) { next_ = Target{Target::kValue, root.ptr, root.type}; }
+
+  std::optional<Error> first_error;
+  std::optional<Error> syntax_error;
+
+  // ---- scalar events
+  bool null() {
+    if (Capturing()) return Captured().Null(), true;
+    Target t = Next();
+    if (t.kind == Target::kExtra) return Keep(t, OrderedJson());
+    if (t.kind == Target::kValue) Null(t.p, *t.type);
+    return true;
+  }
+  bool boolean(bool value) {
+    if (Capturing()) return Captured().Boolean(value), true;
+    return Scalar(OrderedJson(value), [&](void* p, const Type& type) {
+      if (type.kind != Kind::kBool) return false;
+      *static_cast<bool*>(p) = value;
+      return true;
+    }, "bool");
+  }
+  bool number_integer(std::int64_t value) {
+    if (Capturing()) return Captured().Integer(value), true;
+    return Scalar(OrderedJson(value), [&](void* p, const Type& type) { return Integer(value, p, type); },
+                  "number " + std::to_string(value));
+  }
+  bool number_unsigned(std::uint64_t value) {
+    if (Capturing()) return Captured().Unsigned(value), true;
+    return Scalar(OrderedJson(value), [&](void* p, const Type& type) { return Integer(value, p, type); },
+                  "number " + std::to_string(value));
+  }
+  bool number_float(double value, const std::string& text) {
+    if (Capturing()) return Captured().Float(value, text), true;
+    return Scalar(OrderedJson(value), [&](void* p, const Type& type) { return Float(value, p, type); },
+                  "number " + text);
+  }
+  bool string(std::string& value) {
+    if (Capturing()) return Captured().String(value), true;
+    return Scalar(OrderedJson(value), [&](void* p, const Type& type) {
+      if (type.kind != Kind::kString) return false;
+      *static_cast<std::string*>(p) = value;
+      return true;
+    }, "string");
+  }
+  bool binary(binary_t&) { return true; }  // JSON text has no binary values
+
+  // ---- containers
+  bool start_object(std::size_t) {
+    if (Capturing()) return ++Captured().depth, Captured().StartObject(), true;
+    Target t = Next();
+    if (t.kind == Target::kSkip) return Push(Frame{Frame::kSkip});
+    if (t.kind == Target::kExtra) return StartKeep(std::move(t), &Capture::StartObject);
+    void* p = Unwrap(t);
+    const Type& type = *t.type;
+    if (type.kind == Kind::kAny) return StartAny(p, &Capture::StartObject);
+    if (type.kind == Kind::kRecord) return Push(Frame{Frame::kRecord, p, &type});
+    if (type.kind == Kind::kMap) {
+      type.map->set_present(p, true);
+      return Push(Frame{Frame::kMap, p, &type});
+    }
+    Mismatch("object", type);
+    return Push(Frame{Frame::kSkip});
+  }
+  bool key(std::string& key) {
+    if (Capturing()) return Captured().Key(key), true;
+    Frame& frame = frames_.back();
+    if (frame.mode == Frame::kMap) {
+      next_ = Target{Target::kValue, frame.type->map->slot(frame.p, key), frame.type->elem};
+    } else if (frame.mode == Frame::kRecord) {
+      RecordKey(frame, key);
+    } else {
+      next_ = Target{};
+    }
+    return true;
+  }
+  bool end_object() { return End(&Capture::EndObject); }
+  bool start_array(std::size_t) {
+    if (Capturing()) return ++Captured().depth, Captured().StartArray(), true;
+    Target t = Next();
+    if (t.kind == Target::kSkip) return Push(Frame{Frame::kSkip});
+    if (t.kind == Target::kExtra) return StartKeep(std::move(t), &Capture::StartArray);
+    void* p = Unwrap(t);
+    const Type& type = *t.type;
+    if (type.kind == Kind::kAny) return StartAny(p, &Capture::StartArray);
+    if (type.kind == Kind::kList) {
+      type.list->clear(p);
+      type.list->set_present(p, true);
+      return Push(Frame{Frame::kList, p, &type});
+    }
+    Mismatch("array", type);
+    return Push(Frame{Frame::kSkip});
+  }
+  bool end_array() { return End(&Capture::EndArray); }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e);
+
+ private:
+  struct Frame {
+    enum Mode { kRecord, kList, kMap, kSkip, kCapture } mode;
+    void* p = nullptr;
+    const Type* type = nullptr;
+    std::string_view key;  // kRecord: the key being read, for messages
+    std::unique_ptr<Capture> capture;  // kCapture
+  };
+
+  bool Push(Frame frame) {
+    frames_.push_back(std::move(frame));
+    next_ = Target{};
+    return true;
+  }
+
+  // The target of the value that starts now.
+  Target Next() {
+    if (frames_.empty()) {
+      Target root = std::move(next_);
+      next_ = Target{};
+      return root;
+    }
+    Frame& frame = frames_.back();
+    if (frame.mode == Frame::kList) {
+      return Target{Target::kValue, frame.type->list->append(frame.p), frame.type->elem};
+    }
+    Target t = std::move(next_);
+    next_ = Target{};
+    return t;
+  }
+
+  // Makes optional targets present (a value that is not null arrived).
+  static void* Unwrap(Target& t) {
+    void* p = t.p;
+    while (t.type->kind == Kind::kOptional) {
+      p = t.type->optional->emplace(p);
+      t.type = t.type->elem;
+    }
+    return p;
+  }
+
+  template <class Assign>
+  bool Scalar(OrderedJson&& raw, Assign assign, const std::string& what) {
+    Target t = Next();
+    if (t.kind == Target::kSkip) return true;
+    if (t.kind == Target::kExtra) return Keep(t, std::move(raw));
+    void* p = Unwrap(t);
+    if (t.type->kind == Kind::kAny) {
+      static_cast<Any*>(p)->Emplace() = nlohmann::json(std::move(raw));
+      return true;
+    }
+    if (!assign(p, *t.type)) Mismatch(what, *t.type);
+    return true;
+  }
+
+  static bool Keep(const Target& t, OrderedJson&& value) {
+    t.extras->SetUnknown(t.key, value);
+    return true;
+  }
+
+  template <class I>
+  static bool Integer(I value, void* p, const Type& type) {
+    switch (type.kind) {
+      case Kind::kInt32: return Narrow<std::int32_t>(value, p);
+      case Kind::kInt64: return Narrow<std::int64_t>(value, p);
+      case Kind::kFloat64: *static_cast<double*>(p) = static_cast<double>(value); return true;
+      case Kind::kFloat32: *static_cast<float*>(p) = static_cast<float>(value); return true;
+      default: return false;
+    }
+  }
+
+  template <class To, class From>
+  static bool Narrow(From value, void* p) {
+    if (!std::in_range<To>(value)) return false;
+    *static_cast<To*>(p) = static_cast<To>(value);
+    return true;
+  }
+
+  static bool Float(double value, void* p, const Type& type) {
+    if (type.kind == Kind::kFloat64) {
+      *static_cast<double*>(p) = value;
+      return true;
+    }
+    if (type.kind == Kind::kFloat32 && std::fabs(value) <= std::numeric_limits<float>::max()) {
+      *static_cast<float*>(p) = static_cast<float>(value);
+      return true;
+    }
+    return false;  // a fraction or exponent for an integer, or too large
+  }
+
+  static void Null(void* p, const Type& type) {
+    switch (type.kind) {
+      case Kind::kOptional: type.optional->reset(p); return;
+      case Kind::kList: type.list->set_present(p, false); return;
+      case Kind::kMap: type.map->set_present(p, false); return;
+      case Kind::kAny: static_cast<Any*>(p)->Reset(); return;
+      default: return;  // texts, numbers, booleans and records stay as they were
+    }
+  }
+
+  void RecordKey(Frame& frame, const std::string& key) {
+    const RecordInfo& record = *frame.type->record;
+    const Plan& plan = record.GetPlan();
+    Extras* extras = ExtrasOf(record, frame.p);
+    const Plan::Path* path = Find(plan, key);
+    if (path == nullptr) {
+      frame.key = {};
+      next_ = extras != nullptr ? Target{Target::kExtra, nullptr, nullptr, extras, key} : Target{};
+      return;
+    }
+    if (extras != nullptr) extras->MarkRead(std::string(path->leaf->Key()));
+    frame.key = path->leaf->Key();
+    next_ = Target{Target::kValue, ResolveForWrite(frame.p, *path), &path->leaf->FieldType()};
+  }
+
+  static const Plan::Path* Find(const Plan& plan, const std::string& key) {
+    if (auto it = plan.by_key.find(key); it != plan.by_key.end()) return &plan.keyed[it->second];
+    for (const Plan::Path& path : plan.keyed) {
+      if (EqualFold(path.leaf->Key(), key)) return &path;
+    }
+    return nullptr;
+  }
+
+  // ---- capturing untyped values
+
+  using Start = void (Capture::*)();
+
+  bool Capturing() const { return !frames_.empty() && frames_.back().mode == Frame::kCapture; }
+  Capture& Captured() { return *frames_.back().capture; }
+
+  bool StartAny(void* p, Start start) {
+    auto* any = static_cast<Any*>(p);
+    return StartCapture(std::make_unique<CaptureInto<nlohmann::json>>(
+                            [any](nlohmann::json&& value) { any->Emplace() = std::move(value); }),
+                        start);
+  }
+
+  bool StartKeep(Target t, Start start) {
+    return StartCapture(std::make_unique<CaptureInto<OrderedJson>>(
+                            [t](OrderedJson&& value) { t.extras->SetUnknown(t.key, value); }),
+                        start);
+  }
+
+  bool StartCapture(std::unique_ptr<Capture> capture, Start start) {
+    ((*capture).*start)();
+    capture->depth = 1;
+    Frame frame{Frame::kCapture};
+    frame.capture = std::move(capture);
+    frames_.push_back(std::move(frame));
+    return true;
+  }
+
+  bool End(void (Capture::*end)()) {
+    Frame& frame = frames_.back();
+    if (frame.mode == Frame::kCapture) {
+      (frame.capture.get()->*end)();
+      if (--frame.capture->depth > 0) return true;
+      frame.capture->Finish();
+    }
+    frames_.pop_back();
+    next_ = Target{};
+    return true;
+  }
+
+  void Mismatch(const std::string& what, const Type& type) {
+    if (first_error) return;
+    std::string where;
+    for (const Frame& frame : frames_) {
+      if (frame.mode != Frame::kRecord || frame.key.empty()) continue;
+      if (where.empty()) where = frame.type->record->Name();
+      where += ".";
+      where += frame.key;
+    }
+    first_error = where.empty()
+                      ? Errorf("cannot decode JSON {} into a value of type {}", what, type.name)
+                      : Errorf("cannot decode JSON {} into field {} of type {}", what, where, type.name);
+  }
+
+  std::vector<Frame> frames_;
+  Target next_;
+};
+
+std::string ParseMessage(const nlohmann::detail::exception& e) {
+  std::string what = e.what();
+  // Drop the library's "[json.exception.parse_error.101] " prefix.
+  if (auto end = what.find("] "); !what.empty() && what[0] == '[' && end != std::string::npos) {
+    what = what.substr(end + 2);
+  }
+  return what;
+}
+
+// Checks the syntax of the first JSON value (or of the whole text) without
+// building anything, so that a malformed text leaves the target untouched.
+struct SyntaxCheck {
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(std::int64_t) { return true; }
+  bool number_unsigned(std::uint64_t) { return true; }
+  bool number_float(double, const std::string&) { return true; }
+  bool string(std::string&) { return true; }
+  bool binary(nlohmann::json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return true; }
+  bool key(std::string&) { return true; }
+  bool end_object() { return true; }
+  bool start_array(std::size_t) { return true; }
+  bool end_array() { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+    error = Error(ParseMessage(e));
+    return false;
+  }
+  std::optional<Error> error;
+};
+
+bool OnlyWhiteSpace(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
+
+bool Reader::parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+  syntax_error = Error(ParseMessage(e));
+  return false;
+}
+
+Status DecodeText(std::string_view text, MutRef target, bool whole) {
+  Reader reader(target);
+  try {
+    SyntaxCheck check;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json,
+                              whole);
+    if (check.error) return Fail(*check.error);
+    // Unless whole, text after the first value is left unread.
+    nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json,
+                              whole);
+  } catch (const nlohmann::json::exception& e) {
+    return Fail(Errorf("{}", e.what()));
+  }
+  if (reader.syntax_error) return Fail(*reader.syntax_error);
+  if (reader.first_error) return Fail(*reader.first_error);
+  return Ok();
+}
+
+}  // namespace
+
+Status Decode(std::string_view text, MutRef target) {
+  if (OnlyWhiteSpace(text)) return Ok();
+  return DecodeText(text, target, false);
+}
+
+Status DecodeWhole(std::string_view text, MutRef target) { return DecodeText(text, target, true); }
+
+}  // namespace tessocli::wire
