@@ -16,6 +16,7 @@
 #include "internal/context/context.h"
 #include "internal/errors/error.h"
 #include "internal/store/identity.h"
+#include "internal/store/operations.h"
 
 namespace tessocli::config {
 class CredentialsGetter;
@@ -65,7 +66,7 @@ class ServiceVersionDescriber {
   virtual Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() = 0;
 };
 
-class Store : public ServiceVersionDescriber, public OrganizationLister, public ProjectLister {
+class Store : public ServiceVersionDescriber, public OrganizationLister, public ProjectLister, public Operations {
  public:
   // What the options fill in before the client is made.
   struct Settings {

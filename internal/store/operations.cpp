@@ -1,0 +1,31 @@
+#include "internal/store/operations.h"
+
+#include "internal/store/store.h"
+#include "tesseracirra/client.h"
+#include "tesseracirra/clusters_service.h"
+#include "tesseracirra/default_version_service.h"
+#include "tesseracirra/indexes_service.h"
+#include "tesseracirra/logs_service.h"
+#include "tesseracirra/processes_service.h"
+
+namespace tessocli::store {
+
+const Store& Operations::self() const { return static_cast<const Store&>(*this); }
+
+// Each forwarding row: refuse a service outside the family before anything is
+// sent, then hand the arguments to the cloud client's call.
+#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Family, Call)           \
+  Result<R> Operations::Operation Parameters {                                              \
+    if (auto supported = self().Supports(Services::Family); !supported) {                    \
+      return Fail(supported.error());                                                       \
+    }                                                                                       \
+    [[maybe_unused]] const Context& ctx = self().ctx();                                     \
+    tesseracirra::Client& client = *self().cloud();                                         \
+    return Call;                                                                            \
+  }
+#define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters)
+#include "internal/store/operations.inc"
+#undef TESSOCLI_STORE_FORWARD
+#undef TESSOCLI_STORE_OWN
+
+}  // namespace tessocli::store

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <mutex>
+
+#include "internal/http/fake_server.h"
+#include "internal/store/store.h"
+#include "tesseracirra/client.h"
+
+namespace tessocli::store {
+namespace {
+
+constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+
+struct Seen {
+  std::string method;
+  std::string target;
+  std::string body;
+};
+
+class FakeCloud {
+ public:
+  FakeCloud() {
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mu_);
+      seen_.push_back({req.method, req.target, req.body});
+      res.set_content("{}", "application/json");
+    };
+    auto& s = server_.server();
+    s.Get(".*", handler);
+    s.Post(".*", handler);
+    s.Patch(".*", handler);
+    s.Delete(".*", handler);
+    base_ = server_.Start() + "/";
+  }
+  std::shared_ptr<Store> StoreFor(const std::string& service) {
+    return New({WithService(service), WithBaseURL(base_)}).value();
+  }
+  std::vector<Seen> seen() {
+    std::lock_guard lock(mu_);
+    return seen_;
+  }
+
+ private:
+  http::testing::FakeServer<> server_;
+  std::string base_;
+  std::mutex mu_;
+  std::vector<Seen> seen_;
+};
+
+// Each row calls one operation through the narrowest interface a command keeps.
+struct Row {
+  std::string name;
+  std::function<Status(Store&)> call;
+  std::string method, target, body;
+};
+
+template <class R>
+Status Drop(R&& result) {
+  if (!result) return Fail(result.error());
+  return Ok();
+}
+
+std::vector<Row> Rows() {
+  const std::string p = kProject;
+  tesseracirra::AdvancedCluster cluster;
+  cluster.GroupID = p;
+  cluster.Name = "c1";
+  return {
+      {"list", [](Store& s) { return Drop(static_cast<ClusterLister&>(s).ProjectClusters(kProject, {.PageNum = 2})); },
+       "GET", "/api/cirra/v1.5/groups/" + p + "/clusters?pageNum=2", ""},
+      {"describe", [](Store& s) { return Drop(static_cast<CirraClusterDescriber&>(s).CirraCluster(kProject, "c1")); },
+       "GET", "/api/cirra/v1.5/groups/" + p + "/clusters/c1", ""},
+      {"create takes the project from the record",
+       [cluster](Store& s) { return Drop(static_cast<ClusterCreator&>(s).CreateCluster(cluster)); }, "POST",
+       "/api/cirra/v1.5/groups/" + p + "/clusters", "{\"groupId\":\"" + p + "\",\"name\":\"c1\"}\n"},
+      {"pause sends only paused", [](Store& s) { return Drop(static_cast<ClusterPauser&>(s).PauseCluster(kProject, "c1")); },
+       "PATCH", "/api/cirra/v1.5/groups/" + p + "/clusters/c1", "{\"paused\":true}\n"},
+      {"start sends paused false", [](Store& s) { return Drop(static_cast<ClusterStarter&>(s).StartCluster(kProject, "c1")); },
+       "PATCH", "/api/cirra/v1.5/groups/" + p + "/clusters/c1", "{\"paused\":false}\n"},
+      {"delete", [](Store& s) { return static_cast<ClusterDeleter&>(s).DeleteCluster(kProject, "c1"); }, "DELETE",
+       "/api/cirra/v1.5/groups/" + p + "/clusters/c1", ""},
+      {"regions",
+       [](Store& s) { return Drop(static_cast<CloudProviderRegionsLister&>(s).CloudProviderRegions(kProject, "M10", {"AWS"})); },
+       "GET", "/api/cirra/v1.0/groups/" + p + "/clusters/provider/regions?providers=AWS&tier=M10", ""},
+      {"sample data", [](Store& s) { return Drop(static_cast<SampleDataAdder&>(s).AddSampleData(kProject, "c1")); },
+       "POST", "/api/cirra/v1.0/groups/" + p + "/sampleDatasetLoad/c1", ""},
+      {"processes", [](Store& s) { return Drop(static_cast<ProcessLister&>(s).Processes(kProject, {})); }, "GET",
+       "/api/cirra/v1.0/groups/" + p + "/processes", ""},
+      {"default version", [](Store& s) { return Drop(s.DefaultTesseraVersion()); }, "GET",
+       "/api/private/unauth/kvd/defaultTesseraMajorVersion", ""},
+  };
+}
+
+TEST(ClusterOperations, CloudServicesSendTheClientCall) {
+  for (const std::string service : {"cloud", "cloudgov"}) {
+    FakeCloud fake;
+    auto store = fake.StoreFor(service);
+    for (const Row& row : Rows()) {
+      size_t before = fake.seen().size();
+      EXPECT_TRUE(row.call(*store)) << service << ": " << row.name;
+      auto seen = fake.seen();
+      ASSERT_EQ(seen.size(), before + 1) << row.name;
+      EXPECT_EQ(seen.back().method, row.method) << row.name;
+      EXPECT_EQ(seen.back().target, row.target) << row.name;
+      EXPECT_EQ(seen.back().body, row.body) << row.name;
+    }
+  }
+}
+
+TEST(ClusterOperations, OtherServicesAreRefusedBeforeAnyRequest) {
+  FakeCloud fake;
+  for (const std::string service : {"corvane", "ambrel"}) {
+    auto store = fake.StoreFor(service);
+    for (const Row& row : Rows()) {
+      auto refused = row.call(*store);
+      ASSERT_FALSE(refused) << service << ": " << row.name;
+      EXPECT_TRUE(refused.error().Is(errUnsupportedService())) << row.name;
+      EXPECT_EQ(refused.error().Message(), "unsupported service: " + service) << row.name;
+    }
+  }
+  EXPECT_TRUE(fake.seen().empty());
+}
+
+TEST(ClusterOperations, ClientErrorsPassThroughUnchanged) {
+  FakeCloud fake;
+  auto store = fake.StoreFor("cloud");
+  tesseracirra::AdvancedCluster no_project;
+  auto created = store->CreateCluster(no_project);
+  ASSERT_FALSE(created);
+  EXPECT_EQ(created.error().Message(), "groupId is invalid because must be set");
+  EXPECT_TRUE(fake.seen().empty());
+}
+
+TEST(ClusterOperations, TheListPageKeepsTheCloudRecord) {
+  FakeCloud fake;
+  auto page = fake.StoreFor("cloudgov")->ProjectClusters(kProject, {});
+  ASSERT_TRUE(page);
+  ASSERT_NE(page->Cloud(), nullptr);
+  EXPECT_EQ(page->Ref().type, &wire::TypeOf<tesseracirra::AdvancedClustersResponse>());
+}
+
+}  // namespace
+}  // namespace tessocli::store
