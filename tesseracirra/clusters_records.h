@@ -27,8 +27,7 @@ double DefaultDiskSizeGB(std::string_view provider, std::string_view instanceSiz
 extern const std::set<std::string, std::less<>> externalX509Types;
 extern const std::set<std::string, std::less<>> externalAWSIAMTypes;
 
-// Answer of Clusters.Status, returned by value; ChangeStatus is a text type of its own named
-// ChangeStatus.
+// Answer of Clusters.Status, returned by value.
 struct ClusterStatus {
   std::string ChangeStatus;
   bool operator==(const ClusterStatus&) const = default;
@@ -133,7 +132,7 @@ struct Lensway {
 };
 TESSOCLI_WIRE_DECLARE(Lensway);
 
-// A key and value attached to a Cluster, an AdvancedCluster or a database user (Part 2.107).
+// A key and value attached to a Cluster, an AdvancedCluster or a database user.
 struct Label {
   std::string Key;
   std::string Value;
@@ -211,8 +210,7 @@ TESSOCLI_WIRE_DECLARE(ConnectionStrings);
 
 // Cluster description of API version 1.0: body and answer of Clusters.Create and
 // Clusters.Update, answer of Clusters.Get, element of clustersResponse; also the answer of the
-// serverless-instance operations and the element of their page ClustersResponse (see Part
-// 2.105).
+// serverless-instance operations and the element of their page ClustersResponse.
 struct Cluster {
   std::optional<tesseracirra::AutoScaling> AutoScaling;
   std::optional<bool> BackupEnabled;
@@ -412,7 +410,7 @@ struct CustomZoneMappingsRequest {
 TESSOCLI_WIRE_DECLARE(CustomZoneMappingsRequest);
 
 // Options of an IndexConfiguration; also the options of an index entry of the automation
-// configuration document (Part 3.102).
+// configuration document.
 struct IndexOptions {
   bool Background = false;
   std::optional<wire::Map<wire::Any>> PartialFilterExpression;
@@ -435,7 +433,7 @@ struct IndexOptions {
 TESSOCLI_WIRE_DECLARE(IndexOptions);
 
 // Collation of an IndexConfiguration; also the collation of an index entry of the automation
-// configuration document (Part 3.102).
+// configuration document.
 struct CollationOptions {
   std::string Locale;
   bool CaseLevel = false;

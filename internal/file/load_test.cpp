@@ -9,12 +9,12 @@
 
 namespace tessocli::file {
 
-struct Spec {
+struct Description {
   std::string ClusterType;
   std::int64_t NodeCount = 0;
 };
-TESSOCLI_WIRE_DECLARE(Spec);
-TESSOCLI_RECORD(Spec,
+TESSOCLI_WIRE_DECLARE(Description);
+TESSOCLI_RECORD(Description,
     TESSOCLI_FIELD(ClusterType, "clusterType", Omit),
     TESSOCLI_FIELD(NodeCount, "nodeCount", Omit));
 
@@ -49,11 +49,11 @@ TEST_F(LoadTest, ReadsJsonAndYamlByTheirKeys) {
       {"c.yml", "clustertype: SHARDED\nnodecount: 3\n"},
   };
   for (const Case& c : cases) {
-    Spec spec;
-    auto status = Load(Write(c.name, c.content), spec);
+    Description description;
+    auto status = Load(Write(c.name, c.content), description);
     ASSERT_TRUE(status) << c.name << ": " << status.error().Message();
-    EXPECT_EQ(spec.ClusterType, "SHARDED") << c.name;
-    EXPECT_EQ(spec.NodeCount, 3) << c.name;
+    EXPECT_EQ(description.ClusterType, "SHARDED") << c.name;
+    EXPECT_EQ(description.NodeCount, 3) << c.name;
   }
 }
 
@@ -77,12 +77,12 @@ TEST_F(LoadTest, Failures) {
       {dot, "filename: " + dot + " requires valid extension"},
       {toml, "unsupported file type: toml"},
       {trailing, "parse error at line 1, column 17"},
-      {wrong, "cannot decode JSON string into field Spec.nodeCount of type int64"},
+      {wrong, "cannot decode JSON string into field Description.nodeCount of type int64"},
       {folder, "read " + folder + ": is a directory"},
   };
   for (const Case& c : cases) {
-    Spec spec;
-    auto status = Load(c.path, spec);
+    Description description;
+    auto status = Load(c.path, description);
     ASSERT_FALSE(status) << c.path;
     EXPECT_TRUE(status.error().Message().starts_with(c.message))
         << c.path << ": " << status.error().Message();
