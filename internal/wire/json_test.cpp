@@ -130,6 +130,23 @@ TEST(Decode, WrongTypesFailWhileTheOtherFieldsAreFilled) {
   }
 }
 
+TEST(Decode, ValuesOfTheWrongTypeAreSkippedWhole) {
+  Numbers numbers;
+  auto status = Decode(R"({"small":{"a":[1,{"b":2}]},"free":[{"x":[]},2],"value":2})", numbers);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().Message(), "cannot decode JSON object into field Numbers.small of type int32");
+  EXPECT_EQ(numbers.Value, 2);
+  EXPECT_EQ(EncodeBody(RefOf(numbers)).value_or(""), R"({"ratio":0,"small":0,"value":2,"free":[{"x":[]},2]})"
+                                                      "\n");
+
+  Measures measures;
+  status = Decode(R"({"points":[1,"x",[3],4],"granularity":"g"})", measures);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().Message(), "cannot decode JSON string into field Measures.points of type int64");
+  EXPECT_EQ(measures.Points, (List<std::int64_t>{1, 0, 0, 4}));
+  EXPECT_EQ(measures.Granularity, "g");
+}
+
 TEST(Decode, SyntaxErrorsFillNothing) {
   Numbers numbers;
   EXPECT_FALSE(Decode(R"({"value":2,)", numbers));
