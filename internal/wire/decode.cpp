@@ -93,34 +93,37 @@ class Reader {
   }
   bool boolean(bool value) {
     if (Capturing()) return Captured().Boolean(value), true;
-    return Scalar(OrderedJson(value), [&](void* p, const Type& type) {
+    return Scalar([&] { return OrderedJson(value); }, [&](void* p, const Type& type) {
       if (type.kind != Kind::kBool) return false;
       *static_cast<bool*>(p) = value;
       return true;
-    }, "bool");
+    }, [] { return std::string("bool"); });
   }
   bool number_integer(std::int64_t value) {
     if (Capturing()) return Captured().Integer(value), true;
-    return Scalar(OrderedJson(value), [&](void* p, const Type& type) { return Integer(value, p, type); },
-                  "number " + std::to_string(value));
+    return Scalar([&] { return OrderedJson(value); },
+                  [&](void* p, const Type& type) { return Integer(value, p, type); },
+                  [&] { return "number " + std::to_string(value); });
   }
   bool number_unsigned(std::uint64_t value) {
     if (Capturing()) return Captured().Unsigned(value), true;
-    return Scalar(OrderedJson(value), [&](void* p, const Type& type) { return Integer(value, p, type); },
-                  "number " + std::to_string(value));
+    return Scalar([&] { return OrderedJson(value); },
+                  [&](void* p, const Type& type) { return Integer(value, p, type); },
+                  [&] { return "number " + std::to_string(value); });
   }
   bool number_float(double value, const std::string& text) {
     if (Capturing()) return Captured().Float(value, text), true;
-    return Scalar(OrderedJson(value), [&](void* p, const Type& type) { return Float(value, p, type); },
-                  "number " + text);
+    return Scalar([&] { return OrderedJson(value); },
+                  [&](void* p, const Type& type) { return Float(value, p, type); },
+                  [&] { return "number " + text; });
   }
   bool string(std::string& value) {
     if (Capturing()) return Captured().String(value), true;
-    return Scalar(OrderedJson(value), [&](void* p, const Type& type) {
+    return Scalar([&] { return OrderedJson(value); }, [&](void* p, const Type& type) {
       if (type.kind != Kind::kString) return false;
       *static_cast<std::string*>(p) = value;
       return true;
-    }, "string");
+    }, [] { return std::string("string"); });
   }
   bool binary(binary_t&) { return true; }  // JSON text has no binary values
 
@@ -215,17 +218,19 @@ class Reader {
     return p;
   }
 
-  template <class Assign>
-  bool Scalar(OrderedJson&& raw, Assign assign, const std::string& what) {
+  // raw() gives the value as JSON, describe() names it in messages; both
+  // are only called when needed.
+  template <class Raw, class Assign, class Describe>
+  bool Scalar(Raw raw, Assign assign, Describe describe) {
     Target t = Next();
     if (t.kind == Target::kSkip) return true;
-    if (t.kind == Target::kExtra) return Keep(t, std::move(raw));
+    if (t.kind == Target::kExtra) return Keep(t, raw());
     void* p = Unwrap(t);
     if (t.type->kind == Kind::kAny) {
-      static_cast<Any*>(p)->Emplace() = nlohmann::json(std::move(raw));
+      static_cast<Any*>(p)->Emplace() = nlohmann::json(raw());
       return true;
     }
-    if (!assign(p, *t.type)) Mismatch(what, *t.type);
+    if (!assign(p, *t.type)) Mismatch(describe(), *t.type);
     return true;
   }
 
