@@ -99,14 +99,25 @@ class ScriptedTransport : public http::RoundTripper {
   std::vector<Answer> answers_;
 };
 
-Result<http::Response> Send(const std::shared_ptr<ScriptedTransport>& inner, std::string user = "pub") {
+Result<http::Response> Send(const std::shared_ptr<ScriptedTransport>& inner, std::string user = "pub",
+                            bool send_credentials = true) {
   Transport transport;
   transport.Username = std::move(user);
   transport.Password = "priv";
   transport.Transport = inner;
   http::Request request;
   request.url = "http://127.0.0.1:1/api/g%2F1?a=1";
+  request.send_credentials = send_credentials;
   return transport.RoundTrip(request);
+}
+
+TEST(DigestTransport, NoCredentialsAfterARedirectLeftTheOrigin) {
+  auto inner = std::make_shared<ScriptedTransport>(
+      std::vector<ScriptedTransport::Answer>{{401, "Digest realm=\"r\", nonce=\"n\""}});
+  auto response = Send(inner, "pub", /*send_credentials=*/false);
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status_code, 401);
+  EXPECT_EQ(inner->seen.size(), 1u);
 }
 
 TEST(DigestTransport, AnswersWithoutAChallengeAreReturnedAsTheyAre) {
