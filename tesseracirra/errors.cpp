@@ -4,7 +4,6 @@
 #include <ctime>
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include "internal/config/logger.h"
 #include "internal/errors/gofmt.h"
@@ -35,21 +34,6 @@ namespace {
 std::string WithoutBodyText(std::string message) {
   if (auto cut = message.find("; last read"); cut != std::string::npos) message.resize(cut);
   return message;
-}
-
-// The error body must be exactly one JSON value: text after it is an error
-// too, unlike the records of a successful answer.
-Status OneValue(const std::string& text) {
-  try {
-    (void)nlohmann::json::parse(text);
-    return Ok();
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string message = e.what();
-    if (auto end = message.find("] "); message.starts_with("[") && end != std::string::npos) {
-      message = message.substr(end + 2);
-    }
-    return Fail(message);
-  }
 }
 
 void LogDebug(std::string_view message) {
@@ -86,8 +70,8 @@ std::optional<Error> CheckResponse(const std::shared_ptr<http::Response>& respon
     auto text = http::ReadAll(*response->body);
     if (text && !text->empty()) {
       errorBody body;
-      Status decoded = OneValue(*text);
-      if (decoded) decoded = wire::Decode(*text, body);
+      // The error body must be exactly one JSON value, unlike a record answer.
+      Status decoded = wire::DecodeWhole(*text, body);
       error.ErrorCode = body.ErrorCode;
       error.HTTPCode = body.HTTPCode;
       error.Reason = body.Reason;
