@@ -86,6 +86,23 @@ TEST_F(ClientTest, SendsOnlyTheCallersHeadersAndStreamsTheAnswer) {
   EXPECT_EQ(ReadAll(*response->body).value(), "{\"a\":\"<&>\"}\n");
 }
 
+TEST_F(ClientTest, DrainedAnswersLeaveTheirConnectionForReuse) {
+  std::vector<int> ports;
+  fake_.server().Get("/port", [&](const httplib::Request& req, httplib::Response& res) {
+    ports.push_back(req.remote_port);
+    res.set_content("ok", "text/plain");
+  });
+  Client client(curl_);
+  for (int i = 0; i < 3; ++i) {
+    auto response = client.Do(Make("GET", base_ + "/port"));
+    ASSERT_TRUE(response);
+    DrainAndClose(*response);
+  }
+  ASSERT_EQ(ports.size(), 3u);
+  EXPECT_EQ(ports[0], ports[1]);
+  EXPECT_EQ(ports[1], ports[2]);
+}
+
 TEST_F(ClientTest, LargeBodyArrivesWhole) {
   Client client(curl_);
   auto response = client.Do(Make("GET", base_ + "/big"));
