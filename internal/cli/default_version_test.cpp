@@ -22,6 +22,7 @@ class FakeService {
       res.set_content(status == 200 ? "7.0" : R"({"error":500,"errorCode":"X"})",
                       status == 200 ? "text/plain" : "application/json");
     });
+    server_.set_keep_alive_max_count(1);  // no idle connection holds up stop()
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
