@@ -205,18 +205,26 @@ TEST(DigestTransport, HeaderFormFollowsTheChallenge) {
 }
 
 TEST(DigestTransport, KnownResponseValues) {
-  // RFC 7616 section 3.9.1 worked example.
-  credentials md5{.Username = "Mufasa", .Realm = "http-auth@example.org",
-                  .Nonce = "7ypf/xlj9XXwfDPEoM4URrv/xwf94BcCAzFZH4GiTo0v", .DigestURI = "/dir/index.html",
-                  .Algorithm = "MD5", .Cnonce = "", .Opaque = "", .MessageQop = "", .NonceCount = 0,
-                  .method = "GET", .password = "Circle of Life"};
-  auto header = md5.authorize();
-  ASSERT_TRUE(header);
-  std::string ha1 = HexHash(EVP_md5(), "Mufasa:http-auth@example.org:Circle of Life");
-  std::string ha2 = HexHash(EVP_md5(), "GET:/dir/index.html");
-  EXPECT_NE(header->find("response=\"" + HexHash(EVP_md5(), ha1 + ":" + md5.Nonce + ":" + ha2) + "\""),
-            std::string::npos);
-  EXPECT_EQ(md5.NonceCount, 1);
+  struct Case {
+    credentials creds;
+    std::string response;
+  };
+  // The first is the published example of the original digest scheme; the
+  // second was computed independently.
+  Case cases[] = {
+      {{.Username = "Mufasa", .Realm = "testrealm@host.com", .Nonce = "dcd98b7102dd2f0e8b11d0f600bfb0c093",
+        .DigestURI = "/dir/index.html", .Algorithm = "MD5", .method = "GET", .password = "CircleOfLife"},
+       "1949323746fe6a43ef61f9606e7febea"},
+      {{.Username = "Mufasa", .Realm = "http-auth@example.org", .Nonce = "7ypf/xlj9XXwfDPEoM4URrv/xwf94BcCAzFZH4GiTo0v",
+        .DigestURI = "/dir/index.html", .Algorithm = "SHA-256", .method = "GET", .password = "Circle of Life"},
+       "a1306b0595a6c7fe96c448631fb5cfbd5107bd1fe1da729d978dd7446b812363"},
+  };
+  for (Case& c : cases) {
+    auto header = c.creds.authorize();
+    ASSERT_TRUE(header);
+    EXPECT_NE(header->find("response=\"" + c.response + "\""), std::string::npos) << *header;
+    EXPECT_EQ(c.creds.NonceCount, 1);
+  }
 
   credentials nil_transport_case{};
   nil_transport_case.Algorithm = "SHA-512";
