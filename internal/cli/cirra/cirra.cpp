@@ -1,5 +1,8 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/logs/logs.h"
+#include "internal/cli/cirra/processes/processes.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -15,6 +18,10 @@ std::unique_ptr<cmdline::Command> Builder() {
     if (c.Name() == "quickstart") return Ok();
     return validate::Credentials();
   };
+  // In help order; the groups of later areas join at their places.
+  cmd->AddCommand(clusters::Builder());
+  cmd->AddCommand(logs::Builder());
+  cmd->AddCommand(processes::Builder());
   return cmd;
 }
 

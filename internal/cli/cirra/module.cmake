@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config tessocli_validate)
+tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cirra_clusters tessocli_cirra_logs tessocli_cirra_processes tessocli_cmdline tessocli_config tessocli_validate)

@@ -41,11 +41,11 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
     bool wantRan;
   };
   const std::vector<Case> cases = {
-      {"cirra without keys", cirra::Builder, {"clusters", "list"}, {"cirra", "clusters", "list"}, false, "", "cloud",
+      {"cirra without keys", cirra::Builder, {"probe", "list"}, {"cirra", "probe", "list"}, false, "", "cloud",
        false},
-      {"cirra with keys", cirra::Builder, {"clusters", "list"}, {"cirra", "clusters", "list"}, true, "", "cloud",
+      {"cirra with keys", cirra::Builder, {"probe", "list"}, {"cirra", "probe", "list"}, true, "", "cloud",
        true},
-      {"cirra keeps cloudgov", cirra::Builder, {"clusters", "list"}, {"cirra", "clusters", "list"}, true, "cloudgov",
+      {"cirra keeps cloudgov", cirra::Builder, {"probe", "list"}, {"cirra", "probe", "list"}, true, "cloudgov",
        "cloudgov", true},
       {"cirra quickstart exempt", cirra::Builder, {"quickstart"}, {"cirra", "quickstart"}, false, "", "cloud", true},
       {"corvane owner create exempt", corvane::Builder, {"owner", "create"}, {"corvane", "owner", "create"}, false,

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the built tessocli binary as a child process with a clean environment
+// (its own HOME and XDG_CONFIG_HOME, no TCLI_ variables), feeding standard input
+// and capturing standard output, standard error and the exit status.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tessocli::cirratest {
+
+struct CliResult {
+  int exit_status = -1;
+  std::string out;
+  std::string err;
+};
+
+// A temporary home with a configuration file whose default profile points at
+// base_url with the fake service's keys and the given project.
+class CliSandbox {
+ public:
+  CliSandbox(const std::string& base_url, const std::string& project_id,
+             const std::string& extra_profile_lines = "");
+  ~CliSandbox();
+  CliSandbox(const CliSandbox&) = delete;
+  CliSandbox& operator=(const CliSandbox&) = delete;
+
+  const std::filesystem::path& Dir() const { return dir_; }
+  std::filesystem::path WriteFile(const std::string& name, const std::string& content) const;
+
+  // Runs tessocli with the arguments (without the program name) in Dir().
+  CliResult Run(const std::vector<std::string>& args, const std::string& input = "") const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+std::filesystem::path TessocliBinary();
+
+}  // namespace tessocli::cirratest

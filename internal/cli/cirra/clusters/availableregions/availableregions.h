@@ -1,0 +1,13 @@
+#pragma once
+// `clusters availableRegions`: the regions in which a provider offers a tier.
+
+#include <memory>
+
+#include "internal/cmdline/command.h"
+
+namespace tessocli::cirra::availableregions {
+
+std::unique_ptr<cmdline::Command> Builder();
+std::unique_ptr<cmdline::Command> ListBuilder();
+
+}  // namespace tessocli::cirra::availableregions

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_availableregions DEPS tessocli_cirra_leaf tessocli_require)

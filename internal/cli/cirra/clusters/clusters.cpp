@@ -1,0 +1,27 @@
+#include "internal/cli/cirra/clusters/clusters.h"
+
+#include "internal/cli/cirra/clusters/availableregions/availableregions.h"
+#include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
+#include "internal/cli/cirra/clusters/indexes/indexes.h"
+#include "internal/cli/cirra/leaf/leaf.h"
+
+namespace tessocli::cirra::clusters {
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = leaf::NewGroup("clusters", "Manage clusters for your project.");
+  cmd->AddCommand(ListBuilder());
+  cmd->AddCommand(DescribeBuilder());
+  cmd->AddCommand(CreateBuilder());
+  cmd->AddCommand(WatchBuilder());
+  cmd->AddCommand(UpdateBuilder());
+  cmd->AddCommand(PauseBuilder());
+  cmd->AddCommand(StartBuilder());
+  cmd->AddCommand(DeleteBuilder());
+  cmd->AddCommand(LoadSampleDataBuilder());
+  cmd->AddCommand(indexes::Builder());
+  cmd->AddCommand(connectionstring::Builder());
+  cmd->AddCommand(availableregions::Builder());
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::clusters

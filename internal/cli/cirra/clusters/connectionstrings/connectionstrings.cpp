@@ -1,0 +1,13 @@
+#include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
+
+#include "internal/cli/cirra/leaf/leaf.h"
+
+namespace tessocli::cirra::connectionstring {
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = leaf::NewGroup("connectionStrings", "Manage Tessera cluster connection string.", {"cs"});
+  cmd->AddCommand(DescribeBuilder());
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::connectionstring

@@ -1,0 +1,51 @@
+#include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
+#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/require/require.h"
+
+namespace tessocli::cirra::connectionstring {
+namespace {
+
+constexpr const char* kStandardTemplate = "STANDARD CONNECTION STRING\n{{.StandardSrv}}\n";
+constexpr const char* kPrivateTemplate = "PRIVATE CONNECTION STRING\n{{.PrivateSrv}}\n";
+
+}  // namespace
+
+// Prints the cluster's connection strings, not the cluster.
+struct DescribeOpts : cli::GlobalOpts, cli::OutputOpts {
+  std::string name;
+  std::string csType;
+  std::shared_ptr<store::CirraClusterDescriber> store;
+
+  Status Run() {
+    auto cluster = store->CirraCluster(ConfigProjectID(), name);
+    if (!cluster) return Fail(cluster.error());
+    const tesseracirra::ConnectionStrings* strings =
+        cluster->ConnectionStrings ? &*cluster->ConnectionStrings : nullptr;
+    return Print(wire::RefOf(strings));
+  }
+};
+
+std::unique_ptr<cmdline::Command> DescribeBuilder() {
+  auto opts = std::make_shared<DescribeOpts>();
+  auto cmd = leaf::NewCommand({.use = "describe <clusterName>",
+                               .aliases = {"get"},
+                               .shortText = "Retrieve the SRV connection string of your Tessera cluster.",
+                               .args = require::ExactArgs(1),
+                               .argName = "clusterName",
+                               .argDescription = "Name of the Cirra cluster for which you want to retrieve connection strings."});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
+    // Only the exact word "private" picks the private string.
+    return leaf::PreRunWithOutput(*opts, c, opts->csType == "private" ? kPrivateTemplate : kStandardTemplate);
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
+    opts->name = args[0];
+    return opts->Run();
+  };
+  cmd->Flags().StringVar(&opts->csType, "type", "standard",
+                         "When set to 'private' retrieves the Network-peering-endpoint-aware connection string.");
+  leaf::AddProjectIDFlag(*cmd, *opts);
+  leaf::AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::connectionstring

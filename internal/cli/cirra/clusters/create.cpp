@@ -1,0 +1,135 @@
+#include "internal/cli/cirra/clusters/cluster_request.h"
+#include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/default_version.h"
+#include "internal/cli/require/require.h"
+#include "internal/file/load.h"
+
+namespace tessocli::cirra::clusters {
+namespace {
+
+constexpr const char* kCreateTemplate = "Deploying cluster '{{.Name}}'.\n";
+
+// Shared (tenant) tiers run on another provider's hardware.
+bool IsTenantTier(std::string_view tier) { return tier == "M0" || tier == "M2" || tier == "M5"; }
+
+}  // namespace
+
+struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
+  std::string name;
+  std::string provider;
+  std::string region;
+  std::string tier;
+  int members = 0;
+  int shards = 0;
+  std::string clusterType;
+  double diskSizeGB = 0;
+  bool backup = false;
+  bool lensway = false;
+  std::string tdbVersion;
+  std::string filename;
+  std::shared_ptr<store::ClusterCreator> store;
+
+  void FillFromFlags(tesseracirra::AdvancedCluster& cluster) const {
+    const bool tenant = IsTenantTier(tier);
+    tesseracirra::AdvancedRegionConfig region_config;
+    region_config.RegionName = region;
+    region_config.Priority = 7;
+    region_config.ProviderName = tenant ? "TENANT" : provider;
+    region_config.ElectableSpecs = tesseracirra::Specs{.InstanceSize = tier};
+    if (tenant) {
+      region_config.BackingProviderName = provider;
+    } else {
+      region_config.ElectableSpecs->NodeCount = members;
+    }
+    region_config.ReadOnlySpecs = tesseracirra::Specs{.InstanceSize = tier, .NodeCount = 0};
+
+    tesseracirra::AdvancedReplicationSpec spec;
+    spec.NumShards = shards;
+    spec.ZoneName = "Zone 1";
+    spec.RegionConfigs.push_back(std::move(region_config));
+
+    cluster.ClusterType = clusterType;
+    cluster.ReplicationSpecs.push_back(std::move(spec));
+    if (backup) {
+      cluster.BackupEnabled = true;
+      cluster.PitEnabled = true;
+    }
+    if (lensway) cluster.Lensway = tesseracirra::Lensway{.Enabled = true};
+    if (!tenant) cluster.DiskSizeGB = diskSizeGB;
+    cluster.TesseraMajorVersion = tdbVersion;
+  }
+
+  Result<tesseracirra::AdvancedCluster> NewCluster() {
+    tesseracirra::AdvancedCluster cluster;
+    if (!filename.empty()) {
+      if (auto loaded = file::Load(filename, cluster); !loaded) return Fail(loaded.error());
+      RemoveReadOnlyAttributes(cluster);
+    } else {
+      FillFromFlags(cluster);
+    }
+    // A name argument wins over the file's.
+    if (!name.empty()) cluster.Name = name;
+    AddToolLabel(cluster);
+    cluster.GroupID = ConfigProjectID();
+    return cluster;
+  }
+
+  Status Run() {
+    auto request = NewCluster();
+    if (!request) return Fail(request.error());
+    auto created = store->CreateCluster(*request);
+    if (!created) return Fail(created.error());
+    return Print(*created);
+  }
+};
+
+std::unique_ptr<cmdline::Command> CreateBuilder() {
+  auto opts = std::make_shared<CreateOpts>();
+  auto cmd = leaf::NewCommand(
+      {.use = "create [name]",
+       .shortText = "Create a Tessera cluster for your project.",
+       .args = require::MaximumNArgs(1),
+       .argName = "clusterName",
+       .argDescription = "Name of the cluster. The cluster name cannot be changed after the cluster "
+                         "is created. Cluster name can contain ASCII letters, numbers, and hyphen."});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+    if (opts->filename.empty()) {
+      if (auto marked = c.MarkFlagRequired("provider"); !marked) return marked;
+      if (auto marked = c.MarkFlagRequired("region"); !marked) return marked;
+      if (args.empty()) return Fail("cluster name missing");
+    }
+    if (!args.empty()) opts->name = args[0];
+    return leaf::PreRunWithOutput(*opts, c, kCreateTemplate);
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+
+  // The service's default version, when it can be had while the tree is built.
+  std::string default_version = cli::DefaultTesseraMajorVersion().value_or("");
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->provider, "provider", "", "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
+  flags.StringVar(&opts->region, "region", "r", "",
+                  "Physical location of your Tessera cluster.\n"
+                  "For a complete list of supported AWS regions, see: "
+                  "https://docs.tessera.example/cirra/reference/amazon-aws/\n"
+                  "For a complete list of supported Azure regions, see: "
+                  "https://docs.tessera.example/cirra/reference/microsoft-azure/\n"
+                  "For a complete list of supported GCP regions, see: "
+                  "https://docs.tessera.example/cirra/reference/google-gcp/");
+  flags.IntVar(&opts->members, "members", "m", 3, "Number of members in the replica set.");
+  flags.StringVar(&opts->tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");
+  flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 2, "Capacity, in gigabytes, of the host’s root volume.");
+  flags.StringVar(&opts->tdbVersion, "tdbVersion", default_version, "Tessera version of the cluster to deploy.");
+  flags.BoolVar(&opts->backup, "backup", false, "If true, enables Continuous Cloud Backup for your cluster.");
+  flags.BoolVar(&opts->lensway, "lensway", false, "If true, enables Lensway for Cirra on the cluster.");
+  flags.StringVar(&opts->filename, "file", "f", "", "Filename to use, optional file with a json cluster configuration.");
+  (void)cmd->MarkFlagFilename("file");
+  flags.StringVar(&opts->clusterType, "type", "REPLICASET",
+                  "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");
+  flags.IntVar(&opts->shards, "shards", "s", 1, "Number of shards in the cluster.");
+  leaf::AddProjectIDFlag(*cmd, *opts);
+  leaf::AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::clusters

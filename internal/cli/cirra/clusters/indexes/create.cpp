@@ -1,0 +1,82 @@
+#include <ostream>
+
+#include "internal/cli/cirra/clusters/indexes/indexes.h"
+#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/require/require.h"
+
+namespace tessocli::cirra::indexes {
+
+Result<wire::List<wire::Map<std::string>>> ParseIndexKeys(const std::vector<std::string>& keys) {
+  wire::List<wire::Map<std::string>> parsed;
+  for (const std::string& entry : keys) {
+    auto colon = entry.find(':');
+    if (colon == std::string::npos || entry.find(':', colon + 1) != std::string::npos) {
+      return Fail(Errorf("unexpected key format: {}", entry));
+    }
+    wire::Map<std::string> key;
+    key.emplace(entry.substr(0, colon), entry.substr(colon + 1));
+    parsed.push_back(std::move(key));
+  }
+  return parsed;
+}
+
+struct CreateOpts : cli::GlobalOpts {
+  std::string clusterName;
+  std::string name;
+  std::string db;
+  std::string collection;
+  std::vector<std::string> keys;
+  bool sparse = false;
+  std::shared_ptr<store::IndexCreator> store;
+
+  Result<tesseracirra::IndexConfiguration> NewIndex() const {
+    auto parsed = ParseIndexKeys(keys);
+    if (!parsed) return Fail(parsed.error());
+    tesseracirra::IndexConfiguration index;
+    index.DB = db;
+    index.Collection = collection;
+    index.Keys = std::move(*parsed);
+    // Always present, so that no name and no --sparse send an empty object.
+    index.Options = tesseracirra::IndexOptions{.Sparse = sparse, .Name = name};
+    return index;
+  }
+
+  Status Run(std::ostream& out) {
+    auto index = NewIndex();
+    if (!index) return Fail(index.error());
+    if (auto created = store->CreateIndex(ConfigProjectID(), clusterName, *index); !created) {
+      return created;
+    }
+    out << "Your index is being created\n";
+    return Ok();
+  }
+};
+
+std::unique_ptr<cmdline::Command> CreateBuilder() {
+  auto opts = std::make_shared<CreateOpts>();
+  auto cmd = leaf::NewCommand({.use = "create [indexName]",
+                               .shortText = "Create a rolling index for your Tessera cluster.",
+                               .args = require::MaximumNArgs(1),
+                               .argName = "indexName",
+                               .argDescription = "Name of the index."});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
+    return leaf::PreRunWithoutOutput(*opts, c);
+  };
+  cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) {
+    if (args.size() == 1) opts->name = args[0];
+    return opts->Run(c.OutOrStdout());
+  };
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->clusterName, "clusterName", "", "Name of the cluster.");
+  flags.StringVar(&opts->db, "db", "", "Database name.");
+  flags.StringVar(&opts->collection, "collection", "", "Collection name.");
+  flags.StringSliceVar(&opts->keys, "key", {}, "Index keys. Should be formatted as field:type.");
+  flags.BoolVar(&opts->sparse, "sparse", false, "Create a sparse index.");
+  leaf::AddProjectIDFlag(*cmd, *opts);
+  for (const char* required : {"clusterName", "db", "collection", "key"}) {
+    (void)cmd->MarkFlagRequired(required);
+  }
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::indexes

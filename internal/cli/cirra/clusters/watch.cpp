@@ -1,0 +1,43 @@
+#include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/require/require.h"
+#include "internal/cli/watch_opts.h"
+
+namespace tessocli::cirra::clusters {
+
+// Polls the cluster until its state is "IDLE".
+struct WatchOpts : cli::GlobalOpts, cli::WatchOpts {
+  std::string name;
+  std::shared_ptr<store::CirraClusterDescriber> store;
+
+  Result<bool> IsAvailable() {
+    auto cluster = store->CirraCluster(ConfigProjectID(), name);
+    if (!cluster) return Fail(cluster.error());
+    return cluster->StateName == "IDLE";
+  }
+
+  Status Run() {
+    if (auto watched = Watch([this] { return IsAvailable(); }); !watched) return watched;
+    return PrintNothing();
+  }
+};
+
+std::unique_ptr<cmdline::Command> WatchBuilder() {
+  auto opts = std::make_shared<WatchOpts>();
+  auto cmd = leaf::NewCommand({.use = "watch <clusterName>",
+                               .shortText = "Watch for a cluster to be available.",
+                               .args = require::ExactArgs(1),
+                               .argName = "clusterName",
+                               .argDescription = "Name of the cluster to watch."});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
+    return leaf::PreRunWithOutput(*opts, c, "\nCluster available.\n");
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
+    opts->name = args[0];
+    return opts->Run();
+  };
+  leaf::AddProjectIDFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::clusters

@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <iostream>
+
+#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/cirra/logs/logs.h"
+#include "internal/cli/downloader_opts.h"
+#include "internal/cli/flag_names.h"
+#include "internal/cli/require/require.h"
+#include "internal/errors/gofmt.h"
+
+namespace tessocli::cirra::logs {
+namespace {
+
+// The log name with every ".gz" replaced by ".log.gz".
+std::string DefaultOutput(const std::string& logName) {
+  std::string out;
+  for (size_t i = 0; i < logName.size();) {
+    if (logName.compare(i, 3, ".gz") == 0) {
+      out += ".log.gz";
+      i += 3;
+    } else {
+      out += logName[i++];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
+  std::string host;
+  std::string name;
+  std::string start;
+  std::string end;
+  std::shared_ptr<store::LogsDownloader> store;
+
+  Status ValidateLogName() const {
+    if (std::ranges::find(LogNames(), name) != LogNames().end()) return Ok();
+    return Fail(Errorf("<logname> must be one of {}", gofmt::List(LogNames())));
+  }
+
+  Status Run(std::ostream& out) {
+    if (auto valid = ValidateLogName(); !valid) return valid;
+    auto file = NewWriteCloser();
+    if (!file) return Fail(file.error());
+    const tesseracirra::DateRangetOptions period{.StartDate = start, .EndDate = end};
+    if (auto downloaded = store->DownloadLog(ConfigProjectID(), host, name, **file, period); !downloaded) {
+      (void)OnError(**file);
+      return downloaded;
+    }
+    // Closed before the success text, so a failed close is never reported as a download.
+    if (auto finished = Finish(**file); !finished) return finished;
+    if (Out != "/dev/stdout") out << "Download of " << Out << " completed.\n";
+    return Ok();
+  }
+};
+
+std::unique_ptr<cmdline::Command> DownloadBuilder() {
+  auto opts = std::make_shared<DownloadOpts>();
+  std::string use = "download <hostname> <";
+  for (size_t i = 0; i < LogNames().size(); ++i) use += (i ? "|" : "") + LogNames()[i];
+  use += ">";
+  auto cmd = leaf::NewCommand({.use = use,
+                               .shortText = "Download a host tessera logs.",
+                               .args = require::ExactArgs(2)});
+  cmd->ValidArgs = LogNames();
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+    opts->host = args[0];
+    opts->name = args[1];
+    return opts->PreRunE({[&] { return opts->ValidateProjectID(); }, leaf::InitStore(opts->store, c.Context()),
+                          [&]() -> Status {
+                            if (opts->Out.empty()) opts->Out = DefaultOutput(opts->name);
+                            return Ok();
+                          }});
+  };
+  cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return opts->Run(c.OutOrStdout()); };
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->Out, cli::flag::Out, "", cli::usage::LogOut);
+  (void)cmd->MarkFlagFilename(cli::flag::Out);
+  flags.StringVar(&opts->start, cli::flag::Start, "",
+                  "Beginning of the period for which to retrieve logs as UNIX Epoch time.");
+  flags.StringVar(&opts->end, cli::flag::End, "", "End of the period for which to retrieve logs as UNIX Epoch time.");
+  flags.BoolVar(&opts->Force, cli::flag::Force, false, cli::usage::ForceFile);
+  leaf::AddProjectIDFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::logs

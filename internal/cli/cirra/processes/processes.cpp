@@ -1,0 +1,13 @@
+#include "internal/cli/cirra/processes/processes.h"
+
+#include "internal/cli/cirra/leaf/leaf.h"
+
+namespace tessocli::cirra::processes {
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = leaf::NewGroup("processes", "Manage Tessera processes for your project.");
+  cmd->AddCommand(ListBuilder());
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::processes
