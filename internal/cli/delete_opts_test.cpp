@@ -56,11 +56,11 @@ TEST(DeleteOptsTest, ForceSkipsTheQuestionAndDefaultsApply) {
   std::ostringstream out;
   DeleteOpts opts;
   opts.SetStreams(in, out);
-  opts.Entry = "Cluster0";
+  opts.Entry = "Orders";
   opts.Confirm = true;
   ASSERT_TRUE(opts.Prompt().has_value());
   ASSERT_TRUE(opts.Delete([](const std::string&) { return Ok(); }).has_value());
-  EXPECT_EQ(out.str(), "'Cluster0' deleted\n");
+  EXPECT_EQ(out.str(), "'Orders' deleted\n");
 
   DeleteOpts refused;
   refused.SetStreams(in, out);

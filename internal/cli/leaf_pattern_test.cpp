@@ -66,7 +66,7 @@ class FakeStore : public ThingLister, public ThingDeleter, public ThingDescriber
   Result<std::vector<Thing>> Things(const std::string& project,
                                     const tesseracirra::ListOptions& o) override {
     calls.push_back(fmt::format("list {} page={} limit={}", project, o.PageNum, o.ItemsPerPage));
-    return std::vector<Thing>{{"Cluster0", "IDLE"}, {"Cluster1", "CREATING"}};
+    return std::vector<Thing>{{"Orders", "IDLE"}, {"Billing", "CREATING"}};
   }
   Status DeleteThing(const std::string& project, const std::string& name) override {
     calls.push_back("delete " + project + " " + name);
@@ -271,15 +271,15 @@ class LeafPatternTest : public testing::Test {
 TEST_F(LeafPatternTest, ListPrintsTheDefaultTableOrJSON) {
   auto r = Execute({"list", "--projectId", kProject, "--page", "2", "--limit", "5"});
   ASSERT_TRUE(r.status.has_value()) << r.err;
-  EXPECT_EQ(r.out, "NAME       STATE\nCluster0   IDLE\nCluster1   CREATING\n");
+  EXPECT_EQ(r.out, "NAME      STATE\nOrders    IDLE\nBilling   CREATING\n");
   EXPECT_EQ(env_.store.calls, std::vector<std::string>{fmt::format("list {} page=2 limit=5", kProject)});
 
   config::SetProjectID(kProject);
   r = Execute({"ls", "-o", "json"});
   ASSERT_TRUE(r.status.has_value()) << r.err;
   EXPECT_EQ(r.out,
-            "[\n  {\n    \"name\": \"Cluster0\",\n    \"stateName\": \"IDLE\"\n  },\n"
-            "  {\n    \"name\": \"Cluster1\",\n    \"stateName\": \"CREATING\"\n  }\n]\n");
+            "[\n  {\n    \"name\": \"Orders\",\n    \"stateName\": \"IDLE\"\n  },\n"
+            "  {\n    \"name\": \"Billing\",\n    \"stateName\": \"CREATING\"\n  }\n]\n");
 }
 
 TEST_F(LeafPatternTest, MissingOrInvalidProjectStopsBeforeTheStore) {
@@ -299,34 +299,34 @@ TEST_F(LeafPatternTest, MissingOrInvalidProjectStopsBeforeTheStore) {
 }
 
 TEST_F(LeafPatternTest, DeleteAsksUnlessForced) {
-  auto r = Execute({"rm", "Cluster0", "--projectId", kProject}, "n\n");
+  auto r = Execute({"rm", "Orders", "--projectId", kProject}, "n\n");
   ASSERT_TRUE(r.status.has_value());
-  EXPECT_EQ(env_.std_out.str(), "? Are you sure you want to delete: Cluster0 (y/N) \nThing not deleted\n");
+  EXPECT_EQ(env_.std_out.str(), "? Are you sure you want to delete: Orders (y/N) \nThing not deleted\n");
   EXPECT_TRUE(env_.store.calls.empty());
 
   env_.std_out.str("");
-  r = Execute({"delete", "Cluster0", "--projectId", kProject}, "y\n");
+  r = Execute({"delete", "Orders", "--projectId", kProject}, "y\n");
   ASSERT_TRUE(r.status.has_value());
-  EXPECT_EQ(env_.std_out.str(), "? Are you sure you want to delete: Cluster0 (y/N) \nThing 'Cluster0' deleted\n");
+  EXPECT_EQ(env_.std_out.str(), "? Are you sure you want to delete: Orders (y/N) \nThing 'Orders' deleted\n");
 
   env_.std_out.str("");
-  r = Execute({"delete", "Cluster1", "--projectId", kProject, "--force"});
+  r = Execute({"delete", "Billing", "--projectId", kProject, "--force"});
   ASSERT_TRUE(r.status.has_value());
-  EXPECT_EQ(env_.std_out.str(), "Thing 'Cluster1' deleted\n");
-  EXPECT_EQ(env_.store.calls, (std::vector<std::string>{fmt::format("delete {} Cluster0", kProject),
-                                                        fmt::format("delete {} Cluster1", kProject)}));
+  EXPECT_EQ(env_.std_out.str(), "Thing 'Billing' deleted\n");
+  EXPECT_EQ(env_.store.calls, (std::vector<std::string>{fmt::format("delete {} Orders", kProject),
+                                                        fmt::format("delete {} Billing", kProject)}));
 }
 
 TEST_F(LeafPatternTest, WatchPollsUntilIdle) {
   env_.store.states = {"CREATING", "CREATING", "IDLE"};
-  auto r = Execute({"watch", "Cluster0", "--projectId", kProject});
+  auto r = Execute({"watch", "Orders", "--projectId", kProject});
   ASSERT_TRUE(r.status.has_value()) << r.err;
   EXPECT_EQ(r.out, "..\nThing available.\n");
   EXPECT_EQ(sleeps_, 2);
   EXPECT_EQ(env_.store.calls.size(), 3u);
 
   env_.store.states = {"CREATING", "IDLE"};
-  r = Execute({"watch", "Cluster0", "--projectId", kProject, "-o", "json"});
+  r = Execute({"watch", "Orders", "--projectId", kProject, "-o", "json"});
   ASSERT_TRUE(r.status.has_value()) << r.err;
   EXPECT_EQ(r.out, ".null\n");
 }
@@ -335,9 +335,9 @@ TEST_F(LeafPatternTest, DownloadWritesClosesThenReports) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(testing::TempDir()) / ("leaf-dl-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  const std::string out = (dir / "mongod.gz").string();
+  const std::string out = (dir / "server.gz").string();
 
-  auto r = Execute({"download", "mongod", "--projectId", kProject, "--out", out});
+  auto r = Execute({"download", "server", "--projectId", kProject, "--out", out});
   ASSERT_TRUE(r.status.has_value()) << r.err;
   EXPECT_EQ(r.out, "Download of " + out + " completed.\n");
   std::ifstream in(out);
@@ -345,14 +345,14 @@ TEST_F(LeafPatternTest, DownloadWritesClosesThenReports) {
 
   // An existing file is refused before any request.
   const auto calls = env_.store.calls.size();
-  r = Execute({"download", "mongod", "--projectId", kProject, "--out", out});
+  r = Execute({"download", "server", "--projectId", kProject, "--out", out});
   ASSERT_FALSE(r.status.has_value());
   EXPECT_EQ(r.status.error().Message(), "open " + out + ": File exists");
   EXPECT_EQ(env_.store.calls.size(), calls);
 
   // A failed download leaves no partial file, even over --force.
   env_.store.download_fails = true;
-  r = Execute({"download", "mongod", "--projectId", kProject, "--out", out, "--force"});
+  r = Execute({"download", "server", "--projectId", kProject, "--out", out, "--force"});
   ASSERT_FALSE(r.status.has_value());
   EXPECT_EQ(r.status.error().Message(), "connection reset by peer");
   EXPECT_EQ(r.out, "");

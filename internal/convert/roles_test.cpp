@@ -11,7 +11,7 @@ TEST(RolesTest, CirraRoles) {
     CirraRole want;
   };
   for (const Case& c : {
-           Case{"readWriteAnyDatabase", {"readWriteAnyDatabase", "admin", ""}},
+           Case{"readWrite", {"readWrite", "admin", ""}},
            Case{"read@sales", {"read", "sales", ""}},
            Case{"read@sales.", {"read", "sales", ""}},
            Case{"read@sales.orders.2021", {"read", "sales", "orders.2021"}},
@@ -45,10 +45,10 @@ TEST(RolesTest, CirraActions) {
 TEST(RolesTest, InheritedRolesScopesAndManagerRoles) {
   EXPECT_EQ(BuildCirraInheritedRoles({"read", "read@sales.orders"}),
             (std::vector<InheritedRole>{{"admin", "read"}, {"sales.orders", "read"}}));
-  EXPECT_EQ(BuildCirraScopes({"Cluster0", "lake:data_lake", ""}),
-            (std::vector<Scope>{{"Cluster0", "CLUSTER"}, {"lake", "DATA_LAKE"}, {"", "CLUSTER"}}));
-  EXPECT_EQ(BuildCVRoles({"clusterMonitor", "read@sales.orders@x"}),
-            (std::vector<CVRole>{{"clusterMonitor", "admin"}, {"read", "sales.orders"}}));
+  EXPECT_EQ(BuildCirraScopes({"Orders", "lake:data_lake", ""}),
+            (std::vector<Scope>{{"Orders", "CLUSTER"}, {"lake", "DATA_LAKE"}, {"", "CLUSTER"}}));
+  EXPECT_EQ(BuildCVRoles({"monitor", "read@sales.orders@x"}),
+            (std::vector<CVRole>{{"monitor", "admin"}, {"read", "sales.orders"}}));
   EXPECT_TRUE(BuildCirraRoles({}).empty());
   EXPECT_TRUE(BuildCVRoles({}).empty());
 }
