@@ -311,6 +311,8 @@ TEST(CirraClusters, FailuresPrintTheirMessageAndExitWithOne) {
        "", 1, "Error: cluster name missing\n"},
       {"create needs provider and region without a file", Cirra({"clusters", "create", "c1"}), {}, {}, "", 1,
        "Error: required flag(s) \"provider\", \"region\" not set\n"},
+      {"update needs a name from the argument or a file", Cirra({"clusters", "update", "--tier", "M10"}), {}, {}, "", 1,
+       "Error: name is invalid because must be set\n"},
       {"malformed project", Cirra({"clusters", "list", "--projectId", "abc"}), {}, {}, "", 1,
        "Error: the provided value 'abc' is not a valid Id\n"},
       {"index key without a type", Cirra({"clusters", "indexes", "create", "--clusterName", "c1", "--db", "d",
