@@ -380,6 +380,11 @@ TEST(CirraLogs, DownloadWritesTheCompressedFile) {
   EXPECT_EQ(requests[0].accept, "application/gzip");
   EXPECT_EQ(requests[1].target, path);
 
+  // Standard output takes the compressed bytes alone, without the completion line.
+  CliResult to_stdout = sandbox.Run(Cirra({"logs", "download", "h1", "tessera.gz", "--out", "/dev/stdout", "--force"}));
+  EXPECT_EQ(to_stdout.exit_status, 0) << to_stdout.err;
+  EXPECT_EQ(to_stdout.out, gz);
+
   // A failed download leaves no file behind.
   CliResult failed = sandbox.Run(Cirra({"logs", "download", "h2", "tessos.gz"}));
   EXPECT_EQ(failed.exit_status, 1);
