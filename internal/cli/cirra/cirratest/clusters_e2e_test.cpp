@@ -146,6 +146,17 @@ TEST(CirraClusters, LifecycleCommandsSendTheirRequestAndPrintTheirTable) {
   for (const Case& c : cases) RunCase(c);
 }
 
+TEST(CirraClusters, WatchPollsUntilTheClusterIsIdle) {
+  FakeService fake;
+  fake.OnSequence("GET", kGroups + "/clusters/c1",
+                  {{200, R"({"name":"c1","stateName":"CREATING"})"}, {200, R"({"name":"c1","stateName":"IDLE"})"}});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  CliResult result = sandbox.Run(Cirra({"clusters", "watch", "c1"}));
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_EQ(result.out, ".\nCluster available.\n");  // one dot for the poll that was not done
+  EXPECT_EQ(fake.Requests().size(), 2u);
+}
+
 TEST(CirraClusters, DeleteAnsweredNoSendsNothing) {
   FakeService fake;
   CliSandbox sandbox(fake.BaseURL(), kProject);

@@ -87,8 +87,13 @@ std::string FakeService::BaseURL() const {
 }
 
 void FakeService::On(const std::string& method, const std::string& path, CannedReply reply) {
+  OnSequence(method, path, {std::move(reply)});
+}
+
+void FakeService::OnSequence(const std::string& method, const std::string& path,
+                             std::vector<CannedReply> replies) {
   std::lock_guard lock(mu_);
-  routes_[RouteKey(method, path)] = std::move(reply);
+  routes_[RouteKey(method, path)] = std::move(replies);
 }
 
 std::vector<RecordedRequest> FakeService::Requests() const {
@@ -147,7 +152,10 @@ void FakeService::Handle(const httplib::Request& request, httplib::Response& res
     std::lock_guard lock(mu_);
     requests_.push_back(recorded);
     auto found = routes_.find(RouteKey(recorded.method, recorded.path));
-    if (found != routes_.end()) reply = found->second;
+    if (found != routes_.end() && !found->second.empty()) {
+      reply = found->second.front();
+      if (found->second.size() > 1) found->second.erase(found->second.begin());
+    }
   }
   response.status = reply.status;
   if (!reply.body.empty()) response.set_content(reply.body, reply.content_type);

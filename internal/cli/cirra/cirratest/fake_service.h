@@ -53,6 +53,8 @@ class FakeService {
   // A later reply for the same route replaces the earlier one. Unknown routes get
   // 404 with an API error body.
   void On(const std::string& method, const std::string& path, CannedReply reply);
+  // Answers the route with the replies in turn; the last one repeats.
+  void OnSequence(const std::string& method, const std::string& path, std::vector<CannedReply> replies);
 
   // Authenticated requests in arrival order.
   std::vector<RecordedRequest> Requests() const;
@@ -67,7 +69,7 @@ class FakeService {
   std::thread thread_;
   int port_ = 0;
   mutable std::mutex mu_;
-  std::map<std::string, CannedReply> routes_;
+  std::map<std::string, std::vector<CannedReply>> routes_;
   std::vector<RecordedRequest> requests_;
   int unauthenticated_ = 0;
 };
