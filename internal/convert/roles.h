@@ -4,15 +4,18 @@
 // into the records the services take. Nothing is checked here: the service
 // judges the names.
 //
-// The records mirror the cloud client's Role, Action, Resource,
-// InheritedRole and Scope and the automation document's role; they move to
-// those clients' wire records once the clients exist.
+// The records are wire records with the keys the services use: the cloud
+// service's role, privilege (action and resource), inherited role and scope,
+// and the automation document's role. They belong with the clients' database
+// user and custom-role records and move there once those exist.
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "internal/wire/type.h"
 
 namespace tessocli::convert {
 
@@ -22,6 +25,7 @@ struct CirraRole {
   std::string CollectionName;
   friend bool operator==(const CirraRole&, const CirraRole&) = default;
 };
+TESSOCLI_WIRE_DECLARE(CirraRole);
 
 struct Resource {
   std::optional<std::string> Collection;
@@ -29,24 +33,28 @@ struct Resource {
   std::optional<bool> Cluster;
   friend bool operator==(const Resource&, const Resource&) = default;
 };
+TESSOCLI_WIRE_DECLARE(Resource);
 
 struct Action {
   std::string Action;
   std::vector<Resource> Resources;
   friend bool operator==(const struct Action&, const struct Action&) = default;
 };
+TESSOCLI_WIRE_DECLARE(Action);
 
 struct InheritedRole {
   std::string Db;
   std::string Role;
   friend bool operator==(const InheritedRole&, const InheritedRole&) = default;
 };
+TESSOCLI_WIRE_DECLARE(InheritedRole);
 
 struct Scope {
   std::string Name;
   std::string Type;
   friend bool operator==(const Scope&, const Scope&) = default;
 };
+TESSOCLI_WIRE_DECLARE(Scope);
 
 // A management-server user's role in the automation document.
 struct CVRole {
@@ -54,6 +62,7 @@ struct CVRole {
   std::string Database;
   friend bool operator==(const CVRole&, const CVRole&) = default;
 };
+TESSOCLI_WIRE_DECLARE(CVRole);
 
 inline constexpr std::string_view kDefaultDatabase = "admin";
 inline constexpr std::string_view kDefaultScopeType = "CLUSTER";

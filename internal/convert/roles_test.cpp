@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/wire/json.h"
+
 namespace tessocli::convert {
 namespace {
 
@@ -51,6 +53,20 @@ TEST(RolesTest, InheritedRolesScopesAndManagerRoles) {
             (std::vector<CVRole>{{"monitor", "admin"}, {"read", "sales.orders"}}));
   EXPECT_TRUE(BuildCirraRoles({}).empty());
   EXPECT_TRUE(BuildCVRoles({}).empty());
+}
+
+TEST(RolesTest, RecordsEncodeWithTheServiceKeys) {
+  auto body = [](wire::Ref value) { return wire::EncodeBody(value).value_or("<error>"); };
+  EXPECT_EQ(body(wire::RefOf(BuildCirraRoles({"read@sales.orders", "dbAdmin"}))),
+            "[{\"roleName\":\"read\",\"databaseName\":\"sales\",\"collectionName\":\"orders\"},"
+            "{\"roleName\":\"dbAdmin\",\"databaseName\":\"admin\"}]\n");
+  EXPECT_EQ(body(wire::RefOf(BuildCirraActions({"FIND", "INSERT@sales", "UPDATE@"}))),
+            "[{\"action\":\"FIND\",\"resources\":[{\"cluster\":true}]},"
+            "{\"action\":\"INSERT\",\"resources\":[{\"db\":\"sales\"}]},"
+            "{\"action\":\"UPDATE\",\"resources\":[{\"db\":\"\"}]}]\n");
+  EXPECT_EQ(body(wire::RefOf(BuildCirraScopes({""}))), "[{\"name\":\"\",\"type\":\"CLUSTER\"}]\n");
+  EXPECT_EQ(body(wire::RefOf(BuildCirraInheritedRoles({"read"}))), "[{\"db\":\"admin\",\"role\":\"read\"}]\n");
+  EXPECT_EQ(body(wire::RefOf(BuildCVRoles({"read"}))), "[{\"role\":\"read\",\"db\":\"admin\"}]\n");
 }
 
 }  // namespace
