@@ -22,7 +22,7 @@ TEST(TessoshTest, MissingProgramReturnsTheReason) {
 // The child replaces itself by a script that prints each argument it was given
 // on a line of its own: shell metacharacters arrive untouched.
 TEST(TessoshTest, ArgumentsReachTheProgramVerbatim) {
-  const std::string script = testing::TempDir() + "/print_args.sh";
+  const std::string script = testing::TempDir() + "/print_args_" + std::to_string(::getpid()) + ".sh";
   {
     std::ofstream f(script);
     f << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done\n";
@@ -47,6 +47,7 @@ TEST(TessoshTest, ArgumentsReachTheProgramVerbatim) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
+  ::unlink(script.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(out, script + "\n-u\nus er\n-p\np'w\"d\n" + conn + "\n");
 }
