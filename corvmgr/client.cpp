@@ -1,5 +1,6 @@
 #include "corvmgr/client.h"
 
+#include "corvmgr/clusters_service.h"
 #include "corvmgr/organizations_service.h"
 #include "tesseracirra/service_version.h"
 
@@ -9,6 +10,7 @@ Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(clie
   UserAgent = std::string(kDefaultUserAgent);
   Organizations = std::make_unique<OrganizationsServiceOp>(this);
   Projects = std::make_unique<ProjectsServiceOp>(this);
+  Clusters = std::make_unique<ClustersServiceOp>(this);
   ServiceVersion = std::make_unique<tesseracirra::ServiceVersionServiceOp>(this);
 }
 

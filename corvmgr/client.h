@@ -15,6 +15,7 @@ class ServiceVersionService;
 
 namespace tessocli::corvmgr {
 
+class ClustersService;
 class OrganizationsService;
 class ProjectsService;
 
@@ -29,6 +30,7 @@ class Client : public tesseracirra::ClientCore {
   // Service objects, one per API area. An area adds its field here and
   // creates its object in the constructor.
   std::unique_ptr<OrganizationsService> Organizations;
+  std::unique_ptr<ClustersService> Clusters;
   std::unique_ptr<ProjectsService> Projects;
   std::unique_ptr<tesseracirra::ServiceVersionService> ServiceVersion;
 };

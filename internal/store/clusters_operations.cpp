@@ -1,5 +1,7 @@
 // Cluster operations that do more than forward one call.
 
+#include "corvmgr/client.h"
+#include "corvmgr/clusters_service.h"
 #include "internal/store/operations.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
@@ -23,13 +25,16 @@ wire::Ref ClustersPage::Ref() const {
 
 Result<ClustersPage> Operations::ProjectClusters(const std::string& project,
                                                  const tesseracirra::ListOptions& options) {
-  // The manager client's branch joins once that client lists clusters.
-  if (auto supported = self().Supports(Services::kCloudAndGov); !supported) {
-    return Fail(supported.error());
-  }
-  auto page = self().cloud()->AdvancedClusters->List(self().ctx(), project, &options);
-  if (!page) return Fail(page.error());
-  return ClustersPage(std::move(*page));
+  auto wrap = [](auto page) -> Result<ClustersPage> {
+    if (!page) return Fail(page.error());
+    return ClustersPage(std::move(*page));
+  };
+  return self().Route<ClustersPage>(
+      Services::kAll,
+      [&](tesseracirra::Client& client) {
+        return wrap(client.AdvancedClusters->List(self().ctx(), project, &options));
+      },
+      [&](corvmgr::Client& client) { return wrap(client.Clusters->List(self().ctx(), project, &options)); });
 }
 
 Result<tesseracirra::AdvancedCluster> Operations::PauseCluster(const std::string& project,

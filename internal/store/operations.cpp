@@ -1,5 +1,7 @@
 #include "internal/store/operations.h"
 
+#include "corvmgr/client.h"
+#include "corvmgr/clusters_service.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
@@ -23,9 +25,19 @@ const Store& Operations::self() const { return static_cast<const Store&>(*this);
     tesseracirra::Client& client = *self().cloud();                                         \
     return Call;                                                                            \
   }
+#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Family, Call)           \
+  Result<R> Operations::Operation Parameters {                                              \
+    if (auto supported = self().Supports(Services::Family); !supported) {                    \
+      return Fail(supported.error());                                                       \
+    }                                                                                       \
+    [[maybe_unused]] const Context& ctx = self().ctx();                                     \
+    corvmgr::Client& client = *self().manager();                                            \
+    return Call;                                                                            \
+  }
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
 #undef TESSOCLI_STORE_FORWARD
+#undef TESSOCLI_STORE_MANAGER
 #undef TESSOCLI_STORE_OWN
 
 }  // namespace tessocli::store

@@ -17,6 +17,7 @@
 #include "internal/errors/error.h"
 #include "internal/wire/containers.h"
 #include "internal/wire/type.h"
+#include "corvmgr/clusters_records.h"
 #include "tesseracirra/clusters_records.h"
 #include "tesseracirra/logs_service.h"
 
@@ -25,19 +26,22 @@ namespace tessocli::store {
 class Store;
 
 // The page of ProjectClusters, whose record depends on the service: the cloud
-// client's AdvancedClustersResponse for "cloud" and "cloudgov".
+// client's AdvancedClustersResponse for "cloud" and "cloudgov", the manager
+// client's Clusters for "corvane" and "ambrel".
 class ClustersPage {
  public:
   explicit ClustersPage(tesseracirra::AdvancedClustersResponse cloud) : page_(std::move(cloud)) {}
-  // The cloud record, or nullptr when the page came from another client.
+  explicit ClustersPage(corvmgr::Clusters manager) : page_(std::move(manager)) {}
+  // The record of each kind, or nullptr when the page is of the other kind.
   const tesseracirra::AdvancedClustersResponse* Cloud() const {
     return std::get_if<tesseracirra::AdvancedClustersResponse>(&page_);
   }
+  const corvmgr::Clusters* Manager() const { return std::get_if<corvmgr::Clusters>(&page_); }
   // The record, whatever its type, for printing.
   wire::Ref Ref() const;
 
  private:
-  std::variant<tesseracirra::AdvancedClustersResponse> page_;
+  std::variant<tesseracirra::AdvancedClustersResponse, corvmgr::Clusters> page_;
 };
 
 using ProcessList = wire::List<tesseracirra::Process>;
@@ -51,10 +55,13 @@ using ProcessList = wire::List<tesseracirra::Process>;
   };
 #define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
   TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
+  TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters)
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
   TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
 #undef TESSOCLI_STORE_FORWARD
+#undef TESSOCLI_STORE_MANAGER
 #undef TESSOCLI_STORE_OWN
 #undef TESSOCLI_STORE_INTERFACE
 
@@ -66,12 +73,15 @@ class CirraClusterGetterUpdater : public virtual CirraClusterDescriber,
 #define TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters) public virtual Interface,
 #define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
   TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
+  TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters)
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
   TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters)
 class Operations :
 #include "internal/store/operations.inc"
     public CirraClusterGetterUpdater {
 #undef TESSOCLI_STORE_FORWARD
+#undef TESSOCLI_STORE_MANAGER
 #undef TESSOCLI_STORE_OWN
 #undef TESSOCLI_STORE_BASE
  public:
@@ -81,10 +91,13 @@ class Operations :
   Result<R> Operation Parameters override;
 #define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
   TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
+  TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters)
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
   TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
 #undef TESSOCLI_STORE_FORWARD
+#undef TESSOCLI_STORE_MANAGER
 #undef TESSOCLI_STORE_OWN
 #undef TESSOCLI_STORE_DECLARE
 

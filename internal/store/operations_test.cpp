@@ -67,8 +67,6 @@ std::vector<Row> Rows() {
   cluster.GroupID = p;
   cluster.Name = "c1";
   return {
-      {"list", [](Store& s) { return Drop(static_cast<ClusterLister&>(s).ProjectClusters(kProject, {.PageNum = 2})); },
-       "GET", "/api/cirra/v1.5/groups/" + p + "/clusters?pageNum=2", ""},
       {"describe", [](Store& s) { return Drop(static_cast<CirraClusterDescriber&>(s).CirraCluster(kProject, "c1")); },
        "GET", "/api/cirra/v1.5/groups/" + p + "/clusters/c1", ""},
       {"create takes the project from the record",
@@ -92,19 +90,50 @@ std::vector<Row> Rows() {
   };
 }
 
+// Operations of the manager client; the cloud services refuse them.
+std::vector<Row> ManagerRows() {
+  const std::string p = kProject;
+  return {
+      {"describe", [](Store& s) { return Drop(static_cast<CorvaneClusterDescriber&>(s).CorvaneCluster(kProject, "id1")); },
+       "GET", "/api/public/v1.0/groups/" + p + "/clusters/id1", ""},
+      {"all projects", [](Store& s) { return Drop(static_cast<AllProjectClustersLister&>(s).ListAllProjectClusters()); },
+       "GET", "/api/public/v1.0/clusters", ""},
+  };
+}
+
+void ExpectSent(FakeCloud& fake, Store& store, const Row& row) {
+  size_t before = fake.seen().size();
+  EXPECT_TRUE(row.call(store)) << row.name;
+  auto seen = fake.seen();
+  ASSERT_EQ(seen.size(), before + 1) << row.name;
+  EXPECT_EQ(seen.back().method, row.method) << row.name;
+  EXPECT_EQ(seen.back().target, row.target) << row.name;
+  EXPECT_EQ(seen.back().body, row.body) << row.name;
+}
+
+void ExpectRefused(Store& store, const Row& row, const std::string& service) {
+  auto refused = row.call(store);
+  ASSERT_FALSE(refused) << service << ": " << row.name;
+  EXPECT_TRUE(refused.error().Is(errUnsupportedService())) << row.name;
+  EXPECT_EQ(refused.error().Message(), "unsupported service: " + service) << row.name;
+}
+
 TEST(ClusterOperations, CloudServicesSendTheClientCall) {
   for (const std::string service : {"cloud", "cloudgov"}) {
     FakeCloud fake;
     auto store = fake.StoreFor(service);
-    for (const Row& row : Rows()) {
-      size_t before = fake.seen().size();
-      EXPECT_TRUE(row.call(*store)) << service << ": " << row.name;
-      auto seen = fake.seen();
-      ASSERT_EQ(seen.size(), before + 1) << row.name;
-      EXPECT_EQ(seen.back().method, row.method) << row.name;
-      EXPECT_EQ(seen.back().target, row.target) << row.name;
-      EXPECT_EQ(seen.back().body, row.body) << row.name;
-    }
+    SCOPED_TRACE(service);
+    for (const Row& row : Rows()) ExpectSent(fake, *store, row);
+    for (const Row& row : ManagerRows()) ExpectRefused(*store, row, service);
+  }
+}
+
+TEST(ClusterOperations, ManagerServicesSendTheManagerCall) {
+  for (const std::string service : {"corvane", "ambrel"}) {
+    FakeCloud fake;
+    auto store = fake.StoreFor(service);
+    SCOPED_TRACE(service);
+    for (const Row& row : ManagerRows()) ExpectSent(fake, *store, row);
   }
 }
 
@@ -112,12 +141,7 @@ TEST(ClusterOperations, OtherServicesAreRefusedBeforeAnyRequest) {
   FakeCloud fake;
   for (const std::string service : {"corvane", "ambrel"}) {
     auto store = fake.StoreFor(service);
-    for (const Row& row : Rows()) {
-      auto refused = row.call(*store);
-      ASSERT_FALSE(refused) << service << ": " << row.name;
-      EXPECT_TRUE(refused.error().Is(errUnsupportedService())) << row.name;
-      EXPECT_EQ(refused.error().Message(), "unsupported service: " + service) << row.name;
-    }
+    for (const Row& row : Rows()) ExpectRefused(*store, row, service);
   }
   EXPECT_TRUE(fake.seen().empty());
 }
@@ -132,12 +156,20 @@ TEST(ClusterOperations, ClientErrorsPassThroughUnchanged) {
   EXPECT_TRUE(fake.seen().empty());
 }
 
-TEST(ClusterOperations, TheListPageKeepsTheCloudRecord) {
+TEST(ClusterOperations, TheClusterListIsTheRecordOfTheServicesClient) {
   FakeCloud fake;
-  auto page = fake.StoreFor("cloudgov")->ProjectClusters(kProject, {});
-  ASSERT_TRUE(page);
-  ASSERT_NE(page->Cloud(), nullptr);
-  EXPECT_EQ(page->Ref().type, &wire::TypeOf<tesseracirra::AdvancedClustersResponse>());
+  auto cloud = fake.StoreFor("cloudgov")->ProjectClusters(kProject, {.PageNum = 2});
+  ASSERT_TRUE(cloud);
+  ASSERT_NE(cloud->Cloud(), nullptr);
+  EXPECT_EQ(cloud->Ref().type, &wire::TypeOf<tesseracirra::AdvancedClustersResponse>());
+  auto manager = fake.StoreFor("ambrel")->ProjectClusters(kProject, {.PageNum = 2});
+  ASSERT_TRUE(manager);
+  ASSERT_NE(manager->Manager(), nullptr);
+  EXPECT_EQ(manager->Ref().type, &wire::TypeOf<corvmgr::Clusters>());
+  auto seen = fake.seen();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].target, "/api/cirra/v1.5/groups/" + std::string(kProject) + "/clusters?pageNum=2");
+  EXPECT_EQ(seen[1].target, "/api/public/v1.0/groups/" + std::string(kProject) + "/clusters?pageNum=2");
 }
 
 }  // namespace

@@ -348,16 +348,26 @@ TEST(CirraClusters, FailuresPrintTheirMessageAndExitWithOne) {
   EXPECT_EQ(fake.Requests().size(), 1u);
 }
 
-TEST(CirraClusters, AManagerServiceIsRefusedWithoutARequest) {
+TEST(CirraClusters, AManagerServiceListsItsClustersAndRefusesTheRest) {
   FakeService fake;
   CliSandbox sandbox(fake.BaseURL(), kProject, "  service = \"corvane\"\n");
+  const std::string manager_path = std::string("/api/public/v1.0/groups/") + kProject + "/clusters";
+  fake.On("GET", manager_path, {200, R"({"results":[{"id":"x","clusterName":"c1"}],"totalCount":1})"});
+  CliResult listed = sandbox.Run(Cirra({"clusters", "list", "-o", "json"}));
+  EXPECT_EQ(listed.exit_status, 0) << listed.err;
+  EXPECT_EQ(listed.out,
+            "{\n  \"links\": null,\n  \"results\": [\n    {\n      \"clusterName\": \"c1\",\n"
+            "      \"id\": \"x\"\n    }\n  ],\n  \"totalCount\": 1\n}\n");
+  ASSERT_EQ(fake.Requests().size(), 1u);
+  EXPECT_EQ(fake.Requests()[0].target, manager_path);
+
   for (const auto& args : {Cirra({"clusters", "describe", "c1"}), Cirra({"clusters", "pause", "c1"}),
                            Cirra({"processes", "list"}), Cirra({"logs", "download", "h1", "tessera.gz"})}) {
     CliResult result = sandbox.Run(args);
     EXPECT_EQ(result.exit_status, 1) << args[2];
     EXPECT_EQ(result.err, "Error: unsupported service: corvane\n") << args[2];
   }
-  EXPECT_TRUE(fake.Requests().empty());
+  EXPECT_EQ(fake.Requests().size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(sandbox.Dir() / "tessera.log.gz"));
 }
 
