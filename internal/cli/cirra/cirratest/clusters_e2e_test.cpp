@@ -62,6 +62,8 @@ void RunCase(const Case& c) {
   EXPECT_EQ(result.err, c.err);
   auto requests = fake.Requests();
   ASSERT_EQ(requests.size(), c.sent.size());
+  // Every request went out once without credentials and once answering the challenge.
+  EXPECT_EQ(fake.UnauthenticatedCount(), static_cast<int>(requests.size()));
   for (size_t i = 0; i < requests.size(); ++i) {
     EXPECT_EQ(requests[i].method, c.sent[i].method) << i;
     EXPECT_EQ(requests[i].target, c.sent[i].target) << i;
