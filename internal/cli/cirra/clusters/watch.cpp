@@ -23,21 +23,13 @@ struct WatchOpts : cli::GlobalOpts, cli::WatchOpts {
 };
 
 std::unique_ptr<cmdline::Command> WatchBuilder() {
-  auto opts = std::make_shared<WatchOpts>();
-  auto cmd = leaf::NewCommand({.use = "watch <clusterName>",
-                               .shortText = "Watch for a cluster to be available.",
-                               .args = require::ExactArgs(1),
-                               .argName = "clusterName",
-                               .argDescription = "Name of the cluster to watch."});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    return leaf::PreRunWithOutput(*opts, c, "\nCluster available.\n");
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
-    opts->name = args[0];
-    return opts->Run();
-  };
-  leaf::AddProjectIDFlag(*cmd, *opts);
-  return cmd;
+  return leaf::WatchCommand(std::make_shared<WatchOpts>(),
+                            {.use = "watch <clusterName>",
+                             .shortText = "Watch for a cluster to be available.",
+                             .args = require::ExactArgs(1),
+                             .argName = "clusterName",
+                             .argDescription = "Name of the cluster to watch."},
+                            "\nCluster available.\n");
 }
 
 }  // namespace tessocli::cirra::clusters

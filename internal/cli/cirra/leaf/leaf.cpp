@@ -29,6 +29,10 @@ void AddListFlags(cmdline::Command& cmd, cli::ListOpts& opts) {
   cmd.Flags().IntVar(&opts.ItemsPerPage, cli::flag::Limit, 0, cli::usage::Limit);
 }
 
+void AddForceFlag(cmdline::Command& cmd, cli::DeleteOpts& opts) {
+  cmd.Flags().BoolVar(&opts.Confirm, cli::flag::Force, false, cli::usage::Force);
+}
+
 Result<std::shared_ptr<store::Store>> NewStore(const Context& ctx) {
   return store::New({store::AuthenticatedPreset(config::Default()), store::WithContext(ctx)});
 }

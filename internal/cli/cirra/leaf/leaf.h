@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "internal/cli/delete_opts.h"
 #include "internal/cli/global_opts.h"
 #include "internal/cli/list_opts.h"
 #include "internal/cli/output_opts.h"
@@ -33,6 +34,8 @@ void AddProjectIDFlag(cmdline::Command& cmd, cli::GlobalOpts& opts);
 void AddOutputFlag(cmdline::Command& cmd, cli::OutputOpts& opts);
 // --page and --limit
 void AddListFlags(cmdline::Command& cmd, cli::ListOpts& opts);
+// --force, confirming a deletion
+void AddForceFlag(cmdline::Command& cmd, cli::DeleteOpts& opts);
 
 // The store of the active profile (its authenticated preset) bound to ctx.
 Result<std::shared_ptr<store::Store>> NewStore(const Context& ctx);
@@ -97,6 +100,41 @@ std::unique_ptr<cmdline::Command> ListCommand(std::shared_ptr<Opts> opts, const 
   AddListFlags(*cmd, *opts);
   AddProjectIDFlag(*cmd, *opts);
   AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+
+// A watch command: like OutputCommand, but the result is the template text
+// printed once the wait is over, so it offers no --output flag.
+template <class Opts>
+std::unique_ptr<cmdline::Command> WatchCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                               std::string tmpl) {
+  auto cmd = NewCommand(texts);
+  cmd->PreRunE = [opts, tmpl](cmdline::Command& c, const cmdline::ArgList&) {
+    return PreRunWithOutput(*opts, c, tmpl);
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
+    opts->name = args.at(0);
+    return opts->Run();
+  };
+  AddProjectIDFlag(*cmd, *opts);
+  return cmd;
+}
+
+// A delete command: after the project check and the store, the first
+// argument becomes the entry and the question is asked unless --force was
+// given. Opts has GlobalOpts, a `store`, `deleteOpts` (a cli::DeleteOpts made
+// with the command's texts) and Run(), which calls deleteOpts->Delete.
+template <class Opts>
+std::unique_ptr<cmdline::Command> DeleteCommand(std::shared_ptr<Opts> opts, const Texts& texts) {
+  auto cmd = NewCommand(texts);
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+    if (auto ready = PreRunWithoutOutput(*opts, c); !ready) return ready;
+    opts->deleteOpts->Entry = args.at(0);
+    return opts->deleteOpts->Prompt();
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  AddForceFlag(*cmd, *opts->deleteOpts);
+  AddProjectIDFlag(*cmd, *opts);
   return cmd;
 }
 
