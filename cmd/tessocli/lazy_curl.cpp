@@ -1,46 +1,18 @@
-// libcurl is opened on the first request instead of at start-up.
-//
-// Linked the usual way, libcurl brings about thirty shared libraries (TLS,
-// Kerberos, LDAP, compression, IDN...) that the loader maps and relocates on
-// every run, help and version text included: that alone took several times
-// the program's start-up budget in time and memory. The definitions below
-// stand in for the libcurl entry points the program uses, so the linker
-// (which drops libraries nothing refers to) leaves libcurl out of the
-// executable; each one forwards to the real function, loaded once on first
-// use. Only the executable gets them; tests link libcurl directly.
-//
-// A libcurl function used by the program but missing here keeps libcurl
-// linked as before: correct, only slower to start.
+// libcurl and its thirty-odd dependencies (TLS, Kerberos, LDAP, compression,
+// IDN...) are opened on the first request instead of at every start; see
+// lazy_library.h.
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
+
+#include "cmd/tessocli/lazy_library.h"
 
 namespace {
 
-void* Library() {
-  static void* const handle = [] {
-    void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (h == nullptr) {
-      std::fprintf(stderr, "cannot load libcurl: %s\n", dlerror());
-      std::exit(1);
-    }
-    return h;
-  }();
+void* Curl() {
+  static void* const handle = tessocli::lazy::Open("libcurl.so.4");
   return handle;
-}
-
-template <class Function>
-Function Resolve(const char* name) {
-  void* symbol = dlsym(Library(), name);
-  if (symbol == nullptr) {
-    std::fprintf(stderr, "libcurl has no %s\n", name);
-    std::exit(1);
-  }
-  return reinterpret_cast<Function>(symbol);
 }
 
 // Option setters take one value whose type follows from the option's range.
@@ -55,7 +27,8 @@ auto ForwardOption(Function real, Handle handle, Option option, va_list values) 
 
 }  // namespace
 
-#define TESSOCLI_REAL(name) static const auto real = Resolve<decltype(&::name)>(#name)
+#define TESSOCLI_REAL(name) \
+  static const auto real = tessocli::lazy::Resolve<decltype(&::name)>(Curl(), #name)
 
 extern "C" {
 

@@ -20,6 +20,7 @@ extern char** environ;
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 const std::string kBinaryDir = TESSOCLI_BINARY_DIR;
@@ -122,6 +123,16 @@ TEST(Program, StreamsAndExitStatus) {
     EXPECT_THAT(p.out, StartsWith(c.out_starts)) << label;
     EXPECT_EQ(p.err, c.err) << label;
   }
+}
+
+// libcurl pulls some thirty libraries into every start; the program opens it
+// on the first request instead (cmd/tessocli/lazy_curl.cpp).
+TEST(Program, DoesNotLoadLibcurlAtStart) {
+  Process p = Spawn({"/usr/bin/readelf", "-d", kProgram});
+  ASSERT_EQ(p.status, 0) << p.err;
+  EXPECT_THAT(p.out, HasSubstr("(NEEDED)"));
+  EXPECT_THAT(p.out, Not(HasSubstr("libcurl")))
+      << "a libcurl function without a stand-in in cmd/tessocli/lazy_curl.cpp is in use";
 }
 
 // The bash script, sourced in a real bash, completes through the program.

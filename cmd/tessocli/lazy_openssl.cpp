@@ -1,0 +1,105 @@
+// OpenSSL's libraries are opened on first use (a TLS connection, a digest, a
+// random value) instead of at every start; see lazy_library.h.
+
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include "cmd/tessocli/lazy_library.h"
+
+namespace {
+
+void* Crypto() {
+  static void* const handle = tessocli::lazy::Open("libcrypto.so.3");
+  return handle;
+}
+
+void* Ssl() {
+  static void* const handle = tessocli::lazy::Open("libssl.so.3");
+  return handle;
+}
+
+}  // namespace
+
+#define TESSOCLI_REAL(library, name) \
+  static const auto real = tessocli::lazy::Resolve<decltype(&::name)>(library(), #name)
+
+extern "C" {
+
+void SSL_CTX_set_cert_store(SSL_CTX* context, X509_STORE* store) {
+  TESSOCLI_REAL(Ssl, SSL_CTX_set_cert_store);
+  real(context, store);
+}
+
+int BIO_free(BIO* bio) {
+  TESSOCLI_REAL(Crypto, BIO_free);
+  return real(bio);
+}
+
+BIO* BIO_new_mem_buf(const void* buffer, int length) {
+  TESSOCLI_REAL(Crypto, BIO_new_mem_buf);
+  return real(buffer, length);
+}
+
+void CRYPTO_free(void* pointer, const char* file, int line) {
+  TESSOCLI_REAL(Crypto, CRYPTO_free);
+  real(pointer, file, line);
+}
+
+void ERR_clear_error(void) {
+  TESSOCLI_REAL(Crypto, ERR_clear_error);
+  real();
+}
+
+int EVP_Digest(const void* data, size_t count, unsigned char* md, unsigned int* size,
+               const EVP_MD* type, ENGINE* engine) {
+  TESSOCLI_REAL(Crypto, EVP_Digest);
+  return real(data, count, md, size, type, engine);
+}
+
+const EVP_MD* EVP_md5(void) {
+  TESSOCLI_REAL(Crypto, EVP_md5);
+  return real();
+}
+
+const EVP_MD* EVP_sha256(void) {
+  TESSOCLI_REAL(Crypto, EVP_sha256);
+  return real();
+}
+
+int PEM_read_bio(BIO* bio, char** name, char** header, unsigned char** data, long* length) {
+  TESSOCLI_REAL(Crypto, PEM_read_bio);
+  return real(bio, name, header, data, length);
+}
+
+int RAND_bytes(unsigned char* buffer, int count) {
+  TESSOCLI_REAL(Crypto, RAND_bytes);
+  return real(buffer, count);
+}
+
+int X509_STORE_add_cert(X509_STORE* store, X509* certificate) {
+  TESSOCLI_REAL(Crypto, X509_STORE_add_cert);
+  return real(store, certificate);
+}
+
+X509_STORE* X509_STORE_new(void) {
+  TESSOCLI_REAL(Crypto, X509_STORE_new);
+  return real();
+}
+
+void X509_free(X509* certificate) {
+  TESSOCLI_REAL(Crypto, X509_free);
+  real(certificate);
+}
+
+X509* d2i_X509(X509** out, const unsigned char** in, long length) {
+  TESSOCLI_REAL(Crypto, d2i_X509);
+  return real(out, in, length);
+}
+
+}  // extern "C"
