@@ -239,11 +239,17 @@ void Option(CURL* easy, CURLoption option, T value) {
 
 CurlTransport::CurlTransport(TransportSettings settings)
     : settings_(std::move(settings)), pool_(std::make_shared<Pool>()) {
+  if (settings_.ca_pem) pool_->roots = ParseRoots(*settings_.ca_pem);
+}
+
+// The transfer machinery starts with the first request, not with the
+// transport: most runs build a store without ever sending anything.
+void CurlTransport::StartPool() {
+  if (pool_->multi != nullptr) return;
   GlobalInit();
   pool_->multi = curl_multi_init();
   curl_multi_setopt(pool_->multi, CURLMOPT_MAXCONNECTS, settings_.max_idle_connections);
   curl_multi_setopt(pool_->multi, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
-  if (settings_.ca_pem) pool_->roots = ParseRoots(*settings_.ca_pem);
 }
 
 CurlTransport::~CurlTransport() = default;
@@ -251,6 +257,7 @@ CurlTransport::~CurlTransport() = default;
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
   // Held until the end, so a failed transfer leaves the pool under the lock.
   std::lock_guard lock(pool_->mutex);
+  StartPool();
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
   transfer->method = request.method;

@@ -43,6 +43,8 @@ class CurlTransport : public RoundTripper {
   struct Pool;
 
  private:
+  void StartPool();
+
   TransportSettings settings_;
   std::shared_ptr<Pool> pool_;
 };
