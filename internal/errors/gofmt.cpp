@@ -2,35 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "internal/utf8/utf8.h"
+
 namespace tessocli::gofmt {
 namespace {
-
-// Decodes one UTF-8 sequence at text[i]; returns the rune and its length, or
-// length 0 when the bytes there are not valid UTF-8.
-std::pair<char32_t, std::size_t> DecodeRune(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) return {b0, 1};
-  std::size_t length = 0;
-  char32_t rune = 0;
-  char32_t minimum = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    length = 2, rune = b0 & 0x1F, minimum = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    length = 3, rune = b0 & 0x0F, minimum = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    length = 4, rune = b0 & 0x07, minimum = 0x10000;
-  } else {
-    return {0, 0};
-  }
-  if (i + length > text.size()) return {0, 0};
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {0, 0};
-    rune = (rune << 6) | (byte(i + k) & 0x3F);
-  }
-  if (rune < minimum || rune > 0x10FFFF || (rune >= 0xD800 && rune <= 0xDFFF)) return {0, 0};
-  return {rune, length};
-}
 
 // Printable as the quoting rules see it: graphic characters and the ASCII blank;
 // other spaces, format characters and C1 controls are escaped.
@@ -60,12 +35,13 @@ std::string Quote(std::string_view text) {
   out.reserve(text.size() + 2);
   out.push_back('"');
   for (std::size_t i = 0; i < text.size();) {
-    auto [rune, length] = DecodeRune(text, i);
-    if (length == 0) {
+    auto decoded = utf8::Decode(text, i);
+    if (!decoded) {
       out += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[i]));
       ++i;
       continue;
     }
+    const auto [rune, length] = *decoded;
     switch (rune) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

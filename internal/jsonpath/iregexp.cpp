@@ -4,7 +4,7 @@
 #include <string>
 
 #include "internal/jsonpath/unicode_category.h"
-#include "internal/jsonpath/utf8.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::jsonpath {
 namespace {
@@ -56,7 +56,7 @@ std::optional<std::u32string> DecodeAll(std::string_view text, bool strict) {
   std::u32string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
-    auto rune = DecodeUtf8(text, pos);
+    auto rune = utf8::Decode(text, pos);
     if (!rune) {
       if (strict) return std::nullopt;
       out += U'\uFFFD';

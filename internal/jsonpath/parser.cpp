@@ -6,7 +6,7 @@
 #include <string>
 
 #include "internal/errors/gofmt.h"
-#include "internal/jsonpath/utf8.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::jsonpath::detail {
 namespace {
@@ -144,7 +144,7 @@ class Parser {
       if (IsAlpha(c) || c == '_' || (IsDigit(c) && pos_ > start)) {
         ++pos_;
       } else if (static_cast<unsigned char>(c) >= 0x80) {
-        auto rune = DecodeUtf8(t_, pos_);
+        auto rune = utf8::Decode(t_, pos_);
         if (!rune) return Fail("invalid UTF-8");
         pos_ += rune->size;
       } else {
@@ -257,7 +257,7 @@ class Parser {
         continue;
       }
       if (static_cast<unsigned char>(c) >= 0x80) {
-        auto rune = DecodeUtf8(t_, pos_);
+        auto rune = utf8::Decode(t_, pos_);
         if (!rune) return Fail("invalid UTF-8");
         out.append(t_.substr(pos_, rune->size));
         pos_ += rune->size;
@@ -313,7 +313,7 @@ class Parser {
       if (*low < 0xDC00 || *low > 0xDFFF) return FailBool("high surrogate without its low half");
       cp = 0x10000 + ((cp - 0xD800) << 10) + (*low - 0xDC00);
     }
-    AppendUtf8(out, cp);
+    utf8::AppendRune(out, cp);
     return true;
   }
 

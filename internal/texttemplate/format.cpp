@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "internal/errors/gofmt.h"
-#include "internal/texttemplate/utf8.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::texttemplate {
 namespace {
@@ -112,16 +112,21 @@ class Printer {
     }
   }
 
-  void BadVerb(char32_t verb, const Value* v) {
-    out_ += "%!";
-    utf8::AppendRune(out_, verb);
-    out_ += '(';
+  // A value named with its type, as the error forms show it: "<nil>" or type=value.
+  void TypedValue(const Value* v) {
     if (!v || v->kind() == Kind::Nil) {
       out_ += "<nil>";
     } else {
       out_ += v->TypeName() + "=";
       AppendDefault(out_, *v);
     }
+  }
+
+  void BadVerb(char32_t verb, const Value* v) {
+    out_ += "%!";
+    utf8::AppendRune(out_, verb);
+    out_ += '(';
+    TypedValue(v);
     out_ += ')';
   }
 
@@ -433,13 +438,7 @@ class Printer {
     out_ += "%!(EXTRA ";
     for (std::size_t k = from; k < args.size(); ++k) {
       if (k > from) out_ += ", ";
-      const Value* v = args[k].get();
-      if (!v || v->kind() == Kind::Nil) {
-        out_ += "<nil>";
-      } else {
-        out_ += v->TypeName() + "=";
-        AppendDefault(out_, *v);
-      }
+      TypedValue(args[k].get());
     }
     out_ += ')';
   }

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "internal/texttemplate/format.h"
-#include "internal/texttemplate/utf8.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::texttemplate {
 namespace {

@@ -14,7 +14,7 @@
 #include "internal/errors/gofmt.h"
 #include "internal/texttemplate/funcs.h"
 #include "internal/texttemplate/lex.h"
-#include "internal/texttemplate/utf8.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::texttemplate {
 namespace {

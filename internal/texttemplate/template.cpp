@@ -11,7 +11,7 @@
 #include "internal/texttemplate/funcs.h"
 #include "internal/texttemplate/node.h"
 #include "internal/texttemplate/parse.h"
-#include "internal/texttemplate/utf8.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::texttemplate {
 

@@ -88,7 +88,7 @@ class Reader {
     if (Capturing()) return Captured().Null(), true;
     Target t = Next();
     if (t.kind == Target::kExtra) return Keep(t, OrderedJson());
-    if (t.kind == Target::kValue) Null(t.p, *t.type);
+    if (t.kind == Target::kValue) SetNull(t.p, *t.type);
     return true;
   }
   bool boolean(bool value) {
@@ -267,16 +267,6 @@ class Reader {
       return true;
     }
     return false;  // a fraction or exponent for an integer, or too large
-  }
-
-  static void Null(void* p, const Type& type) {
-    switch (type.kind) {
-      case Kind::kOptional: type.optional->reset(p); return;
-      case Kind::kList: type.list->set_present(p, false); return;
-      case Kind::kMap: type.map->set_present(p, false); return;
-      case Kind::kAny: static_cast<Any*>(p)->Reset(); return;
-      default: return;  // texts, numbers, booleans and records stay as they were
-    }
   }
 
   void RecordKey(Frame& frame, const std::string& key) {

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "internal/utf8/utf8.h"
 #include "internal/wire/plan.h"
 
 namespace tessocli::wire {
@@ -35,23 +36,6 @@ std::string FormatFloat(F value) {
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                               exponent ? std::chars_format::scientific : std::chars_format::fixed);
   return FloatText(buffer, result.ptr, exponent);
-}
-
-bool IsEmpty(const void* p, const Type& type) {
-  switch (type.kind) {
-    case Kind::kString: return static_cast<const std::string*>(p)->empty();
-    case Kind::kBool: return !*static_cast<const bool*>(p);
-    case Kind::kInt32: return *static_cast<const std::int32_t*>(p) == 0;
-    case Kind::kInt64: return *static_cast<const std::int64_t*>(p) == 0;
-    case Kind::kFloat64: return *static_cast<const double*>(p) == 0;
-    case Kind::kFloat32: return *static_cast<const float*>(p) == 0;
-    case Kind::kOptional: return !type.optional->has(p);
-    case Kind::kList: return type.list->size(p) == 0;
-    case Kind::kMap: return type.map->size(p) == 0;
-    case Kind::kAny: return !static_cast<const Any*>(p)->Present();
-    case Kind::kRecord: return false;
-  }
-  return false;
 }
 
 class Writer {
@@ -243,24 +227,6 @@ class Writer {
   std::string out_;
 };
 
-// Length of the valid UTF-8 sequence at text[i] (its code point in *cp), or 0.
-std::size_t DecodeRune(std::string_view text, std::size_t i, char32_t* cp) {
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  unsigned char b0 = byte(i);
-  std::size_t n = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 ? 2 : 0;
-  if (n == 0 || b0 > 0xF4 || i + n > text.size()) return 0;
-  char32_t value = b0 & (0x7F >> n);
-  for (std::size_t k = 1; k < n; ++k) {
-    unsigned char b = byte(i + k);
-    if ((b & 0xC0) != 0x80) return 0;
-    value = (value << 6) | (b & 0x3F);
-  }
-  static constexpr char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kMin[n] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  *cp = value;
-  return n;
-}
-
 void Writer::String(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out_ += '"';
@@ -289,14 +255,14 @@ void Writer::String(std::string_view text) {
       start = ++i;
       continue;
     }
-    char32_t cp = 0;
-    std::size_t n = DecodeRune(text, i, &cp);
-    if (n == 0) {
+    auto decoded = utf8::Decode(text, i);
+    if (!decoded) {
       flush(i);
       out_ += "\\ufffd";
       start = ++i;
       continue;
     }
+    const auto [cp, n] = *decoded;
     if (cp == 0x2028 || cp == 0x2029) {
       flush(i);
       out_ += cp == 0x2028 ? "\\u2028" : "\\u2029";

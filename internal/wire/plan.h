@@ -37,6 +37,15 @@ void* ResolveForWrite(void* base, const RecordInfo::Plan::Path& path);
 const Extras* ExtrasOf(const RecordInfo& record, const void* base);
 Extras* ExtrasOf(const RecordInfo& record, void* base);
 
+// Whether the value at p counts as empty for a field that is left out when
+// empty: "", false, zero, an absent optional, any or an empty list or map.
+// A record is never empty.
+bool IsEmpty(const void* p, const Type& type);
+
+// Sets the value at p as a JSON or YAML null does: optionals, lists, maps and
+// any values become absent; texts, numbers, booleans and records stay.
+void SetNull(void* p, const Type& type);
+
 // ASCII case-insensitive equality (other bytes compare exactly).
 bool EqualFold(std::string_view a, std::string_view b);
 

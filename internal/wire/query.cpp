@@ -17,23 +17,6 @@ namespace {
 
 using Pairs = std::map<std::string, std::vector<std::string>>;
 
-bool IsEmptyValue(const void* p, const Type& type) {
-  switch (type.kind) {
-    case Kind::kString: return static_cast<const std::string*>(p)->empty();
-    case Kind::kBool: return !*static_cast<const bool*>(p);
-    case Kind::kInt32: return *static_cast<const std::int32_t*>(p) == 0;
-    case Kind::kInt64: return *static_cast<const std::int64_t*>(p) == 0;
-    case Kind::kFloat64: return *static_cast<const double*>(p) == 0;
-    case Kind::kFloat32: return *static_cast<const float*>(p) == 0;
-    case Kind::kOptional: return !type.optional->has(p);
-    case Kind::kList: return type.list->size(p) == 0;
-    case Kind::kMap: return type.map->size(p) == 0;
-    case Kind::kAny: return !static_cast<const Any*>(p)->Present();
-    case Kind::kRecord: return false;
-  }
-  return false;
-}
-
 template <class I>
 std::string IntegerText(I value) {
   char buffer[24];
@@ -65,7 +48,7 @@ std::string ValueText(const void* p, const Type& type) {
 // A field's pairs replace those of its key; a list without elements gives none.
 void AddField(const void* p, const Field& field, Pairs& pairs) {
   const Type& type = field.FieldType();
-  if (field.empty == Omit && IsEmptyValue(p, type)) return;
+  if (field.empty == Omit && IsEmpty(p, type)) return;
   std::vector<std::string> values;
   if (type.kind != Kind::kList) {
     values.push_back(ValueText(p, type));

@@ -190,6 +190,33 @@ Extras* ExtrasOf(const RecordInfo& record, void* base) {
   return reinterpret_cast<Extras*>(static_cast<char*>(base) + *offset);
 }
 
+bool IsEmpty(const void* p, const Type& type) {
+  switch (type.kind) {
+    case Kind::kString: return static_cast<const std::string*>(p)->empty();
+    case Kind::kBool: return !*static_cast<const bool*>(p);
+    case Kind::kInt32: return *static_cast<const std::int32_t*>(p) == 0;
+    case Kind::kInt64: return *static_cast<const std::int64_t*>(p) == 0;
+    case Kind::kFloat64: return *static_cast<const double*>(p) == 0;
+    case Kind::kFloat32: return *static_cast<const float*>(p) == 0;
+    case Kind::kOptional: return !type.optional->has(p);
+    case Kind::kList: return type.list->size(p) == 0;
+    case Kind::kMap: return type.map->size(p) == 0;
+    case Kind::kAny: return !static_cast<const Any*>(p)->Present();
+    case Kind::kRecord: return false;
+  }
+  return false;
+}
+
+void SetNull(void* p, const Type& type) {
+  switch (type.kind) {
+    case Kind::kOptional: type.optional->reset(p); return;
+    case Kind::kList: type.list->set_present(p, false); return;
+    case Kind::kMap: type.map->set_present(p, false); return;
+    case Kind::kAny: static_cast<Any*>(p)->Reset(); return;
+    default: return;
+  }
+}
+
 bool EqualFold(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {

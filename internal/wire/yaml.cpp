@@ -76,7 +76,7 @@ class Reader {
  public:
   void Assign(const YAML::Node& node, void* p, const Type& type) {
     if (node.IsNull()) {
-      Null(p, type);
+      SetNull(p, type);
       return;
     }
     switch (type.kind) {
@@ -107,16 +107,6 @@ class Reader {
   std::optional<Error> first_error;
 
  private:
-  static void Null(void* p, const Type& type) {
-    switch (type.kind) {
-      case Kind::kOptional: type.optional->reset(p); return;
-      case Kind::kList: type.list->set_present(p, false); return;
-      case Kind::kMap: type.map->set_present(p, false); return;
-      case Kind::kAny: static_cast<Any*>(p)->Reset(); return;
-      default: return;
-    }
-  }
-
   template <class T>
   void Scalar(const YAML::Node& node, void* p, const Type& type, std::optional<T> value) {
     if (!node.IsScalar() || !value) return Mismatch(node, type);

@@ -1,32 +1,37 @@
-#include "internal/texttemplate/utf8.h"
+#include "internal/utf8/utf8.h"
 
-namespace tessocli::texttemplate::utf8 {
+namespace tessocli::utf8 {
 
-std::pair<char32_t, std::size_t> DecodeRune(std::string_view text, std::size_t i) {
+std::optional<DecodedRune> Decode(std::string_view text, std::size_t pos) {
+  if (pos >= text.size()) return std::nullopt;
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char b0 = byte(i);
-  if (b0 < 0x80) return {b0, 1};
-  std::size_t length = 0;
+  const unsigned char lead = byte(pos);
+  if (lead < 0x80) return DecodedRune{lead, 1};
+  std::size_t size = 0;
   char32_t rune = 0;
   char32_t minimum = 0;
-  if ((b0 & 0xE0) == 0xC0) {
-    length = 2, rune = b0 & 0x1F, minimum = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    length = 3, rune = b0 & 0x0F, minimum = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    length = 4, rune = b0 & 0x07, minimum = 0x10000;
+  if ((lead & 0xE0) == 0xC0) {
+    size = 2, rune = lead & 0x1F, minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    size = 3, rune = lead & 0x0F, minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    size = 4, rune = lead & 0x07, minimum = 0x10000;
   } else {
-    return {kReplacement, 1};
+    return std::nullopt;
   }
-  if (i + length > text.size()) return {kReplacement, 1};
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return {kReplacement, 1};
-    rune = (rune << 6) | (byte(i + k) & 0x3F);
+  if (pos + size > text.size()) return std::nullopt;
+  for (std::size_t k = 1; k < size; ++k) {
+    if ((byte(pos + k) & 0xC0) != 0x80) return std::nullopt;
+    rune = (rune << 6) | (byte(pos + k) & 0x3F);
   }
-  if (rune < minimum || rune > 0x10FFFF || (rune >= 0xD800 && rune <= 0xDFFF)) {
-    return {kReplacement, 1};
-  }
-  return {rune, length};
+  if (rune < minimum || rune > 0x10FFFF || (rune >= 0xD800 && rune <= 0xDFFF)) return std::nullopt;
+  return DecodedRune{rune, size};
+}
+
+std::pair<char32_t, std::size_t> DecodeRune(std::string_view text, std::size_t i) {
+  auto rune = Decode(text, i);
+  if (!rune) return {kReplacement, 1};
+  return {rune->code_point, rune->size};
 }
 
 std::size_t RuneCount(std::string_view text) {
@@ -57,4 +62,4 @@ void AppendRune(std::string& out, char32_t r) {
   }
 }
 
-}  // namespace tessocli::texttemplate::utf8
+}  // namespace tessocli::utf8
