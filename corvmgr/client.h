@@ -35,7 +35,7 @@ class Client : public tesseracirra::ClientCore {
   std::unique_ptr<tesseracirra::ServiceVersionService> ServiceVersion;
 };
 
-using ClientOpt = std::function<Status(Client&)>;
+using ClientOpt = tesseracirra::ClientOption<Client>;
 
 std::shared_ptr<Client> NewClient(std::shared_ptr<http::Client> client);
 Result<std::shared_ptr<Client>> New(std::shared_ptr<http::Client> client, std::initializer_list<ClientOpt> options = {});

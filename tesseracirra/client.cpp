@@ -46,16 +46,10 @@ std::shared_ptr<Client> NewClient(std::shared_ptr<http::Client> client) {
 }
 
 Result<std::shared_ptr<Client>> New(std::shared_ptr<http::Client> client, std::initializer_list<ClientOpt> options) {
-  auto made = NewClient(std::move(client));
-  for (const ClientOpt& option : options) {
-    if (auto status = option(*made); !status) return Fail(status.error());
-  }
-  return made;
+  return NewWithOptions<Client>(std::move(client), options);
 }
 
-ClientOpt SetBaseURL(std::string text) {
-  return [text = std::move(text)](Client& client) { return client.SetBaseURLText(text); };
-}
+ClientOpt SetBaseURL(std::string text) { return BaseURLOption<Client>(std::move(text)); }
 
 ClientOpt SetUserAgent(std::string text) {
   return [text = std::move(text)](Client& client) {

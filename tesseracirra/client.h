@@ -49,7 +49,7 @@ class Client : public ClientCore {
   std::unique_ptr<ServiceVersionService> ServiceVersion;
 };
 
-using ClientOpt = std::function<Status(Client&)>;
+using ClientOpt = ClientOption<Client>;
 
 // A client over the given HTTP client (the default client when null), with
 // the options applied in order; the first failing option ends the call.

@@ -3,6 +3,8 @@
 // agent, the HTTP client, request building and Do. The clients differ only in
 // their service objects and in how SetUserAgent combines texts.
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -54,5 +56,27 @@ class ClientCore : public RequestDoer, public GZipRequestDoer, public PlainReque
 // its error replaces the transport's.
 Result<http::Response> DoRequestWithClient(const Context& ctx, const http::Client& client,
                                            const http::Request& request);
+
+// An option of a client of type C, applied once when the client is made.
+template <class C>
+using ClientOption = std::function<Status(C&)>;
+
+// A client of type C over client (the default client when null) with the
+// options applied in order; the first failing option ends the call.
+template <class C>
+Result<std::shared_ptr<C>> NewWithOptions(std::shared_ptr<http::Client> client,
+                                          std::initializer_list<ClientOption<C>> options) {
+  auto made = std::make_shared<C>(std::move(client));
+  for (const ClientOption<C>& option : options) {
+    if (auto status = option(*made); !status) return Fail(status.error());
+  }
+  return made;
+}
+
+// The option that parses text as the base URL of a client of type C.
+template <class C>
+ClientOption<C> BaseURLOption(std::string text) {
+  return [text = std::move(text)](C& client) { return client.SetBaseURLText(text); };
+}
 
 }  // namespace tessocli::tesseracirra
