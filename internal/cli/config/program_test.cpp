@@ -1,10 +1,7 @@
 // The built program with a configuration directory of its own: profile
 // loading at start-up, its failure, and the config commands end to end.
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "internal/testsupport/run_program.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,13 +21,7 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::Not;
 
-const std::string kProgram = std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
-
-struct Process {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using Process = tessocli::testsupport::ProgramResult;
 
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path);
@@ -53,41 +46,13 @@ class Program : public ::testing::Test {
   void WriteConfig(const std::string& content) const { std::ofstream(ConfigFile()) << content; }
 
   // Runs the program with a clean environment plus `env`, `input` on its
-  // standard input (a file, so never a terminal).
+  // standard input.
   Process Run(const std::vector<std::string>& args, const std::string& input = "",
               const std::vector<std::string>& env = {}) const {
-    const fs::path in = home_ / "stdin", out = home_ / "stdout", err = home_ / "stderr";
-    std::ofstream(in) << input;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-
-    std::vector<std::string> argv = {kProgram};
-    argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> environment = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string(),
                                             "PATH=/usr/bin:/bin"};
     environment.insert(environment.end(), env.begin(), env.end());
-    auto pointers = [](std::vector<std::string>& texts) {
-      std::vector<char*> out;
-      for (auto& text : texts) out.push_back(text.data());
-      out.push_back(nullptr);
-      return out;
-    };
-    auto argp = pointers(argv);
-    auto envp = pointers(environment);
-    pid_t pid = 0;
-    Process result;
-    if (posix_spawn(&pid, kProgram.c_str(), &actions, nullptr, argp.data(), envp.data()) == 0) {
-      int status = 0;
-      ::waitpid(pid, &status, 0);
-      result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.out = Slurp(out);
-    result.err = Slurp(err);
-    return result;
+    return tessocli::testsupport::RunProgram({.args = args, .env = environment, .input = input});
   }
 
   static unsigned Mode(const fs::path& path) {
@@ -104,7 +69,7 @@ TEST_F(Program, UnreadableConfigurationEndsRunsThatLoadIt) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"config", "list"}, {"config", "set", "output", "json"}}) {
     SCOPED_TRACE(args[1]);
     Process p = Run(args);
-    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.exit_status, 1);
     EXPECT_EQ(p.out, "");
     EXPECT_THAT(p.err, MatchesRegex("[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} "
                                     "Error loading config: [^\n]+\n"));
@@ -113,14 +78,14 @@ TEST_F(Program, UnreadableConfigurationEndsRunsThatLoadIt) {
            {"--help"}, {"config", "--help"}, {"config", "list", "--help"}, {"--version"}, {"iam"}, {}}) {
     SCOPED_TRACE(::testing::PrintToString(args));
     Process p = Run(args);
-    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.exit_status, 0);
     EXPECT_THAT(p.err, Not(HasSubstr("Error loading config")));
   }
   // A file that cannot be read (root reads any file, so a pipe stands in).
   fs::remove(ConfigFile());
   ASSERT_EQ(::mkfifo(ConfigFile().c_str(), 0600), 0);
   Process p = Run({"config", "list"});
-  EXPECT_EQ(p.status, 1);
+  EXPECT_EQ(p.exit_status, 1);
   EXPECT_THAT(p.err, HasSubstr("Error loading config: read " + ConfigFile().string() + ": not a regular file\n"));
 }
 
@@ -141,7 +106,7 @@ TEST_F(Program, ProfileSelectionReachesTheConfigCommands) {
     SCOPED_TRACE(c.wantTable);
     WriteConfig("[work]\n[team]\n");
     Process p = Run(c.args, "", c.env);
-    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.exit_status, 0) << p.err;
     EXPECT_EQ(p.out, "Updated property 'project_id'\n");
     EXPECT_THAT(Slurp(ConfigFile()), HasSubstr(fmt::format("[{}]\nproject_id = '{}'", c.wantTable, id)));
     EXPECT_EQ(Mode(ConfigFile()), 0600u);
@@ -151,12 +116,12 @@ TEST_F(Program, ProfileSelectionReachesTheConfigCommands) {
 TEST_F(Program, DeleteAnsweredThroughStandardInput) {
   WriteConfig("[work]\n[team]\n");
   Process no = Run({"config", "delete", "work"}, "n\n");
-  EXPECT_EQ(no.status, 0);
+  EXPECT_EQ(no.exit_status, 0);
   EXPECT_EQ(no.out, "? Are you sure you want to delete: work (y/N) \nProfile not deleted\n");
   EXPECT_THAT(Slurp(ConfigFile()), HasSubstr("[work]"));
 
   Process yes = Run({"config", "rm", "work"}, "y\n");
-  EXPECT_EQ(yes.status, 0);
+  EXPECT_EQ(yes.exit_status, 0);
   EXPECT_THAT(yes.out, HasSubstr("Profile 'work' deleted\n"));
   EXPECT_THAT(Slurp(ConfigFile()), Not(HasSubstr("[work]")));
 }

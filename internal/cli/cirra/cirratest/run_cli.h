@@ -1,19 +1,16 @@
 #pragma once
-// Runs the built tessocli binary as a child process with a clean environment
-// (its own HOME and XDG_CONFIG_HOME, no TCLI_ variables), feeding standard input
-// and capturing standard output, standard error and the exit status.
+// Runs the built tessocli binary in a sandbox with a clean environment (its
+// own HOME and XDG_CONFIG_HOME, no TCLI_ variables).
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "internal/testsupport/run_program.h"
+
 namespace tessocli::cirratest {
 
-struct CliResult {
-  int exit_status = -1;
-  std::string out;
-  std::string err;
-};
+using CliResult = testsupport::ProgramResult;
 
 // A temporary home with a configuration file whose default profile points at
 // base_url with the fake service's keys and the given project.
@@ -34,7 +31,5 @@ class CliSandbox {
  private:
   std::filesystem::path dir_;
 };
-
-std::filesystem::path TessocliBinary();
 
 }  // namespace tessocli::cirratest

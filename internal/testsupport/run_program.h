@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built tessocli program as a child process with exactly the
+// environment a test gives it, feeding standard input through a pipe (never a
+// terminal) and capturing standard output, standard error and the exit status.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tessocli::testsupport {
+
+struct ProgramResult {
+  int exit_status = -1;  // -1: not started, killed or ended by a signal
+  std::string out;
+  std::string err;
+};
+
+struct ProgramRun {
+  std::vector<std::string> args;  // without the program name
+  std::vector<std::string> env;   // the child's whole environment, "NAME=value"
+  std::string input;              // standard input, then end of file
+  std::filesystem::path dir;      // working directory; empty: the test's own
+};
+
+// The built program (a test that runs it depends on the program target).
+std::filesystem::path ProgramPath();
+
+// Runs the program and waits for it; a run still going after 30 seconds is
+// killed. A program that cannot start gives exit status -1 and says so on
+// err; no pipe to be had throws std::runtime_error.
+ProgramResult RunProgram(const ProgramRun& run);
+
+}  // namespace tessocli::testsupport
