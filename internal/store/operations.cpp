@@ -15,29 +15,25 @@ namespace tessocli::store {
 const Store& Operations::self() const { return static_cast<const Store&>(*this); }
 
 // Each forwarding row: refuse a service outside the family before anything is
-// sent, then hand the arguments to the cloud client's call.
-#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Family, Call)           \
-  Result<R> Operations::Operation Parameters {                                              \
-    if (auto supported = self().Supports(Services::Family); !supported) {                    \
-      return Fail(supported.error());                                                       \
-    }                                                                                       \
-    [[maybe_unused]] const Context& ctx = self().ctx();                                     \
-    tesseracirra::Client& client = *self().cloud();                                         \
-    return Call;                                                                            \
+// sent, then hand the arguments to the call on the cloud or manager client.
+#define TESSOCLI_STORE_CALL(R, Operation, Parameters, Family, ClientType, which, Call) \
+  Result<R> Operations::Operation Parameters {                                       \
+    if (auto supported = self().Supports(Services::Family); !supported) {             \
+      return Fail(supported.error());                                                \
+    }                                                                                \
+    [[maybe_unused]] const Context& ctx = self().ctx();                              \
+    ClientType& client = *self().which();                                            \
+    return Call;                                                                     \
   }
-#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Family, Call)           \
-  Result<R> Operations::Operation Parameters {                                              \
-    if (auto supported = self().Supports(Services::Family); !supported) {                    \
-      return Fail(supported.error());                                                       \
-    }                                                                                       \
-    [[maybe_unused]] const Context& ctx = self().ctx();                                     \
-    corvmgr::Client& client = *self().manager();                                            \
-    return Call;                                                                            \
-  }
+#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Family, Call) \
+  TESSOCLI_STORE_CALL(R, Operation, Parameters, Family, tesseracirra::Client, cloud, Call)
+#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Family, Call) \
+  TESSOCLI_STORE_CALL(R, Operation, Parameters, Family, corvmgr::Client, manager, Call)
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
 #undef TESSOCLI_STORE_FORWARD
 #undef TESSOCLI_STORE_MANAGER
 #undef TESSOCLI_STORE_OWN
+#undef TESSOCLI_STORE_CALL
 
 }  // namespace tessocli::store

@@ -46,63 +46,49 @@ class ClustersPage {
 
 using ProcessList = wire::List<tesseracirra::Process>;
 
+// The three uses below need only each row's signature: every kind of row
+// maps onto TESSOCLI_STORE_SIGNATURE, which each use defines for itself.
+#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
+  TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
+  TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
+  TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters)
+
 // ---- one interface per operation ------------------------------------------
-#define TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters) \
+#define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) \
   class Interface {                                                  \
    public:                                                           \
     virtual ~Interface() = default;                                  \
     virtual Result<R> Operation Parameters = 0;                      \
   };
-#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
-  TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters)
-#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
-  TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters)
-#define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
-  TESSOCLI_STORE_INTERFACE(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
-#undef TESSOCLI_STORE_FORWARD
-#undef TESSOCLI_STORE_MANAGER
-#undef TESSOCLI_STORE_OWN
-#undef TESSOCLI_STORE_INTERFACE
+#undef TESSOCLI_STORE_SIGNATURE
 
 // ---- interfaces of several operations -------------------------------------
 class CirraClusterGetterUpdater : public virtual CirraClusterDescriber,
                                   public virtual ClusterUpdater {};
 
 // ---- the operations, implemented once for Store ---------------------------
-#define TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters) public virtual Interface,
-#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
-  TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters)
-#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
-  TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters)
-#define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
-  TESSOCLI_STORE_BASE(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) public virtual Interface,
 class Operations :
 #include "internal/store/operations.inc"
     public CirraClusterGetterUpdater {
-#undef TESSOCLI_STORE_FORWARD
-#undef TESSOCLI_STORE_MANAGER
-#undef TESSOCLI_STORE_OWN
-#undef TESSOCLI_STORE_BASE
+#undef TESSOCLI_STORE_SIGNATURE
  public:
   ~Operations() override = default;
 
-#define TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters) \
+#define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) \
   Result<R> Operation Parameters override;
-#define TESSOCLI_STORE_FORWARD(Interface, R, Operation, Parameters, Services, Call) \
-  TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters)
-#define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Services, Call) \
-  TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters)
-#define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters) \
-  TESSOCLI_STORE_DECLARE(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
-#undef TESSOCLI_STORE_FORWARD
-#undef TESSOCLI_STORE_MANAGER
-#undef TESSOCLI_STORE_OWN
-#undef TESSOCLI_STORE_DECLARE
+#undef TESSOCLI_STORE_SIGNATURE
 
  private:
   const Store& self() const;
 };
+
+#undef TESSOCLI_STORE_FORWARD
+#undef TESSOCLI_STORE_MANAGER
+#undef TESSOCLI_STORE_OWN
 
 }  // namespace tessocli::store
