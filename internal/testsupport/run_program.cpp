@@ -74,7 +74,7 @@ ProgramResult RunProgram(const ProgramRun& run) {
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
   if (!run.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
 
-  const std::string program = ProgramPath().string();
+  const std::string program = (run.program.empty() ? ProgramPath() : run.program).string();
   std::vector<std::string> argv_text{program};
   argv_text.insert(argv_text.end(), run.args.begin(), run.args.end());
   std::vector<std::string> env_text = run.env;

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built tessocli program as a child process with exactly the
-// environment a test gives it, feeding standard input through a pipe (never a
+// Runs a program (the built tessocli unless a test names another) as a child
+// process with exactly the environment the test gives it, feeding standard input through a pipe (never a
 // terminal) and capturing standard output, standard error and the exit status.
 
 #include <filesystem>
@@ -20,6 +20,7 @@ struct ProgramRun {
   std::vector<std::string> env;   // the child's whole environment, "NAME=value"
   std::string input;              // standard input, then end of file
   std::filesystem::path dir;      // working directory; empty: the test's own
+  std::filesystem::path program;  // empty: ProgramPath()
 };
 
 // The built program (a test that runs it depends on the program target).
