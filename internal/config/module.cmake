@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_config DEPS tessocli_errors fmt::fmt PkgConfig::TOMLPP)
+tessocli_library(NAME tessocli_config DEPS tessocli_errors fmt::fmt tessocli_tomlplusplus)
 tessocli_test(NAME config_test DEPS tessocli_config)
