@@ -9,4 +9,15 @@ tesseracirra::ListOptions ListOpts::NewListOptions() const {
   return options;
 }
 
+tesseracirra::ProcessMeasurementListOptions MetricsOpts::NewProcessMetricsListOptions() const {
+  tesseracirra::ProcessMeasurementListOptions options;
+  options.ListOptions = NewListOptions();
+  options.Granularity = Granularity;
+  options.Period = Period;
+  options.Start = Start;
+  options.End = End;
+  options.M = MeasurementType;
+  return options;
+}
+
 }  // namespace tessocli::cli

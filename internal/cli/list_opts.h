@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tesseracirra/measurements_records.h"
 #include "tesseracirra/records_core.h"
 
 namespace tessocli::cli {
@@ -24,6 +25,10 @@ struct MetricsOpts : ListOpts {
   std::string Start;                         // --start
   std::string End;                           // --end
   std::vector<std::string> MeasurementType;  // --type
+
+  // The list options, then granularity, period, start and end copied and the
+  // metric names taken from --type.
+  tesseracirra::ProcessMeasurementListOptions NewProcessMetricsListOptions() const;
 };
 
 }  // namespace tessocli::cli
