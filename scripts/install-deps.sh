@@ -6,7 +6,7 @@ packages=(
   nlohmann-json3-dev libtomlplusplus-dev libyaml-cpp-dev
   libcurl4-openssl-dev libssl-dev libidn-dev libfmt-dev libboost-url1.81-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
-  openssl curl bash
+  openssl curl bash binutils
 )
 missing=()
 for p in "${packages[@]}"; do
