@@ -8,4 +8,4 @@ target_link_libraries(tessocli PRIVATE tessocli_cli_root tessocli_config tessocl
   CURL::libcurl OpenSSL::SSL OpenSSL::Crypto)
 # Libraries nothing refers to are left out; with the stand-ins of lazy_*.cpp
 # that includes libcurl and OpenSSL, which are then opened on first use.
-target_link_options(tessocli PRIVATE -Wl,--as-needed)
+target_link_options(tessocli PRIVATE -Wl,--as-needed -static-libstdc++ -static-libgcc)

@@ -1,11 +1,11 @@
 tessocli_library(NAME tessocli_cli_root
   DEPS tessocli_cmdline tessocli_version tessocli_cli_config tessocli_cli_cirra tessocli_cli_corvane
-       tessocli_cli_ambrel tessocli_cli_iam fmt::fmt)
+       tessocli_cli_ambrel tessocli_cli_iam tessocli_fmt)
 tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_require tessocli_testsupport)
 if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
   add_dependencies(root_test tessocli)
 endif()
-tessocli_benchmark(NAME startup_bench DEPS fmt::fmt)
+tessocli_benchmark(NAME startup_bench DEPS tessocli_fmt)
 if(TARGET startup_bench AND TESSOCLI_BUILD_BENCHMARKS)
   add_dependencies(startup_bench tessocli)
 endif()
