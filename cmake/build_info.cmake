@@ -1,10 +1,5 @@
-# Build values baked into the binary: never read from a file at run time.
-execute_process(COMMAND git rev-parse HEAD
-  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-  OUTPUT_VARIABLE TESSOCLI_GIT_REVISION OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-if(NOT TESSOCLI_GIT_REVISION)
-  set(TESSOCLI_GIT_REVISION "unknown")
-endif()
+# Build values baked into the binary: never read from a file at run time. The
+# source revision is read at every build instead (internal/version).
 string(TOLOWER "${CMAKE_SYSTEM_NAME}" TESSOCLI_OS)
 set(TESSOCLI_ARCH "${CMAKE_SYSTEM_PROCESSOR}")
 if(TESSOCLI_ARCH STREQUAL "x86_64")

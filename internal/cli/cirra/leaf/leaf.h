@@ -67,21 +67,34 @@ Status PreRunWithoutOutput(Opts& opts, cmdline::Command& cmd) {
       {[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context())});
 }
 
-// A command that prints one result made from its first positional argument
-// (when it has one) by opts->Run(): describe, pause, start and the like. Opts
-// has GlobalOpts and OutputOpts, a `store`, a `name` and Run().
+// The common frame of a command that prints: the pre-run chain with the
+// output set-up for tmpl, and a run step that copies the first positional
+// argument into opts->name (when the record has one) before opts->Run().
 template <class Opts>
-std::unique_ptr<cmdline::Command> OutputCommand(std::shared_ptr<Opts> opts, const Texts& texts,
-                                                std::string tmpl) {
+std::unique_ptr<cmdline::Command> PrintingCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                  std::string tmpl) {
   auto cmd = NewCommand(texts);
-  cmd->PreRunE = [opts, tmpl](cmdline::Command& c, const cmdline::ArgList&) {
+  cmd->PreRunE = [opts, tmpl = std::move(tmpl)](cmdline::Command& c, const cmdline::ArgList&) {
     return PreRunWithOutput(*opts, c, tmpl);
   };
   cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
-    if (!args.empty()) opts->name = args[0];
+    if constexpr (requires { opts->name = args[0]; }) {
+      if (!args.empty()) opts->name = args[0];
+    }
     return opts->Run();
   };
   AddProjectIDFlag(*cmd, *opts);
+  return cmd;
+}
+
+// A command that prints one result made from its first positional argument
+// (when it has one) by opts->Run(): describe, pause, start and the like. Opts
+// has GlobalOpts and OutputOpts, a `store`, Run() and, when it takes an
+// argument, a `name`.
+template <class Opts>
+std::unique_ptr<cmdline::Command> OutputCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                std::string tmpl) {
+  auto cmd = PrintingCommand(opts, texts, std::move(tmpl));
   AddOutputFlag(*cmd, *opts);
   return cmd;
 }
@@ -92,13 +105,8 @@ std::unique_ptr<cmdline::Command> OutputCommand(std::shared_ptr<Opts> opts, cons
 template <class Opts>
 std::unique_ptr<cmdline::Command> ListCommand(std::shared_ptr<Opts> opts, const Texts& texts,
                                               std::string tmpl) {
-  auto cmd = NewCommand(texts);
-  cmd->PreRunE = [opts, tmpl](cmdline::Command& c, const cmdline::ArgList&) {
-    return PreRunWithOutput(*opts, c, tmpl);
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto cmd = PrintingCommand(opts, texts, std::move(tmpl));
   AddListFlags(*cmd, *opts);
-  AddProjectIDFlag(*cmd, *opts);
   AddOutputFlag(*cmd, *opts);
   return cmd;
 }
@@ -108,16 +116,7 @@ std::unique_ptr<cmdline::Command> ListCommand(std::shared_ptr<Opts> opts, const 
 template <class Opts>
 std::unique_ptr<cmdline::Command> WatchCommand(std::shared_ptr<Opts> opts, const Texts& texts,
                                                std::string tmpl) {
-  auto cmd = NewCommand(texts);
-  cmd->PreRunE = [opts, tmpl](cmdline::Command& c, const cmdline::ArgList&) {
-    return PreRunWithOutput(*opts, c, tmpl);
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
-    opts->name = args.at(0);
-    return opts->Run();
-  };
-  AddProjectIDFlag(*cmd, *opts);
-  return cmd;
+  return PrintingCommand(opts, texts, std::move(tmpl));
 }
 
 // A delete command: after the project check and the store, the first

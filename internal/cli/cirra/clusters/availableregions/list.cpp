@@ -26,19 +26,15 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   auto opts = std::make_shared<ListOpts>();
-  auto cmd = leaf::NewCommand({.use = "list",
-                               .aliases = {"ls"},
-                               .shortText = "List available regions for your project.",
-                               .args = require::NoArgs()});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    return leaf::PreRunWithOutput(*opts, c, kListTemplate);
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto cmd = leaf::OutputCommand(opts,
+                                 {.use = "list",
+                                  .aliases = {"ls"},
+                                  .shortText = "List available regions for your project.",
+                                  .args = require::NoArgs()},
+                                 kListTemplate);
   cmd->Flags().StringVar(&opts->provider, "provider", "",
                          "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
   cmd->Flags().StringVar(&opts->tier, "tier", "", "Tier for each data-bearing server in the cluster.");
-  leaf::AddProjectIDFlag(*cmd, *opts);
-  leaf::AddOutputFlag(*cmd, *opts);
   (void)cmd->MarkFlagRequired("provider");
   (void)cmd->MarkFlagRequired("tier");
   return cmd;
