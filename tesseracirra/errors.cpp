@@ -1,8 +1,5 @@
 #include "tesseracirra/errors.h"
 
-#include <cstdio>
-#include <ctime>
-
 #include <fmt/core.h>
 
 #include "internal/config/logger.h"
@@ -34,11 +31,6 @@ namespace {
 std::string WithoutBodyText(std::string message) {
   if (auto cut = message.find("; last read"); cut != std::string::npos) message.resize(cut);
   return message;
-}
-
-void LogDebug(std::string_view message) {
-  std::string line = config::LogLine(std::time(nullptr), message);
-  std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ std::optional<Error> CheckResponse(const std::shared_ptr<http::Response>& respon
       error.Reason = body.Reason;
       error.Detail = body.Detail;
       if (!decoded) {
-        LogDebug(fmt::format("[DEBUG] unmarshal error response: {}", WithoutBodyText(decoded.error().Message())));
+        config::Log(fmt::format("[DEBUG] unmarshal error response: {}", WithoutBodyText(decoded.error().Message())));
         error.Reason = *text;
       }
     }

@@ -17,10 +17,14 @@ std::string LogLine(std::time_t when, std::string_view message) {
   return line;
 }
 
-void LogFatal(std::string_view message) {
+void Log(std::string_view message) {
   std::string line = LogLine(std::time(nullptr), message);
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
+}
+
+void LogFatal(std::string_view message) {
+  Log(message);
   std::exit(1);
 }
 
