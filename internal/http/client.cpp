@@ -32,14 +32,6 @@ bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-std::string TitleMethod(std::string_view method) {
-  std::string title(method);
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  }
-  return title;
-}
-
 Error RequestError(const Request& request, std::string_view what) {
   return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(request.url), what);
 }

@@ -72,14 +72,6 @@ CURLcode InstallRoots(CURL*, void* ssl_ctx, void* user) {
   return CURLE_OK;
 }
 
-std::string TitleMethod(std::string_view method) {
-  std::string title(method);
-  for (std::size_t i = 1; i < title.size(); ++i) {
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  }
-  return title;
-}
-
 }  // namespace
 
 struct CurlTransport::Pool {

@@ -1,6 +1,7 @@
 #include "internal/http/message.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 namespace tessocli::http {
@@ -78,6 +79,14 @@ void DrainAndClose(Response& response, std::size_t limit) {
     }
   }
   response.body->Close();
+}
+
+std::string TitleMethod(std::string_view method) {
+  std::string title(method);
+  for (std::size_t i = 1; i < title.size(); ++i) {
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  }
+  return title;
 }
 
 }  // namespace tessocli::http

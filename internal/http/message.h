@@ -34,6 +34,9 @@ class Headers {
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 
+// The method as request errors name it: "Get", "Post".
+std::string TitleMethod(std::string_view method);
+
 struct Request {
   std::string method = "GET";
   std::string url;  // absolute

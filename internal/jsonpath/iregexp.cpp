@@ -69,10 +69,10 @@ std::optional<std::u32string> DecodeAll(std::string_view text, bool strict) {
   return out;
 }
 
-struct Node {
+struct RegexNode {
   enum class Kind { Empty, Class, Begin, End, Concat, Alt, Repeat } kind = Kind::Empty;
   int class_index = 0;
-  std::vector<Node> children;
+  std::vector<RegexNode> children;
   int min = 0, max = 0;
 };
 
@@ -124,8 +124,8 @@ class RegexCompiler {
   bool AtEnd() const { return pos_ >= p_.size(); }
   char32_t Peek() const { return p_[pos_]; }
 
-  std::optional<Node> ParseAlternation() {
-    Node alt{Node::Kind::Alt};
+  std::optional<RegexNode> ParseAlternation() {
+    RegexNode alt{RegexNode::Kind::Alt};
     while (true) {
       auto branch = ParseBranch();
       if (!branch) return std::nullopt;
@@ -137,8 +137,8 @@ class RegexCompiler {
     return alt;
   }
 
-  std::optional<Node> ParseBranch() {
-    Node concat{Node::Kind::Concat};
+  std::optional<RegexNode> ParseBranch() {
+    RegexNode concat{RegexNode::Kind::Concat};
     while (!AtEnd() && Peek() != '|' && Peek() != ')') {
       auto piece = ParsePiece();
       if (!piece) return std::nullopt;
@@ -147,7 +147,7 @@ class RegexCompiler {
     return concat;
   }
 
-  std::optional<Node> ParsePiece() {
+  std::optional<RegexNode> ParsePiece() {
     auto atom = ParseAtom();
     if (!atom || AtEnd()) return atom;
     int min, max;
@@ -160,8 +160,8 @@ class RegexCompiler {
         break;
       default: return atom;
     }
-    if (atom->kind == Node::Kind::Begin || atom->kind == Node::Kind::End) return std::nullopt;
-    Node repeat{Node::Kind::Repeat};
+    if (atom->kind == RegexNode::Kind::Begin || atom->kind == RegexNode::Kind::End) return std::nullopt;
+    RegexNode repeat{RegexNode::Kind::Repeat};
     repeat.min = min;
     repeat.max = max;
     repeat.children.push_back(std::move(*atom));
@@ -195,7 +195,7 @@ class RegexCompiler {
     return max == kUnbounded || min <= max;
   }
 
-  std::optional<Node> ParseAtom() {
+  std::optional<RegexNode> ParseAtom() {
     char32_t c = Peek();
     switch (c) {
       case '(': {
@@ -207,8 +207,8 @@ class RegexCompiler {
         ++pos_;
         return inner;
       }
-      case '^': ++pos_; return Node{Node::Kind::Begin};
-      case '$': ++pos_; return Node{Node::Kind::End};
+      case '^': ++pos_; return RegexNode{RegexNode::Kind::Begin};
+      case '$': ++pos_; return RegexNode{RegexNode::Kind::End};
       case '.': {
         ++pos_;
         Regex::CharClass dot{true, {{'\n', '\n'}, {'\r', '\r'}}};
@@ -264,7 +264,7 @@ class RegexCompiler {
     return true;
   }
 
-  std::optional<Node> ParseClassExpression() {
+  std::optional<RegexNode> ParseClassExpression() {
     ++pos_;  // '['
     Regex::CharClass cls;
     if (!AtEnd() && Peek() == '^') cls.negated = true, ++pos_;
@@ -299,9 +299,9 @@ class RegexCompiler {
     return ClassNode(std::move(cls));
   }
 
-  Node ClassNode(Regex::CharClass cls) {
+  RegexNode ClassNode(Regex::CharClass cls) {
     classes_.push_back(std::move(cls));
-    Node node{Node::Kind::Class};
+    RegexNode node{RegexNode::Kind::Class};
     node.class_index = static_cast<int>(classes_.size() - 1);
     return node;
   }
@@ -315,24 +315,24 @@ class RegexCompiler {
   }
   int Here() const { return static_cast<int>(program_.size()); }
 
-  bool Emit(const Node& node) {
+  bool Emit(const RegexNode& node) {
     switch (node.kind) {
-      case Node::Kind::Empty: return true;
-      case Node::Kind::Class: return Push({Op::Char, node.class_index});
-      case Node::Kind::Begin: return Push({Op::AssertBegin});
-      case Node::Kind::End: return Push({Op::AssertEnd});
-      case Node::Kind::Concat:
-        for (const Node& child : node.children) {
+      case RegexNode::Kind::Empty: return true;
+      case RegexNode::Kind::Class: return Push({Op::Char, node.class_index});
+      case RegexNode::Kind::Begin: return Push({Op::AssertBegin});
+      case RegexNode::Kind::End: return Push({Op::AssertEnd});
+      case RegexNode::Kind::Concat:
+        for (const RegexNode& child : node.children) {
           if (!Emit(child)) return false;
         }
         return true;
-      case Node::Kind::Alt: return EmitAlternation(node.children);
-      case Node::Kind::Repeat: return EmitRepeat(node.children.front(), node.min, node.max);
+      case RegexNode::Kind::Alt: return EmitAlternation(node.children);
+      case RegexNode::Kind::Repeat: return EmitRepeat(node.children.front(), node.min, node.max);
     }
     return false;
   }
 
-  bool EmitAlternation(const std::vector<Node>& branches) {
+  bool EmitAlternation(const std::vector<RegexNode>& branches) {
     std::vector<int> jumps;
     for (std::size_t i = 0; i < branches.size(); ++i) {
       bool last = i + 1 == branches.size();
@@ -349,7 +349,7 @@ class RegexCompiler {
     return true;
   }
 
-  bool EmitRepeat(const Node& body, int min, int max) {
+  bool EmitRepeat(const RegexNode& body, int min, int max) {
     for (int i = 0; i < min; ++i) {
       if (!Emit(body)) return false;
     }
