@@ -72,7 +72,7 @@ J ToJson(const YAML::Node& node) {
   }
 }
 
-class Reader {
+class YamlReader {
  public:
   void Assign(const YAML::Node& node, void* p, const Type& type) {
     if (node.IsNull()) {
@@ -177,7 +177,7 @@ Status DecodeYAML(std::string_view text, MutRef target) {
     return Fail(Errorf("yaml: {}", e.what()));
   }
   if (!document.IsDefined() || document.IsNull()) return Ok();
-  Reader reader;
+  YamlReader reader;
   try {
     reader.Assign(document, target.ptr, *target.type);
   } catch (const YAML::Exception& e) {
