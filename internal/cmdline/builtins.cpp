@@ -28,7 +28,12 @@ struct Completion {
   int directive = kDirectiveDefault;
 };
 
+// The shell scripts read every output line as a candidate, so a description
+// keeps only its first line.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
+
 std::string Entry(std::string_view value, std::string_view description) {
+  description = FirstLine(description);
   if (description.empty()) return std::string(value);
   return fmt::format("{}\t{}", value, description);
 }
@@ -70,7 +75,7 @@ Completion CompleteWords(Command& command, const ArgList& rest, std::string_view
   }
   for (const auto& valid : command.ValidArgs) {
     std::string_view value = std::string_view(valid).substr(0, valid.find('\t'));
-    if (value.starts_with(typed)) result.candidates.push_back(valid);
+    if (value.starts_with(typed)) result.candidates.push_back(std::string(FirstLine(valid)));
   }
   if (!result.candidates.empty() || command.HasAvailableSubCommands() || !command.ValidArgs.empty()) {
     result.directive = kDirectiveNoFileComp;

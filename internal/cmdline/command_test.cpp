@@ -336,11 +336,12 @@ TEST(Complete, OffersCommandsFlagsValidArgumentsAndFileKinds) {
   std::string profile, file;
   root.PersistentFlags().StringVar(&profile, "profile", "P", "", "Profile.");
   auto& group = root.AddCommand(Group("cirra"));
+  group.Short = "A group.\nOf cloud commands.";
   root.AddCommand(Group("config"));
   auto& leaf = group.AddCommand(std::make_unique<Command>("start"));
-  leaf.ValidArgs = {"automated\tAutomated restore", "download"};
+  leaf.ValidArgs = {"automated\tAutomated restore\nfrom a snapshot", "download"};
   leaf.Run = [](Command&, const ArgList&) {};
-  leaf.Flags().StringVar(&file, "file", "", "A file.");
+  leaf.Flags().StringVar(&file, "file", "", "A file.\nSee https://docs.example/files");
   ASSERT_TRUE(leaf.MarkFlagFilename("file", {"json", "yaml"}));
 
   struct Case {

@@ -1,16 +1,20 @@
 #include "internal/config/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace tessocli::config {
 namespace {
+
+constexpr int kMaxLinkHops = 40;
 
 Error PathError(std::string_view op, std::string_view path, int err) {
   return Errorf("{} {}: {}", op, path, std::strerror(err));
@@ -28,6 +32,47 @@ Status WriteAll(int fd, std::string_view content, const std::string& path) {
   return Ok();
 }
 
+// The file that `path` finally names, following symbolic links (relative
+// ones from their own directory). The target need not exist.
+Result<std::string> FollowLinks(const std::string& path) {
+  std::filesystem::path current(path);
+  for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+    struct stat info {};
+    if (::lstat(current.c_str(), &info) != 0) {
+      if (errno == ENOENT) return current.string();
+      return Fail(PathError("stat", current.string(), errno));
+    }
+    if (!S_ISLNK(info.st_mode)) return current.string();
+    std::error_code error;
+    std::filesystem::path target = std::filesystem::read_symlink(current, error);
+    if (error) return Fail(PathError("readlink", current.string(), error.value()));
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  return Fail(PathError("open", path, ELOOP));
+}
+
+// A replaced file keeps its owner, group and mode; a new one is private.
+// Giving the file to another owner needs privileges: without them the file
+// becomes the writer's, as any replacement by that user would.
+Status TakeOwnerAndMode(int fd, const std::string& target, const std::string& temp) {
+  struct stat old {};
+  mode_t mode = 0600;
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      [[maybe_unused]] int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+    }
+    mode = old.st_mode & 07777;
+  }
+  if (::fchmod(fd, mode) != 0) return Fail(PathError("chmod", temp, errno));
+  return Ok();
+}
+
+bool IsSameFile(int fd, const std::string& path) {
+  struct stat held {}, named {};
+  return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
+}
+
 // Best effort: makes the rename itself durable.
 void SyncDirectory(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -39,8 +84,10 @@ void SyncDirectory(const std::string& dir) {
 }  // namespace
 
 Status WriteFileAtomically(const std::string& path, std::string_view content) {
-  const std::string dir = std::filesystem::path(path).parent_path().string();
-  std::string temp = path + ".tmp-XXXXXX";
+  auto target = FollowLinks(path);
+  if (!target) return Fail(target.error());
+  const std::string dir = std::filesystem::path(*target).parent_path().string();
+  std::string temp = *target + ".tmp-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
@@ -52,7 +99,7 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
     ::unlink(temp.c_str());
     return Fail(std::move(error));
   };
-  if (::fchmod(fd, 0600) != 0) return fail(PathError("chmod", temp, errno));
+  if (auto kept = TakeOwnerAndMode(fd, *target, temp); !kept) return fail(kept.error());
   if (auto written = WriteAll(fd, content, path); !written) return fail(written.error());
   if (::fsync(fd) != 0) return fail(PathError("sync", path, errno));
   if (::close(fd) != 0) {
@@ -60,12 +107,11 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
     ::unlink(temp.c_str());
     return Fail(PathError("close", path, err));
   }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
+  if (::rename(temp.c_str(), target->c_str()) != 0) {
     int err = errno;
     ::unlink(temp.c_str());
     return Fail(PathError("rename", path, err));
   }
-  if (::chmod(dir.c_str(), 0700) != 0) return Fail(PathError("chmod", dir, errno));
   SyncDirectory(dir);
   return Ok();
 }
@@ -80,11 +126,39 @@ Status MakeDirectories(const std::string& dir) {
       continue;
     }
     if (errno != ENOENT) return Fail(PathError("stat", current.string(), errno));
-    if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(current.c_str(), 0700) != 0) {
+      if (errno == EEXIST) continue;  // another process made it first: not ours to change
       return Fail(PathError("mkdir", current.string(), errno));
     }
+    // The umask may have taken bits away; a directory we made gets exactly 0700.
+    if (::chmod(current.c_str(), 0700) != 0) return Fail(PathError("chmod", current.string(), errno));
   }
   return Ok();
+}
+
+Result<FileLock> FileLock::Acquire(const std::string& path) {
+  for (;;) {
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return Fail(PathError("open", path, errno));
+    while (::flock(fd, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      return Fail(PathError("lock", path, err));
+    }
+    // The holder before us removes the file as it lets go; a lock on a
+    // removed file guards nothing, so take the one that the name now leads to.
+    if (IsSameFile(fd, path)) return FileLock(fd, path);
+    ::close(fd);
+  }
+}
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+FileLock::~FileLock() {
+  if (fd_ < 0) return;
+  ::unlink(path_.c_str());  // while still held, so no waiter can take the removed file for the lock
+  ::close(fd_);
 }
 
 }  // namespace tessocli::config

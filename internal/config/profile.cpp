@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -17,6 +19,7 @@
 
 #include "internal/config/atomic_file.h"
 #include "internal/config/logger.h"
+#include "internal/config/nesting.h"
 
 namespace tessocli::config {
 namespace {
@@ -135,35 +138,96 @@ Result<toml::table> ParseTOML(const std::string& content, const std::string& pat
   }
 }
 
+// Files nested deeper than any real configuration are refused unparsed.
+constexpr std::size_t kMaxNesting = 128;
+
+// The configuration file as it is now, keys normalised: the first candidate
+// in the search order; no file gives an empty table.
+Result<toml::table> ReadConfiguration(const std::string& configDir) {
+  std::string found;
+  for (std::string_view extension : kSearchExtensions) {
+    std::string candidate = fmt::format("{}/{}.{}", configDir, ToolName, extension);
+    if (IsCandidate(candidate)) {
+      found = std::move(candidate);
+      break;
+    }
+  }
+  if (found.empty()) {
+    std::string bare = fmt::format("{}/{}", configDir, ToolName);
+    if (!IsCandidate(bare)) return toml::table{};
+    found = std::move(bare);
+  }
+  auto content = ReadFile(found);
+  if (!content) return Fail(content.error());
+  if (TOMLNestingDepth(*content) > kMaxNesting) {
+    return Fail(Errorf("While parsing config: {}: tables and arrays nested more than {} levels deep", found,
+                       kMaxNesting));
+  }
+  auto parsed = ParseTOML(*content, found);
+  if (!parsed) return Fail(parsed.error());
+  return Normalise(*parsed);
+}
+
+Status WriteDocument(const std::string& path, const toml::table& document) {
+  std::ostringstream text;
+  text << document << '\n';
+  return WriteFileAtomically(path, text.str());
+}
+
+// One Set or SetGlobal, kept so that a write can replay it over the file as
+// it is when the write happens.
+struct Change {
+  std::optional<std::string> table;  // the profile's name; none: the top level
+  std::string key;
+  Value value;
+};
+
 }  // namespace
 
 struct Profile::Store {
-  toml::table file;    // the configuration file, keys normalised
-  toml::table memory;  // Set and SetGlobal; profile tables are kept whole
+  toml::table file;             // the configuration file, keys normalised
+  std::vector<Change> changes;  // in memory, in the order made
   bool environment = false;
 
-  std::optional<Value> TopLevel(const std::string& key) const {
-    if (const toml::node* node = memory.get(key)) return ToValue(*node);
-    if (environment) {
-      const std::string variable = std::string(kEnvPrefix) + Upper(key);
-      if (const char* text = std::getenv(variable.c_str()); text != nullptr && *text != '\0') {
-        return std::string(text);
+  // `base` with the in-memory changes applied. A change to a profile works on
+  // its table, which it creates (or puts in place of a value that is not a
+  // table), so a profile set in memory is a profile.
+  toml::table Overlay(toml::table base) const {
+    for (const Change& change : changes) {
+      if (!change.table) {
+        PutValue(base, change.key, change.value);
+        continue;
       }
+      if (!base.get_as<toml::table>(*change.table)) base.insert_or_assign(*change.table, toml::table{});
+      PutValue(*base.get_as<toml::table>(*change.table), change.key, change.value);
     }
+    return base;
+  }
+
+  toml::table Memory() const { return Overlay(toml::table{}); }
+  toml::table Resolved() const { return Overlay(file); }
+
+  std::optional<Value> TopLevel(const std::string& key) const {
+    const toml::table memory = Memory();
+    if (const toml::node* node = memory.get(key)) return ToValue(*node);
+    if (auto text = EnvironmentValue(key)) return *text;
     if (const toml::node* node = file.get(key)) return ToValue(*node);
     return std::nullopt;
   }
 
+  std::optional<std::string> EnvironmentValue(std::string_view key) const {
+    if (!environment) return std::nullopt;
+    const std::string variable = std::string(kEnvPrefix) + Upper(key);
+    const char* text = std::getenv(variable.c_str());
+    if (text == nullptr || *text == '\0') return std::nullopt;
+    return std::string(text);
+  }
+
   // The profile's table with the in-memory changes applied over the file's.
   toml::table ProfileTable(const std::string& name) const {
-    toml::table table;
-    if (const toml::table* stored = file.get_as<toml::table>(name)) table = *stored;
-    if (const toml::table* changed = memory.get_as<toml::table>(name)) {
-      for (auto&& [key, node] : *changed) {
-        node.visit([&](auto&& leaf) { table.insert_or_assign(key, leaf); });
-      }
-    }
-    return table;
+    const toml::table resolved = Resolved();
+    if (const toml::table* table = resolved.get_as<toml::table>(name)) return *table;
+    return {};
   }
 
   std::optional<Value> InProfile(const std::string& name, const std::string& key) const {
@@ -172,26 +236,39 @@ struct Profile::Store {
     return std::nullopt;
   }
 
-  // Everything a write puts into the file: the file's settings with the
-  // in-memory changes and the environment overrides of their keys applied.
-  toml::table Document() const {
-    toml::table document = file;
-    for (auto&& [key, node] : memory) {
-      node.visit([&](auto&& leaf) { document.insert_or_assign(key, leaf); });
+  // Everything a write puts into the file, given the file as it is now: its
+  // settings with the environment overrides of their keys, then the
+  // in-memory changes. A value set in memory outranks the environment, as it
+  // does for Get, so the environment replaces only values from the file.
+  toml::table Document(const toml::table& current) const {
+    toml::table document = current;
+    const toml::table memory = Memory();
+    for (auto&& [key, node] : current) {
+      if (node.is_table() || memory.contains(key.str())) continue;
+      if (auto text = EnvironmentValue(key.str())) document.insert_or_assign(key, std::move(*text));
     }
-    if (!environment) return document;
-    std::vector<std::pair<std::string, std::string>> overridden;
-    for (auto&& [key, node] : document) {
-      if (node.is_table()) continue;
-      const std::string variable = std::string(kEnvPrefix) + Upper(key.str());
-      if (const char* text = std::getenv(variable.c_str()); text != nullptr && *text != '\0') {
-        overridden.emplace_back(key.str(), text);
-      }
-    }
-    for (auto& [key, text] : overridden) document.insert_or_assign(key, std::move(text));
-    return document;
+    return Overlay(std::move(document));
+  }
+
+  // Reads, changes and replaces the file as one step under a lock beside
+  // it, so that processes writing at once each see the others' writes. The
+  // store itself keeps what it loaded.
+  Status Rewrite(const std::string& configDir, const std::string& filename,
+                 const std::function<void(toml::table&)>& change) const {
+    auto lock = FileLock::Acquire(filename + ".lock");
+    if (!lock) return Fail(lock.error());
+    auto current = ReadConfiguration(configDir);
+    if (!current) return Fail(current.error());
+    toml::table document = Document(*current);
+    change(document);
+    return WriteDocument(filename, document);
   }
 };
+
+Status CheckProfileName(std::string_view name) {
+  if (!IsProperty(Lower(name))) return Ok();
+  return Fail(Errorf("'{}' is the name of a property and cannot name a profile", name));
+}
 
 const std::vector<std::string>& Properties() {
   static const std::vector<std::string> properties = {
@@ -244,13 +321,11 @@ bool Profile::GetBool(std::string_view key) const {
 }
 
 void Profile::Set(std::string_view key, const Value& value) {
-  toml::table table = store_->ProfileTable(name_);
-  PutValue(table, CanonicalKey(key), value);
-  store_->memory.insert_or_assign(name_, std::move(table));
+  store_->changes.push_back({name_, CanonicalKey(key), value});
 }
 
 void Profile::SetGlobal(std::string_view key, const Value& value) {
-  PutValue(store_->memory, CanonicalKey(key), value);
+  store_->changes.push_back({std::nullopt, CanonicalKey(key), value});
 }
 
 std::string Profile::Service() const {
@@ -318,7 +393,8 @@ std::vector<std::string> Profile::SortedKeys() const {
 
 std::vector<std::string> Profile::List() const {
   std::set<std::string> names;
-  for (const toml::table* level : {&store_->file, &store_->memory}) {
+  toml::table memory = store_->Memory();
+  for (const toml::table* level : {&store_->file, &memory}) {
     for (auto&& [key, node] : *level) {
       if (!IsProperty(key.str())) names.emplace(key.str());
     }
@@ -333,57 +409,33 @@ bool Profile::Exists(std::string_view name) const {
 
 Status Profile::Load(bool withEnv) {
   store_->environment = withEnv;
-  std::string found;
-  for (std::string_view extension : kSearchExtensions) {
-    std::string candidate = fmt::format("{}/{}.{}", configDir_, ToolName, extension);
-    if (IsCandidate(candidate)) {
-      found = std::move(candidate);
-      break;
-    }
-  }
-  if (found.empty()) {
-    std::string bare = fmt::format("{}/{}", configDir_, ToolName);
-    if (!IsCandidate(bare)) return Ok();  // no file: start empty
-    found = std::move(bare);
-  }
-  auto content = ReadFile(found);
-  if (!content) return Fail(content.error());
-  auto parsed = ParseTOML(*content, found);
-  if (!parsed) return Fail(parsed.error());
-  store_->file = Normalise(*parsed);
+  auto current = ReadConfiguration(configDir_);
+  if (!current) return Fail(current.error());
+  store_->file = std::move(*current);
   return Ok();
 }
 
-namespace {
-
-Status WriteDocument(const std::string& path, const toml::table& document) {
-  std::ostringstream text;
-  text << document << '\n';
-  return WriteFileAtomically(path, text.str());
-}
-
-}  // namespace
-
 Status Profile::Save() {
+  if (auto checked = CheckProfileName(name_); !checked) return checked;
   if (auto made = MakeDirectories(configDir_); !made) return made;
-  return WriteDocument(Filename(), store_->Document());
+  return store_->Rewrite(configDir_, Filename(), [](toml::table&) {});
 }
 
 Status Profile::Delete() {
-  toml::table document = store_->Document();
-  document.erase(name_);
-  return WriteDocument(Filename(), document);
+  if (auto checked = CheckProfileName(name_); !checked) return checked;
+  return store_->Rewrite(configDir_, Filename(), [this](toml::table& document) { document.erase(name_); });
 }
 
 Status Profile::Rename(std::string_view newName) {
   const std::string target = Lower(newName);
+  if (auto checked = CheckProfileName(newName); !checked) return checked;
   if (target == name_) return Ok();  // renaming onto itself must not lose the profile
-  toml::table document = store_->Document();
-  toml::table table;
-  if (const toml::table* current = document.get_as<toml::table>(name_)) table = *current;
-  document.insert_or_assign(target, std::move(table));
-  document.erase(name_);
-  return WriteDocument(Filename(), document);
+  return store_->Rewrite(configDir_, Filename(), [&](toml::table& document) {
+    toml::table table;
+    if (const toml::table* current = document.get_as<toml::table>(name_)) table = *current;
+    document.insert_or_assign(target, std::move(table));
+    document.erase(name_);
+  });
 }
 
 Profile& Default() {

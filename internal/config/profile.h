@@ -46,6 +46,10 @@ inline constexpr std::string_view ToolName = "tessocli";
 // They are never profile names.
 const std::vector<std::string>& Properties();
 
+// An error naming the clash when `name`, in any case, is one of the
+// properties: a table under such a name would hide the property.
+Status CheckProfileName(std::string_view name);
+
 // True exactly for "true", "True", "TRUE", "y", "Y", "yes", "Yes", "YES".
 bool IsTrue(std::string_view text);
 
@@ -160,8 +164,12 @@ class Profile : public AuthenticatedConfig, public ManifestGetter, public SetSav
   // Reads the configuration file (a missing file is no error); `withEnv`
   // switches the TCLI_* environment overlay on.
   Status Load(bool withEnv);
-  // Writes every setting to "tessocli.toml" (directory 0700, file 0600),
-  // replacing the old file atomically.
+  // Writes every setting to "tessocli.toml", replacing the old file
+  // atomically (a new directory gets mode 0700, a new file 0600; a file
+  // reached through a symbolic link is written at its target). The file is
+  // read again under a lock beside it and the in-memory changes applied to
+  // what it holds then, so concurrent writers lose nothing.
+  // Save, Delete and Rename refuse a profile named as a property.
   Status Save() override;
   // Rewrites the file without the active profile.
   Status Delete();

@@ -287,7 +287,7 @@ TEST_F(ProfileTest, AccessSet) {
   }
 }
 
-TEST_F(ProfileTest, SaveWritesEverySettingWithSafeModes) {
+TEST_F(ProfileTest, SaveWritesEverySettingKeepingModes) {
   EnvGuard present("TCLI_TESSOSH_PATH", "/env/sh");
   EnvGuard absent("TCLI_OUTPUT", "json");
   auto profile = Loaded("tessosh_path = \"/file/sh\"\n[work]\nproject_id = \"p\"\nprivate_api_key = \"k\"\n", "work");
@@ -305,8 +305,8 @@ TEST_F(ProfileTest, SaveWritesEverySettingWithSafeModes) {
   EXPECT_EQ(written["tessosh_path"].value_or(std::string()), "/env/sh");
   EXPECT_FALSE(written["output"]);
   EXPECT_FALSE(written["work"]["output"]);
-  EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0600u);
-  EXPECT_EQ(Mode(dir_), 0700u);
+  EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
+  EXPECT_EQ(Mode(dir_), 0755u);
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
@@ -371,10 +371,103 @@ TEST_F(ProfileTest, DeleteAndRename) {
     EXPECT_EQ(reread.List(), c.wantProfiles);
     EXPECT_EQ(reread.ProjectID(), c.wantProjectID);
     EXPECT_THAT(profile->List(), ElementsAre("a", "b", "c")) << "memory keeps the old state";
-    if (c.name != "rename onto itself") {
-      EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0600u);
-    }
+    EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
   }
+}
+
+TEST_F(ProfileTest, MemoryOutranksEnvironmentWhenSaving) {
+  EnvGuard flag("TCLI_SKIP_UPDATE_CHECK", "true");
+  EnvGuard output("TCLI_OUTPUT", "json");
+  auto profile = Loaded("skip_update_check = true\noutput = \"table\"\n");
+  profile->SetSkipUpdateCheck(false);
+  EXPECT_FALSE(profile->SkipUpdateCheck());
+  ASSERT_TRUE(profile->Save());
+  auto written = Written();
+  EXPECT_EQ(written["skip_update_check"].value_exact<bool>(), false);
+  EXPECT_EQ(written["output"].value_or(std::string()), "json") << "the environment still replaces file values";
+}
+
+// Every write reads the file again under the lock, so writers that loaded the
+// same file keep each other's changes.
+TEST_F(ProfileTest, WritersThatLoadedTheSameFileKeepEachOthersChanges) {
+  auto first = Loaded("[a]\nproject_id = \"pa\"\n[gone]\n", "a");
+  auto second = Loaded("[a]\nproject_id = \"pa\"\n[gone]\n", "b");
+  auto third = Loaded("[a]\nproject_id = \"pa\"\n[gone]\n", "gone");
+  first->SetOrgID("oa");
+  second->SetProjectID("pb");
+  ASSERT_TRUE(first->Save());
+  ASSERT_TRUE(second->Save());
+  ASSERT_TRUE(third->Delete());
+  auto written = Written();
+  EXPECT_EQ(written["a"]["project_id"].value_or(std::string()), "pa");
+  EXPECT_EQ(written["a"]["org_id"].value_or(std::string()), "oa");
+  EXPECT_EQ(written["b"]["project_id"].value_or(std::string()), "pb");
+  EXPECT_FALSE(written["gone"]);
+  EXPECT_FALSE(fs::exists(dir_ / "tessocli.toml.lock")) << "the lock file goes with the lock";
+}
+
+TEST_F(ProfileTest, SaveKeepsTheDirectoryModeAndTheFileOwnerAndMode) {
+  auto profile = Loaded("[work]\n", "work");
+  fs::permissions(dir_, fs::perms(01777));
+  fs::permissions(dir_ / "tessocli.toml", fs::perms(0640));
+  const bool root = ::geteuid() == 0;
+  if (root) ASSERT_EQ(::chown((dir_ / "tessocli.toml").c_str(), 4321, 4322), 0);
+  profile->SetProjectID("p");
+  ASSERT_TRUE(profile->Save());
+  struct stat dir {}, file {};
+  ASSERT_EQ(::stat(dir_.c_str(), &dir), 0);
+  ASSERT_EQ(::stat((dir_ / "tessocli.toml").c_str(), &file), 0);
+  EXPECT_EQ(dir.st_mode & 07777, 01777u);
+  EXPECT_EQ(file.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(file.st_uid, 4321u);
+    EXPECT_EQ(file.st_gid, 4322u);
+  }
+  EXPECT_EQ(Written()["work"]["project_id"].value_or(std::string()), "p");
+}
+
+TEST_F(ProfileTest, WritesFollowSymbolicLinksToTheirTarget) {
+  fs::create_directories(dir_ / "real");
+  std::ofstream(dir_ / "real" / "target.toml") << "[work]\n";
+  fs::permissions(dir_ / "real" / "target.toml", fs::perms(0604));
+  fs::create_symlink("real/target.toml", dir_ / "tessocli.toml");
+  Profile profile("work", dir_.string());
+  ASSERT_TRUE(profile.Load(false));
+  profile.SetProjectID("p");
+  ASSERT_TRUE(profile.Save());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "tessocli.toml"));
+  EXPECT_EQ(Mode(dir_ / "real" / "target.toml"), 0604u);
+  EXPECT_EQ(Written()["work"]["project_id"].value_or(std::string()), "p");
+
+  // A dangling link is written at the place it names, as a new private file.
+  fs::remove(dir_ / "real" / "target.toml");
+  ASSERT_TRUE(profile.Save());
+  EXPECT_TRUE(fs::is_symlink(dir_ / "tessocli.toml"));
+  EXPECT_EQ(Mode(dir_ / "real" / "target.toml"), 0600u);
+}
+
+TEST_F(ProfileTest, PropertyNamesNeverNameAProfile) {
+  auto profile = Loaded("[work]\nproject_id = \"pw\"\n", "Project_ID");
+  profile->SetOutput("json");
+  auto saved = profile->Save();
+  ASSERT_FALSE(saved);
+  EXPECT_EQ(saved.error().Message(), "'project_id' is the name of a property and cannot name a profile");
+  profile->SetName("work");
+  auto renamed = profile->Rename("OUTPUT");
+  ASSERT_FALSE(renamed);
+  EXPECT_EQ(renamed.error().Message(), "'OUTPUT' is the name of a property and cannot name a profile");
+  EXPECT_EQ(ReadFile("tessocli.toml"), "[work]\nproject_id = \"pw\"\n");
+}
+
+TEST_F(ProfileTest, DeeplyNestedFileIsRefusedUnparsed) {
+  std::string header = "[a";
+  for (int i = 0; i < 50000; ++i) header += ".a";
+  Profile profile("default", dir_.string());
+  WriteFile("tessocli.toml", header + "]\n");
+  auto loaded = profile.Load(false);
+  ASSERT_FALSE(loaded);
+  EXPECT_EQ(loaded.error().Message(), "While parsing config: " + (dir_ / "tessocli.toml").string() +
+                                          ": tables and arrays nested more than 128 levels deep");
 }
 
 TEST(ConfigDirTest, XDGThenHome) {

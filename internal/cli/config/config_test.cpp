@@ -102,7 +102,7 @@ TEST_F(ConfigCommandsTest, SetWritesOneProperty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[2]);
-    fs::remove(dir_ / "tessocli.toml");
+    fs::remove_all(dir_);  // the write makes the directory, with its own mode
     Outcome got = Run(c.args);
     EXPECT_EQ(got.error, c.wantError);
     if (c.wantError) {
@@ -130,8 +130,9 @@ TEST_F(ConfigCommandsTest, SetOnActiveProfileKeepsTheRest) {
   EXPECT_EQ(work->PrivateAPIKey(), "secret");
   EXPECT_TRUE(work->SkipUpdateCheck());
   EXPECT_EQ(Reread("other")->Output(), "json");
-  EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0600u);
-  EXPECT_EQ(Mode(dir_), 0700u);
+  // The user chose these modes: a write keeps them.
+  EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
+  EXPECT_EQ(Mode(dir_), 0755u);
 }
 
 TEST_F(ConfigCommandsTest, ListAndDescribe) {
@@ -205,6 +206,8 @@ TEST_F(ConfigCommandsTest, Rename) {
        {"team", "work"}, "work", "pw"},
       {"unanswered", {"config", "rename", "work", "team"}, "", "unexpected end of input", question,
        {"team", "work"}, "team", "pt"},
+      {"property name refused", {"config", "rename", "work", "Project_ID"}, "",
+       "'Project_ID' is the name of a property and cannot name a profile", "", {"team", "work"}, "work", "pw"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,9 +248,7 @@ TEST_F(ConfigCommandsTest, Delete) {
     EXPECT_EQ(got.error, c.wantError);
     EXPECT_EQ(got.out, c.wantOut);
     EXPECT_EQ(Reread("default")->List(), c.wantProfiles);
-    if (c.wantProfiles.size() == 1) {
-      EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0600u);
-    }
+    EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
   }
 }
 

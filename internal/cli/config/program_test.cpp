@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -43,7 +44,12 @@ class Program : public ::testing::Test {
 
   fs::path ConfigDir() const { return home_ / "xdg"; }
   fs::path ConfigFile() const { return ConfigDir() / "tessocli.toml"; }
-  void WriteConfig(const std::string& content) const { std::ofstream(ConfigFile()) << content; }
+  // A private configuration file, as the program creates it (writes keep the
+  // mode of a file that exists).
+  void WriteConfig(const std::string& content) const {
+    std::ofstream(ConfigFile()) << content;
+    fs::permissions(ConfigFile(), fs::perms(0600));
+  }
 
   // Runs the program with a clean environment plus `env`, `input` on its
   // standard input.
@@ -124,6 +130,81 @@ TEST_F(Program, DeleteAnsweredThroughStandardInput) {
   EXPECT_EQ(yes.exit_status, 0);
   EXPECT_THAT(yes.out, HasSubstr("Profile 'work' deleted\n"));
   EXPECT_THAT(Slurp(ConfigFile()), Not(HasSubstr("[work]")));
+}
+
+// The shell scripts take every line before the last (":<directive>") for a
+// candidate, so a description must not add lines.
+TEST_F(Program, CompletionOffersOneLinePerCandidate) {
+  Process service = Run({"__complete", "config", "--s"});
+  EXPECT_EQ(service.exit_status, 0);
+  EXPECT_EQ(service.out, "--service\tType of Tessera service.\n:4\n");
+  for (const auto& words : std::vector<std::vector<std::string>>{{"cirra", "clusters", "create", "--"},
+                                                                  {"config", ""}}) {
+    SCOPED_TRACE(::testing::PrintToString(words));
+    std::vector<std::string> args = {"__complete"};
+    args.insert(args.end(), words.begin(), words.end());
+    Process p = Run(args);
+    EXPECT_EQ(p.exit_status, 0);
+    std::istringstream lines(p.out);
+    std::vector<std::string> candidates;
+    for (std::string line; std::getline(lines, line);) candidates.push_back(line);
+    ASSERT_GT(candidates.size(), 1u);
+    EXPECT_THAT(candidates.back(), MatchesRegex(":[0-9]+"));
+    candidates.pop_back();
+    const std::string first = words.back().empty() ? "[a-z]" : "-";
+    for (const auto& candidate : candidates) EXPECT_THAT(candidate, MatchesRegex(first + "[-a-zA-Z0-9]*(\t.*)?"));
+  }
+}
+
+TEST_F(Program, SetValueOutranksTheEnvironment) {
+  WriteConfig("skip_update_check = true\n");
+  Process p = Run({"config", "set", "skip_update_check", "no"}, "", {"TCLI_SKIP_UPDATE_CHECK=true"});
+  EXPECT_EQ(p.exit_status, 0) << p.err;
+  EXPECT_EQ(Slurp(ConfigFile()), "skip_update_check = false\n");
+}
+
+TEST_F(Program, DeeplyNestedConfigurationIsRefusedNotFatal) {
+  std::string header = "[a";
+  for (int i = 0; i < 50000; ++i) header += ".a";
+  WriteConfig(header + "]\n");
+  Process list = Run({"config", "list"});
+  EXPECT_EQ(list.exit_status, 1);
+  EXPECT_THAT(list.err, MatchesRegex(".* Error loading config: While parsing config: .*nested more than 128 levels deep\n"));
+  EXPECT_EQ(Run({"--version"}).exit_status, 0);
+}
+
+TEST_F(Program, ParallelWritesLoseNoProfile) {
+  const std::string id = "5e2211c17a3e5a48f5497de3";
+  WriteConfig("[default]\nproject_id = '" + id + "'\n");
+  constexpr int kWriters = 40;
+  std::vector<std::future<Process>> runs;
+  for (int i = 0; i < kWriters; ++i) {
+    runs.push_back(std::async(std::launch::async, [this, i, &id] {
+      return Run({"-P", fmt::format("p{}", i), "config", "set", "project_id", id});
+    }));
+  }
+  for (auto& run : runs) {
+    Process p = run.get();
+    EXPECT_EQ(p.exit_status, 0) << p.err;
+  }
+  std::istringstream written(Slurp(ConfigFile()));
+  int tables = 0;
+  for (std::string line; std::getline(written, line);) tables += line.starts_with("[") ? 1 : 0;
+  EXPECT_EQ(tables, kWriters + 1);
+  EXPECT_FALSE(fs::exists(ConfigDir() / "tessocli.toml.lock"));
+}
+
+TEST_F(Program, PropertyNamesAreRefusedAsProfileNames) {
+  WriteConfig("[work]\nproject_id = '5e2211c17a3e5a48f5497de3'\n");
+  const std::string before = Slurp(ConfigFile());
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"config", "rename", "work", "project_id"}, {"-P", "project_id", "config", "set", "output", "json"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    Process p = Run(args);
+    EXPECT_EQ(p.exit_status, 1);
+    EXPECT_THAT(p.err, HasSubstr("'project_id' is the name of a property and cannot name a profile"));
+    EXPECT_EQ(Slurp(ConfigFile()), before);
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ std::string Lower(std::string text) {
 }  // namespace
 
 Status RenameOpts::Run(std::istream& in, std::ostream& out) {
+  if (auto checked = tessocli::config::CheckProfileName(newName); !checked) return checked;
   if (!profile->Exists(oldName)) return Fail(Errorf("profile {} does not exist", oldName));
   // The file keeps names in lower case, so "Team" would silently replace "team".
   const std::string target = Lower(newName);
