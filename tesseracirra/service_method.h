@@ -143,27 +143,32 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
 
 // ---- preprocessor helpers ------------------------------------------------------
 
-#define TESSOCLI_PP_CAT(a, b) TESSOCLI_PP_CAT_(a, b)
-#define TESSOCLI_PP_CAT_(a, b) a##b
-#define TESSOCLI_PP_UNPAREN(...) __VA_ARGS__
-#define TESSOCLI_PP_LEADING_COMMA(...) __VA_OPT__(, ) __VA_ARGS__
-#define TESSOCLI_PP_PARENS ()
+#define TESSOCLI_SERVICE_PP_CAT(a, b) TESSOCLI_SERVICE_PP_CAT_(a, b)
+#define TESSOCLI_SERVICE_PP_CAT_(a, b) a##b
+#define TESSOCLI_SERVICE_PP_UNPAREN(...) __VA_ARGS__
+#define TESSOCLI_SERVICE_PP_LEADING_COMMA(...) __VA_OPT__(, ) __VA_ARGS__
+#define TESSOCLI_SERVICE_PP_PARENS ()
 
 // Rescans its argument 4^4 times: enough for 256 list items.
-#define TESSOCLI_PP_EXPAND(...) TESSOCLI_PP_EXPAND3(TESSOCLI_PP_EXPAND3(TESSOCLI_PP_EXPAND3(TESSOCLI_PP_EXPAND3(__VA_ARGS__))))
-#define TESSOCLI_PP_EXPAND3(...) TESSOCLI_PP_EXPAND2(TESSOCLI_PP_EXPAND2(TESSOCLI_PP_EXPAND2(TESSOCLI_PP_EXPAND2(__VA_ARGS__))))
-#define TESSOCLI_PP_EXPAND2(...) TESSOCLI_PP_EXPAND1(TESSOCLI_PP_EXPAND1(TESSOCLI_PP_EXPAND1(TESSOCLI_PP_EXPAND1(__VA_ARGS__))))
-#define TESSOCLI_PP_EXPAND1(...) __VA_ARGS__
+#define TESSOCLI_SERVICE_PP_EXPAND(...) \
+  TESSOCLI_SERVICE_PP_EXPAND3(TESSOCLI_SERVICE_PP_EXPAND3(TESSOCLI_SERVICE_PP_EXPAND3(TESSOCLI_SERVICE_PP_EXPAND3(__VA_ARGS__))))
+#define TESSOCLI_SERVICE_PP_EXPAND3(...) \
+  TESSOCLI_SERVICE_PP_EXPAND2(TESSOCLI_SERVICE_PP_EXPAND2(TESSOCLI_SERVICE_PP_EXPAND2(TESSOCLI_SERVICE_PP_EXPAND2(__VA_ARGS__))))
+#define TESSOCLI_SERVICE_PP_EXPAND2(...) \
+  TESSOCLI_SERVICE_PP_EXPAND1(TESSOCLI_SERVICE_PP_EXPAND1(TESSOCLI_SERVICE_PP_EXPAND1(TESSOCLI_SERVICE_PP_EXPAND1(__VA_ARGS__))))
+#define TESSOCLI_SERVICE_PP_EXPAND1(...) __VA_ARGS__
 
 // prefix##item for every item: Set(groupId) with prefix P_ becomes P_Set(groupId).
-#define TESSOCLI_PP_FOR_EACH(prefix, ...) __VA_OPT__(TESSOCLI_PP_EXPAND(TESSOCLI_PP_FOR_EACH_STEP(prefix, __VA_ARGS__)))
-#define TESSOCLI_PP_FOR_EACH_STEP(prefix, item, ...) \
-  prefix##item __VA_OPT__(TESSOCLI_PP_FOR_EACH_AGAIN TESSOCLI_PP_PARENS(prefix, __VA_ARGS__))
-#define TESSOCLI_PP_FOR_EACH_AGAIN() TESSOCLI_PP_FOR_EACH_STEP
+#define TESSOCLI_SERVICE_PP_FOR_EACH(prefix, ...) \
+  __VA_OPT__(TESSOCLI_SERVICE_PP_EXPAND(TESSOCLI_SERVICE_PP_FOR_EACH_STEP(prefix, __VA_ARGS__)))
+#define TESSOCLI_SERVICE_PP_FOR_EACH_STEP(prefix, item, ...) \
+  prefix##item __VA_OPT__(TESSOCLI_SERVICE_PP_FOR_EACH_AGAIN TESSOCLI_SERVICE_PP_PARENS(prefix, __VA_ARGS__))
+#define TESSOCLI_SERVICE_PP_FOR_EACH_AGAIN() TESSOCLI_SERVICE_PP_FOR_EACH_STEP
 
 // Every argument of a row through the macros of one use (prefix).
-#define TESSOCLI_SERVICE_EACH(prefix, Arguments) TESSOCLI_SERVICE_EACH_(prefix, TESSOCLI_PP_UNPAREN Arguments)
-#define TESSOCLI_SERVICE_EACH_(prefix, ...) TESSOCLI_PP_FOR_EACH(prefix, __VA_ARGS__)
+#define TESSOCLI_SERVICE_EACH(prefix, Arguments) \
+  TESSOCLI_SERVICE_EACH_(prefix, TESSOCLI_SERVICE_PP_UNPAREN Arguments)
+#define TESSOCLI_SERVICE_EACH_(prefix, ...) TESSOCLI_SERVICE_PP_FOR_EACH(prefix, __VA_ARGS__)
 
 // ---- the argument kinds, one macro per use ------------------------------------------
 
@@ -207,12 +212,14 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
 
 // ---- the rows -------------------------------------------------------------------
 
-#define TESSOCLI_SERVICE(Service, Doer) TESSOCLI_PP_CAT(TESSOCLI_SERVICE_BEGIN_, TESSOCLI_SERVICE_ROWS)(Service, Doer)
-#define TESSOCLI_SERVICE_METHOD(Service, Method, Verb, Format, Arguments, Answer) \
-  TESSOCLI_PP_CAT(TESSOCLI_SERVICE_METHOD_, TESSOCLI_SERVICE_ROWS)(Service, Method, Verb, Format, Arguments, Answer)
+#define TESSOCLI_SERVICE(Service, Doer) \
+  TESSOCLI_SERVICE_PP_CAT(TESSOCLI_SERVICE_BEGIN_, TESSOCLI_SERVICE_ROWS)(Service, Doer)
+#define TESSOCLI_SERVICE_METHOD(Service, Method, Verb, Format, Arguments, Answer)  \
+  TESSOCLI_SERVICE_PP_CAT(TESSOCLI_SERVICE_METHOD_, TESSOCLI_SERVICE_ROWS)         \
+  (Service, Method, Verb, Format, Arguments, Answer)
 #define TESSOCLI_SERVICE_OWN(Service, Out, Method, Parameters) \
-  TESSOCLI_PP_CAT(TESSOCLI_SERVICE_OWN_, TESSOCLI_SERVICE_ROWS)(Service, Out, Method, Parameters)
-#define TESSOCLI_SERVICE_END(Service) TESSOCLI_PP_CAT(TESSOCLI_SERVICE_END_, TESSOCLI_SERVICE_ROWS)(Service)
+  TESSOCLI_SERVICE_PP_CAT(TESSOCLI_SERVICE_OWN_, TESSOCLI_SERVICE_ROWS)(Service, Out, Method, Parameters)
+#define TESSOCLI_SERVICE_END(Service) TESSOCLI_SERVICE_PP_CAT(TESSOCLI_SERVICE_END_, TESSOCLI_SERVICE_ROWS)(Service)
 
 #define TESSOCLI_SERVICE_OUT(Answer) ::tessocli::tesseracirra::answer::Answer::Out
 #define TESSOCLI_SERVICE_RESPONSE ::tessocli::tesseracirra::Response* response
@@ -228,7 +235,8 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
   Method(const ::tessocli::Context& ctx TESSOCLI_SERVICE_EACH(TESSOCLI_SERVICE_PARAM_, Arguments), \
          TESSOCLI_SERVICE_RESPONSE = nullptr);
 #define TESSOCLI_SERVICE_OWN_DECLARE(Service, Out, Method, Parameters) \
-  Out Method(const ::tessocli::Context& ctx TESSOCLI_PP_LEADING_COMMA Parameters, TESSOCLI_SERVICE_RESPONSE = nullptr);
+  Out Method(const ::tessocli::Context& ctx TESSOCLI_SERVICE_PP_LEADING_COMMA Parameters, \
+             TESSOCLI_SERVICE_RESPONSE = nullptr);
 #define TESSOCLI_SERVICE_END_DECLARE(Service) \
   }                                           \
   ;                                           \
