@@ -61,13 +61,6 @@ inline Error MustBeSet(std::string name) { return NewArgError(std::move(name), "
 // The ArgError of an absent request record.
 inline Error CannotBeNil(std::string name) { return NewArgError(std::move(name), "cannot be nil"); }
 
-// The path with the option record's query added; without a record (or with
-// an absent one) the path is unchanged.
-inline Result<std::string> WithQuery(Result<std::string> path, const std::optional<wire::Ref>& query) {
-  if (!path || !query) return path;
-  return setListOptions(*path, *query);
-}
-
 // A page's links go into the answer when the page carried a "links" key.
 template <class Envelope>
 void CopyLinks(const Envelope& page, Response* response) {
