@@ -31,13 +31,22 @@
 //       Results<Envelope>  a list envelope's Results, its links copied
 //     Links are copied into *response only when the page carried "links".
 //
+//     For example the row
+//       TESSOCLI_SERVICE_METHOD(ClustersService, Get, "GET", "api/cirra/v1.0/groups/{}/clusters/{}",
+//                               (Set(groupId), Set(name)), Decoded<Cluster>)
+//     declares and defines
+//       Result<Cluster> Get(const Context& ctx, std::string_view groupId, std::string_view name,
+//                           Response* response = nullptr);
+//
 //   TESSOCLI_SERVICE_OWN(Service, Out, Method, (parameters))
 //     A method with an algorithm of its own, declared here and written by hand
 //     in the area's .cpp file; the context comes first and the optional
 //     Response* last, as in every method.
 //
 //   TESSOCLI_SERVICE_END(Service)
-//     Closes the class; Service##Op names the same class.
+//     Closes the class; Service##Op names the same class. A service is one
+//     concrete class: nothing stands in for one (tests answer from a fake
+//     server instead), so no virtual interface sits in front of it.
 //
 // A service whose methods are all written by hand may put its rows in its
 // header directly. Type names inside a row must not contain commas; give such
