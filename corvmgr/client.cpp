@@ -8,10 +8,8 @@ namespace tessocli::corvmgr {
 
 Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
   UserAgent = std::string(kDefaultUserAgent);
-  Organizations = std::make_unique<OrganizationsServiceOp>(this);
-  Projects = std::make_unique<ProjectsServiceOp>(this);
-  Clusters = std::make_unique<ClustersServiceOp>(this);
-  ServiceVersion = std::make_unique<tesseracirra::ServiceVersionServiceOp>(this);
+  TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_OBJECT)
+  ServiceVersion = std::make_unique<tesseracirra::ServiceVersionService>(this);
 }
 
 Client::~Client() = default;

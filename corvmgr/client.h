@@ -15,9 +15,15 @@ class ServiceVersionService;
 
 namespace tessocli::corvmgr {
 
-class ClustersService;
-class OrganizationsService;
-class ProjectsService;
+// The manager's own service objects, one row each: the client's field and the
+// class of its object. An area adds its row here and includes its header in
+// client.cpp.
+#define TESSOCLI_MANAGER_SERVICES(X)     \
+  X(Organizations, OrganizationsService) \
+  X(Clusters, ClustersService)           \
+  X(Projects, ProjectsService)
+
+TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
 // The client library's bare product token.
 inline constexpr std::string_view kDefaultUserAgent = "corvmgr";
@@ -27,11 +33,8 @@ class Client : public tesseracirra::ClientCore {
   explicit Client(std::shared_ptr<http::Client> client);
   ~Client() override;
 
-  // Service objects, one per API area. An area adds its field here and
-  // creates its object in the constructor.
-  std::unique_ptr<OrganizationsService> Organizations;
-  std::unique_ptr<ClustersService> Clusters;
-  std::unique_ptr<ProjectsService> Projects;
+  TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_FIELD)
+  // The cloud client's service, shared as it is.
   std::unique_ptr<tesseracirra::ServiceVersionService> ServiceVersion;
 };
 

@@ -13,7 +13,6 @@
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/service_version.h"
 
-
 namespace tessocli::tesseracirra {
 namespace {
 constexpr std::string_view kLibraryName = "tesseracirra";
@@ -26,17 +25,7 @@ std::string DefaultUserAgent() {
 
 Client::Client(std::shared_ptr<http::Client> client) : ClientCore(std::move(client)) {
   UserAgent = DefaultUserAgent();
-  Clusters = std::make_unique<ClustersServiceOp>(this);
-  GlobalClusters = std::make_unique<GlobalClustersServiceOp>(this);
-  Processes = std::make_unique<ProcessesServiceOp>(this);
-  Indexes = std::make_unique<IndexesServiceOp>(this);
-  Logs = std::make_unique<LogsServiceOp>(this);
-  DefaultTesseraMajorVersion = std::make_unique<DefaultTesseraMajorVersionServiceOp>(this);
-  Organizations = std::make_unique<OrganizationsServiceOp>(this);
-  Projects = std::make_unique<ProjectsServiceOp>(this);
-  IPInfo = std::make_unique<IPInfoServiceOp>(this);
-  AdvancedClusters = std::make_unique<AdvancedClustersServiceOp>(this);
-  ServiceVersion = std::make_unique<ServiceVersionServiceOp>(this);
+  TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_OBJECT)
 }
 
 Client::~Client() = default;

@@ -11,17 +11,23 @@
 
 namespace tessocli::tesseracirra {
 
-class AdvancedClustersService;
-class ClustersService;
-class DefaultTesseraMajorVersionService;
-class GlobalClustersService;
-class IndexesService;
-class IPInfoService;
-class OrganizationsService;
-class ProjectsService;
-class LogsService;
-class ProcessesService;
-class ServiceVersionService;
+// The service objects of the client, one row each: the client's field and the
+// class of its object. An area adds its row here and includes its header in
+// client.cpp.
+#define TESSOCLI_CIRRA_SERVICES(X)                                \
+  X(Clusters, ClustersService)                                    \
+  X(GlobalClusters, GlobalClustersService)                        \
+  X(Processes, ProcessesService)                                  \
+  X(Indexes, IndexesService)                                      \
+  X(Logs, LogsService)                                            \
+  X(DefaultTesseraMajorVersion, DefaultTesseraMajorVersionService) \
+  X(Organizations, OrganizationsService)                          \
+  X(Projects, ProjectsService)                                    \
+  X(IPInfo, IPInfoService)                                        \
+  X(AdvancedClusters, AdvancedClustersService)                    \
+  X(ServiceVersion, ServiceVersionService)
+
+TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
 // The client library's own product token: name and version, then the
 // operating system and architecture in the "%s/%s (%s;%s)" form.
@@ -34,19 +40,7 @@ class Client : public ClientCore {
   explicit Client(std::shared_ptr<http::Client> client);
   ~Client() override;
 
-  // Service objects, one per API area. An area adds its field here and
-  // creates its object in the constructor.
-  std::unique_ptr<ClustersService> Clusters;
-  std::unique_ptr<GlobalClustersService> GlobalClusters;
-  std::unique_ptr<ProcessesService> Processes;
-  std::unique_ptr<IndexesService> Indexes;
-  std::unique_ptr<LogsService> Logs;
-  std::unique_ptr<DefaultTesseraMajorVersionService> DefaultTesseraMajorVersion;
-  std::unique_ptr<OrganizationsService> Organizations;
-  std::unique_ptr<ProjectsService> Projects;
-  std::unique_ptr<IPInfoService> IPInfo;
-  std::unique_ptr<AdvancedClustersService> AdvancedClusters;
-  std::unique_ptr<ServiceVersionService> ServiceVersion;
+  TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_FIELD)
 };
 
 using ClientOpt = ClientOption<Client>;

@@ -73,6 +73,12 @@ Result<std::shared_ptr<C>> NewWithOptions(std::shared_ptr<http::Client> client,
   return made;
 }
 
+// The three uses of a client's list of service objects, whose rows are
+// X(Field, Service): declare the class, hold the object, make it.
+#define TESSOCLI_CLIENT_SERVICE_CLASS(Field, Service) class Service;
+#define TESSOCLI_CLIENT_SERVICE_FIELD(Field, Service) std::unique_ptr<Service> Field;
+#define TESSOCLI_CLIENT_SERVICE_OBJECT(Field, Service) Field = std::make_unique<Service>(this);
+
 // The option that parses text as the base URL of a client of type C.
 template <class C>
 ClientOption<C> BaseURLOption(std::string text) {

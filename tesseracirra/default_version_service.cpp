@@ -1,11 +1,8 @@
 #include "tesseracirra/default_version_service.h"
 
-#include "tesseracirra/service_method.h"
-
 namespace tessocli::tesseracirra {
 
-Result<std::string> DefaultTesseraMajorVersionServiceOp::Get(const Context& ctx,
-                                                             Response* response) {
+Result<std::string> DefaultTesseraMajorVersionService::Get(const Context& ctx, Response* response) {
   auto request =
       Client->NewPlainRequest(ctx, "GET", "api/private/unauth/kvd/defaultTesseraMajorVersion");
   if (!request) return Fail(request.error());

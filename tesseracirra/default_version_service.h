@@ -2,24 +2,17 @@
 // The service's default database major version, read as plain text from an
 // unauthenticated path.
 
-#include "tesseracirra/clusters_records.h"
-#include "tesseracirra/doer.h"
+#include <string>
+
+#include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {
 
-class DefaultTesseraMajorVersionService {
- public:
-  virtual ~DefaultTesseraMajorVersionService() = default;
-  // The whole answer body, unchanged (no trimming).
-  virtual Result<std::string> Get(const Context& ctx, Response* response = nullptr) = 0;
-};
-
-class DefaultTesseraMajorVersionServiceOp : public DefaultTesseraMajorVersionService {
- public:
-  explicit DefaultTesseraMajorVersionServiceOp(PlainRequestDoer* client) : Client(client) {}
-  Result<std::string> Get(const Context& ctx, Response* response = nullptr) override;
-
-  PlainRequestDoer* Client;
-};
+#define TESSOCLI_SERVICE_ROWS DECLARE
+TESSOCLI_SERVICE(DefaultTesseraMajorVersionService, PlainRequestDoer)
+// The whole answer body, unchanged (no trimming).
+TESSOCLI_SERVICE_OWN(DefaultTesseraMajorVersionService, Result<std::string>, Get, ())
+TESSOCLI_SERVICE_END(DefaultTesseraMajorVersionService)
+#undef TESSOCLI_SERVICE_ROWS
 
 }  // namespace tessocli::tesseracirra

@@ -2,10 +2,8 @@
 
 namespace tessocli::tesseracirra {
 
-Result<IPInfo> IPInfoServiceOp::Get(const Context& ctx, Response* response) {
-  auto request = Client->NewRequest(ctx, "GET", "api/private/ipinfo");
-  if (!request) return Fail(request.error());
-  return DoInto<IPInfo>(*Client, ctx, *request, response);
-}
+#define TESSOCLI_SERVICE_ROWS DEFINE
+#include "tesseracirra/ipinfo_service.inc"
+#undef TESSOCLI_SERVICE_ROWS
 
 }  // namespace tessocli::tesseracirra

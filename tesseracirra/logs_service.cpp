@@ -9,15 +9,15 @@ TESSOCLI_RECORD(DateRangetOptions,
                 TESSOCLI_FIELD(StartDate, "startDate", Omit),
                 TESSOCLI_FIELD(EndDate, "endDate", Omit));
 
-Status LogsServiceOp::Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
-                          std::string_view logName, ByteSink& out,
-                          const DateRangetOptions* options, Response* response) {
+Status LogsService::Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
+                        std::string_view logName, ByteSink& out, const DateRangetOptions* options,
+                        Response* response) {
   if (groupID.empty()) return Fail(MustBeSet("groupID"));
   if (hostName.empty()) return Fail(MustBeSet("hostName"));
   if (logName.empty()) return Fail(MustBeSet("logName"));
   auto path = WithQuery(Path("api/cirra/v1.0/groups/{}/clusters/{}/logs/{}",
                              {{"groupID", groupID}, {"hostName", hostName}, {"logName", logName}}),
-                        options);
+                        wire::RefOf(options));
   if (!path) return Fail(path.error());
   auto request = Client->NewGZipRequest(ctx, "GET", *path);
   if (!request) return Fail(request.error());

@@ -7,7 +7,7 @@
 
 #include "internal/wire/type.h"
 #include "tesseracirra/byte_sink.h"
-#include "tesseracirra/doer.h"
+#include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {
 
@@ -20,24 +20,14 @@ struct DateRangetOptions {
 };
 TESSOCLI_WIRE_DECLARE(DateRangetOptions);
 
-class LogsService {
- public:
-  virtual ~LogsService() = default;
-  // Only a 2xx answer reaches the writer. On any failure after the checks the
-  // error comes back alone (*response untouched); bytes already written stay.
-  virtual Status Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
-                     std::string_view logName, ByteSink& out, const DateRangetOptions* options,
-                     Response* response = nullptr) = 0;
-};
-
-class LogsServiceOp : public LogsService {
- public:
-  explicit LogsServiceOp(GZipRequestDoer* client) : Client(client) {}
-  Status Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
-             std::string_view logName, ByteSink& out, const DateRangetOptions* options,
-             Response* response = nullptr) override;
-
-  GZipRequestDoer* Client;
-};
+#define TESSOCLI_SERVICE_ROWS DECLARE
+TESSOCLI_SERVICE(LogsService, GZipRequestDoer)
+// Only a 2xx answer reaches the writer. On any failure after the checks the
+// error comes back alone (*response untouched); bytes already written stay.
+TESSOCLI_SERVICE_OWN(LogsService, Status, Get,
+                     (std::string_view groupID, std::string_view hostName, std::string_view logName, ByteSink& out,
+                      const DateRangetOptions* options))
+TESSOCLI_SERVICE_END(LogsService)
+#undef TESSOCLI_SERVICE_ROWS
 
 }  // namespace tessocli::tesseracirra

@@ -2,14 +2,8 @@
 
 namespace tessocli::tesseracirra {
 
-Result<Organizations> OrganizationsServiceOp::List(const Context& ctx, const OrganizationsListOptions* options,
-                                                   Response* response) {
-  return ListPage<Organizations>(*Client, ctx, "api/cirra/v1.0/orgs", options, response);
-}
-
-Result<Projects> ProjectsServiceOp::GetAllProjects(const Context& ctx, const ListOptions* options,
-                                                   Response* response) {
-  return ListPage<Projects>(*Client, ctx, "api/cirra/v1.0/groups", options, response);
-}
+#define TESSOCLI_SERVICE_ROWS DEFINE
+#include "tesseracirra/organizations_service.inc"
+#undef TESSOCLI_SERVICE_ROWS
 
 }  // namespace tessocli::tesseracirra

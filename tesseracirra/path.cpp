@@ -52,8 +52,9 @@ Result<std::string> Path(std::string_view format, std::initializer_list<PathArg>
   return path;
 }
 
-Result<std::string> setListOptions(std::string_view path, wire::Ref options) {
-  return wire::AddQuery(path, options);
+Result<std::string> WithQuery(Result<std::string> path, const std::optional<wire::Ref>& options) {
+  if (!path || !options) return path;
+  return wire::AddQuery(*path, *options);
 }
 
 }  // namespace tessocli::tesseracirra

@@ -4,6 +4,7 @@
 // is refused, so no service method can forget either.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,9 @@ std::string PathEscape(std::string_view segment);
 // name and "cannot be a relative path segment".
 Result<std::string> Path(std::string_view format, std::initializer_list<PathArg> args);
 
-// The query encoding of an option record; an absent record (null Ref) leaves
-// the path unchanged.
-Result<std::string> setListOptions(std::string_view path, wire::Ref options);
+// The path with the query encoding of an option record added. Without a
+// record, or with an absent one (null Ref), the path is unchanged; an error in
+// making the path comes back unchanged.
+Result<std::string> WithQuery(Result<std::string> path, const std::optional<wire::Ref>& options);
 
 }  // namespace tessocli::tesseracirra

@@ -1,30 +1,13 @@
 #pragma once
-// The database processes of a project.
-
-#include <string_view>
+// The database processes of a project: the row of processes_service.inc.
 
 #include "tesseracirra/clusters_records.h"
-#include "tesseracirra/doer.h"
+#include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {
 
-class ProcessesService {
- public:
-  virtual ~ProcessesService() = default;
-  // The page's results; its links go into the answer when present.
-  virtual Result<wire::List<Process>> List(const Context& ctx, std::string_view groupID,
-                                           const ProcessesListOptions* options,
-                                           Response* response = nullptr) = 0;
-};
-
-class ProcessesServiceOp : public ProcessesService {
- public:
-  explicit ProcessesServiceOp(RequestDoer* client) : Client(client) {}
-  Result<wire::List<Process>> List(const Context& ctx, std::string_view groupID,
-                                   const ProcessesListOptions* options,
-                                   Response* response = nullptr) override;
-
-  RequestDoer* Client;
-};
+#define TESSOCLI_SERVICE_ROWS DECLARE
+#include "tesseracirra/processes_service.inc"
+#undef TESSOCLI_SERVICE_ROWS
 
 }  // namespace tessocli::tesseracirra

@@ -2,7 +2,7 @@
 
 namespace tessocli::tesseracirra {
 
-Result<std::optional<ServiceVersion>> ServiceVersionServiceOp::Get(const Context& ctx, Response* response) {
+Result<std::optional<ServiceVersion>> ServiceVersionService::Get(const Context& ctx, Response* response) {
   auto request = Client->NewPlainRequest(ctx, "GET", "api/private/unauth/version");
   if (!request) return Fail(request.error());
   Response answer;

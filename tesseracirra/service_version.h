@@ -4,26 +4,16 @@
 
 #include <optional>
 
-#include "internal/context/context.h"
-#include "internal/errors/error.h"
-#include "tesseracirra/doer.h"
 #include "tesseracirra/response.h"
+#include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {
 
-class ServiceVersionService {
- public:
-  virtual ~ServiceVersionService() = default;
-  // The version from the answer's header; absent when the header is missing.
-  virtual Result<std::optional<ServiceVersion>> Get(const Context& ctx, Response* response = nullptr) = 0;
-};
-
-class ServiceVersionServiceOp : public ServiceVersionService {
- public:
-  explicit ServiceVersionServiceOp(PlainRequestDoer* client) : Client(client) {}
-  Result<std::optional<ServiceVersion>> Get(const Context& ctx, Response* response = nullptr) override;
-
-  PlainRequestDoer* Client;
-};
+#define TESSOCLI_SERVICE_ROWS DECLARE
+TESSOCLI_SERVICE(ServiceVersionService, PlainRequestDoer)
+// The version from the answer's header; absent when the header is missing.
+TESSOCLI_SERVICE_OWN(ServiceVersionService, Result<std::optional<ServiceVersion>>, Get, ())
+TESSOCLI_SERVICE_END(ServiceVersionService)
+#undef TESSOCLI_SERVICE_ROWS
 
 }  // namespace tessocli::tesseracirra
