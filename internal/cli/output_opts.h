@@ -2,6 +2,7 @@
 // How a leaf command prints its result: indented JSON, a JSON-path selection,
 // a template given inline or in a file, or the command's default table.
 
+#include <concepts>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -48,9 +49,15 @@ struct OutputOpts {
 
   // Prints one result in the chosen form.
   Status Print(wire::Ref value);
+  // A value that is one of several records (a page whose record depends on
+  // the service) prints the record it holds, through its Ref().
   template <class T>
   Status Print(const T& value) {
-    return Print(wire::RefOf(value));
+    if constexpr (requires { { value.Ref() } -> std::same_as<wire::Ref>; }) {
+      return Print(value.Ref());
+    } else {
+      return Print(wire::RefOf(value));
+    }
   }
   // Prints nothing at all (a result of no type), as watch commands do.
   Status PrintNothing() { return Print(wire::Ref{}); }

@@ -1,3 +1,3 @@
 tessocli_library(NAME tessocli_cirra_clusters
-  DEPS tessocli_cirra_leaf tessocli_cirra_availableregions tessocli_cirra_connectionstring
+  DEPS tessocli_cli tessocli_cirra_availableregions tessocli_cirra_connectionstring
        tessocli_cirra_indexes tessocli_require tessocli_file)
