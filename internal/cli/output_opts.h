@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "internal/cli/global_opts.h"
 #include "internal/errors/error.h"
@@ -58,6 +59,11 @@ struct OutputOpts {
     } else {
       return Print(wire::RefOf(value));
     }
+  }
+  // A value of either client's record prints the record it holds.
+  template <class... Records>
+  Status Print(const std::variant<Records...>& value) {
+    return std::visit([this](const auto& record) { return Print(record); }, value);
   }
   // Prints nothing at all (a result of no type), as watch commands do.
   Status PrintNothing() { return Print(wire::Ref{}); }
