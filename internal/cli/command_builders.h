@@ -26,12 +26,14 @@
 //       [](store::CloudProviderRegionsLister& store, RegionsOpts& opts) { ... });
 //   cmd->Flags().StringVar(&opts->tier, "tier", "", "...");
 //
-// A command with more logic than one call keeps its own record with Run()
-// and assembles it from the pieces at the end of this header.
+// A record may also define `Status Validate()`, the command's own checks: the
+// pre-run step runs it after the store and the output set-up, before the
+// question of a delete. A command with more logic than that keeps its own
+// record with Run() and assembles it from the pieces below.
 
+#include <concepts>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "internal/cli/delete_opts.h"
@@ -109,9 +111,19 @@ struct StoreCall<R (Lambda::*)(Interface&, Opts&) const> {
   using Record = Opts;
 };
 
-// The command of a store call: the scope check, the store and then
-// prepare(command, args) in the pre-run step; the first positional argument
-// into opts->name and then run(store) in the run step.
+// The record's own checks, when it has a `Status Validate()`.
+template <class Opts>
+Status RecordChecks(Opts& opts) {
+  if constexpr (requires { { opts.Validate() } -> std::same_as<Status>; }) {
+    return opts.Validate();
+  } else {
+    return Ok();
+  }
+}
+
+// The command of a store call. Pre-run: the first positional argument into
+// opts->name (when the record has one), the scope check, the store, then
+// prepare(command, args). Run: run(store).
 template <class Interface, class Opts, class Prepare, class Run>
 std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Texts& texts, Prepare prepare,
                                            Run run) {
@@ -119,20 +131,26 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
   auto store = std::make_shared<std::shared_ptr<Interface>>();
   cmd->PreRunE = [opts, store, prepare = std::move(prepare), scope = texts.scope](
                      cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+    if constexpr (requires { opts->name = args[0]; }) {
+      if (!args.empty()) opts->name = args[0];
+    }
     if (auto ready = opts->PreRunE({[&] { return CheckScope(scope, *opts); }, InitStore(*store, c.Context())});
         !ready) {
       return ready;
     }
     return prepare(c, args);
   };
-  cmd->RunE = [opts, store, run = std::move(run)](cmdline::Command&, const cmdline::ArgList& args) -> Status {
-    if constexpr (requires { opts->name = args[0]; }) {
-      if (!args.empty()) opts->name = args[0];
-    }
-    return run(**store);
-  };
+  cmd->RunE = [store, run = std::move(run)](cmdline::Command&, const cmdline::ArgList&) { return run(**store); };
   AddScopeFlag(*cmd, *opts, texts.scope);
   return cmd;
+}
+
+// The set-up of a shape that prints tmpl: the output, then the record's checks.
+template <class Opts>
+auto OutputSetUp(std::shared_ptr<Opts> opts, std::string tmpl) {
+  return [opts, tmpl = std::move(tmpl)](cmdline::Command& c, const cmdline::ArgList&) {
+    return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), tmpl), [&] { return RecordChecks(*opts); }});
+  };
 }
 
 // The printing shapes: the output set-up with tmpl, then the call's answer printed.
@@ -141,10 +159,7 @@ std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Tex
                                            Call call) {
   using Interface = typename StoreCall<Call>::Store;
   auto cmd = Assemble<Interface>(
-      opts, texts,
-      [opts, tmpl = std::move(tmpl)](cmdline::Command& c, const cmdline::ArgList&) {
-        return opts->InitOutput(c.OutOrStdout(), tmpl)();
-      },
+      opts, texts, OutputSetUp(opts, std::move(tmpl)),
       [opts, call = std::move(call)](Interface& store) -> Status {
         auto answer = call(store, *opts);
         if (!answer) return Fail(answer.error());
@@ -192,10 +207,7 @@ std::unique_ptr<cmdline::Command> WatchCommand(std::shared_ptr<Opts> opts, const
                                                Call call) {
   using Interface = typename builder::StoreCall<Call>::Store;
   return builder::Assemble<Interface>(
-      opts, texts,
-      [opts, tmpl = std::move(tmpl)](cmdline::Command& c, const cmdline::ArgList&) {
-        return opts->InitOutput(c.OutOrStdout(), tmpl)();
-      },
+      opts, texts, builder::OutputSetUp(opts, std::move(tmpl)),
       [opts, call = std::move(call)](Interface& store) -> Status {
         if (auto watched = opts->Watch([&] { return call(store, *opts); }); !watched) return watched;
         return opts->PrintNothing();
@@ -220,6 +232,7 @@ std::unique_ptr<cmdline::Command> DeleteCommand(std::shared_ptr<Opts> opts, cons
       [opts](cmdline::Command& c, const cmdline::ArgList& args) {
         opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
         opts->Entry = args.at(0);
+        if (auto valid = builder::RecordChecks(*opts); !valid) return valid;
         return opts->Prompt();
       },
       [opts, call = std::move(call)](Interface& store) -> Status {

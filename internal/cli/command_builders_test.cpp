@@ -39,6 +39,10 @@ class FakeStore : public store::Store {
     if (!states.empty()) states.erase(states.begin());
     return tesseracirra::AdvancedCluster{.Name = name, .StateName = state};
   }
+  Status DeleteCluster(const std::string& project, const std::string& name) override {
+    calls.push_back("delete " + project + " " + name);
+    return Ok();
+  }
 };
 
 class CommandBuildersTest : public testing::Test {
@@ -155,6 +159,34 @@ TEST_F(CommandBuildersTest, WatchPollsTheCallUntilItAnswersTrue) {
   EXPECT_EQ(sleeps, 2);
   EXPECT_EQ(fake_->calls, std::vector<std::string>(3, fmt::format("cluster {} c1", kOrg)));
   EXPECT_EQ(builds_, 1);
+}
+
+// A record's own checks run after the set-up and before the question.
+struct ProtectedDeleteOpts : DeleteCommandOpts {
+  Status Validate() const {
+    if (Entry == "production") return Fail(Error("production is protected"));
+    return Ok();
+  }
+};
+
+TEST_F(CommandBuildersTest, TheRecordsChecksRunBeforeTheQuestion) {
+  auto build = [] {
+    return DeleteCommand(std::make_shared<ProtectedDeleteOpts>(),
+                         {.use = "delete <name>", .args = require::ExactArgs(1)}, "'%s' gone\n", "kept",
+                         [](store::ClusterDeleter& store, ProtectedDeleteOpts& opts) {
+                           return store.DeleteCluster(opts.ConfigProjectID(), opts.Entry);
+                         });
+  };
+  Run r = Execute(build(), {"delete", "production", "--projectId", kOrg});
+  ASSERT_FALSE(r.status.has_value());
+  EXPECT_EQ(r.status.error().Message(), "production is protected");
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(fake_->calls.empty());
+
+  r = Execute(build(), {"delete", "staging", "--projectId", kOrg, "--force"});
+  ASSERT_TRUE(r.status.has_value()) << r.status.error().Message();
+  EXPECT_EQ(r.out, "'staging' gone\n");
+  EXPECT_EQ(fake_->calls, std::vector<std::string>{fmt::format("delete {} staging", kOrg)});
 }
 
 }  // namespace
