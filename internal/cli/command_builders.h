@@ -34,6 +34,7 @@
 #include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "internal/cli/delete_opts.h"
@@ -153,7 +154,8 @@ auto OutputSetUp(std::shared_ptr<Opts> opts, std::string tmpl) {
   };
 }
 
-// The printing shapes: the output set-up with tmpl, then the call's answer printed.
+// The printing shapes: the output set-up with tmpl, then the call's answer
+// printed; a call that answers nothing prints tmpl alone.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
                                            Call call) {
@@ -163,7 +165,11 @@ std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Tex
       [opts, call = std::move(call)](Interface& store) -> Status {
         auto answer = call(store, *opts);
         if (!answer) return Fail(answer.error());
-        return opts->Print(*answer);
+        if constexpr (std::is_void_v<typename decltype(answer)::value_type>) {
+          return opts->PrintNothing();
+        } else {
+          return opts->Print(*answer);
+        }
       });
   AddOutputFlag(*cmd, *opts);
   return cmd;
@@ -173,7 +179,8 @@ std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Tex
 
 // ---- the shapes ----------------------------------------------------------------
 
-// Prints the one result of call(store, opts).
+// Prints the one result of call(store, opts); when the call answers nothing
+// (a Status), the template alone is printed ("null" as JSON).
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> DescribeCommand(std::shared_ptr<Opts> opts, const Texts& texts,
                                                   std::string tmpl, Call call) {

@@ -43,6 +43,11 @@ class FakeStore : public store::Store {
     calls.push_back("delete " + project + " " + name);
     return Ok();
   }
+  Status CreateIndex(const std::string& project, const std::string& name,
+                     const tesseracirra::IndexConfiguration&) override {
+    calls.push_back("index " + project + " " + name);
+    return Ok();
+  }
 };
 
 class CommandBuildersTest : public testing::Test {
@@ -85,6 +90,14 @@ std::unique_ptr<cmdline::Command> OrgProjects() {
                        return store.GetOrgProjects(opts.ConfigOrgID(), &options);
                      });
 }
+// A call that answers nothing: the template alone.
+std::unique_ptr<cmdline::Command> CreateIndex() {
+  return DescribeCommand({.use = "index <clusterName>", .args = require::ExactArgs(1)},
+                         "Your index is being created\n",
+                         [](store::IndexCreator& store, DescribeCommandOpts& opts) {
+                           return store.CreateIndex(opts.ConfigProjectID(), opts.name, {});
+                         });
+}
 std::unique_ptr<cmdline::Command> Organizations() {
   return DescribeCommand({.use = "orgs", .args = require::NoArgs(), .scope = Scope::kNone},
                          "ID\tNAME{{range .Results}}\n{{.ID}}\t{{.Name}}{{end}}\n",
@@ -93,7 +106,7 @@ std::unique_ptr<cmdline::Command> Organizations() {
                          });
 }
 
-TEST_F(CommandBuildersTest, TheScopeDecidesTheIdentifierFlagAndCheck) {
+TEST_F(CommandBuildersTest, ScopesChecksAndPrintedAnswers) {
   struct Case {
     std::string name;
     std::unique_ptr<cmdline::Command> (*builder)();
@@ -111,6 +124,10 @@ TEST_F(CommandBuildersTest, TheScopeDecidesTheIdentifierFlagAndCheck) {
       {"no scope asks for nothing", Organizations, {"orgs"}, "",
        fmt::format("ID                         NAME\n{}   Acme\n", kOrg), "organizations"},
       {"no scope has no identifier flag", Organizations, {"orgs", "--orgId", kOrg}, "unknown flag: --orgId"},
+      {"project scope, a call without answer", CreateIndex, {"index", "c1", "--projectId", kOrg}, "",
+       "Your index is being created\n", fmt::format("index {} c1", kOrg)},
+      {"the same as JSON", CreateIndex, {"index", "c1", "--projectId", kOrg, "-o", "json"}, "", "null\n",
+       fmt::format("index {} c1", kOrg)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
