@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "internal/cli/command_builders.h"
 #include "internal/cli/cirra/logs/logs.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/downloader_opts.h"
 #include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
