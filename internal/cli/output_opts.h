@@ -2,10 +2,12 @@
 // How a leaf command prints its result: indented JSON, a JSON-path selection,
 // a template given inline or in a file, or the command's default table.
 
+#include <concepts>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "internal/cli/global_opts.h"
 #include "internal/errors/error.h"
@@ -48,9 +50,20 @@ struct OutputOpts {
 
   // Prints one result in the chosen form.
   Status Print(wire::Ref value);
+  // A value that is one of several records (a page whose record depends on
+  // the service) prints the record it holds, through its Ref().
   template <class T>
   Status Print(const T& value) {
-    return Print(wire::RefOf(value));
+    if constexpr (requires { { value.Ref() } -> std::same_as<wire::Ref>; }) {
+      return Print(value.Ref());
+    } else {
+      return Print(wire::RefOf(value));
+    }
+  }
+  // A value of either client's record prints the record it holds.
+  template <class... Records>
+  Status Print(const std::variant<Records...>& value) {
+    return std::visit([this](const auto& record) { return Print(record); }, value);
   }
   // Prints nothing at all (a result of no type), as watch commands do.
   Status PrintNothing() { return Print(wire::Ref{}); }

@@ -3,12 +3,12 @@
 #include "internal/cli/cirra/clusters/availableregions/availableregions.h"
 #include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
 #include "internal/cli/cirra/clusters/indexes/indexes.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::clusters {
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = leaf::NewGroup("clusters", "Manage clusters for your project.");
+  auto cmd = cli::NewGroup("clusters", "Manage clusters for your project.");
   cmd->AddCommand(ListBuilder());
   cmd->AddCommand(DescribeBuilder());
   cmd->AddCommand(CreateBuilder());

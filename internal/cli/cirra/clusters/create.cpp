@@ -1,6 +1,6 @@
 #include "internal/cli/cirra/clusters/cluster_request.h"
 #include "internal/cli/cirra/clusters/clusters.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/default_version.h"
 #include "internal/cli/require/require.h"
 #include "internal/file/load.h"
@@ -86,7 +86,7 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = leaf::NewCommand(
+  auto cmd = cli::NewCommand(
       {.use = "create [name]",
        .shortText = "Create a Tessera cluster for your project.",
        .args = require::MaximumNArgs(1),
@@ -100,7 +100,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       if (args.empty()) return Fail("cluster name missing");
     }
     if (!args.empty()) opts->name = args[0];
-    return leaf::PreRunWithOutput(*opts, c, kCreateTemplate);
+    return cli::PreRunWithOutput(*opts, c, kCreateTemplate);
   };
   cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
 
@@ -127,8 +127,8 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   flags.StringVar(&opts->clusterType, "type", "REPLICASET",
                   "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");
   flags.IntVar(&opts->shards, "shards", "s", 1, "Number of shards in the cluster.");
-  leaf::AddProjectIDFlag(*cmd, *opts);
-  leaf::AddOutputFlag(*cmd, *opts);
+  cli::AddProjectIDFlag(*cmd, *opts);
+  cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }
 

@@ -1,30 +1,22 @@
 #include "internal/cli/cirra/clusters/clusters.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::clusters {
 
-struct DescribeOpts : cli::GlobalOpts, cli::OutputOpts {
-  std::string name;
-  std::shared_ptr<store::CirraClusterDescriber> store;
-
-  Status Run() {
-    auto cluster = store->CirraCluster(ConfigProjectID(), name);
-    if (!cluster) return Fail(cluster.error());
-    return Print(*cluster);
-  }
-};
-
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
-  return leaf::OutputCommand(std::make_shared<DescribeOpts>(),
-                             {.use = "describe <clusterName>",
-                              .aliases = {"get"},
-                              .shortText = "Describe a cluster.",
-                              .args = require::ExactArgs(1),
-                              .argName = "clusterName",
-                              .argDescription = "Name of the cluster to retrieve."},
-                             "ID\tNAME\tTDB VER\tSTATE\n"
-                             "{{.ID}}\t{{.Name}}\t{{.TesseraVersion}}\t{{.StateName}}\n");
+  return cli::DescribeCommand(
+      {.use = "describe <clusterName>",
+       .aliases = {"get"},
+       .shortText = "Describe a cluster.",
+       .args = require::ExactArgs(1),
+       .argName = "clusterName",
+       .argDescription = "Name of the cluster to retrieve."},
+      "ID\tNAME\tTDB VER\tSTATE\n"
+      "{{.ID}}\t{{.Name}}\t{{.TesseraVersion}}\t{{.StateName}}\n",
+      [](store::CirraClusterDescriber& store, cli::DescribeCommandOpts& opts) {
+        return store.CirraCluster(opts.ConfigProjectID(), opts.name);
+      });
 }
 
 }  // namespace tessocli::cirra::clusters

@@ -1,33 +1,20 @@
 #include "internal/cli/cirra/clusters/clusters.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::clusters {
-namespace {
-
-constexpr const char* kListTemplate =
-    "ID\tNAME\tTDB VER\tSTATE{{range .Results}}\n"
-    "{{.ID}}\t{{.Name}}\t{{.TesseraVersion}}\t{{.StateName}}{{end}}\n";
-
-}  // namespace
-
-struct ListOpts : cli::GlobalOpts, cli::OutputOpts, cli::ListOpts {
-  std::shared_ptr<store::ClusterLister> store;
-
-  Status Run() {
-    auto page = store->ProjectClusters(ConfigProjectID(), NewListOptions());
-    if (!page) return Fail(page.error());
-    return Print(page->Ref());
-  }
-};
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
-  return leaf::ListCommand(std::make_shared<ListOpts>(),
-                           {.use = "list",
-                            .aliases = {"ls"},
-                            .shortText = "List clusters for your project.",
-                            .args = require::NoArgs()},
-                           kListTemplate);
+  return cli::ListCommand(
+      {.use = "list",
+       .aliases = {"ls"},
+       .shortText = "List clusters for your project.",
+       .args = require::NoArgs()},
+      "ID\tNAME\tTDB VER\tSTATE{{range .Results}}\n"
+      "{{.ID}}\t{{.Name}}\t{{.TesseraVersion}}\t{{.StateName}}{{end}}\n",
+      [](store::ClusterLister& store, cli::ListCommandOpts& opts) {
+        return store.ProjectClusters(opts.ConfigProjectID(), opts.NewListOptions());
+      });
 }
 
 }  // namespace tessocli::cirra::clusters

@@ -1,30 +1,21 @@
 #include "internal/cli/cirra/clusters/clusters.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::clusters {
 
 // Starts loading the sample data set; the job is printed, not waited for.
-struct LoadSampleDataOpts : cli::GlobalOpts, cli::OutputOpts {
-  std::string name;
-  std::shared_ptr<store::SampleDataAdder> store;
-
-  Status Run() {
-    auto job = store->AddSampleData(ConfigProjectID(), name);
-    if (!job) return Fail(job.error());
-    return Print(*job);
-  }
-};
-
 std::unique_ptr<cmdline::Command> LoadSampleDataBuilder() {
-  return leaf::OutputCommand(
-      std::make_shared<LoadSampleDataOpts>(),
+  return cli::DescribeCommand(
       {.use = "loadSampleData <clusterName>",
        .shortText = "Load sample data into a Tessera cluster in Cirra.",
        .args = require::ExactArgs(1),
        .argName = "clusterName",
        .argDescription = "Name of the cluster for which you want to load sample data."},
-      "Sample Data Job {{.ID}} created.\n");
+      "Sample Data Job {{.ID}} created.\n",
+      [](store::SampleDataAdder& store, cli::DescribeCommandOpts& opts) {
+        return store.AddSampleData(opts.ConfigProjectID(), opts.name);
+      });
 }
 
 }  // namespace tessocli::cirra::clusters

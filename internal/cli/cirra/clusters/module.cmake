@@ -1,3 +1,4 @@
 tessocli_library(NAME tessocli_cirra_clusters
-  DEPS tessocli_cirra_leaf tessocli_cirra_availableregions tessocli_cirra_connectionstring
+  DEPS tessocli_cli tessocli_cirra_availableregions tessocli_cirra_connectionstring
        tessocli_cirra_indexes tessocli_require tessocli_file)
+tessocli_test(NAME cirra_clusters_test DEPS tessocli_cirra_clusters)

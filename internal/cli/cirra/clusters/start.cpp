@@ -1,28 +1,20 @@
 #include "internal/cli/cirra/clusters/clusters.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::clusters {
 
-struct StartOpts : cli::GlobalOpts, cli::OutputOpts {
-  std::string name;
-  std::shared_ptr<store::ClusterStarter> store;
-
-  Status Run() {
-    auto cluster = store->StartCluster(ConfigProjectID(), name);
-    if (!cluster) return Fail(cluster.error());
-    return Print(*cluster);
-  }
-};
-
 std::unique_ptr<cmdline::Command> StartBuilder() {
-  return leaf::OutputCommand(std::make_shared<StartOpts>(),
-                             {.use = "start <clusterName>",
-                              .shortText = "Start a paused Tessera cluster in Cirra.",
-                              .args = require::ExactArgs(1),
-                              .argName = "clusterName",
-                              .argDescription = "Name of the cluster to start."},
-                             "Starting cluster '{{.Name}}'.\n");
+  return cli::DescribeCommand(
+      {.use = "start <clusterName>",
+       .shortText = "Start a paused Tessera cluster in Cirra.",
+       .args = require::ExactArgs(1),
+       .argName = "clusterName",
+       .argDescription = "Name of the cluster to start."},
+      "Starting cluster '{{.Name}}'.\n",
+      [](store::ClusterStarter& store, cli::DescribeCommandOpts& opts) {
+        return store.StartCluster(opts.ConfigProjectID(), opts.name);
+      });
 }
 
 }  // namespace tessocli::cirra::clusters

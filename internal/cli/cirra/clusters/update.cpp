@@ -1,22 +1,20 @@
 #include "internal/cli/cirra/clusters/cluster_request.h"
 #include "internal/cli/cirra/clusters/clusters.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/file/load.h"
 
 namespace tessocli::cirra::clusters {
 
-struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
-  std::string name;
+struct UpdateOpts : cli::DescribeCommandOpts {
   std::string tier;
   double diskSizeGB = 0;
   std::string tdbVersion;
   std::string filename;
-  std::shared_ptr<store::CirraClusterGetterUpdater> store;
 
   // The current cluster with the flags' changes.
-  Result<tesseracirra::AdvancedCluster> PatchedCluster() {
-    auto cluster = store->CirraCluster(ConfigProjectID(), name);
+  Result<tesseracirra::AdvancedCluster> PatchedCluster(store::CirraClusterDescriber& store) {
+    auto cluster = store.CirraCluster(ConfigProjectID(), name);
     if (!cluster) return Fail(cluster.error());
     RemoveReadOnlyAttributes(*cluster);
     if (!tdbVersion.empty()) cluster->TesseraMajorVersion = tdbVersion;
@@ -42,24 +40,24 @@ struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
     return cluster;
   }
 
-  Status Run() {
-    auto request = filename.empty() ? PatchedCluster() : ClusterFromFile();
+  Result<tesseracirra::AdvancedCluster> Update(store::CirraClusterGetterUpdater& store) {
+    auto request = filename.empty() ? PatchedCluster(store) : ClusterFromFile();
     if (!request) return Fail(request.error());
-    auto updated = store->UpdateCluster(ConfigProjectID(), name, *request);
-    if (!updated) return Fail(updated.error());
-    return Print(*updated);
+    return store.UpdateCluster(ConfigProjectID(), name, *request);
   }
 };
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
   auto opts = std::make_shared<UpdateOpts>();
-  auto cmd = leaf::OutputCommand(opts,
-                                 {.use = "update [clusterName]",
-                                  .shortText = "Update a Tessera cluster.",
-                                  .args = require::MaximumNArgs(1),
-                                  .argName = "clusterName",
-                                  .argDescription = "Name of the cluster to update."},
-                                 "Updating cluster '{{.Name}}'.\n");
+  auto cmd = cli::DescribeCommand(
+      opts,
+      {.use = "update [clusterName]",
+       .shortText = "Update a Tessera cluster.",
+       .args = require::MaximumNArgs(1),
+       .argName = "clusterName",
+       .argDescription = "Name of the cluster to update."},
+      "Updating cluster '{{.Name}}'.\n",
+      [](store::CirraClusterGetterUpdater& store, UpdateOpts& opts) { return opts.Update(store); });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->tier, "tier", "", "Tier for each data-bearing server in the cluster.");
   flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 0, "Capacity, in gigabytes, of the host’s root volume.");

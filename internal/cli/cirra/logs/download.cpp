@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <iostream>
 
-#include "internal/cli/cirra/leaf/leaf.h"
 #include "internal/cli/cirra/logs/logs.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/downloader_opts.h"
 #include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
@@ -60,14 +60,14 @@ std::unique_ptr<cmdline::Command> DownloadBuilder() {
   std::string use = "download <hostname> <";
   for (size_t i = 0; i < LogNames().size(); ++i) use += (i ? "|" : "") + LogNames()[i];
   use += ">";
-  auto cmd = leaf::NewCommand({.use = use,
+  auto cmd = cli::NewCommand({.use = use,
                                .shortText = "Download a host tessera logs.",
                                .args = require::ExactArgs(2)});
   cmd->ValidArgs = LogNames();
   cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     opts->host = args[0];
     opts->name = args[1];
-    return opts->PreRunE({[&] { return opts->ValidateProjectID(); }, leaf::InitStore(opts->store, c.Context()),
+    return opts->PreRunE({[&] { return opts->ValidateProjectID(); }, cli::InitStore(opts->store, c.Context()),
                           [&]() -> Status {
                             if (opts->Out.empty()) opts->Out = DefaultOutput(opts->name);
                             return Ok();
@@ -81,7 +81,7 @@ std::unique_ptr<cmdline::Command> DownloadBuilder() {
                   "Beginning of the period for which to retrieve logs as UNIX Epoch time.");
   flags.StringVar(&opts->end, cli::flag::End, "", "End of the period for which to retrieve logs as UNIX Epoch time.");
   flags.BoolVar(&opts->Force, cli::flag::Force, false, cli::usage::ForceFile);
-  leaf::AddProjectIDFlag(*cmd, *opts);
+  cli::AddProjectIDFlag(*cmd, *opts);
   return cmd;
 }
 

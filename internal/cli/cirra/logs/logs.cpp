@@ -1,6 +1,6 @@
 #include "internal/cli/cirra/logs/logs.h"
 
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::logs {
 
@@ -11,7 +11,7 @@ const std::vector<std::string>& LogNames() {
 }
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = leaf::NewGroup("logs", "Download host logs for your project.");
+  auto cmd = cli::NewGroup("logs", "Download host logs for your project.");
   cmd->AddCommand(DownloadBuilder());
   return cmd;
 }

@@ -1,35 +1,21 @@
-#include "internal/cli/cirra/leaf/leaf.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::processes {
-namespace {
-
-// The printed value is the list of processes itself, not the page.
-constexpr const char* kListTemplate =
-    "ID\tREPLICA SET NAME\tSHARD NAME\tVERSION{{range .}}\n"
-    "{{.ID}}\t{{.ReplicaSetName}}\t{{.ShardName}}\t{{.Version}}{{end}}\n";
-
-}  // namespace
-
-struct ListOpts : cli::GlobalOpts, cli::OutputOpts, cli::ListOpts {
-  std::shared_ptr<store::ProcessLister> store;
-
-  Status Run() {
-    const tesseracirra::ProcessesListOptions options{.ListOptions = NewListOptions()};
-    auto processes = store->Processes(ConfigProjectID(), options);
-    if (!processes) return Fail(processes.error());
-    return Print(*processes);
-  }
-};
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
-  return leaf::ListCommand(std::make_shared<ListOpts>(),
-                           {.use = "list",
-                            .aliases = {"ls"},
-                            .shortText = "List Tessera processes for your project.",
-                            .args = require::NoArgs()},
-                           kListTemplate);
+  return cli::ListCommand(
+      {.use = "list",
+       .aliases = {"ls"},
+       .shortText = "List Tessera processes for your project.",
+       .args = require::NoArgs()},
+      // The printed value is the list of processes itself, not the page.
+      "ID\tREPLICA SET NAME\tSHARD NAME\tVERSION{{range .}}\n"
+      "{{.ID}}\t{{.ReplicaSetName}}\t{{.ShardName}}\t{{.Version}}{{end}}\n",
+      [](store::ProcessLister& store, cli::ListCommandOpts& opts) {
+        return store.Processes(opts.ConfigProjectID(), {.ListOptions = opts.NewListOptions()});
+      });
 }
 
 }  // namespace tessocli::cirra::processes

@@ -1,11 +1,11 @@
 #include "internal/cli/cirra/clusters/availableregions/availableregions.h"
 
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::availableregions {
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = leaf::NewGroup("availableRegions", "Manage available regions for your project.");
+  auto cmd = cli::NewGroup("availableRegions", "Manage available regions for your project.");
   cmd->Hidden = true;
   cmd->AddCommand(ListBuilder());
   return cmd;

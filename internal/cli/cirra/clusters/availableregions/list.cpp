@@ -1,37 +1,28 @@
 #include "internal/cli/cirra/clusters/availableregions/availableregions.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::availableregions {
-namespace {
 
-// One line per provider, with every instance size and region of it on that line.
-constexpr const char* kListTemplate =
-    "PROVIDER\tINSTANCE SIZE\tREGIONS{{range .Results}}\n{{.Provider}}{{range .InstanceSizes}}\t"
-    "{{.Name}}{{range .AvailableRegions}}\t{{.Name}}{{end}}{{end}}{{end}}\n";
-
-}  // namespace
-
-struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
+struct ListOpts : cli::DescribeCommandOpts {
   std::string provider;
   std::string tier;
-  std::shared_ptr<store::CloudProviderRegionsLister> store;
-
-  Status Run() {
-    auto regions = store->CloudProviderRegions(ConfigProjectID(), tier, {provider});
-    if (!regions) return Fail(regions.error());
-    return Print(*regions);
-  }
 };
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   auto opts = std::make_shared<ListOpts>();
-  auto cmd = leaf::OutputCommand(opts,
-                                 {.use = "list",
-                                  .aliases = {"ls"},
-                                  .shortText = "List available regions for your project.",
-                                  .args = require::NoArgs()},
-                                 kListTemplate);
+  auto cmd = cli::DescribeCommand(
+      opts,
+      {.use = "list",
+       .aliases = {"ls"},
+       .shortText = "List available regions for your project.",
+       .args = require::NoArgs()},
+      // One line per provider, with every instance size and region of it on that line.
+      "PROVIDER\tINSTANCE SIZE\tREGIONS{{range .Results}}\n{{.Provider}}{{range .InstanceSizes}}\t"
+      "{{.Name}}{{range .AvailableRegions}}\t{{.Name}}{{end}}{{end}}{{end}}\n",
+      [](store::CloudProviderRegionsLister& store, ListOpts& opts) {
+        return store.CloudProviderRegions(opts.ConfigProjectID(), opts.tier, {opts.provider});
+      });
   cmd->Flags().StringVar(&opts->provider, "provider", "",
                          "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
   cmd->Flags().StringVar(&opts->tier, "tier", "", "Tier for each data-bearing server in the cluster.");

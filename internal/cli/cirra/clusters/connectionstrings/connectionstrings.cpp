@@ -1,11 +1,11 @@
 #include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
 
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::connectionstring {
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = leaf::NewGroup("connectionStrings", "Manage Tessera cluster connection string.", {"cs"});
+  auto cmd = cli::NewGroup("connectionStrings", "Manage Tessera cluster connection string.", {"cs"});
   cmd->AddCommand(DescribeBuilder());
   return cmd;
 }

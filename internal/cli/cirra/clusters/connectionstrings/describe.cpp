@@ -1,5 +1,5 @@
 #include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::connectionstring {
@@ -27,7 +27,7 @@ struct DescribeOpts : cli::GlobalOpts, cli::OutputOpts {
 
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
   auto opts = std::make_shared<DescribeOpts>();
-  auto cmd = leaf::NewCommand({.use = "describe <clusterName>",
+  auto cmd = cli::NewCommand({.use = "describe <clusterName>",
                                .aliases = {"get"},
                                .shortText = "Retrieve the SRV connection string of your Tessera cluster.",
                                .args = require::ExactArgs(1),
@@ -35,7 +35,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
                                .argDescription = "Name of the Cirra cluster for which you want to retrieve connection strings."});
   cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
     // Only the exact word "private" picks the private string.
-    return leaf::PreRunWithOutput(*opts, c, opts->csType == "private" ? kPrivateTemplate : kStandardTemplate);
+    return cli::PreRunWithOutput(*opts, c, opts->csType == "private" ? kPrivateTemplate : kStandardTemplate);
   };
   cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
     opts->name = args[0];
@@ -43,8 +43,8 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
   };
   cmd->Flags().StringVar(&opts->csType, "type", "standard",
                          "When set to 'private' retrieves the Network-peering-endpoint-aware connection string.");
-  leaf::AddProjectIDFlag(*cmd, *opts);
-  leaf::AddOutputFlag(*cmd, *opts);
+  cli::AddProjectIDFlag(*cmd, *opts);
+  cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }
 

@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_cirra_connectionstring DEPS tessocli_cirra_leaf tessocli_require)
+tessocli_library(NAME tessocli_cirra_connectionstring DEPS tessocli_cli tessocli_require)

@@ -1,7 +1,7 @@
 #include <ostream>
 
 #include "internal/cli/cirra/clusters/indexes/indexes.h"
-#include "internal/cli/cirra/leaf/leaf.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cirra::indexes {
@@ -54,13 +54,13 @@ struct CreateOpts : cli::GlobalOpts {
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = leaf::NewCommand({.use = "create [indexName]",
+  auto cmd = cli::NewCommand({.use = "create [indexName]",
                                .shortText = "Create a rolling index for your Tessera cluster.",
                                .args = require::MaximumNArgs(1),
                                .argName = "indexName",
                                .argDescription = "Name of the index."});
   cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    return leaf::PreRunWithoutOutput(*opts, c);
+    return cli::PreRunWithoutOutput(*opts, c);
   };
   cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) {
     if (args.size() == 1) opts->name = args[0];
@@ -72,7 +72,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   flags.StringVar(&opts->collection, "collection", "", "Collection name.");
   flags.StringSliceVar(&opts->keys, "key", {}, "Index keys. Should be formatted as field:type.");
   flags.BoolVar(&opts->sparse, "sparse", false, "Create a sparse index.");
-  leaf::AddProjectIDFlag(*cmd, *opts);
+  cli::AddProjectIDFlag(*cmd, *opts);
   for (const char* required : {"clusterName", "db", "collection", "key"}) {
     (void)cmd->MarkFlagRequired(required);
   }

@@ -1,1 +1,0 @@
-tessocli_library(NAME tessocli_cirra_leaf DEPS tessocli_cli tessocli_store tessocli_cmdline tessocli_config)
