@@ -32,9 +32,19 @@ TEST(TerminalEscapes, ServerTextIsEscapedInTablesAndErrorsButNotInJSON) {
             "ID                         NAME                      TDB VER       STATE\n"
             "61a1b2c3d4e5f6a7b8c9d0e1   \\x1b[2J\\x1b]0;pwned\\x07   6.0\\u009b1m   IDLE\n");
 
-  // A user template prints through the same road.
-  CliResult own = sandbox.Run({"cirra", "clusters", "list", "-o", "go-template={{range .Results}}{{.Name}}{{end}}"});
-  EXPECT_EQ(own.out, "\\x1b[2J\\x1b]0;pwned\\x07");
+  // A user template prints through the same road; a selection and the
+  // default text form of an empty template are escaped alike.
+  const std::string name = "\\x1b[2J\\x1b]0;pwned\\x07";
+  struct Form {
+    std::string output, want;
+  };
+  for (const Form& form : {Form{"go-template={{range .Results}}{{.Name}}{{end}}", name},
+                           Form{"json-path=$.results[0].name", name + "\n"},
+                           Form{"go-template=", "map[results:[map[id:61a1b2c3d4e5f6a7b8c9d0e1 name:" + name +
+                                                    " stateName:IDLE tesseraVersion:6.0\\u009b1m]] totalCount:1]\n"}}) {
+    CliResult printed = sandbox.Run({"cirra", "clusters", "list", "-o", form.output});
+    EXPECT_EQ(printed.out, form.want) << form.output;
+  }
 
   CliResult json = sandbox.Run({"cirra", "clusters", "list", "-o", "json"});
   EXPECT_NE(json.out.find(R"("name": "\u001b[2J\u001b]0;pwned\u0007")"), std::string::npos) << json.out;
