@@ -145,9 +145,14 @@ void Arm(const std::string& path, const FileIdentity& file) {
 class ArmedFile : public WriteCloser {
  public:
   ArmedFile(std::unique_ptr<WriteCloser> file, const std::string& path) : file_(std::move(file)) {
-    if (auto owned = file_->OwnedFile()) Arm(path, *owned);
+    if (auto owned = file_->OwnedFile()) {
+      Arm(path, *owned);
+      armed_ = true;
+    }
   }
-  ~ArmedFile() override { Disarm(); }
+  ~ArmedFile() override {
+    if (armed_) Disarm();
+  }
 
   Status Write(std::string_view bytes) override { return file_->Write(bytes); }
   Status Close() override { return file_->Close(); }
@@ -155,6 +160,7 @@ class ArmedFile : public WriteCloser {
 
  private:
   std::unique_ptr<WriteCloser> file_;
+  bool armed_ = false;
 };
 
 }  // namespace interrupt
