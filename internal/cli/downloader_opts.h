@@ -1,7 +1,9 @@
 #pragma once
 // The output file of a download command. A failed download removes the file
 // only when this run created or truncated it as a regular file, so a download
-// into /dev/stdout or another special file never deletes that file.
+// into /dev/stdout or another special file never deletes that file. The same
+// holds for a download ended by SIGINT, SIGTERM or SIGHUP: the file goes and
+// the process ends by that signal (the shell shows 130 for Ctrl-C).
 
 #include <memory>
 #include <optional>
@@ -52,6 +54,9 @@ struct DownloaderOpts {
 
   // Opens Out write-only, created and truncated; without Force also
   // exclusive, so an existing file is refused. The open error is returned as is.
+  // When the open made a regular file, the interrupt handlers that remove it
+  // are installed until OnError or Finish, or until the file is destroyed;
+  // signals ignored at that moment stay ignored. One download at a time.
   Result<std::unique_ptr<WriteCloser>> NewWriteCloser() const;
 
   // After a failed download: closes the file, then removes it when this run

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -153,6 +154,64 @@ TEST_F(DownloaderOptsTest, FailedCloseIsAnErrorAndRemovesTheFile) {
   ASSERT_FALSE(finished.has_value());
   EXPECT_EQ(finished.error().Message(), "close: input/output error");
   EXPECT_FALSE(fs::exists(opts.Out));
+}
+
+// Each case runs in a child process that the signal ends; the file left
+// behind is checked here.
+TEST_F(DownloaderOptsTest, InterruptedDownloadRemovesThePartialFileAndEndsByTheSignal) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    DownloaderOpts opts{.Out = Path(("interrupted-" + std::to_string(signal) + ".gz").c_str())};
+    EXPECT_EXIT(
+        {
+          auto file = opts.NewWriteCloser();
+          if (!file || !(*file)->Write("partial")) ::_exit(3);
+          ::raise(signal);
+          ::_exit(4);
+        },
+        testing::KilledBySignal(signal), "");
+    EXPECT_FALSE(fs::exists(opts.Out));
+  }
+  // A file that was there before and that this run was refused keeps its content.
+  DownloaderOpts refused{.Out = Path("kept.gz")};
+  Write(refused.Out, "old");
+  EXPECT_EXIT(
+      {
+        if (refused.NewWriteCloser()) ::_exit(3);
+        ::raise(SIGINT);
+      },
+      testing::KilledBySignal(SIGINT), "");
+  EXPECT_EQ(Read(refused.Out), "old");
+}
+
+void ExitWith42(int) { ::_exit(42); }
+
+TEST_F(DownloaderOptsTest, SignalsAreOursOnlyWhileTheDownloadRuns) {
+  // Afterwards the earlier handling is back and the complete file stays.
+  DownloaderOpts finished{.Out = Path("complete.gz")};
+  EXPECT_EXIT(
+      {
+        ::signal(SIGTERM, ExitWith42);
+        auto file = finished.NewWriteCloser();
+        if (!file || !(*file)->Write("complete") || !finished.Finish(**file)) ::_exit(3);
+        ::raise(SIGTERM);
+        ::_exit(4);
+      },
+      testing::ExitedWithCode(42), "");
+  EXPECT_EQ(Read(finished.Out), "complete");
+
+  // A signal ignored when the download starts (as under nohup) stays ignored.
+  DownloaderOpts ignored{.Out = Path("nohup.gz")};
+  EXPECT_EXIT(
+      {
+        ::signal(SIGHUP, SIG_IGN);
+        auto file = ignored.NewWriteCloser();
+        if (!file || !(*file)->Write("going on")) ::_exit(3);
+        ::raise(SIGHUP);
+        ::_exit(5);
+      },
+      testing::ExitedWithCode(5), "");
+  EXPECT_EQ(Read(ignored.Out), "going on");
 }
 
 }  // namespace

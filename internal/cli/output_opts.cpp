@@ -17,6 +17,7 @@
 #include "internal/jsonpathwriter/jsonpathwriter.h"
 #include "internal/jsonwriter/jsonwriter.h"
 #include "internal/templatewriter/templatewriter.h"
+#include "internal/termsafe/termsafe.h"
 #include "internal/wire/json.h"
 #include "internal/wire/text.h"
 
@@ -47,11 +48,12 @@ Result<std::string> ReadFile(const std::string& path) {
   return content;
 }
 
-// The form printed when no template applies: the value's default text form.
+// The form printed when no template applies: the value's default text form,
+// its control characters shown escaped as in tables.
 Status PrintDefaultText(std::ostream& out, wire::Ref value) {
   auto document = value.type == nullptr ? Result<nlohmann::ordered_json>() : wire::ToJSON(value);
   if (!document) return Fail(document.error());
-  out << wire::DefaultText(*document) << '\n';
+  out << termsafe::EscapeControls(wire::DefaultText(*document)) << '\n';
   out.flush();
   if (!out) return Fail("error writing the output");
   return Ok();

@@ -8,7 +8,8 @@
 //   -> post-run -> nearest persistent post-run.
 //
 // Any error ends the run; Execute prints "Error: <message>" on the error
-// stream (unless errors are silenced) and returns it.
+// stream (unless errors are silenced), with the message's control characters
+// other than newline and tab shown escaped, and returns it.
 //
 // Typical leaf:
 //

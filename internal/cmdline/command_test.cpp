@@ -213,6 +213,22 @@ TEST(Execute, FlagErrorsAreReturnedAndUsageFollowsUnlessSilenced) {
   EXPECT_EQ(Exec(root, {"leaf", "--nope"}).err, "Error: unknown flag: --nope\n");
 }
 
+// An error's detail may come from a server: its control characters are shown
+// escaped, while the line breaks and tabs of a message keep their layout.
+TEST(Execute, ErrorsAreEscapedForTheTerminal) {
+  Command root("app");
+  root.SilenceUsage = true;
+  auto& leaf = root.AddCommand(std::make_unique<Command>("leaf"));
+  leaf.RunE = [](Command&, const ArgList&) -> Status {
+    return Fail(Errorf("GET x: 400 (request \"BAD\") name \x1b]0;owned\x07 \xc2\x9b" "2J\n\tsee docs"));
+  };
+  Outcome r = Exec(root, {"leaf"});
+  ASSERT_FALSE(r.status);
+  EXPECT_EQ(r.err, "Error: GET x: 400 (request \"BAD\") name \\x1b]0;owned\\x07 \\u009b2J\n\tsee docs\n");
+  EXPECT_EQ(Exec(root, {"\x1b[2J"}).err,
+            "Error: unknown command \"\\x1b[2J\" for \"app\"\nRun 'app --help' for usage.\n");
+}
+
 TEST(Flags, ParsesEveryForm) {
   Command root("app");
   auto& leaf = root.AddCommand(std::make_unique<Command>("leaf"));

@@ -9,6 +9,7 @@
 #include "internal/cmdline/command.h"
 #include "internal/cmdline/detail.h"
 #include "internal/errors/gofmt.h"
+#include "internal/termsafe/termsafe.h"
 
 namespace tessocli::cmdline {
 
@@ -35,6 +36,12 @@ bool IsFlagWord(std::string_view word) { return word.size() > 1 && word[0] == '-
 // The flags of the command with the help flag counted as a boolean even on
 // commands whose help flag is not made yet.
 bool IsBoolean(const Flag* flag) { return flag != nullptr && !flag->NoOptDefVal.empty(); }
+
+// "Error: <message>" and a line end. A message may carry a server's text (an
+// API error's detail), so its control characters are shown escaped.
+std::string ErrorLine(const Error& error) {
+  return fmt::format("Error: {}\n", termsafe::EscapeControls(error.Message()));
+}
 
 std::string ShortQuote(char c) { return fmt::format("'{}'", c); }
 
@@ -295,8 +302,7 @@ Command::Executed Command::ExecuteC() {
       Error error = Errorf("unknown command {} for {}{}", gofmt::Quote(word),
                            gofmt::Quote(CommandPath()), SuggestionText(word));
       if (!SilenceErrors) {
-        ErrOrStderr() << fmt::format("Error: {}\nRun '{} --help' for usage.\n", error.Message(),
-                                     CommandPath());
+        ErrOrStderr() << ErrorLine(error) << fmt::format("Run '{} --help' for usage.\n", CommandPath());
       }
       return Executed{&command, Fail(std::move(error))};
     }
@@ -309,7 +315,7 @@ Command::Executed Command::ExecuteC() {
   }
   if (!status) {
     if (!command.SilenceErrors && !SilenceErrors) {
-      command.ErrOrStderr() << fmt::format("Error: {}\n", status.error().Message()) << std::flush;
+      command.ErrOrStderr() << ErrorLine(status.error()) << std::flush;
     }
     if (!command.SilenceUsage && !SilenceUsage) {
       command.ErrOrStderr() << command.UsageText() << "\n" << std::flush;

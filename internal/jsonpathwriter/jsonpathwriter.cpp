@@ -7,6 +7,7 @@
 
 #include "internal/errors/gofmt.h"
 #include "internal/jsonpath/query.h"
+#include "internal/termsafe/termsafe.h"
 #include "internal/wire/json.h"
 #include "internal/wire/text.h"
 
@@ -47,7 +48,8 @@ Status Print(std::ostream& out, std::string_view expression, wire::Ref value) {
   if (query->IsSingular() && nodes.empty()) {
     return Fail(Errorf("jsonpath {} selects nothing", gofmt::Quote(expression)));
   }
-  out << SelectionText(*query, nodes) << '\n';
+  // The selection is the server's text: its control characters are shown escaped.
+  out << termsafe::EscapeControls(SelectionText(*query, nodes)) << '\n';
   out.flush();
   if (!out) return Fail("error writing the output");
   return Ok();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "internal/tabwriter/tabwriter.h"
+#include "internal/termsafe/termsafe.h"
 #include "internal/texttemplate/template.h"
 #include "internal/wire/template_value.h"
 
@@ -24,7 +25,8 @@ Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
   std::string rendered;
   if (auto status = tmpl->Execute(rendered, data); !status) return status;
   tabwriter::Writer writer(out, kMinWidth, kTabWidth, kPadding, ' ');
-  writer.Write(rendered);
+  // Escaped before the layout, so an escape counts toward its column's width.
+  writer.Write(termsafe::EscapeControls(rendered));
   return writer.Flush();
 }
 

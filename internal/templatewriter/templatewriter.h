@@ -12,7 +12,9 @@ namespace tessocli::templatewriter {
 
 // Parses text as the template "output" and executes it with value as its
 // data. Cells end at tabs; each column of a block of lines is padded to its
-// widest cell plus 3 blanks, and at least 6. Nothing is written on a parse
+// widest cell plus 3 blanks, and at least 6. Control characters other than
+// tab and newline, wherever they came from, are written as visible escapes
+// (termsafe::EscapeControls). Nothing is written on a parse
 // or execution error; a write error is returned.
 Status Print(std::ostream& out, std::string_view text, wire::Ref value);
 

@@ -81,5 +81,21 @@ TEST(TemplateWriter, NothingIsNil) {
   EXPECT_EQ(out.str(), "nothing");
 }
 
+// Names come from the server: an escape sequence in one must reach the
+// terminal as visible text, while the template's own tabs and newlines still
+// lay out the table, and the escape's width counts toward its column.
+TEST(TemplateWriter, ControlCharactersFromValuesAreShownEscaped) {
+  const std::vector<Row> rows{
+      {"1", "\x1b]0;owned\x07\x1b[2J", 0, std::nullopt},
+      {"2", "c1 \xc2\x9b" "31m\r", 0, std::nullopt},
+  };
+  std::ostringstream out;
+  ASSERT_TRUE(Print(out, "ID\tNAME\tEND{{range .}}\n{{.ID}}\t{{.Name}}\t.{{end}}\n", wire::RefOf(rows)));
+  EXPECT_EQ(out.str(),
+            "ID    NAME                      END\n"
+            "1     \\x1b]0;owned\\x07\\x1b[2J   .\n"
+            "2     c1 \\u009b31m\\x0d          .\n");
+}
+
 }  // namespace
 }  // namespace tessocli::templatewriter
