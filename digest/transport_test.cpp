@@ -70,7 +70,23 @@ TEST(DigestExchange, WrongPasswordReachesTheCallerAsTheSecondAnswer) {
   EXPECT_EQ(server.authorizations.size(), 2u);
 }
 
-// An in-memory inner transport: answers from a script and records requests.
+// A body that reports its closing to a flag that outlives it: the digest
+// transport frees the first answer before it returns the second.
+class WatchedBody final : public http::StringBody {
+ public:
+  WatchedBody(std::string data, std::shared_ptr<bool> closed)
+      : http::StringBody(std::move(data)), closed_(std::move(closed)) {}
+  void Close() override {
+    http::StringBody::Close();
+    *closed_ = true;
+  }
+
+ private:
+  std::shared_ptr<bool> closed_;
+};
+
+// An in-memory inner transport: answers from a script and records requests
+// and whether each answer's body was closed.
 class ScriptedTransport : public http::RoundTripper {
  public:
   struct Answer {
@@ -85,15 +101,14 @@ class ScriptedTransport : public http::RoundTripper {
     http::Response response;
     response.status_code = answer.status;
     if (!answer.challenge.empty()) response.headers.Set("WWW-Authenticate", answer.challenge);
-    auto body = std::make_unique<http::StringBody>("body");
-    bodies.push_back(body.get());
-    response.body = std::move(body);
+    closed.push_back(std::make_shared<bool>(false));
+    response.body = std::make_unique<WatchedBody>("body", closed.back());
     response.request = request;
     return response;
   }
 
   std::vector<http::Request> seen;
-  std::vector<http::StringBody*> bodies;
+  std::vector<std::shared_ptr<bool>> closed;
 
  private:
   std::vector<Answer> answers_;
@@ -132,7 +147,7 @@ TEST(DigestTransport, AnswersWithoutAChallengeAreReturnedAsTheyAre) {
     EXPECT_EQ(response->status_code, c.status);
     EXPECT_EQ(inner->seen.size(), 1u);
     EXPECT_FALSE(inner->seen[0].headers.Has("Authorization"));
-    EXPECT_EQ(inner->bodies[0]->closed(), c.body_closed) << c.status;
+    EXPECT_EQ(*inner->closed[0], c.body_closed) << c.status;
   }
 }
 
@@ -198,7 +213,7 @@ TEST(DigestTransport, HeaderFormFollowsTheChallenge) {
     auto response = Send(inner);
     ASSERT_TRUE(response) << c.challenge << ": " << response.error().Message();
     ASSERT_EQ(inner->seen.size(), 2u);
-    EXPECT_TRUE(inner->bodies[0]->closed());
+    EXPECT_TRUE(*inner->closed[0]);
     std::string header = inner->seen[1].headers.Get("Authorization");
     EXPECT_TRUE(std::regex_match(header, std::regex(c.pattern))) << header << "\n  vs " << c.pattern;
   }

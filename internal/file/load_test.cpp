@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "internal/wire/record.h"
 
@@ -66,6 +67,10 @@ TEST_F(LoadTest, Failures) {
   const std::string trailing = Write("t.json", R"({"nodeCount":1} {"nodeCount":2})");
   const std::string wrong = Write("w.json", R"({"nodeCount":"three"})");
   const std::string folder = (dir_ / "folder.json").string();
+  const std::string fifo = (dir_ / "fifo.yaml").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string zero = (dir_ / "zero.json").string();
+  std::filesystem::create_symlink("/dev/zero", zero);
   struct Case {
     std::string path;
     std::string message;  // the start of the error message
@@ -79,6 +84,8 @@ TEST_F(LoadTest, Failures) {
       {trailing, "parse error at line 1, column 17"},
       {wrong, "cannot decode JSON string into field Description.nodeCount of type int64"},
       {folder, "read " + folder + ": is a directory"},
+      {fifo, "read " + fifo + ": not a regular file"},  // no writer ever comes
+      {zero, "read " + zero + ": not a regular file"},  // never ends
   };
   for (const Case& c : cases) {
     Description description;

@@ -15,6 +15,7 @@ struct MatchCase {
 };
 
 TEST(Regex, MatchesAndSearches) {
+  const std::string long_near_match(5000, 'a');  // outlives the cases that point into it
   const MatchCase cases[] = {
       {"a.c", "abc", true, true},
       {"a.c", "a\nc", false, false},              // "." stops at line breaks
@@ -43,7 +44,7 @@ TEST(Regex, MatchesAndSearches) {
       {"", "", true, true},
       {"", "abc", false, true},
       // Nested repetition on a long near-match stays linear.
-      {"(a*)*b", std::string(5000, 'a').c_str(), false, false},
+      {"(a*)*b", long_near_match.c_str(), false, false},
   };
   for (const MatchCase& c : cases) {
     SCOPED_TRACE(std::string(c.pattern) + " on " + std::string(c.text).substr(0, 20));

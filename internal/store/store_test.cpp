@@ -322,6 +322,12 @@ TEST_F(TLSStoreTest, TrustComesFromTheCAFileOrAnExactYes) {
   auto missing = StoreFor((*dir_ / "missing.pem").string(), "");
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.error().Message(), "open " + (*dir_ / "missing.pem").string() + ": No such file or directory");
+  // A link to a device that never ends is refused unread.
+  const std::filesystem::path zero = *dir_ / "zero.pem";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  auto endless = StoreFor(zero.string(), "");
+  ASSERT_FALSE(endless);
+  EXPECT_EQ(endless.error().Message(), "read " + zero.string() + ": not a regular file");
 }
 
 TEST_F(TLSStoreTest, ALaterKeylessStoreNeverTurnsVerificationOffForOthers) {

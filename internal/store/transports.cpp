@@ -1,11 +1,7 @@
 #include "internal/store/transports.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "internal/errors/gofmt.h"
+#include "internal/file/read.h"
 #include "internal/http/curl_transport.h"
 
 namespace tessocli::store {
@@ -18,15 +14,6 @@ http::TransportSettings Hardened() {
   settings.tls_handshake_timeout = 5s;
   settings.response_header_timeout = 60s;
   return settings;
-}
-
-Result<std::string> ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Fail(Errorf("open {}: {}", path, std::strerror(errno)));
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return Fail(Errorf("read {}: {}", path, std::strerror(errno)));
-  return bytes.str();
 }
 
 }  // namespace
@@ -47,7 +34,7 @@ std::shared_ptr<http::RoundTripper> skipVerifyTransport() {
 }
 
 Result<std::shared_ptr<http::RoundTripper>> caTransport(const std::string& path) {
-  auto pem = ReadFile(path);
+  auto pem = file::ReadRegular(path);
   if (!pem) return Fail(pem.error());
   http::TransportSettings settings = Hardened();
   settings.ca_pem = std::move(*pem);

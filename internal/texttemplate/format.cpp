@@ -196,9 +196,9 @@ class Printer {
       const int prec = flags.has_prec ? flags.prec : 6;
       char conv = static_cast<char>(verb == 'v' ? 'g' : verb == 'F' ? 'f' : verb);
       const char format[] = {'%', '.', '*', conv, '\0'};
-      char buf[512];
-      std::snprintf(buf, sizeof buf, format, prec, value);
-      num = buf;
+      // Measured first: a large precision or magnitude prints hundreds of digits.
+      num.resize(static_cast<std::size_t>(std::snprintf(nullptr, 0, format, prec, value)));
+      std::snprintf(num.data(), num.size() + 1, format, prec, value);
     }
     char sign = '+';
     if (num[0] == '-' || num[0] == '+') {
@@ -336,6 +336,10 @@ class Printer {
   }
 
  private:
+  // Widths and precisions are cut to this, however they are given, so that
+  // a template cannot make one directive print without bound.
+  static constexpr int kMaxWidth = 1000000;
+
   // Where printf is in its format and its arguments.
   struct Cursor {
     std::string_view format;
@@ -349,7 +353,7 @@ class Printer {
     bool AtDigit() const { return i < format.size() && format[i] >= '0' && format[i] <= '9'; }
     int Number() {
       int n = 0;
-      for (; AtDigit(); ++i) n = std::min(n * 10 + (format[i] - '0'), 1000000);
+      for (; AtDigit(); ++i) n = std::min(n * 10 + (format[i] - '0'), kMaxWidth);
       return n;
     }
     // "[n]" picks argument n (from 1) for what follows.
@@ -379,7 +383,7 @@ class Printer {
         ++arg;
         return false;
       }
-      target = static_cast<int>(args[arg++]->Int());
+      target = static_cast<int>(std::clamp<std::int64_t>(args[arg++]->Int(), -kMaxWidth, kMaxWidth));
       return true;
     }
   };

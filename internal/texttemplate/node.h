@@ -55,8 +55,9 @@ struct Node {
   bool is_assign = false;
   ValuePtr constant;
 
-  // The node in template syntax, as error messages quote it.
-  std::string String() const;
+  // The node in template syntax, as error messages quote it; with at_least,
+  // only that many bytes (when there are as many) are sure to be there.
+  std::string String(std::size_t at_least = std::string::npos) const;
 };
 
 // One parsed template: its name and the source it came from (for positions).

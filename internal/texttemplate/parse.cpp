@@ -219,7 +219,7 @@ class Parser {
     throw ParseError{fmt::format("template: {}:{}: {}", parse_name_, line, message)};
   }
   template <class... Args>
-  [[noreturn]] void Errorf(fmt::format_string<Args...> format, Args&&... args) {
+  [[noreturn, gnu::noinline, gnu::cold]] void Errorf(fmt::format_string<Args...> format, Args&&... args) {
     Fail(fmt::format(format, std::forward<Args>(args)...), last_line_);
   }
   [[noreturn]] void Unexpected(const Token& token, std::string_view context) {
@@ -495,9 +495,16 @@ class Parser {
     return cmd;
   }
 
+  // Pipeline, Command, Operand and Term are the frames that nested
+  // parentheses repeat, so what they do not repeat is kept out of line.
   NodePtr Operand() {
     NodePtr node = Term();
     if (!node || Peek().type != Tok::Field) return node;
+    return Chain(std::move(node));
+  }
+
+  // Fields after a term: ".a.b" after "$x" or "(pipeline)".
+  [[gnu::noinline]] NodePtr Chain(NodePtr node) {
     auto chain = NewNode(NodeType::Chain, Peek().pos, Peek().line);
     while (Peek().type == Tok::Field) chain->idents.push_back(std::string(Next().text.substr(1)));
     switch (node->type) {
@@ -523,6 +530,16 @@ class Parser {
 
   NodePtr Term() {
     const Token& token = NextNonSpace();
+    if (token.type != Tok::LeftParen) return Leaf(token);
+    const NestingGuard guard(*this);
+    NodePtr pipe = Pipeline("parenthesized pipeline", Tok::RightParen);
+    pipe->pos = token.pos;
+    return pipe;
+  }
+
+  // A term without parentheses; nullptr (and the token put back) when the
+  // token starts none.
+  [[gnu::noinline]] NodePtr Leaf(const Token& token) {
     switch (token.type) {
       case Tok::Identifier: {
         if (!IsBuiltinFunction(token.text)) Errorf("function {} not defined", gofmt::Quote(token.text));
@@ -550,12 +567,6 @@ class Parser {
       }
       case Tok::Char:
       case Tok::Number: return Number(token);
-      case Tok::LeftParen: {
-        const NestingGuard guard(*this);
-        NodePtr pipe = Pipeline("parenthesized pipeline", Tok::RightParen);
-        pipe->pos = token.pos;
-        return pipe;
-      }
       case Tok::String:
       case Tok::RawString: {
         auto n = NewNode(NodeType::String, token.pos, token.line);
@@ -569,7 +580,7 @@ class Parser {
     }
   }
 
-  std::string Unquote(const Token& token) {
+  [[gnu::noinline]] std::string Unquote(const Token& token) {
     const std::string_view body = token.text.substr(1, token.text.size() - 2);
     if (token.type == Tok::RawString) return std::string(body);
     auto text = Unescape(body, token.text.front());
@@ -577,7 +588,7 @@ class Parser {
     return *text;
   }
 
-  NodePtr Number(const Token& token) {
+  [[gnu::noinline]] NodePtr Number(const Token& token) {
     auto n = NewNode(NodeType::Number, token.pos, token.line);
     n->text = std::string(token.text);
     if (token.type == Tok::Char) {

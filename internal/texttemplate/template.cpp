@@ -55,7 +55,8 @@ class State {
     const std::size_t column = newline == std::string_view::npos ? node.pos : node.pos - newline - 1;
     int line = 1;
     for (char c : text) line += c == '\n';
-    std::string context = node.String();
+    // Enough to tell whether there are more than 20 characters of up to 4 bytes.
+    std::string context = node.String(21 * 4);
     if (utf8::RuneCount(context) > 20) {
       std::size_t i = 0;
       for (int n = 0; n < 20; ++n) i += utf8::DecodeRune(context, i).second;
@@ -65,7 +66,7 @@ class State {
   }
 
   template <class... Args>
-  [[noreturn]] void Errorf(fmt::format_string<Args...> format, Args&&... args) const {
+  [[noreturn, gnu::noinline, gnu::cold]] void Errorf(fmt::format_string<Args...> format, Args&&... args) const {
     std::string message = fmt::format(format, std::forward<Args>(args)...);
     if (!at_) throw ExecError{fmt::format("template: {}: {}", tree_->name, message)};
     auto [location, context] = ErrorContext(*at_);
@@ -74,6 +75,8 @@ class State {
   }
 
   // ---- statements
+  // Walk and WalkIfOrWith are the frames that nested control structures
+  // repeat, so what they call is kept out of line to keep them small.
   Flow Walk(const ValuePtr& dot, const Node& node) {
     at_ = &node;
     switch (node.type) {
@@ -131,7 +134,7 @@ class State {
     return flow;
   }
 
-  Flow WalkRange(const ValuePtr& dot, const Node& node) {
+  [[gnu::noinline]] Flow WalkRange(const ValuePtr& dot, const Node& node) {
     const Nested nested(*this);
     const std::size_t outer = vars_.size();
     const Node& pipe = *node.pipe;
@@ -198,7 +201,7 @@ class State {
     if (pipe.decl.size() > 1) vars_[top - 2].value = index;
   }
 
-  void WalkTemplate(const ValuePtr& dot, const Node& node) {
+  [[gnu::noinline]] void WalkTemplate(const ValuePtr& dot, const Node& node) {
     const auto it = trees_.find(node.text);
     if (it == trees_.end()) Errorf("template {} not defined", gofmt::Quote(node.text));
     if (depth_ >= kMaxTemplateDepth) Errorf("exceeded maximum template depth ({})", kMaxTemplateDepth);
@@ -232,7 +235,7 @@ class State {
   }
 
   // ---- pipelines and commands
-  ValuePtr EvalPipeline(const ValuePtr& dot, const Node& pipe, bool declare = true) {
+  [[gnu::noinline]] ValuePtr EvalPipeline(const ValuePtr& dot, const Node& pipe, bool declare = true) {
     at_ = &pipe;
     ValuePtr value;
     bool has_value = false;

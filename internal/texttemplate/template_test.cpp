@@ -179,6 +179,12 @@ const Case kCases[] = {
     {"printf argument indexes and star widths",
      "{{printf \"%[2]s %[1]s|%*d|%[3]d|%[5]d\" \"a\" \"b\" 1}}|{{printf \"%*d|%-*d|%.*d\" 4 7 -3 1 2 3}}", "json",
      "b a|%!(BADWIDTH)1|1|%!d(BADINDEX)|   7|1  |03", ""},
+    {"printf widths and precisions are bounded",
+     "{{len (printf \"%*d\" 2147483648 1)}} {{len (printf \"%*d\" -9223372036854775807 1)}} "
+     "{{len (printf \"%-*d|\" 99999999 1)}} {{len (printf \"%.*d\" 99999999 1)}} {{len (printf \"%99999999d\" 1)}}",
+     "json", "1000000 1000000 1000001 1000000 1000000", ""},
+    {"printf prints long floats whole", "{{len (printf \"%.600f\" 1.5)}} {{len (printf \"%.1f\" 1e300)}}", "json",
+     "602 303", ""},
     {"printf needs a format", "{{printf 1}}", "json", "", "wrong type for value; expected string; got int"},
     {"escapers",
      "{{html \"<a href='x'>&\\\"</a>\"}} {{js \"it's \\\"q\\\" <b>=\\n\"}} {{urlquery \"a b&c=d/\xc3\xa9\"}}", "json",

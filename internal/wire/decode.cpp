@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "internal/wire/json.h"
@@ -112,6 +113,7 @@ class Reader {
                   [&] { return "number " + std::to_string(value); });
   }
   bool number_float(double value, const std::string& text) {
+    if (!std::isfinite(value)) return OutOfRange("number " + text);
     if (Capturing()) return Captured().Float(value, text), true;
     return Scalar([&] { return OrderedJson(value); },
                   [&](void* p, const Type& type) { return Float(value, p, type); },
@@ -234,6 +236,23 @@ class Reader {
     return true;
   }
 
+  // A number beyond the range of a double: skipped like any value that is
+  // not read, an error wherever it would be kept.
+  bool OutOfRange(const std::string& what) {
+    if (Capturing()) {
+      Captured().Null();
+    } else {
+      Target t = Next();
+      if (t.kind == Target::kSkip) return true;
+      if (t.kind == Target::kValue && Unwrap(t) && t.type->kind != Kind::kAny) {
+        Mismatch(what, *t.type);
+        return true;
+      }
+    }
+    Mismatch(what, Float64Type());
+    return true;
+  }
+
   static bool Keep(const Target& t, OrderedJson&& value) {
     t.extras->SetUnknown(t.key, value);
     return true;
@@ -258,7 +277,7 @@ class Reader {
   }
 
   static bool Float(double value, void* p, const Type& type) {
-    if (type.kind == Kind::kFloat64) {
+    if (type.kind == Kind::kFloat64 && std::isfinite(value)) {
       *static_cast<double*>(p) = value;
       return true;
     }
@@ -382,6 +401,117 @@ struct SyntaxCheck {
   std::optional<Error> error;
 };
 
+using Lexer = nlohmann::detail::lexer<nlohmann::json, nlohmann::detail::iterator_input_adapter<const char*>>;
+using Token = Lexer::token_type;
+
+// The library's lexer driven by a loop of our own: the library's parser
+// refuses a number beyond the range of a double before the handler sees it,
+// so that one such number under a key that nobody reads would fail a whole
+// answer. Here the handler decides. Events, messages and the end of reading
+// are otherwise the library parser's.
+template <class Handler>
+class Parser {
+ public:
+  Parser(std::string_view text, Handler& handler)
+      : lexer_(nlohmann::detail::input_adapter(text.data(), text.data() + text.size())), handler_(handler) {}
+
+  // Reads the first value; with whole, nothing but blanks may follow it.
+  bool Parse(bool whole) {
+    Scan();
+    if (!Values()) return false;
+    if (whole && Scan() != Token::end_of_input) return Fail(Token::end_of_input, "value");
+    return true;
+  }
+
+ private:
+  Token Scan() { return token_ = lexer_.scan(); }
+
+  // One value and all that it contains, without recursion however deep the
+  // containers nest; the first token is read.
+  bool Values() {
+    for (;;) {
+      bool opened = false;
+      if (!Value(opened)) return false;
+      if (opened) continue;
+      // A value ended: close what ends with it, or start the next element.
+      for (;;) {
+        if (open_.empty()) return true;
+        const bool array = open_.back();
+        if (Scan() == Token::value_separator) {
+          Scan();
+          if (!array && !Key()) return false;
+          break;
+        }
+        if (token_ != (array ? Token::end_array : Token::end_object)) {
+          return Fail(array ? Token::end_array : Token::end_object, array ? "array" : "object");
+        }
+        if (!(array ? handler_.end_array() : handler_.end_object())) return false;
+        open_.pop_back();
+      }
+    }
+  }
+
+  // A scalar or an empty container, else the start of a container that is
+  // left open with the token of its first element read.
+  bool Value(bool& opened) {
+    switch (token_) {
+      case Token::begin_object:
+        if (!handler_.start_object(std::size_t(-1))) return false;
+        if (Scan() == Token::end_object) return handler_.end_object();
+        if (!Key()) return false;
+        open_.push_back(false);
+        opened = true;
+        return true;
+      case Token::begin_array:
+        if (!handler_.start_array(std::size_t(-1))) return false;
+        if (Scan() == Token::end_array) return handler_.end_array();
+        open_.push_back(true);
+        opened = true;
+        return true;
+      case Token::value_float: return handler_.number_float(lexer_.get_number_float(), lexer_.get_string());
+      case Token::value_integer: return handler_.number_integer(lexer_.get_number_integer());
+      case Token::value_unsigned: return handler_.number_unsigned(lexer_.get_number_unsigned());
+      case Token::value_string: return handler_.string(lexer_.get_string());
+      case Token::literal_true: return handler_.boolean(true);
+      case Token::literal_false: return handler_.boolean(false);
+      case Token::literal_null: return handler_.null();
+      case Token::parse_error: return Fail(Token::uninitialized, "value");
+      default: return Fail(Token::literal_or_value, "value");
+    }
+  }
+
+  // A key and its separator; the token after them is read.
+  bool Key() {
+    if (token_ != Token::value_string) return Fail(Token::value_string, "object key");
+    if (!handler_.key(lexer_.get_string())) return false;
+    if (Scan() != Token::name_separator) return Fail(Token::name_separator, "object separator");
+    Scan();
+    return true;
+  }
+
+  bool Fail(Token expected, std::string_view context) {
+    std::string message = fmt::format("syntax error while parsing {} - ", context);
+    if (token_ == Token::parse_error) {
+      message += fmt::format("{}; last read: '{}'", lexer_.get_error_message(), lexer_.get_token_string());
+    } else {
+      message += fmt::format("unexpected {}", Lexer::token_type_name(token_));
+    }
+    if (expected != Token::uninitialized) message += fmt::format("; expected {}", Lexer::token_type_name(expected));
+    return handler_.parse_error(lexer_.get_position().chars_read_total, lexer_.get_token_string(),
+                                nlohmann::detail::parse_error::create(101, lexer_.get_position(), message, nullptr));
+  }
+
+  Lexer lexer_;
+  Handler& handler_;
+  Token token_ = Token::uninitialized;
+  std::vector<bool> open_;  // the containers open around the value: true for an array
+};
+
+template <class Handler>
+bool Parse(std::string_view text, Handler& handler, bool whole) {
+  return Parser<Handler>(text, handler).Parse(whole);
+}
+
 bool OnlyWhiteSpace(std::string_view text) {
   return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
@@ -395,12 +525,10 @@ Status DecodeText(std::string_view text, MutRef target, bool whole) {
   Reader reader(target);
   try {
     SyntaxCheck check;
-    nlohmann::json::sax_parse(text.begin(), text.end(), &check, nlohmann::detail::input_format_t::json,
-                              whole);
+    Parse(text, check, whole);
     if (check.error) return Fail(*check.error);
     // Unless whole, text after the first value is left unread.
-    nlohmann::json::sax_parse(text.begin(), text.end(), &reader, nlohmann::detail::input_format_t::json,
-                              whole);
+    Parse(text, reader, whole);
   } catch (const nlohmann::json::exception& e) {
     return Fail(Errorf("{}", e.what()));
   }

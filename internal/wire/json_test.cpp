@@ -153,6 +153,59 @@ TEST(Decode, SyntaxErrorsFillNothing) {
   EXPECT_EQ(numbers.Value, 0);
 }
 
+TEST(Decode, NumbersBeyondTheRangeOfADoubleFailOnlyWhereRead) {
+  Numbers numbers;
+  ASSERT_TRUE(Decode(R"({"unknown":1e400,"deeper":{"a":[-1e400,{"b":123e999999}]},"value":2})", numbers));
+  EXPECT_EQ(numbers.Value, 2);
+
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"value":1e400})", "cannot decode JSON number 1e400 into field Numbers.value of type float64"},
+      {R"({"small":-1e400})", "cannot decode JSON number -1e400 into field Numbers.small of type int32"},
+      {R"({"free":{"a":[1e400]}})", "cannot decode JSON number 1e400 into field Numbers.free of type float64"},
+  };
+  for (const Case& c : cases) {
+    Numbers other;
+    auto status = Decode(c.text, other);
+    ASSERT_FALSE(status) << c.text;
+    EXPECT_EQ(status.error().Message(), c.message);
+  }
+  Document document;  // a kept value cannot hold it
+  EXPECT_FALSE(Decode(R"({"zeta":[1e400]})", document));
+}
+
+// However deep the values nest, they are read without recursion.
+TEST(Decode, DeepNestingUnderAnUnknownKey) {
+  const int depth = 200000;
+  Numbers numbers;
+  ASSERT_TRUE(Decode(R"({"unknown":)" + std::string(depth, '[') + std::string(depth, ']') + R"(,"value":2})",
+                     numbers));
+  EXPECT_EQ(numbers.Value, 2);
+}
+
+// Syntax errors read as the JSON library's own parser words them.
+TEST(Decode, SyntaxErrorMessages) {
+  const char* texts[] = {R"({"a":1,})", "[1 2]", R"({"a" 1})", "{1:2}", "tru", R"("abc)", "]", "[1,]",
+                         R"({"a":[1})", R"({"a":1 "b":2})", "{} x", "", "-", "1.", "\"\\x\""};
+  for (const char* text : texts) {
+    std::string want;
+    try {
+      nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+      want = e.what();
+      want = want.substr(want.find("] ") + 2);
+    }
+    ASSERT_FALSE(want.empty()) << text;
+    Numbers numbers;
+    auto status = DecodeWhole(text, numbers);
+    ASSERT_FALSE(status) << text;
+    EXPECT_EQ(status.error().Message(), want) << text;
+  }
+}
+
 TEST(Decode, OnlyTheFirstValueUnlessWhole) {
   Numbers numbers;
   EXPECT_TRUE(Decode(R"({"value":1} {"value":2})", numbers));

@@ -44,37 +44,19 @@ std::optional<double> ParseFloat(const std::string& text) {
   return value;
 }
 
-// A YAML node as untyped JSON; plain scalars become null, booleans or numbers
-// where they read as such.
-template <class J>
-J ToJson(const YAML::Node& node) {
-  switch (node.Type()) {
-    case YAML::NodeType::Sequence: {
-      J array = J::array();
-      for (const auto& element : node) array.push_back(ToJson<J>(element));
-      return array;
-    }
-    case YAML::NodeType::Map: {
-      J object = J::object();
-      for (const auto& entry : node) object[entry.first.Scalar()] = ToJson<J>(entry.second);
-      return object;
-    }
-    case YAML::NodeType::Scalar: {
-      const std::string& text = node.Scalar();
-      if (IsQuoted(node)) return text;
-      if (auto b = ParseBool(text)) return *b;
-      if (auto i = ParseInteger<std::int64_t>(text)) return *i;
-      if (auto u = ParseInteger<std::uint64_t>(text)) return *u;
-      if (auto f = ParseFloat(text)) return *f;
-      return text;
-    }
-    default: return nullptr;
-  }
-}
+// An alias names its anchored value again without writing it out, so a few
+// kilobytes of nested aliases stand for billions of values. Every value read
+// is counted, an alias's as often as it is named; a document may hold this
+// many values beyond two for each byte of its text (more than any text
+// without aliases can hold).
+constexpr std::size_t kAliasAllowance = 100000;
 
 class YamlReader {
  public:
+  explicit YamlReader(std::size_t text_size) : budget_(2 * text_size + kAliasAllowance) {}
+
   void Assign(const YAML::Node& node, void* p, const Type& type) {
+    if (!Spend()) return;
     if (node.IsNull()) {
       SetNull(p, type);
       return;
@@ -99,14 +81,57 @@ class YamlReader {
       case Kind::kOptional: return Assign(node, type.optional->emplace(p), *type.elem);
       case Kind::kList: return List(node, p, type);
       case Kind::kMap: return Map(node, p, type);
-      case Kind::kAny: static_cast<Any*>(p)->Emplace() = ToJson<nlohmann::json>(node); return;
+      case Kind::kAny: static_cast<Any*>(p)->Emplace() = ToJson<nlohmann::json>(node, false); return;
       case Kind::kRecord: return Record(node, p, type);
     }
   }
 
   std::optional<Error> first_error;
+  bool exhausted = false;
 
  private:
+  bool Spend() {
+    if (budget_ == 0) exhausted = true;
+    if (exhausted) return false;
+    --budget_;
+    return true;
+  }
+
+  // A YAML node as untyped JSON; plain scalars become null, booleans or numbers
+  // where they read as such. The node itself was counted by the caller.
+  template <class J>
+  J ToJson(const YAML::Node& node, bool spend = true) {
+    if (spend && !Spend()) return nullptr;
+    switch (node.Type()) {
+      case YAML::NodeType::Sequence: {
+        J array = J::array();
+        for (const auto& element : node) {
+          if (exhausted) break;
+          array.push_back(ToJson<J>(element));
+        }
+        return array;
+      }
+      case YAML::NodeType::Map: {
+        J object = J::object();
+        for (const auto& entry : node) {
+          if (exhausted) break;
+          object[entry.first.Scalar()] = ToJson<J>(entry.second);
+        }
+        return object;
+      }
+      case YAML::NodeType::Scalar: {
+        const std::string& text = node.Scalar();
+        if (IsQuoted(node)) return text;
+        if (auto b = ParseBool(text)) return *b;
+        if (auto i = ParseInteger<std::int64_t>(text)) return *i;
+        if (auto u = ParseInteger<std::uint64_t>(text)) return *u;
+        if (auto f = ParseFloat(text)) return *f;
+        return text;
+      }
+      default: return nullptr;
+    }
+  }
+
   template <class T>
   void Scalar(const YAML::Node& node, void* p, const Type& type, std::optional<T> value) {
     if (!node.IsScalar() || !value) return Mismatch(node, type);
@@ -117,13 +142,17 @@ class YamlReader {
     if (!node.IsSequence()) return Mismatch(node, type);
     type.list->clear(p);
     type.list->set_present(p, true);
-    for (const auto& element : node) Assign(element, type.list->append(p), *type.elem);
+    for (const auto& element : node) {
+      if (exhausted) return;
+      Assign(element, type.list->append(p), *type.elem);
+    }
   }
 
   void Map(const YAML::Node& node, void* p, const Type& type) {
     if (!node.IsMap()) return Mismatch(node, type);
     type.map->set_present(p, true);
     for (const auto& entry : node) {
+      if (exhausted) return;
       Assign(entry.second, type.map->slot(p, entry.first.Scalar()), *type.elem);
     }
   }
@@ -134,6 +163,7 @@ class YamlReader {
     const Plan& plan = record.GetPlan();
     Extras* extras = ExtrasOf(record, p);
     for (const auto& entry : node) {
+      if (exhausted) return;
       const std::string& key = entry.first.Scalar();
       auto it = plan.by_yaml_key.find(key);
       if (it == plan.by_yaml_key.end()) {
@@ -165,6 +195,7 @@ class YamlReader {
   }
 
   std::vector<std::pair<std::string_view, std::string>> context_;
+  std::size_t budget_;
 };
 
 }  // namespace
@@ -177,12 +208,13 @@ Status DecodeYAML(std::string_view text, MutRef target) {
     return Fail(Errorf("yaml: {}", e.what()));
   }
   if (!document.IsDefined() || document.IsNull()) return Ok();
-  YamlReader reader;
+  YamlReader reader(text.size());
   try {
     reader.Assign(document, target.ptr, *target.type);
   } catch (const YAML::Exception& e) {
     return Fail(Errorf("yaml: {}", e.what()));
   }
+  if (reader.exhausted) return Fail(Error("yaml: document contains excessive aliasing"));
   if (reader.first_error) return Fail(*reader.first_error);
   return Ok();
 }

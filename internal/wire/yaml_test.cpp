@@ -55,5 +55,33 @@ TEST(Yaml, KeptUnknownKeys) {
             "\n");
 }
 
+// Nine levels of ten aliases each name 10^9 values in under a kilobyte.
+std::string AliasBomb(const std::string& indent) {
+  std::string text = indent + "l0: &l0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int level = 1; level <= 9; ++level) {
+    const std::string previous = "*l" + std::to_string(level - 1);
+    text += indent + "l" + std::to_string(level) + ": &l" + std::to_string(level) + " [";
+    for (int i = 0; i < 10; ++i) text += (i > 0 ? ", " : "") + previous;
+    text += "]\n";
+  }
+  return text + indent + "all: *l9\n";
+}
+
+TEST(Yaml, AliasExpansionIsBounded) {
+  Numbers numbers;  // untyped value
+  auto status = DecodeYAML("free:\n" + AliasBomb("  "), numbers);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().Message(), "yaml: document contains excessive aliasing");
+
+  Document document;  // kept unknown keys
+  EXPECT_FALSE(DecodeYAML(AliasBomb(""), document));
+
+  // A value named a few times over is read in full.
+  ASSERT_TRUE(DecodeYAML("free:\n  a: &a {n: [1, 2]}\n  b: *a\n  c: [*a, *a]\n", numbers));
+  EXPECT_EQ(EncodeBody(RefOf(numbers)).value_or(""),
+            R"({"ratio":0,"small":0,"value":0,"free":{"a":{"n":[1,2]},"b":{"n":[1,2]},"c":[{"n":[1,2]},{"n":[1,2]}]}})"
+            "\n");
+}
+
 }  // namespace
 }  // namespace tessocli::wire::testing

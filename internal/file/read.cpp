@@ -1,0 +1,55 @@
+#include "internal/file/read.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tessocli::file {
+namespace {
+
+// Closes the descriptor however the read ends.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+Error ReadError(const std::filesystem::path& path, const char* cause) {
+  return Errorf("read {}: {}", path.string(), cause);
+}
+
+}  // namespace
+
+Result<std::string> ReadRegular(const std::filesystem::path& path) {
+  // Opened without waiting, then examined: a FIFO opens at once this way, and
+  // what is examined is what was opened, not what the name meant a moment before.
+  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) return Fail(Errorf("open {}: {}", path.string(), std::strerror(errno)));
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0) return Fail(ReadError(path, std::strerror(errno)));
+  if (S_ISDIR(info.st_mode)) return Fail(ReadError(path, "is a directory"));
+  if (!S_ISREG(info.st_mode)) return Fail(ReadError(path, "not a regular file"));
+  std::string content;
+  content.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+    if (n == 0) return content;
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return Fail(ReadError(path, std::strerror(errno)));
+    content.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace tessocli::file
