@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "internal/http/fake_server.h"
+#include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
 

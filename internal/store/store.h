@@ -60,13 +60,7 @@ enum class Services {
   kAll,          // the cloud client for cloud services, the manager client otherwise
 };
 
-class ServiceVersionDescriber {
- public:
-  virtual ~ServiceVersionDescriber() = default;
-  virtual Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() = 0;
-};
-
-class Store : public ServiceVersionDescriber, public OrganizationLister, public ProjectLister, public Operations {
+class Store : public OrganizationLister, public ProjectLister, public Operations {
  public:
   // What the options fill in before the client is made.
   struct Settings {
@@ -109,8 +103,6 @@ class Store : public ServiceVersionDescriber, public OrganizationLister, public 
     return manager_call(*manager());
   }
 
-  // Operations of every service.
-  Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() override;
   // "cloud" and "cloudgov": the caller's public address as the service sees it.
   Result<tesseracirra::IPInfo> IPInfo();
 

@@ -2,6 +2,7 @@
 #include "internal/cli/cirra/leaf/leaf.h"
 #include "internal/cli/delete_opts.h"
 #include "internal/cli/require/require.h"
+#include "internal/store/clusters.h"
 
 namespace tessocli::cirra::clusters {
 

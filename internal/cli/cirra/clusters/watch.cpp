@@ -2,6 +2,8 @@
 #include "internal/cli/cirra/leaf/leaf.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/watch_opts.h"
+#include "internal/store/clusters.h"
+#include "tesseracirra/clusters_records.h"
 
 namespace tessocli::cirra::clusters {
 
