@@ -5,17 +5,17 @@
 namespace tessocli::store {
 
 template <class Interface>
-std::shared_ptr<Interface> Narrow(std::shared_ptr<Store> store) {
+Interface* PartOf(Store* store) {
   return store;
 }
 
 #define TESSOCLI_STORE_TABLE "internal/store/operations.inc"
 #define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) \
-  template std::shared_ptr<Interface> Narrow<Interface>(std::shared_ptr<Store>);
+  template Interface* PartOf<Interface>(Store*);
 #include "internal/store/signatures.inc"
 
-template std::shared_ptr<CirraClusterGetterUpdater> Narrow<CirraClusterGetterUpdater>(std::shared_ptr<Store>);
-template std::shared_ptr<OrganizationLister> Narrow<OrganizationLister>(std::shared_ptr<Store>);
-template std::shared_ptr<ProjectLister> Narrow<ProjectLister>(std::shared_ptr<Store>);
+template CirraClusterGetterUpdater* PartOf<CirraClusterGetterUpdater>(Store*);
+template OrganizationLister* PartOf<OrganizationLister>(Store*);
+template ProjectLister* PartOf<ProjectLister>(Store*);
 
 }  // namespace tessocli::store

@@ -9,9 +9,20 @@ namespace tessocli::store {
 
 class Store;
 
-// The store seen through Interface, sharing the store's ownership. Defined in
-// the store for every interface of its tables and every group interface.
+// The store's Interface part (nullptr for no store). Defined in the store for
+// every interface of its tables and every group interface; an interface the
+// store does not implement fails to link.
 template <class Interface>
-std::shared_ptr<Interface> Narrow(std::shared_ptr<Store> store);
+Interface* PartOf(Store* store);
+
+// The store seen through Interface, sharing the store's ownership. Only the
+// pointer step is compiled in the store: instantiating shared_ptr for each of
+// a few hundred interfaces there would cost more than the store's own code,
+// while each command instantiates it for its own interface anyway.
+template <class Interface>
+std::shared_ptr<Interface> Narrow(std::shared_ptr<Store> store) {
+  Interface* part = PartOf<Interface>(store.get());
+  return std::shared_ptr<Interface>(std::move(store), part);
+}
 
 }  // namespace tessocli::store
