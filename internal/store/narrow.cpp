@@ -5,17 +5,17 @@
 namespace tessocli::store {
 
 template <class Interface>
-Interface* PartOf(Store* store) {
+Interface* InterfaceOf(Store* store) {
   return store;
 }
 
 #define TESSOCLI_STORE_TABLE "internal/store/operations.inc"
 #define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) \
-  template Interface* PartOf<Interface>(Store*);
+  template Interface* InterfaceOf<Interface>(Store*);
 #include "internal/store/signatures.inc"
 
-template CirraClusterGetterUpdater* PartOf<CirraClusterGetterUpdater>(Store*);
-template OrganizationLister* PartOf<OrganizationLister>(Store*);
-template ProjectLister* PartOf<ProjectLister>(Store*);
+template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
+template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
+template ProjectLister* InterfaceOf<ProjectLister>(Store*);
 
 }  // namespace tessocli::store

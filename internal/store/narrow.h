@@ -9,11 +9,11 @@ namespace tessocli::store {
 
 class Store;
 
-// The store's Interface part (nullptr for no store). Defined in the store for
-// every interface of its tables and every group interface; an interface the
-// store does not implement fails to link.
+// The store as an Interface pointer (nullptr for no store). Defined in the
+// store for every interface of its tables and every group interface; an
+// interface the store does not implement fails to link.
 template <class Interface>
-Interface* PartOf(Store* store);
+Interface* InterfaceOf(Store* store);
 
 // The store seen through Interface, sharing the store's ownership. Only the
 // pointer step is compiled in the store: instantiating shared_ptr for each of
@@ -21,8 +21,8 @@ Interface* PartOf(Store* store);
 // while each command instantiates it for its own interface anyway.
 template <class Interface>
 std::shared_ptr<Interface> Narrow(std::shared_ptr<Store> store) {
-  Interface* part = PartOf<Interface>(store.get());
-  return std::shared_ptr<Interface>(std::move(store), part);
+  Interface* seen = InterfaceOf<Interface>(store.get());
+  return std::shared_ptr<Interface>(std::move(store), seen);
 }
 
 }  // namespace tessocli::store

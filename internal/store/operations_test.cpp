@@ -182,7 +182,7 @@ TEST(Narrow, TheInterfaceSharesTheStoreAndReachesItsClient) {
   ExpectSent(fake, *store, {"pause through the interface",
                             [&](Store&) { return Drop(pauser->PauseCluster(kProject, "c1")); }, "PATCH",
                             "/api/cirra/v1.5/groups/" + std::string(kProject) + "/clusters/c1", "{\"paused\":true}\n"});
-  // A group interface is the same part of the store as its one-operation interfaces.
+  // A group interface reaches the same object as its one-operation interfaces.
   auto both = Narrow<CirraClusterGetterUpdater>(store);
   EXPECT_EQ(static_cast<CirraClusterDescriber*>(both.get()), Narrow<CirraClusterDescriber>(store).get());
   EXPECT_EQ(Narrow<ClusterLister>(nullptr), nullptr);
