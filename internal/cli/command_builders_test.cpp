@@ -9,6 +9,8 @@
 #include "internal/cli/require/require.h"
 #include "internal/config/profile.h"
 #include "tesseracirra/organizations_records.h"
+#include "internal/store/store.h"
+#include "tesseracirra/clusters_records.h"
 
 namespace tessocli::cli {
 namespace {

@@ -1,7 +1,9 @@
 #include "internal/cli/default_version.h"
 
 #include "internal/config/profile.h"
-#include "internal/store/store.h"
+#include "internal/store/narrow.h"
+#include "internal/store/options.h"
+#include "internal/store/service_facts.h"
 
 namespace tessocli::cli {
 namespace {
@@ -14,7 +16,8 @@ Result<std::string> DefaultTesseraMajorVersion() {
   auto s = store::New({store::UnauthenticatedPreset(config::Default())});
   if (!s) return Fail(s.error());
   // The lookup's own error is not the caller's concern: no default is known.
-  cachedDefaultVersion = (*s)->DefaultTesseraVersion().value_or("");
+  cachedDefaultVersion =
+      store::Narrow<store::DefaultVersionGetter>(std::move(*s))->DefaultTesseraVersion().value_or("");
   return cachedDefaultVersion;
 }
 

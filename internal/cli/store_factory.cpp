@@ -1,6 +1,7 @@
 #include "internal/cli/store_factory.h"
 
 #include "internal/config/profile.h"
+#include "internal/store/options.h"
 
 namespace tessocli::cli {
 namespace {

@@ -10,7 +10,7 @@
 #include "internal/cli/global_opts.h"
 #include "internal/context/context.h"
 #include "internal/errors/error.h"
-#include "internal/store/store.h"
+#include "internal/store/narrow.h"
 
 namespace tessocli::cli {
 
@@ -36,7 +36,7 @@ class ScopedStoreFactory {
 // how a Store becomes one.
 template <class Interface>
 std::shared_ptr<Interface> AsInterface(std::shared_ptr<store::Store> made) {
-  return made;
+  return store::Narrow<Interface>(std::move(made));
 }
 
 // The store step of a pre-run chain: builds the store and keeps it in slot

@@ -1,7 +1,5 @@
 // Cluster operations that do more than forward one call.
 
-#include "corvmgr/client.h"
-#include "corvmgr/clusters_service.h"
 #include "internal/store/operations.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
@@ -18,24 +16,6 @@ tesseracirra::AdvancedCluster OnlyPaused(bool paused) {
 }
 
 }  // namespace
-
-wire::Ref ClustersPage::Ref() const {
-  return std::visit([](const auto& page) { return wire::RefOf(page); }, page_);
-}
-
-Result<ClustersPage> Operations::ProjectClusters(const std::string& project,
-                                                 const tesseracirra::ListOptions& options) {
-  auto wrap = [](auto page) -> Result<ClustersPage> {
-    if (!page) return Fail(page.error());
-    return ClustersPage(std::move(*page));
-  };
-  return self().Route<ClustersPage>(
-      Services::kAll,
-      [&](tesseracirra::Client& client) {
-        return wrap(client.AdvancedClusters->List(self().ctx(), project, &options));
-      },
-      [&](corvmgr::Client& client) { return wrap(client.Clusters->List(self().ctx(), project, &options)); });
-}
 
 Result<tesseracirra::AdvancedCluster> Operations::PauseCluster(const std::string& project,
                                                                const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
+#include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
@@ -9,6 +10,8 @@
 #include "tesseracirra/indexes_service.h"
 #include "tesseracirra/logs_service.h"
 #include "tesseracirra/processes_service.h"
+#include "tesseracirra/response.h"
+#include "tesseracirra/service_version.h"
 
 namespace tessocli::store {
 
@@ -29,10 +32,20 @@ const Store& Operations::self() const { return static_cast<const Store&>(*this);
   TESSOCLI_STORE_CALL(R, Operation, Parameters, Family, tesseracirra::Client, cloud, Call)
 #define TESSOCLI_STORE_MANAGER(Interface, R, Operation, Parameters, Family, Call) \
   TESSOCLI_STORE_CALL(R, Operation, Parameters, Family, corvmgr::Client, manager, Call)
+// Each routed row: Store::Route picks the call; either answer becomes Result<R>
+// by R's own constructor, so the two clients may answer different records.
+#define TESSOCLI_STORE_ROUTE(Interface, R, Operation, Parameters, Family, CloudCall, ManagerCall) \
+  Result<R> Operations::Operation Parameters {                                                   \
+    [[maybe_unused]] const Context& ctx = self().ctx();                                          \
+    return self().Route<R>(                                                                      \
+        Services::Family, [&](tesseracirra::Client& client) { return Result<R>(CloudCall); },    \
+        [&](corvmgr::Client& client) { return Result<R>(ManagerCall); });                        \
+  }
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters)
 #include "internal/store/operations.inc"
 #undef TESSOCLI_STORE_FORWARD
 #undef TESSOCLI_STORE_MANAGER
+#undef TESSOCLI_STORE_ROUTE
 #undef TESSOCLI_STORE_OWN
 #undef TESSOCLI_STORE_CALL
 

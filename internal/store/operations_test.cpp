@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "internal/http/fake_server.h"
+#include "internal/store/clusters_page.h"
+#include "internal/store/narrow.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
 
@@ -170,6 +172,20 @@ TEST(ClusterOperations, TheClusterListIsTheRecordOfTheServicesClient) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].target, "/api/cirra/v1.5/groups/" + std::string(kProject) + "/clusters?pageNum=2");
   EXPECT_EQ(seen[1].target, "/api/public/v1.0/groups/" + std::string(kProject) + "/clusters?pageNum=2");
+}
+
+TEST(Narrow, TheInterfaceSharesTheStoreAndReachesItsClient) {
+  FakeCloud fake;
+  auto store = fake.StoreFor("cloud");
+  auto pauser = Narrow<ClusterPauser>(store);
+  EXPECT_EQ(store.use_count(), 2);
+  ExpectSent(fake, *store, {"pause through the interface",
+                            [&](Store&) { return Drop(pauser->PauseCluster(kProject, "c1")); }, "PATCH",
+                            "/api/cirra/v1.5/groups/" + std::string(kProject) + "/clusters/c1", "{\"paused\":true}\n"});
+  // A group interface reaches the same object as its one-operation interfaces.
+  auto both = Narrow<CirraClusterGetterUpdater>(store);
+  EXPECT_EQ(static_cast<CirraClusterDescriber*>(both.get()), Narrow<CirraClusterDescriber>(store).get());
+  EXPECT_EQ(Narrow<ClusterLister>(nullptr), nullptr);
 }
 
 }  // namespace

@@ -210,13 +210,6 @@ Option AuthenticatedPreset(const config::AuthenticatedConfig& profile) { return 
 
 Option UnauthenticatedPreset(const config::AuthenticatedConfig& profile) { return Preset(profile, false); }
 
-Result<std::optional<tesseracirra::ServiceVersion>> Store::ServiceVersion() {
-  using Version = std::optional<tesseracirra::ServiceVersion>;
-  return Route<Version>(
-      Services::kAll, [&](tesseracirra::Client& client) { return client.ServiceVersion->Get(ctx()); },
-      [&](corvmgr::Client& client) { return client.ServiceVersion->Get(ctx()); });
-}
-
 Result<tesseracirra::IPInfo> Store::IPInfo() {
   if (auto status = Supports(Services::kCloudAndGov); !status) return Fail(status.error());
   return cloud()->IPInfo->Get(ctx());

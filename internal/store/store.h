@@ -4,8 +4,6 @@
 // service, sending through the HTTP transport it chose, and routes each
 // operation to the cloud client or the manager client by the service value.
 
-#include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,39 +15,20 @@
 #include "internal/errors/error.h"
 #include "internal/store/identity.h"
 #include "internal/store/operations.h"
+#include "internal/store/options.h"
 
-namespace tessocli::config {
-class CredentialsGetter;
-class TransportConfigGetter;
-class AuthenticatedConfig;
-class ManifestGetter;
-}  // namespace tessocli::config
 namespace tessocli::http {
 class Client;
 }
 namespace tessocli::tesseracirra {
 class Client;
 struct IPInfo;
-struct ServiceVersion;
 }  // namespace tessocli::tesseracirra
 namespace tessocli::corvmgr {
 class Client;
 }
 
 namespace tessocli::store {
-
-// "unsupported service": a routed operation that the store's service does not
-// offer wraps it as "%w: %s" with the service value, before any request.
-const Error& errUnsupportedService();
-
-// The government edition's endpoint of the cloud service.
-inline constexpr std::string_view kCloudGovServiceURL = "https://cloud.tessera-gov.example/";
-// The public site that serves version manifests.
-inline constexpr std::string_view kVersionManifestURL = "https://downloads.tessera.example/";
-
-// The program's user agent: "%s/%s (%s;%s)" with "tessocli", its version, the
-// operating system and the processor architecture.
-const std::string& UserAgent();
 
 // The service values an operation accepts.
 enum class Services {
@@ -60,13 +39,7 @@ enum class Services {
   kAll,          // the cloud client for cloud services, the manager client otherwise
 };
 
-class ServiceVersionDescriber {
- public:
-  virtual ~ServiceVersionDescriber() = default;
-  virtual Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() = 0;
-};
-
-class Store : public ServiceVersionDescriber, public OrganizationLister, public ProjectLister, public Operations {
+class Store : public OrganizationLister, public ProjectLister, public Operations {
  public:
   // What the options fill in before the client is made.
   struct Settings {
@@ -109,8 +82,6 @@ class Store : public ServiceVersionDescriber, public OrganizationLister, public 
     return manager_call(*manager());
   }
 
-  // Operations of every service.
-  Result<std::optional<tesseracirra::ServiceVersion>> ServiceVersion() override;
   // "cloud" and "cloudgov": the caller's public address as the service sees it.
   Result<tesseracirra::IPInfo> IPInfo();
 
@@ -120,7 +91,7 @@ class Store : public ServiceVersionDescriber, public OrganizationLister, public 
   Result<ProjectsPage> Projects(const tesseracirra::ListOptions* options) override;
 
  private:
-  friend Result<std::shared_ptr<Store>> New(std::vector<std::function<Status(Store&)>> options);
+  friend Result<std::shared_ptr<Store>> New(std::vector<Option> options);
   friend Result<std::shared_ptr<Store>> NewVersionManifest(const Context& ctx, const config::ManifestGetter& getter);
   Status setClient(std::shared_ptr<http::Client> client);
 
@@ -128,37 +99,5 @@ class Store : public ServiceVersionDescriber, public OrganizationLister, public 
   std::shared_ptr<http::Client> http_;
   std::variant<std::monostate, std::shared_ptr<tesseracirra::Client>, std::shared_ptr<corvmgr::Client>> client_;
 };
-
-using Option = std::function<Status(Store&)>;
-
-// Applies the options in order (the first error ends it), chooses the
-// transport (a CA file, else skip-verify, else the verifying default), wraps
-// it in digest authentication when both API keys are set, and makes the
-// client of the service: "unsupported service: %s" for any other value.
-Result<std::shared_ptr<Store>> New(std::vector<Option> options);
-
-Option WithService(std::string service);
-// Reads the keys when the option is applied.
-Option WithAuthentication(const config::CredentialsGetter& credentials);
-Option WithBaseURL(std::string url);
-Option WithCACertificate(std::string path);
-Option WithSkipVerify();
-Option WithContext(Context ctx);
-Option Options(std::vector<Option> options);
-
-// The profile's service, keys, base URL and network settings.
-Option AuthenticatedPreset(const config::AuthenticatedConfig& profile);
-// The same without the API keys: nothing is authenticated.
-Option UnauthenticatedPreset(const config::AuthenticatedConfig& profile);
-// The CA file when named, and skip-verify only for exactly "yes".
-Option NetworkPresets(const config::TransportConfigGetter& profile);
-
-// The store that reads version manifests: "corvane" only, from the profile's
-// manifest URL or the public site, without credentials, through the verifying
-// default client.
-Result<std::shared_ptr<Store>> NewVersionManifest(const Context& ctx, const config::ManifestGetter& getter);
-
-// The caller's public address, or the empty text on any failure.
-std::string IPAddress(const config::AuthenticatedConfig& profile);
 
 }  // namespace tessocli::store

@@ -7,6 +7,9 @@
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/store_factory.h"
 #include "internal/config/profile.h"
+#include "internal/store/clusters_page.h"
+#include "internal/store/store.h"
+#include "tesseracirra/clusters_records.h"
 
 namespace tessocli::cirra::clusters {
 namespace {

@@ -4,6 +4,7 @@
 #include "internal/cli/default_version.h"
 #include "internal/cli/require/require.h"
 #include "internal/file/load.h"
+#include "internal/store/clusters.h"
 
 namespace tessocli::cirra::clusters {
 namespace {

@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
+#include "internal/store/clusters.h"
 
 namespace tessocli::cirra::clusters {
 

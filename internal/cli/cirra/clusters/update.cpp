@@ -3,6 +3,7 @@
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/file/load.h"
+#include "internal/store/clusters.h"
 
 namespace tessocli::cirra::clusters {
 

@@ -7,6 +7,8 @@
 #include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/errors/gofmt.h"
+#include "internal/store/logs.h"
+#include "tesseracirra/logs_service.h"
 
 namespace tessocli::cirra::logs {
 namespace {

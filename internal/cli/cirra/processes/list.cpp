@@ -1,6 +1,9 @@
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
+#include "internal/store/processes.h"
+#include "internal/wire/containers.h"
+#include "tesseracirra/clusters_records.h"
 
 namespace tessocli::cirra::processes {
 

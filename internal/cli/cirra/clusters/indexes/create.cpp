@@ -3,6 +3,8 @@
 #include "internal/cli/cirra/clusters/indexes/indexes.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
+#include "internal/store/clusters.h"
+#include "tesseracirra/clusters_records.h"
 
 namespace tessocli::cirra::indexes {
 

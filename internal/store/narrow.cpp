@@ -1,0 +1,21 @@
+#include "internal/store/narrow.h"
+
+#include "internal/store/store.h"
+
+namespace tessocli::store {
+
+template <class Interface>
+Interface* InterfaceOf(Store* store) {
+  return store;
+}
+
+#define TESSOCLI_STORE_TABLE "internal/store/operations.inc"
+#define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) \
+  template Interface* InterfaceOf<Interface>(Store*);
+#include "internal/store/signatures.inc"
+
+template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
+template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
+template ProjectLister* InterfaceOf<ProjectLister>(Store*);
+
+}  // namespace tessocli::store

@@ -1,0 +1,28 @@
+#pragma once
+// Turns the store into one of its narrow interfaces without the store's
+// header: a command that holds std::shared_ptr<Interface> includes this and
+// its family's header only.
+
+#include <memory>
+
+namespace tessocli::store {
+
+class Store;
+
+// The store as an Interface pointer (nullptr for no store). Defined in the
+// store for every interface of its tables and every group interface; an
+// interface the store does not implement fails to link.
+template <class Interface>
+Interface* InterfaceOf(Store* store);
+
+// The store seen through Interface, sharing the store's ownership. Only the
+// pointer step is compiled in the store: instantiating shared_ptr for each of
+// a few hundred interfaces there would cost more than the store's own code,
+// while each command instantiates it for its own interface anyway.
+template <class Interface>
+std::shared_ptr<Interface> Narrow(std::shared_ptr<Store> store) {
+  Interface* seen = InterfaceOf<Interface>(store.get());
+  return std::shared_ptr<Interface>(std::move(store), seen);
+}
+
+}  // namespace tessocli::store
