@@ -131,3 +131,5 @@ CURLMsg* curl_multi_info_read(CURLM* multi, int* msgs_in_queue) {
 }
 
 }  // extern "C"
+
+#undef TESSOCLI_REAL

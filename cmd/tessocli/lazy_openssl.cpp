@@ -103,3 +103,5 @@ X509* d2i_X509(X509** out, const unsigned char** in, long length) {
 }
 
 }  // extern "C"
+
+#undef TESSOCLI_REAL

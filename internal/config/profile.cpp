@@ -174,26 +174,26 @@ Status WriteDocument(const std::string& path, const toml::table& document) {
   return WriteFileAtomically(path, text.str());
 }
 
+}  // namespace
+
 // One Set or SetGlobal, kept so that a write can replay it over the file as
 // it is when the write happens.
-struct Change {
+struct SettingChange {
   std::optional<std::string> table;  // the profile's name; none: the top level
   std::string key;
   Value value;
 };
 
-}  // namespace
-
 struct Profile::Store {
   toml::table file;             // the configuration file, keys normalised
-  std::vector<Change> changes;  // in memory, in the order made
+  std::vector<SettingChange> changes;  // in memory, in the order made
   bool environment = false;
 
   // `base` with the in-memory changes applied. A change to a profile works on
   // its table, which it creates (or puts in place of a value that is not a
   // table), so a profile set in memory is a profile.
   toml::table Overlay(toml::table base) const {
-    for (const Change& change : changes) {
+    for (const SettingChange& change : changes) {
       if (!change.table) {
         PutValue(base, change.key, change.value);
         continue;

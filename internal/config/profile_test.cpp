@@ -411,7 +411,9 @@ TEST_F(ProfileTest, SaveKeepsTheDirectoryModeAndTheFileOwnerAndMode) {
   fs::permissions(dir_, fs::perms(01777));
   fs::permissions(dir_ / "tessocli.toml", fs::perms(0640));
   const bool root = ::geteuid() == 0;
-  if (root) ASSERT_EQ(::chown((dir_ / "tessocli.toml").c_str(), 4321, 4322), 0);
+  if (root) {
+    ASSERT_EQ(::chown((dir_ / "tessocli.toml").c_str(), 4321, 4322), 0);
+  }
   profile->SetProjectID("p");
   ASSERT_TRUE(profile->Save());
   struct stat dir {}, file {};

@@ -32,12 +32,17 @@ void GlobalInit() {
 
 // Certificates parsed once from the CA file; every TLS connection of the
 // transport gets a fresh store holding only these.
+}  // namespace
+
+// A member of the pool, so not of this file alone.
 struct TrustedRoots {
   std::vector<X509*> certificates;
   ~TrustedRoots() {
     for (X509* cert : certificates) X509_free(cert);
   }
 };
+
+namespace {
 
 std::shared_ptr<TrustedRoots> ParseRoots(const std::string& pem) {
   auto roots = std::make_shared<TrustedRoots>();

@@ -82,8 +82,8 @@ Version Version::WithoutPrerelease() const { return Version(major_, minor_, patc
 
 std::string Version::String() const {
   std::string s = fmt::format("{}.{}.{}", major_, minor_, patch_);
-  if (!prerelease_.empty()) s += "-" + fmt::format("{}", fmt::join(prerelease_, "."));
-  if (!metadata_.empty()) s += "+" + metadata_;
+  if (!prerelease_.empty()) s += fmt::format("-{}", fmt::join(prerelease_, "."));
+  if (!metadata_.empty()) s += fmt::format("+{}", metadata_);
   return s;
 }
 
