@@ -11,12 +11,10 @@
 
 namespace tessocli::tesseracirra {
 
-struct coreTestRecord {
-  std::string Name;
-  std::int64_t Count = 0;
-};
-TESSOCLI_WIRE_DECLARE(coreTestRecord);
-TESSOCLI_RECORD(coreTestRecord, TESSOCLI_FIELD(Name, "name", Omit), TESSOCLI_FIELD(Count, "count", Omit));
+TESSOCLI_WIRE_RECORD(coreTestRecord,
+    (std::string, Name),
+    (std::int64_t, Count));
+TESSOCLI_WIRE_DEFINE(coreTestRecord);
 
 namespace {
 

@@ -5,9 +5,7 @@
 
 namespace tessocli::tesseracirra {
 
-TESSOCLI_RECORD(DateRangetOptions,
-                TESSOCLI_FIELD(StartDate, "startDate", Omit),
-                TESSOCLI_FIELD(EndDate, "endDate", Omit));
+TESSOCLI_WIRE_DEFINE(DateRangetOptions);
 
 Status LogsServiceOp::Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
                           std::string_view logName, ByteSink& out,

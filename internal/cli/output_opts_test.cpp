@@ -18,14 +18,11 @@
 
 namespace tessocli::cli {
 
-struct OutputSample {
-  std::string ID;
-  std::string Name;
-  double Size = 0;
-};
-TESSOCLI_WIRE_DECLARE(OutputSample);
-TESSOCLI_RECORD(OutputSample, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(Size, "size", Omit));
+TESSOCLI_WIRE_RECORD(OutputSample,
+    (std::string, ID, Key("id")),
+    (std::string, Name),
+    (double, Size));
+TESSOCLI_WIRE_DEFINE(OutputSample);
 
 namespace {
 

@@ -11,22 +11,15 @@
 
 namespace tessocli::jsonpathwriter {
 
-struct BenchItem {
-  std::string ID;
-  std::string Name;
-  double DiskSizeGB = 0;
-};
-TESSOCLI_WIRE_DECLARE(BenchItem);
-TESSOCLI_RECORD(BenchItem, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(DiskSizeGB, "diskSizeGB", Omit));
+TESSOCLI_WIRE_RECORD(BenchItem,
+    (std::string, ID, Key("id")),
+    (std::string, Name),
+    (double, DiskSizeGB));
 
-struct BenchPage {
-  std::vector<BenchItem> Results;
-  std::int64_t TotalCount = 0;
-};
-TESSOCLI_WIRE_DECLARE(BenchPage);
-TESSOCLI_RECORD(BenchPage, TESSOCLI_FIELD(Results, "results", Omit),
-                TESSOCLI_FIELD(TotalCount, "totalCount", Omit));
+TESSOCLI_WIRE_RECORD(BenchPage,
+    (std::vector<BenchItem>, Results),
+    (std::int64_t, TotalCount));
+TESSOCLI_WIRE_DEFINE(BenchItem, BenchPage);
 
 namespace {
 
