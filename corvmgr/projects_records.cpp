@@ -1,9 +1,12 @@
 #include "corvmgr/projects_records.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::corvmgr {
 
-TESSOCLI_WIRE_DEFINE(HostCount, LDAPGroupMapping, Project, Projects);
+TESSOCLI_WIRE_DEFINE(HostCount);
+TESSOCLI_WIRE_DEFINE(LDAPGroupMapping);
+TESSOCLI_WIRE_DEFINE(Project);
+TESSOCLI_WIRE_DEFINE(Projects);
 
 }  // namespace tessocli::corvmgr

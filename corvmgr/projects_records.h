@@ -13,33 +13,33 @@ namespace tessocli::corvmgr {
 
 // The numbers of a project's hosts by kind.
 TESSOCLI_WIRE_RECORD(HostCount,
-    (std::int64_t, Arbiter, Send),
-    (std::int64_t, Config, Send),
-    (std::int64_t, Master, Send),
-    (std::int64_t, Tessos, Send),
-    (std::int64_t, Primary, Send),
-    (std::int64_t, Secondary, Send),
+    (std::int64_t, Arbiter, Send)
+    (std::int64_t, Config, Send)
+    (std::int64_t, Master, Send)
+    (std::int64_t, Tessos, Send)
+    (std::int64_t, Primary, Send)
+    (std::int64_t, Secondary, Send)
     (std::int64_t, Slave, Send));
 
 // One project role and the LDAP groups whose members hold it.
 TESSOCLI_WIRE_RECORD(LDAPGroupMapping,
-    (std::string, RoleName, Send),
+    (std::string, RoleName, Send)
     (wire::List<std::string>, LDAPGroups, Send, Key("ldapGroups")));
 
 // One project of the management server.
 TESSOCLI_WIRE_RECORD(Project,
-    (std::int64_t, ActiveAgentCount),
-    (std::string, AgentAPIKey, Key("agentApiKey")),
-    (std::optional<HostCount>, HostCounts),
-    (std::string, ID, Key("id")),
-    (std::string, LastActiveAgent),
-    (wire::List<std::optional<LDAPGroupMapping>>, LDAPGroupMappings, Key("ldapGroupMappings")),
-    (wire::List<tesseracirra::Link>, Links),
-    (std::string, Name),
-    (std::string, OrgID, Key("orgId")),
-    (bool, PublicAPIEnabled, Key("publicApiEnabled")),
-    (std::int64_t, ReplicaSetCount),
-    (std::int64_t, ShardCount),
+    (std::int64_t, ActiveAgentCount)
+    (std::string, AgentAPIKey, Key("agentApiKey"))
+    (std::optional<HostCount>, HostCounts)
+    (std::string, ID, Key("id"))
+    (std::string, LastActiveAgent)
+    (wire::List<std::optional<LDAPGroupMapping>>, LDAPGroupMappings, Key("ldapGroupMappings"))
+    (wire::List<tesseracirra::Link>, Links)
+    (std::string, Name)
+    (std::string, OrgID, Key("orgId"))
+    (bool, PublicAPIEnabled, Key("publicApiEnabled"))
+    (std::int64_t, ReplicaSetCount)
+    (std::int64_t, ShardCount)
     (wire::List<std::optional<std::string>>, Tags));
 
 // The page answered by Projects.List and Organizations.Projects.

@@ -3,7 +3,7 @@
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
 #include "internal/http/fake_server.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/errors.h"
 #include "tesseracirra/path.h"
@@ -12,7 +12,7 @@
 namespace tessocli::tesseracirra {
 
 TESSOCLI_WIRE_RECORD(coreTestRecord,
-    (std::string, Name),
+    (std::string, Name)
     (std::int64_t, Count));
 TESSOCLI_WIRE_DEFINE(coreTestRecord);
 

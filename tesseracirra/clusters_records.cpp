@@ -1,6 +1,6 @@
 #include "tesseracirra/clusters_records.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::tesseracirra {
 
@@ -32,13 +32,43 @@ double DefaultDiskSizeGB(std::string_view provider, std::string_view instanceSiz
 const std::set<std::string, std::less<>> externalX509Types = {"MANAGED", "CUSTOMER"};
 const std::set<std::string, std::less<>> externalAWSIAMTypes = {"USER", "ROLE"};
 
-TESSOCLI_WIRE_DEFINE(ClusterStatus, ProcessArgs, SampleDatasetJob, CloudProviderRegionsOptions,
-    AvailableRegion, InstanceSize, CloudProvider, CloudProviders, Compute, AutoScaling, Lensway,
-    Label, ProviderSettings, RegionsConfig, ReplicationSpec, Endpoint, PrivateEndpoint,
-    ConnectionStrings, Cluster, clustersResponse, Specs, DiskGB, AdvancedAutoScaling,
-    AdvancedRegionConfig, AdvancedReplicationSpec, AdvancedCluster, AdvancedClustersResponse,
-    Process, processesResponse, ProcessesListOptions, ManagedNamespace, GlobalCluster,
-    CustomZoneMapping, CustomZoneMappingsRequest, IndexOptions, CollationOptions,
-    IndexConfiguration, IPInfo);
+TESSOCLI_WIRE_DEFINE(ClusterStatus);
+TESSOCLI_WIRE_DEFINE(ProcessArgs);
+TESSOCLI_WIRE_DEFINE(SampleDatasetJob);
+TESSOCLI_WIRE_DEFINE(CloudProviderRegionsOptions);
+TESSOCLI_WIRE_DEFINE(AvailableRegion);
+TESSOCLI_WIRE_DEFINE(InstanceSize);
+TESSOCLI_WIRE_DEFINE(CloudProvider);
+TESSOCLI_WIRE_DEFINE(CloudProviders);
+TESSOCLI_WIRE_DEFINE(Compute);
+TESSOCLI_WIRE_DEFINE(AutoScaling);
+TESSOCLI_WIRE_DEFINE(Lensway);
+TESSOCLI_WIRE_DEFINE(Label);
+TESSOCLI_WIRE_DEFINE(ProviderSettings);
+TESSOCLI_WIRE_DEFINE(RegionsConfig);
+TESSOCLI_WIRE_DEFINE(ReplicationSpec);
+TESSOCLI_WIRE_DEFINE(Endpoint);
+TESSOCLI_WIRE_DEFINE(PrivateEndpoint);
+TESSOCLI_WIRE_DEFINE(ConnectionStrings);
+TESSOCLI_WIRE_DEFINE(Cluster);
+TESSOCLI_WIRE_DEFINE(clustersResponse);
+TESSOCLI_WIRE_DEFINE(Specs);
+TESSOCLI_WIRE_DEFINE(DiskGB);
+TESSOCLI_WIRE_DEFINE(AdvancedAutoScaling);
+TESSOCLI_WIRE_DEFINE(AdvancedRegionConfig);
+TESSOCLI_WIRE_DEFINE(AdvancedReplicationSpec);
+TESSOCLI_WIRE_DEFINE(AdvancedCluster);
+TESSOCLI_WIRE_DEFINE(AdvancedClustersResponse);
+TESSOCLI_WIRE_DEFINE(Process);
+TESSOCLI_WIRE_DEFINE(processesResponse);
+TESSOCLI_WIRE_DEFINE(ProcessesListOptions);
+TESSOCLI_WIRE_DEFINE(ManagedNamespace);
+TESSOCLI_WIRE_DEFINE(GlobalCluster);
+TESSOCLI_WIRE_DEFINE(CustomZoneMapping);
+TESSOCLI_WIRE_DEFINE(CustomZoneMappingsRequest);
+TESSOCLI_WIRE_DEFINE(IndexOptions);
+TESSOCLI_WIRE_DEFINE(CollationOptions);
+TESSOCLI_WIRE_DEFINE(IndexConfiguration);
+TESSOCLI_WIRE_DEFINE(IPInfo);
 
 }  // namespace tessocli::tesseracirra

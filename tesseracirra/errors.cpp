@@ -6,15 +6,15 @@
 #include "internal/errors/gofmt.h"
 #include "internal/http/message.h"
 #include "internal/wire/json.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::tesseracirra {
 
 // The JSON form of an error answer.
 TESSOCLI_WIRE_RECORD(errorBody,
-    (std::string, ErrorCode, Send),
-    (std::int64_t, HTTPCode, Send, Key("error")),
-    (std::string, Reason, Send),
+    (std::string, ErrorCode, Send)
+    (std::int64_t, HTTPCode, Send, Key("error"))
+    (std::string, Reason, Send)
     (std::string, Detail));
 TESSOCLI_WIRE_DEFINE(errorBody);
 

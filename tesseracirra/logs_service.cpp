@@ -1,6 +1,6 @@
 #include "tesseracirra/logs_service.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 #include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {

@@ -14,7 +14,7 @@ namespace tessocli::tesseracirra {
 // The period of a log download, as Unix epoch times; the name keeps the
 // service's own spelling.
 TESSOCLI_WIRE_RECORD(DateRangetOptions,
-    (std::string, StartDate),
+    (std::string, StartDate)
     (std::string, EndDate));
 
 class LogsService {

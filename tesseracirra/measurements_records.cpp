@@ -1,6 +1,6 @@
 #include "tesseracirra/measurements_records.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::tesseracirra {
 

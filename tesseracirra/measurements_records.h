@@ -14,11 +14,11 @@ namespace tessocli::tesseracirra {
 // the other keys are left out when empty. The embedded list options join the
 // query at the top level.
 TESSOCLI_WIRE_RECORD(ProcessMeasurementListOptions,
-    (std::optional<tesseracirra::ListOptions>, ListOptions, Embed),  // embedded
-    (std::string, Granularity, Send),
-    (std::string, Period),
-    (std::string, Start),
-    (std::string, End),
+    (std::optional<tesseracirra::ListOptions>, ListOptions, Embed)  // embedded
+    (std::string, Granularity, Send)
+    (std::string, Period)
+    (std::string, Start)
+    (std::string, End)
     (std::vector<std::string>, M));  // metric names, one `m` key each
 
 }  // namespace tessocli::tesseracirra

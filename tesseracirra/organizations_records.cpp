@@ -1,9 +1,13 @@
 #include "tesseracirra/organizations_records.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::tesseracirra {
 
-TESSOCLI_WIRE_DEFINE(Organization, Organizations, OrganizationsListOptions, Project, Projects);
+TESSOCLI_WIRE_DEFINE(Organization);
+TESSOCLI_WIRE_DEFINE(Organizations);
+TESSOCLI_WIRE_DEFINE(OrganizationsListOptions);
+TESSOCLI_WIRE_DEFINE(Project);
+TESSOCLI_WIRE_DEFINE(Projects);
 
 }  // namespace tessocli::tesseracirra

@@ -12,13 +12,13 @@ namespace tessocli::tesseracirra {
 
 // One paging link of a list answer; the server's relations are "self" and "next".
 TESSOCLI_WIRE_RECORD(Link,
-    (std::string, Rel),
+    (std::string, Rel)
     (std::string, Href));
 
 // The paging options of a list call; zero values leave paging to the server.
 TESSOCLI_WIRE_RECORD(ListOptions,
-    (std::int64_t, PageNum),
-    (std::int64_t, ItemsPerPage),
+    (std::int64_t, PageNum)
+    (std::int64_t, ItemsPerPage)
     (bool, IncludeCount));
 
 // A page of a list answer, also of the management server's: the paging links,
@@ -29,8 +29,8 @@ TESSOCLI_WIRE_RECORD(ListOptions,
 //   TESSOCLI_PAGE_RECORD(clustersResponse, Cluster, Omit);
 #define TESSOCLI_PAGE_RECORD(Record, Element, Rule)                                        \
   TESSOCLI_WIRE_RECORD(Record,                                                             \
-      (::tessocli::wire::List<::tessocli::tesseracirra::Link>, Links, Rule),               \
-      (::tessocli::wire::List<Element>, Results, Rule),                                    \
+      (::tessocli::wire::List<::tessocli::tesseracirra::Link>, Links, Rule)                \
+      (::tessocli::wire::List<Element>, Results, Rule)                                     \
       (std::int64_t, TotalCount, Rule))
 
 }  // namespace tessocli::tesseracirra

@@ -19,12 +19,12 @@
 #include "internal/cli/watch_opts.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::cli::leaftest {
 
 TESSOCLI_WIRE_RECORD(Thing,
-    (std::string, Name),
+    (std::string, Name)
     (std::string, StateName));
 TESSOCLI_WIRE_DEFINE(Thing);
 

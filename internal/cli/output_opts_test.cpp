@@ -14,13 +14,13 @@
 
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::cli {
 
 TESSOCLI_WIRE_RECORD(OutputSample,
-    (std::string, ID, Key("id")),
-    (std::string, Name),
+    (std::string, ID, Key("id"))
+    (std::string, Name)
     (double, Size));
 TESSOCLI_WIRE_DEFINE(OutputSample);
 

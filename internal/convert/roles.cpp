@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::convert {
 namespace {
@@ -35,7 +35,12 @@ std::vector<Out> MapTexts(const std::vector<std::string>& texts, Fn fn) {
 
 }  // namespace
 
-TESSOCLI_WIRE_DEFINE(CirraRole, Resource, Action, InheritedRole, Scope, CVRole);
+TESSOCLI_WIRE_DEFINE(CirraRole);
+TESSOCLI_WIRE_DEFINE(Resource);
+TESSOCLI_WIRE_DEFINE(Action);
+TESSOCLI_WIRE_DEFINE(InheritedRole);
+TESSOCLI_WIRE_DEFINE(Scope);
+TESSOCLI_WIRE_DEFINE(CVRole);
 
 std::pair<std::string, std::string> splitRoleAndDBName(std::string_view text) {
   auto parts = Split(text, '@');

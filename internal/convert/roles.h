@@ -20,30 +20,30 @@
 namespace tessocli::convert {
 
 TESSOCLI_WIRE_RECORD(CirraRole,
-    (std::string, RoleName),
-    (std::string, DatabaseName),
+    (std::string, RoleName)
+    (std::string, DatabaseName)
     (std::string, CollectionName));
 
 TESSOCLI_WIRE_RECORD(Resource,
-    (std::optional<std::string>, Collection),
-    (std::optional<std::string>, DB, Key("db")),
+    (std::optional<std::string>, Collection)
+    (std::optional<std::string>, DB, Key("db"))
     (std::optional<bool>, Cluster));
 
 TESSOCLI_WIRE_RECORD(Action,
-    (std::string, Action),
+    (std::string, Action)
     (std::vector<Resource>, Resources));
 
 TESSOCLI_WIRE_RECORD(InheritedRole,
-    (std::string, Db),
+    (std::string, Db)
     (std::string, Role));
 
 TESSOCLI_WIRE_RECORD(Scope,
-    (std::string, Name, Send),
+    (std::string, Name, Send)
     (std::string, Type, Send));
 
 // A management-server user's role in the automation document.
 TESSOCLI_WIRE_RECORD(CVRole,
-    (std::string, Role, Send),
+    (std::string, Role, Send)
     (std::string, Database, Send, Key("db")));
 
 inline constexpr std::string_view kDefaultDatabase = "admin";

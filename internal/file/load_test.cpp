@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::file {
 
 TESSOCLI_WIRE_RECORD(Description,
-    (std::string, ClusterType),
+    (std::string, ClusterType)
     (std::int64_t, NodeCount));
 TESSOCLI_WIRE_DEFINE(Description);
 

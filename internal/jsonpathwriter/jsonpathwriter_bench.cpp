@@ -7,19 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include "internal/jsonpathwriter/jsonpathwriter.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::jsonpathwriter {
 
 TESSOCLI_WIRE_RECORD(BenchItem,
-    (std::string, ID, Key("id")),
-    (std::string, Name),
+    (std::string, ID, Key("id"))
+    (std::string, Name)
     (double, DiskSizeGB));
 
 TESSOCLI_WIRE_RECORD(BenchPage,
-    (std::vector<BenchItem>, Results),
+    (std::vector<BenchItem>, Results)
     (std::int64_t, TotalCount));
-TESSOCLI_WIRE_DEFINE(BenchItem, BenchPage);
+TESSOCLI_WIRE_DEFINE(BenchItem);
+TESSOCLI_WIRE_DEFINE(BenchPage);
 
 namespace {
 

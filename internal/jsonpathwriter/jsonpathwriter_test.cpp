@@ -7,23 +7,24 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::jsonpathwriter {
 
 TESSOCLI_WIRE_RECORD(Item,
-    (std::string, ID, Key("id")),
-    (std::string, Name),
-    (double, DiskSizeGB),
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, DiskSizeGB)
     (bool, Paused, Send));
 
 TESSOCLI_WIRE_RECORD(Listing,
-    (std::string, Name),
-    (std::int64_t, Port),
-    (std::vector<double>, Sizes),
-    (std::optional<std::string>, Comment, Send),
+    (std::string, Name)
+    (std::int64_t, Port)
+    (std::vector<double>, Sizes)
+    (std::optional<std::string>, Comment, Send)
     (std::vector<Item>, Results));
-TESSOCLI_WIRE_DEFINE(Item, Listing);
+TESSOCLI_WIRE_DEFINE(Item);
+TESSOCLI_WIRE_DEFINE(Listing);
 
 namespace {
 

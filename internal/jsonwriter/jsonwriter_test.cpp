@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::jsonwriter {
 
 TESSOCLI_WIRE_RECORD(Sample,
-    (std::string, ID, Key("id")),
-    (std::string, Name),
-    (double, Size),
-    (std::vector<double>, Sizes),
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, Size)
+    (std::vector<double>, Sizes)
     (std::optional<std::string>, Comment, Send));
 TESSOCLI_WIRE_DEFINE(Sample);
 

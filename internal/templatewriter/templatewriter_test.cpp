@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::templatewriter {
 
@@ -15,11 +15,12 @@ TESSOCLI_WIRE_RECORD(Provider,
     (std::string, InstanceSizeName));
 
 TESSOCLI_WIRE_RECORD(Row,
-    (std::string, ID, Key("id")),
-    (std::string, Name),
-    (double, DiskSizeGB),
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, DiskSizeGB)
     (std::optional<Provider>, ProviderSettings));
-TESSOCLI_WIRE_DEFINE(Provider, Row);
+TESSOCLI_WIRE_DEFINE(Provider);
+TESSOCLI_WIRE_DEFINE(Row);
 
 namespace {
 

@@ -11,35 +11,35 @@
 namespace tessocli::wire::testing {
 
 TESSOCLI_WIRE_RECORD(Paging,
-    (std::int64_t, PageNum),
+    (std::int64_t, PageNum)
     (std::string, Name));  // shadowed by the outer record's "name"
 
 TESSOCLI_WIRE_RECORD(Measures,
-    (std::string, Granularity),
+    (std::string, Granularity)
     (List<std::int64_t>, Points, Send));
 
 // Embeds one record in place and one optional record.
 TESSOCLI_WIRE_RECORD(Outer,
-    (std::string, Name, Send),
-    (testing::Paging, Paging, Embed),
-    (std::optional<testing::Measures>, Measures, Embed),
+    (std::string, Name, Send)
+    (testing::Paging, Paging, Embed)
+    (std::optional<testing::Measures>, Measures, Embed)
     (std::string, Secret, Never));  // never encoded
 
 // Keeps what it does not model.
 TESSOCLI_WIRE_RECORD(Document,
-    (std::int64_t, Version),
-    (List<std::string>, Tags),
-    (std::optional<bool>, Enabled),
+    (std::int64_t, Version)
+    (List<std::string>, Tags)
+    (std::optional<bool>, Enabled)
     (Extras, Rest, Extras));
 
 TESSOCLI_WIRE_RECORD(Numbers,
-    (float, Ratio, Send),
-    (std::int32_t, Small, Send),
-    (double, Value, Send),
+    (float, Ratio, Send)
+    (std::int32_t, Small, Send)
+    (double, Value, Send)
     (Any, Free));
 
 TESSOCLI_WIRE_RECORD(Described,
-    (std::string, ReplicaSetName, Yaml("replicaSetName")),  // YAML key of its own
+    (std::string, ReplicaSetName, Yaml("replicaSetName"))  // YAML key of its own
     (std::int64_t, Members));  // YAML key: members
 
 }  // namespace tessocli::wire::testing

@@ -1,9 +1,14 @@
 #include "internal/wire/test_records.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::wire::testing {
 
-TESSOCLI_WIRE_DEFINE(Paging, Measures, Outer, Document, Numbers, Described);
+TESSOCLI_WIRE_DEFINE(Paging);
+TESSOCLI_WIRE_DEFINE(Measures);
+TESSOCLI_WIRE_DEFINE(Outer);
+TESSOCLI_WIRE_DEFINE(Document);
+TESSOCLI_WIRE_DEFINE(Numbers);
+TESSOCLI_WIRE_DEFINE(Described);
 
 }  // namespace tessocli::wire::testing

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "internal/wire/plan.h"
-#include "internal/wire/record.h"
 
 namespace tessocli::wire {
 namespace {
@@ -112,20 +111,6 @@ const Type& MakeRecordType(std::string_view name, RecordInfo::Lifetime lifetime,
   auto* type = new Type{Kind::kRecord, std::string(name)};
   type->record = new RecordInfo(name, lifetime, fields);
   return *type;
-}
-
-Field MakeField(std::string_view name, std::size_t offset, const Type& (*type)(),
-                std::initializer_list<FieldOption> options) {
-  Field field{name, {}, {}, offset, type};
-  for (const FieldOption& option : options) {
-    switch (option.sets) {
-      case FieldOption::Sets::kEmpty: field.empty = option.empty; break;
-      case FieldOption::Sets::kRole: field.role = option.role; break;
-      case FieldOption::Sets::kKey: field.key = option.text; break;
-      case FieldOption::Sets::kYamlKey: field.yaml_key = option.text; break;
-    }
-  }
-  return field;
 }
 
 const Type& StringType() {
