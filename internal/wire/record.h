@@ -34,6 +34,9 @@
 //
 // A type containing a comma needs an alias. A member named like its type needs
 // the type qualified: (std::optional<tesseracirra::AutoScaling>, AutoScaling).
+// Keys hold no backslash or quote. An unknown option fails the build of the
+// .cpp file that defines the table; a record without its TESSOCLI_WIRE_DEFINE
+// fails to link once used.
 //
 // What a header pays per record is the struct, the rows as one string and a
 // list of member pointers in a template that only TESSOCLI_WIRE_DEFINE
