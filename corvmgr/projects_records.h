@@ -6,58 +6,43 @@
 #include <string>
 #include <vector>
 
-#include "internal/wire/type.h"
+#include "internal/wire/record.h"
 #include "tesseracirra/records_core.h"
 
 namespace tessocli::corvmgr {
 
 // The numbers of a project's hosts by kind.
-struct HostCount {
-  std::int64_t Arbiter = 0;
-  std::int64_t Config = 0;
-  std::int64_t Master = 0;
-  std::int64_t Tessos = 0;
-  std::int64_t Primary = 0;
-  std::int64_t Secondary = 0;
-  std::int64_t Slave = 0;
-  bool operator==(const HostCount&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(HostCount);
+TESSOCLI_WIRE_RECORD(HostCount,
+    (std::int64_t, Arbiter, Send)
+    (std::int64_t, Config, Send)
+    (std::int64_t, Master, Send)
+    (std::int64_t, Tessos, Send)
+    (std::int64_t, Primary, Send)
+    (std::int64_t, Secondary, Send)
+    (std::int64_t, Slave, Send));
 
 // One project role and the LDAP groups whose members hold it.
-struct LDAPGroupMapping {
-  std::string RoleName;
-  wire::List<std::string> LDAPGroups;
-  bool operator==(const LDAPGroupMapping&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(LDAPGroupMapping);
+TESSOCLI_WIRE_RECORD(LDAPGroupMapping,
+    (std::string, RoleName, Send)
+    (wire::List<std::string>, LDAPGroups, Send, Key("ldapGroups")));
 
 // One project of the management server.
-struct Project {
-  std::int64_t ActiveAgentCount = 0;
-  std::string AgentAPIKey;
-  std::optional<HostCount> HostCounts;
-  std::string ID;
-  std::string LastActiveAgent;
-  wire::List<std::optional<LDAPGroupMapping>> LDAPGroupMappings;
-  wire::List<tesseracirra::Link> Links;
-  std::string Name;
-  std::string OrgID;
-  bool PublicAPIEnabled = false;
-  std::int64_t ReplicaSetCount = 0;
-  std::int64_t ShardCount = 0;
-  wire::List<std::optional<std::string>> Tags;
-  bool operator==(const Project&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Project);
+TESSOCLI_WIRE_RECORD(Project,
+    (std::int64_t, ActiveAgentCount)
+    (std::string, AgentAPIKey, Key("agentApiKey"))
+    (std::optional<HostCount>, HostCounts)
+    (std::string, ID, Key("id"))
+    (std::string, LastActiveAgent)
+    (wire::List<std::optional<LDAPGroupMapping>>, LDAPGroupMappings, Key("ldapGroupMappings"))
+    (wire::List<tesseracirra::Link>, Links)
+    (std::string, Name)
+    (std::string, OrgID, Key("orgId"))
+    (bool, PublicAPIEnabled, Key("publicApiEnabled"))
+    (std::int64_t, ReplicaSetCount)
+    (std::int64_t, ShardCount)
+    (wire::List<std::optional<std::string>>, Tags));
 
 // The page answered by Projects.List and Organizations.Projects.
-struct Projects {
-  wire::List<tesseracirra::Link> Links;
-  wire::List<std::optional<Project>> Results;
-  std::int64_t TotalCount = 0;
-  bool operator==(const Projects&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Projects);
+TESSOCLI_PAGE_RECORD(Projects, std::optional<Project>, Send);
 
 }  // namespace tessocli::corvmgr

@@ -3,7 +3,7 @@
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
 #include "internal/http/fake_server.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/errors.h"
 #include "tesseracirra/path.h"
@@ -11,12 +11,10 @@
 
 namespace tessocli::tesseracirra {
 
-struct coreTestRecord {
-  std::string Name;
-  std::int64_t Count = 0;
-};
-TESSOCLI_WIRE_DECLARE(coreTestRecord);
-TESSOCLI_RECORD(coreTestRecord, TESSOCLI_FIELD(Name, "name", Omit), TESSOCLI_FIELD(Count, "count", Omit));
+TESSOCLI_WIRE_RECORD(coreTestRecord,
+    (std::string, Name)
+    (std::int64_t, Count));
+TESSOCLI_WIRE_DEFINE(coreTestRecord);
 
 namespace {
 

@@ -6,23 +6,17 @@
 #include "internal/errors/gofmt.h"
 #include "internal/http/message.h"
 #include "internal/wire/json.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::tesseracirra {
 
 // The JSON form of an error answer.
-struct errorBody {
-  std::string ErrorCode;
-  std::int64_t HTTPCode = 0;
-  std::string Reason;
-  std::string Detail;
-};
-TESSOCLI_WIRE_DECLARE(errorBody);
-TESSOCLI_RECORD(errorBody,
-    TESSOCLI_FIELD(ErrorCode, "errorCode", Send),
-    TESSOCLI_FIELD(HTTPCode, "error", Send),
-    TESSOCLI_FIELD(Reason, "reason", Send),
-    TESSOCLI_FIELD(Detail, "detail", Omit));
+TESSOCLI_WIRE_RECORD(errorBody,
+    (std::string, ErrorCode, Send)
+    (std::int64_t, HTTPCode, Send, Key("error"))
+    (std::string, Reason, Send)
+    (std::string, Detail));
+TESSOCLI_WIRE_DEFINE(errorBody);
 
 namespace {
 

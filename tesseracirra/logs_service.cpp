@@ -1,13 +1,11 @@
 #include "tesseracirra/logs_service.h"
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 #include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {
 
-TESSOCLI_RECORD(DateRangetOptions,
-                TESSOCLI_FIELD(StartDate, "startDate", Omit),
-                TESSOCLI_FIELD(EndDate, "endDate", Omit));
+TESSOCLI_WIRE_DEFINE(DateRangetOptions);
 
 Status LogsService::Get(const Context& ctx, std::string_view groupID, std::string_view hostName,
                         std::string_view logName, ByteSink& out, const DateRangetOptions* options,

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "internal/wire/type.h"
+#include "internal/wire/record.h"
 #include "tesseracirra/byte_sink.h"
 #include "tesseracirra/service_method.h"
 
@@ -13,12 +13,9 @@ namespace tessocli::tesseracirra {
 
 // The period of a log download, as Unix epoch times; the name keeps the
 // service's own spelling.
-struct DateRangetOptions {
-  std::string StartDate;
-  std::string EndDate;
-  bool operator==(const DateRangetOptions&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(DateRangetOptions);
+TESSOCLI_WIRE_RECORD(DateRangetOptions,
+    (std::string, StartDate)
+    (std::string, EndDate));
 
 #define TESSOCLI_SERVICE_ROWS DECLARE
 TESSOCLI_SERVICE(LogsService, GZipRequestDoer)

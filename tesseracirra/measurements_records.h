@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "internal/wire/type.h"
+#include "internal/wire/record.h"
 #include "tesseracirra/records_core.h"
 
 namespace tessocli::tesseracirra {
@@ -13,15 +13,12 @@ namespace tessocli::tesseracirra {
 // `granularity` is always sent, as the key with an empty value when empty;
 // the other keys are left out when empty. The embedded list options join the
 // query at the top level.
-struct ProcessMeasurementListOptions {
-  std::optional<tesseracirra::ListOptions> ListOptions;  // embedded
-  std::string Granularity;
-  std::string Period;
-  std::string Start;
-  std::string End;
-  std::vector<std::string> M;  // metric names, one `m` key each
-  bool operator==(const ProcessMeasurementListOptions&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(ProcessMeasurementListOptions);
+TESSOCLI_WIRE_RECORD(ProcessMeasurementListOptions,
+    (std::optional<tesseracirra::ListOptions>, ListOptions, Embed)  // embedded
+    (std::string, Granularity, Send)
+    (std::string, Period)
+    (std::string, Start)
+    (std::string, End)
+    (std::vector<std::string>, M));  // metric names, one `m` key each
 
 }  // namespace tessocli::tesseracirra

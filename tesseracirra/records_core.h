@@ -1,28 +1,36 @@
 #pragma once
-// Records shared by every API area of the client: paging links and options.
+// Records shared by every API area of the client: paging links, options and
+// the form of a page.
 
 #include <cstdint>
 #include <string>
 
-#include "internal/wire/type.h"
+#include "internal/wire/containers.h"
+#include "internal/wire/record.h"
 
 namespace tessocli::tesseracirra {
 
 // One paging link of a list answer; the server's relations are "self" and "next".
-struct Link {
-  std::string Rel;
-  std::string Href;
-  bool operator==(const Link&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Link);
+TESSOCLI_WIRE_RECORD(Link,
+    (std::string, Rel)
+    (std::string, Href));
 
 // The paging options of a list call; zero values leave paging to the server.
-struct ListOptions {
-  std::int64_t PageNum = 0;
-  std::int64_t ItemsPerPage = 0;
-  bool IncludeCount = false;
-  bool operator==(const ListOptions&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(ListOptions);
+TESSOCLI_WIRE_RECORD(ListOptions,
+    (std::int64_t, PageNum)
+    (std::int64_t, ItemsPerPage)
+    (bool, IncludeCount));
+
+// A page of a list answer, also of the management server's: the paging links,
+// the elements of this page and the count of all elements (when asked for).
+// Rule (Omit or Send) applies to all three; each page is a record of its own,
+// so that the record's name is the type name templates and errors report:
+//
+//   TESSOCLI_PAGE_RECORD(clustersResponse, Cluster, Omit);
+#define TESSOCLI_PAGE_RECORD(Record, Element, Rule)                                        \
+  TESSOCLI_WIRE_RECORD(Record,                                                             \
+      (::tessocli::wire::List<::tessocli::tesseracirra::Link>, Links, Rule)                \
+      (::tessocli::wire::List<Element>, Results, Rule)                                     \
+      (std::int64_t, TotalCount, Rule))
 
 }  // namespace tessocli::tesseracirra

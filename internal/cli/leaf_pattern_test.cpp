@@ -19,16 +19,14 @@
 #include "internal/cli/watch_opts.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::cli::leaftest {
 
-struct Thing {
-  std::string Name;
-  std::string StateName;
-};
-TESSOCLI_WIRE_DECLARE(Thing);
-TESSOCLI_RECORD(Thing, TESSOCLI_FIELD(Name, "name", Omit), TESSOCLI_FIELD(StateName, "stateName", Omit));
+TESSOCLI_WIRE_RECORD(Thing,
+    (std::string, Name)
+    (std::string, StateName));
+TESSOCLI_WIRE_DEFINE(Thing);
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 

@@ -14,18 +14,15 @@
 
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::cli {
 
-struct OutputSample {
-  std::string ID;
-  std::string Name;
-  double Size = 0;
-};
-TESSOCLI_WIRE_DECLARE(OutputSample);
-TESSOCLI_RECORD(OutputSample, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(Size, "size", Omit));
+TESSOCLI_WIRE_RECORD(OutputSample,
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, Size));
+TESSOCLI_WIRE_DEFINE(OutputSample);
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::convert {
 namespace {
@@ -35,16 +35,12 @@ std::vector<Out> MapTexts(const std::vector<std::string>& texts, Fn fn) {
 
 }  // namespace
 
-TESSOCLI_RECORD(CirraRole, TESSOCLI_FIELD(RoleName, "roleName", Omit),
-                TESSOCLI_FIELD(DatabaseName, "databaseName", Omit),
-                TESSOCLI_FIELD(CollectionName, "collectionName", Omit));
-TESSOCLI_RECORD(Resource, TESSOCLI_FIELD(Collection, "collection", Omit),
-                TESSOCLI_FIELD(DB, "db", Omit), TESSOCLI_FIELD(Cluster, "cluster", Omit));
-TESSOCLI_RECORD(Action, TESSOCLI_FIELD(Action, "action", Omit),
-                TESSOCLI_FIELD(Resources, "resources", Omit));
-TESSOCLI_RECORD(InheritedRole, TESSOCLI_FIELD(Db, "db", Omit), TESSOCLI_FIELD(Role, "role", Omit));
-TESSOCLI_RECORD(Scope, TESSOCLI_FIELD(Name, "name", Send), TESSOCLI_FIELD(Type, "type", Send));
-TESSOCLI_RECORD(CVRole, TESSOCLI_FIELD(Role, "role", Send), TESSOCLI_FIELD(Database, "db", Send));
+TESSOCLI_WIRE_DEFINE(CirraRole);
+TESSOCLI_WIRE_DEFINE(Resource);
+TESSOCLI_WIRE_DEFINE(Action);
+TESSOCLI_WIRE_DEFINE(InheritedRole);
+TESSOCLI_WIRE_DEFINE(Scope);
+TESSOCLI_WIRE_DEFINE(CVRole);
 
 std::pair<std::string, std::string> splitRoleAndDBName(std::string_view text) {
   auto parts = Split(text, '@');

@@ -15,54 +15,36 @@
 #include <utility>
 #include <vector>
 
-#include "internal/wire/type.h"
+#include "internal/wire/record.h"
 
 namespace tessocli::convert {
 
-struct CirraRole {
-  std::string RoleName;
-  std::string DatabaseName;
-  std::string CollectionName;
-  friend bool operator==(const CirraRole&, const CirraRole&) = default;
-};
-TESSOCLI_WIRE_DECLARE(CirraRole);
+TESSOCLI_WIRE_RECORD(CirraRole,
+    (std::string, RoleName)
+    (std::string, DatabaseName)
+    (std::string, CollectionName));
 
-struct Resource {
-  std::optional<std::string> Collection;
-  std::optional<std::string> DB;
-  std::optional<bool> Cluster;
-  friend bool operator==(const Resource&, const Resource&) = default;
-};
-TESSOCLI_WIRE_DECLARE(Resource);
+TESSOCLI_WIRE_RECORD(Resource,
+    (std::optional<std::string>, Collection)
+    (std::optional<std::string>, DB, Key("db"))
+    (std::optional<bool>, Cluster));
 
-struct Action {
-  std::string Action;
-  std::vector<Resource> Resources;
-  friend bool operator==(const struct Action&, const struct Action&) = default;
-};
-TESSOCLI_WIRE_DECLARE(Action);
+TESSOCLI_WIRE_RECORD(Action,
+    (std::string, Action)
+    (std::vector<Resource>, Resources));
 
-struct InheritedRole {
-  std::string Db;
-  std::string Role;
-  friend bool operator==(const InheritedRole&, const InheritedRole&) = default;
-};
-TESSOCLI_WIRE_DECLARE(InheritedRole);
+TESSOCLI_WIRE_RECORD(InheritedRole,
+    (std::string, Db)
+    (std::string, Role));
 
-struct Scope {
-  std::string Name;
-  std::string Type;
-  friend bool operator==(const Scope&, const Scope&) = default;
-};
-TESSOCLI_WIRE_DECLARE(Scope);
+TESSOCLI_WIRE_RECORD(Scope,
+    (std::string, Name, Send)
+    (std::string, Type, Send));
 
 // A management-server user's role in the automation document.
-struct CVRole {
-  std::string Role;
-  std::string Database;
-  friend bool operator==(const CVRole&, const CVRole&) = default;
-};
-TESSOCLI_WIRE_DECLARE(CVRole);
+TESSOCLI_WIRE_RECORD(CVRole,
+    (std::string, Role, Send)
+    (std::string, Database, Send, Key("db")));
 
 inline constexpr std::string_view kDefaultDatabase = "admin";
 inline constexpr std::string_view kDefaultScopeType = "CLUSTER";

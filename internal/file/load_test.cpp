@@ -6,18 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::file {
 
-struct Description {
-  std::string ClusterType;
-  std::int64_t NodeCount = 0;
-};
-TESSOCLI_WIRE_DECLARE(Description);
-TESSOCLI_RECORD(Description,
-    TESSOCLI_FIELD(ClusterType, "clusterType", Omit),
-    TESSOCLI_FIELD(NodeCount, "nodeCount", Omit));
+TESSOCLI_WIRE_RECORD(Description,
+    (std::string, ClusterType)
+    (std::int64_t, NodeCount));
+TESSOCLI_WIRE_DEFINE(Description);
 
 namespace {
 

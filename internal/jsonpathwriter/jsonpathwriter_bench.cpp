@@ -7,26 +7,20 @@
 #include <benchmark/benchmark.h>
 
 #include "internal/jsonpathwriter/jsonpathwriter.h"
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::jsonpathwriter {
 
-struct BenchItem {
-  std::string ID;
-  std::string Name;
-  double DiskSizeGB = 0;
-};
-TESSOCLI_WIRE_DECLARE(BenchItem);
-TESSOCLI_RECORD(BenchItem, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(DiskSizeGB, "diskSizeGB", Omit));
+TESSOCLI_WIRE_RECORD(BenchItem,
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, DiskSizeGB));
 
-struct BenchPage {
-  std::vector<BenchItem> Results;
-  std::int64_t TotalCount = 0;
-};
-TESSOCLI_WIRE_DECLARE(BenchPage);
-TESSOCLI_RECORD(BenchPage, TESSOCLI_FIELD(Results, "results", Omit),
-                TESSOCLI_FIELD(TotalCount, "totalCount", Omit));
+TESSOCLI_WIRE_RECORD(BenchPage,
+    (std::vector<BenchItem>, Results)
+    (std::int64_t, TotalCount));
+TESSOCLI_WIRE_DEFINE(BenchItem);
+TESSOCLI_WIRE_DEFINE(BenchPage);
 
 namespace {
 

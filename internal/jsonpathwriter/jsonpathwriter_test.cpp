@@ -7,31 +7,24 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::jsonpathwriter {
 
-struct Item {
-  std::string ID;
-  std::string Name;
-  double DiskSizeGB = 0;
-  bool Paused = false;
-};
-TESSOCLI_WIRE_DECLARE(Item);
-TESSOCLI_RECORD(Item, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(DiskSizeGB, "diskSizeGB", Omit), TESSOCLI_FIELD(Paused, "paused", Send));
+TESSOCLI_WIRE_RECORD(Item,
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, DiskSizeGB)
+    (bool, Paused, Send));
 
-struct Listing {
-  std::string Name;
-  std::int64_t Port = 0;
-  std::vector<double> Sizes;
-  std::optional<std::string> Comment;
-  std::vector<Item> Results;
-};
-TESSOCLI_WIRE_DECLARE(Listing);
-TESSOCLI_RECORD(Listing, TESSOCLI_FIELD(Name, "name", Omit), TESSOCLI_FIELD(Port, "port", Omit),
-                TESSOCLI_FIELD(Sizes, "sizes", Omit), TESSOCLI_FIELD(Comment, "comment", Send),
-                TESSOCLI_FIELD(Results, "results", Omit));
+TESSOCLI_WIRE_RECORD(Listing,
+    (std::string, Name)
+    (std::int64_t, Port)
+    (std::vector<double>, Sizes)
+    (std::optional<std::string>, Comment, Send)
+    (std::vector<Item>, Results));
+TESSOCLI_WIRE_DEFINE(Item);
+TESSOCLI_WIRE_DEFINE(Listing);
 
 namespace {
 

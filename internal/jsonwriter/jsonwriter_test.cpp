@@ -8,21 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::jsonwriter {
 
-struct Sample {
-  std::string ID;
-  std::string Name;
-  double Size = 0;
-  std::vector<double> Sizes;
-  std::optional<std::string> Comment;
-};
-TESSOCLI_WIRE_DECLARE(Sample);
-TESSOCLI_RECORD(Sample, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(Size, "size", Omit), TESSOCLI_FIELD(Sizes, "sizes", Omit),
-                TESSOCLI_FIELD(Comment, "comment", Send));
+TESSOCLI_WIRE_RECORD(Sample,
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, Size)
+    (std::vector<double>, Sizes)
+    (std::optional<std::string>, Comment, Send));
+TESSOCLI_WIRE_DEFINE(Sample);
 
 namespace {
 

@@ -7,26 +7,20 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/record.h"
+#include "internal/wire/record_table.h"
 
 namespace tessocli::templatewriter {
 
-struct Provider {
-  std::string InstanceSizeName;
-};
-TESSOCLI_WIRE_DECLARE(Provider);
-TESSOCLI_RECORD(Provider, TESSOCLI_FIELD(InstanceSizeName, "instanceSizeName", Omit));
+TESSOCLI_WIRE_RECORD(Provider,
+    (std::string, InstanceSizeName));
 
-struct Row {
-  std::string ID;
-  std::string Name;
-  double DiskSizeGB = 0;
-  std::optional<Provider> ProviderSettings;
-};
-TESSOCLI_WIRE_DECLARE(Row);
-TESSOCLI_RECORD(Row, TESSOCLI_FIELD(ID, "id", Omit), TESSOCLI_FIELD(Name, "name", Omit),
-                TESSOCLI_FIELD(DiskSizeGB, "diskSizeGB", Omit),
-                TESSOCLI_FIELD(ProviderSettings, "providerSettings", Omit));
+TESSOCLI_WIRE_RECORD(Row,
+    (std::string, ID, Key("id"))
+    (std::string, Name)
+    (double, DiskSizeGB)
+    (std::optional<Provider>, ProviderSettings));
+TESSOCLI_WIRE_DEFINE(Provider);
+TESSOCLI_WIRE_DEFINE(Row);
 
 namespace {
 

@@ -2,7 +2,8 @@
 // What a record keeps of a document that it does not model, so that a
 // document read and written back whole loses nothing: the keys without a
 // field, in the order read, and which of its own keys were present. A record
-// opts in with a wire::Extras member declared by TESSOCLI_EXTRAS.
+// opts in with a wire::Extras member declared with the Extras option (see
+// internal/wire/record.h).
 //
 // Writing such a record adds, to the usual rules, every key that was present
 // when it was read (even when now empty), then the unknown keys in order.

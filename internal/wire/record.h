@@ -1,71 +1,96 @@
 #pragma once
-// The declaration form of a wire record. In the header, next to the struct:
+// The declaration form of a wire record: one row per field, in the record's
+// field order, gives both the struct and its table, so that the two cannot
+// drift apart. In the header:
 //
-//   struct Link {
-//     std::string Rel;
-//     std::string Href;
-//   };
-//   TESSOCLI_WIRE_DECLARE(Link);
+//   // One job that loads the sample data set into a cluster.
+//   TESSOCLI_WIRE_RECORD(SampleDatasetJob,
+//       (std::string, ClusterName, Send)
+//       (std::string, CompleteDate)
+//       (std::string, ID, Send, Key("_id"))
+//       (std::string, ReplicaSetName, Yaml("replicaSetName")));
 //
-// and once, in a .cpp file of the same namespace, one line per field in the
-// record's field order:
+// and once, in a .cpp file of the same namespace, the line that builds the
+// table of each record (only there are the rows turned into code):
 //
-//   TESSOCLI_RECORD(Link,
-//       TESSOCLI_FIELD(Rel, "rel", Omit),
-//       TESSOCLI_FIELD(Href, "href", Omit));
+//   #include "internal/wire/record_table.h"
+//   TESSOCLI_WIRE_DEFINE(SampleDatasetJob);
 //
-// TESSOCLI_FIELD(Member, "key", Omit|Send) is a keyed field; append
-// .Yaml("key") for a YAML key of its own (else the member name in lower case).
-// TESSOCLI_NEVER(Member) is never encoded but visible to templates.
-// TESSOCLI_EMBED(Member) embeds a record (or optional record) flat: its keys
-// stand at the outer level, the outer field winning a shared key; templates
-// reach its fields directly and through the member's name.
-// TESSOCLI_EXTRAS(Member) names the wire::Extras member of a record that keeps
-// what it does not model.
+// A row is (type, member, options...), rows follow each other without commas.
+// The member is value-initialised (numbers 0, bools false); the struct
+// compares with a defaulted ==. Options:
+//   Omit          left out when empty (the default)
+//   Send          always written
+//   Key("key")    JSON and query key; without it the member name with its first
+//                 letter in lower case: Name -> "name", GroupID -> "groupID"
+//                 (so ID needs Key("id"))
+//   Yaml("key")   YAML key; without it the member name in lower case
+//   Never         never encoded, but visible to templates
+//   Embed         a record (or optional record) embedded flat: its keys stand
+//                 at the outer level, the outer field winning a shared key;
+//                 templates reach its fields directly and through the member
+//   Extras        the wire::Extras member that keeps what the record does not
+//                 model
 //
-// A member named like its type needs the type qualified in the struct:
-//   std::optional<tesseracirra::AutoScaling> AutoScaling;
-
-#include <cstddef>
+// A type containing a comma needs an alias. A member named like its type needs
+// the type qualified: (std::optional<tesseracirra::AutoScaling>, AutoScaling).
+// Keys hold no backslash or quote. An unknown option fails the build of the
+// .cpp file that defines the table; a record without its TESSOCLI_WIRE_DEFINE
+// fails to link once used.
+//
+// What a header pays per record is the struct, the rows as one string and a
+// list of member pointers in a template that only TESSOCLI_WIRE_DEFINE
+// instantiates; the options are read from the string at compile time there.
 
 #include "internal/wire/type.h"
 
-#define TESSOCLI_FIELD(Member, Key, EmptyRule)                                            \
-  ::tessocli::wire::Field {                                                               \
-    #Member, Key, {}, offsetof(Self, Member), &::tessocli::wire::TypeOf<decltype(Self::Member)>, \
-        ::tessocli::wire::EmptyRule, ::tessocli::wire::Role::kKeyed                        \
-  }
+namespace tessocli::wire {
 
-#define TESSOCLI_NEVER(Member)                                                             \
-  ::tessocli::wire::Field {                                                               \
-    #Member, {}, {}, offsetof(Self, Member), &::tessocli::wire::TypeOf<decltype(Self::Member)>, \
-        ::tessocli::wire::Omit, ::tessocli::wire::Role::kNever                             \
-  }
+// The type of a record from its rows and member pointers; defined in
+// internal/wire/record_table.h.
+template <class Record, class... Members>
+const Type& RecordTypeOf(const char* name, Members Record::*... members);
 
-#define TESSOCLI_EMBED(Member)                                                             \
-  ::tessocli::wire::Field {                                                               \
-    #Member, {}, {}, offsetof(Self, Member), &::tessocli::wire::TypeOf<decltype(Self::Member)>, \
-        ::tessocli::wire::Omit, ::tessocli::wire::Role::kEmbedded                          \
-  }
+}  // namespace tessocli::wire
 
-#define TESSOCLI_EXTRAS(Member)                                                          \
-  ::tessocli::wire::Field {                                                             \
-    #Member, {}, {}, offsetof(Self, Member), nullptr, ::tessocli::wire::Omit,           \
-        ::tessocli::wire::Role::kExtras                                                  \
-  }
+// `struct Record` in == keeps a member named like the record apart.
+#define TESSOCLI_WIRE_RECORD(Record, rows)                                                   \
+  struct Record {                                                                           \
+    bool operator==(const struct Record&) const = default;                                  \
+    TESSOCLI_WIRE_SEQ_(TESSOCLI_WIRE_MEMBER_A_ rows)                                        \
+    static constexpr char TessocliWireRows[] = #rows;                                       \
+    template <class TessocliSelf>                                                           \
+    static const ::tessocli::wire::Type& TessocliWireMake() {                               \
+      return ::tessocli::wire::RecordTypeOf<TessocliSelf>(                                  \
+          #Record TESSOCLI_WIRE_SEQ_(TESSOCLI_WIRE_POINTER_A_ rows));                       \
+    }                                                                                       \
+  };                                                                                        \
+  const ::tessocli::wire::Type& TessocliWireType(const Record*)
 
-// Defines the table of Record (declared with TESSOCLI_WIRE_DECLARE). offsetof
-// on records holding library types is supported by the compiler we build with.
-#define TESSOCLI_RECORD(Record, ...)                                                   \
-  _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"") \
-  const ::tessocli::wire::Type& TessocliWireType(const Record*) {                        \
-    using Self = Record;                                                                 \
-    static const ::tessocli::wire::Type& type =                                          \
-        ::tessocli::wire::MakeRecordType(                                               \
-            #Record,                                                                    \
-            {[] { return static_cast<void*>(new Self()); },                              \
-             [](void* p) { delete static_cast<Self*>(p); }},                            \
-            {__VA_ARGS__});                                                              \
-    return type;                                                                         \
-  }                                                                                      \
-  _Pragma("GCC diagnostic pop")
+// Builds the table of a record declared with TESSOCLI_WIRE_RECORD in this
+// namespace; needs internal/wire/record_table.h.
+#define TESSOCLI_WIRE_DEFINE(Record)                                                        \
+  const ::tessocli::wire::Type& TessocliWireType(const Record*) {                           \
+    return ::tessocli::wire::table::Define<Record>();                                       \
+  }                                                                                         \
+  static_assert(true)
+
+// ---- internals ----------------------------------------------------------------------------
+
+// Applies a pair of macros A/B to every row of a sequence (a)(b)(c): each
+// expands one row and names the other for the next, and the name left after
+// the last row is pasted into an empty X_END.
+#define TESSOCLI_WIRE_SEQ_(...) TESSOCLI_WIRE_SEQ_END_(__VA_ARGS__)
+#define TESSOCLI_WIRE_SEQ_END_(...) __VA_ARGS__##_END
+
+#define TESSOCLI_WIRE_MEMBER_A_(...) TESSOCLI_WIRE_MEMBER_(__VA_ARGS__) TESSOCLI_WIRE_MEMBER_B_
+#define TESSOCLI_WIRE_MEMBER_B_(...) TESSOCLI_WIRE_MEMBER_(__VA_ARGS__) TESSOCLI_WIRE_MEMBER_A_
+#define TESSOCLI_WIRE_MEMBER_A__END
+#define TESSOCLI_WIRE_MEMBER_B__END
+#define TESSOCLI_WIRE_MEMBER_(Type, Member, ...) Type Member = {};
+
+#define TESSOCLI_WIRE_POINTER_A_(...) TESSOCLI_WIRE_POINTER_(__VA_ARGS__) TESSOCLI_WIRE_POINTER_B_
+#define TESSOCLI_WIRE_POINTER_B_(...) TESSOCLI_WIRE_POINTER_(__VA_ARGS__) TESSOCLI_WIRE_POINTER_A_
+#define TESSOCLI_WIRE_POINTER_A__END
+#define TESSOCLI_WIRE_POINTER_B__END
+#define TESSOCLI_WIRE_POINTER_(Type, Member, ...) , &TessocliSelf::Member

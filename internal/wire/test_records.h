@@ -6,58 +6,40 @@
 #include <optional>
 #include <string>
 
-#include "internal/wire/type.h"
+#include "internal/wire/record.h"
 
 namespace tessocli::wire::testing {
 
-struct Paging {
-  std::int64_t PageNum = 0;
-  std::string Name;  // shadowed by the outer record's "name"
-  bool operator==(const Paging&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Paging);
+TESSOCLI_WIRE_RECORD(Paging,
+    (std::int64_t, PageNum)
+    (std::string, Name));  // shadowed by the outer record's "name"
 
-struct Measures {
-  std::string Granularity;
-  List<std::int64_t> Points;
-  bool operator==(const Measures&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Measures);
+TESSOCLI_WIRE_RECORD(Measures,
+    (std::string, Granularity)
+    (List<std::int64_t>, Points, Send));
 
 // Embeds one record in place and one optional record.
-struct Outer {
-  std::string Name;
-  testing::Paging Paging;
-  std::optional<testing::Measures> Measures;
-  std::string Secret;  // never encoded
-  bool operator==(const Outer&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Outer);
+TESSOCLI_WIRE_RECORD(Outer,
+    (std::string, Name, Send)
+    (testing::Paging, Paging, Embed)
+    (std::optional<testing::Measures>, Measures, Embed)
+    (std::string, Secret, Never));  // never encoded
 
 // Keeps what it does not model.
-struct Document {
-  std::int64_t Version = 0;
-  List<std::string> Tags;
-  std::optional<bool> Enabled;
-  Extras Rest;
-  bool operator==(const Document&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Document);
+TESSOCLI_WIRE_RECORD(Document,
+    (std::int64_t, Version)
+    (List<std::string>, Tags)
+    (std::optional<bool>, Enabled)
+    (Extras, Rest, Extras));
 
-struct Numbers {
-  float Ratio = 0;
-  std::int32_t Small = 0;
-  double Value = 0;
-  Any Free;
-  bool operator==(const Numbers&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Numbers);
+TESSOCLI_WIRE_RECORD(Numbers,
+    (float, Ratio, Send)
+    (std::int32_t, Small, Send)
+    (double, Value, Send)
+    (Any, Free));
 
-struct Described {
-  std::string ReplicaSetName;  // YAML key of its own
-  std::int64_t Members = 0;    // YAML key: members
-  bool operator==(const Described&) const = default;
-};
-TESSOCLI_WIRE_DECLARE(Described);
+TESSOCLI_WIRE_RECORD(Described,
+    (std::string, ReplicaSetName, Yaml("replicaSetName"))  // YAML key of its own
+    (std::int64_t, Members));  // YAML key: members
 
 }  // namespace tessocli::wire::testing

@@ -58,6 +58,20 @@ void Dedupe(const std::vector<Candidate>& all, KeyOf key_of, std::vector<Plan::P
   }
 }
 
+char LowerChar(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(), LowerChar);
+  return lower;
+}
+
+std::string LowerFirst(std::string_view text) {
+  std::string key(text);
+  if (!key.empty()) key[0] = LowerChar(key[0]);
+  return key;
+}
+
 Type Scalar(Kind kind, std::string name) {
   Type type{kind, std::move(name)};
   return type;
@@ -67,17 +81,15 @@ Type Scalar(Kind kind, std::string name) {
 
 RecordInfo::RecordInfo(std::string_view name, Lifetime lifetime,
                        std::initializer_list<Field> fields)
-    : name_(name), lifetime_(lifetime), fields_(fields) {
-  for (const Field& field : fields_) {
+    : name_(name), lifetime_(lifetime), fields_(fields), derived_keys_(fields_.size()) {
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    Field& field = fields_[i];
     if (field.role == Role::kExtras) extras_offset_ = field.offset;
-    if (!field.yaml_key.empty()) {
-      yaml_keys_.emplace_back(field.yaml_key);
-      continue;
+    if (field.role == Role::kKeyed && field.key.empty()) {
+      derived_keys_[i] = LowerFirst(field.name);
+      field.key = derived_keys_[i];
     }
-    std::string lower(field.name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    yaml_keys_.push_back(std::move(lower));
+    yaml_keys_.push_back(field.yaml_key.empty() ? Lower(field.name) : std::string(field.yaml_key));
   }
   plan_ = std::make_unique<Plan>();
   std::vector<const Field*> chain;

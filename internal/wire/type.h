@@ -97,18 +97,13 @@ enum class Role : std::uint8_t {
 
 struct Field {
   std::string_view name;      // the field name, as templates see it
-  std::string_view key;       // JSON and query key; empty: the field name
+  std::string_view key;       // JSON and query key; empty: derived (see RecordInfo)
   std::string_view yaml_key;  // empty: the field name in lower case
   std::size_t offset = 0;
   const Type& (*type)() = nullptr;
   Empty empty = Omit;
   Role role = Role::kKeyed;
 
-  constexpr Field Yaml(std::string_view yaml) const {
-    Field copy = *this;
-    copy.yaml_key = yaml;
-    return copy;
-  }
   std::string_view Key() const { return key.empty() ? name : key; }
   const Type& FieldType() const { return type(); }
 };
@@ -128,6 +123,8 @@ class RecordInfo {
 
   std::string_view Name() const { return name_; }
   std::span<const Field> Fields() const { return fields_; }
+  // A keyed field declared without a key gets the field name with its first
+  // letter in lower case; Fields() shows the key it uses.
   // The YAML key of field i: its declared YAML key, else its name in lower case.
   std::string_view YamlKey(std::size_t i) const { return yaml_keys_[i]; }
   // The offset of the wire::Extras member, when the record keeps unknown keys.
@@ -142,12 +139,13 @@ class RecordInfo {
   std::string name_;
   Lifetime lifetime_;
   std::vector<Field> fields_;
+  std::vector<std::string> derived_keys_;  // fields_ keys view these; never resized
   std::vector<std::string> yaml_keys_;
   std::optional<std::size_t> extras_offset_;
   std::unique_ptr<Plan> plan_;
 };
 
-// Builds the type of a declared record (used by TESSOCLI_RECORD).
+// Builds the type of a declared record (used by TESSOCLI_WIRE_DEFINE).
 const Type& MakeRecordType(std::string_view name, RecordInfo::Lifetime lifetime,
                            std::initializer_list<Field> fields);
 
@@ -168,7 +166,7 @@ Type MakeMapType(const Type& elem, const MapOps* ops, bool nullable);
 template <class T>
 struct TypeTraits {
   static_assert(sizeof(T) == 0,
-                "not a wire type: declare the record with TESSOCLI_WIRE_DECLARE next to its struct");
+                "not a wire type: declare the record with TESSOCLI_WIRE_RECORD");
 };
 
 template <class T>
@@ -333,7 +331,3 @@ struct TypeTraits<std::map<std::string, T>> {
 };
 
 }  // namespace tessocli::wire
-
-// Declares, next to a record's struct, the function that returns its table;
-// the table itself is written once with TESSOCLI_RECORD in a .cpp file.
-#define TESSOCLI_WIRE_DECLARE(Record) const ::tessocli::wire::Type& TessocliWireType(const Record*)
