@@ -4,8 +4,8 @@
 // a loopback server that demands digest authentication; and a page of 10,000
 // clusters printed as JSON against `curl --digest | jq .`.
 //
-// Peak memory of each command (the pipeline's shell counted, not the
-// processes it starts) is kept as a counter (max_rss_kib).
+// Peak memory of each command (of a pipeline, its largest process) is kept
+// as a counter (max_rss_kib).
 
 #include <unistd.h>
 
