@@ -58,6 +58,8 @@ struct DigestServer {
   bool qop;
   std::vector<std::string> authorizations;
   std::vector<std::string> bodies;
+  // JSON answers of authenticated requests by path; other paths echo the body.
+  std::map<std::string, std::string> answers;
   http::testing::FakeServer<> fake;
 
   std::string Start() {
@@ -81,7 +83,11 @@ struct DigestServer {
       std::string target = req.target;
       bool ok = p["username"] == "pub" && p["uri"] == target && p["response"] == want;
       res.status = ok ? 200 : 403;
-      res.set_content(req.body, "text/plain");
+      if (auto answer = answers.find(req.path); ok && answer != answers.end()) {
+        res.set_content(answer->second, "application/json");
+      } else {
+        res.set_content(req.body, "text/plain");
+      }
     };
     fake.server().Get("/api/.*", handler);
     fake.server().Post("/api/.*", handler);

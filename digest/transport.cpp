@@ -1,7 +1,9 @@
 #include "digest/transport.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <sys/random.h>
+
+#include <openssl/md5.h>
+#include <openssl/sha.h>
 
 #include <boost/url.hpp>
 
@@ -38,16 +40,35 @@ std::string Hex(const unsigned char* bytes, std::size_t size) {
   return hex;
 }
 
-std::string Hash(const EVP_MD* md, std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  EVP_Digest(text.data(), text.size(), digest, &size, md, nullptr);
-  return Hex(digest, size);
+// The library's plain hash functions: its general digest interface would
+// first look the algorithm up among its providers, which costs a run more
+// than all the rest of its request.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+std::string MD5Hex(std::string_view text) {
+  MD5_CTX context;
+  unsigned char digest[MD5_DIGEST_LENGTH];
+  MD5_Init(&context);
+  MD5_Update(&context, text.data(), text.size());
+  MD5_Final(digest, &context);
+  return Hex(digest, sizeof digest);
 }
 
-const EVP_MD* HashFor(std::string_view algorithm) {
-  if (algorithm == "MD5") return EVP_md5();
-  if (algorithm == "SHA-256") return EVP_sha256();
+std::string SHA256Hex(std::string_view text) {
+  SHA256_CTX context;
+  unsigned char digest[SHA256_DIGEST_LENGTH];
+  SHA256_Init(&context);
+  SHA256_Update(&context, text.data(), text.size());
+  SHA256_Final(digest, &context);
+  return Hex(digest, sizeof digest);
+}
+#pragma GCC diagnostic pop
+
+using HashFunction = std::string (*)(std::string_view);
+
+HashFunction HashFor(std::string_view algorithm) {
+  if (algorithm == "MD5") return MD5Hex;
+  if (algorithm == "SHA-256") return SHA256Hex;
   return nullptr;
 }
 
@@ -131,23 +152,27 @@ Result<challenge> parseChallenge(std::string_view header) {
 }
 
 Result<std::string> credentials::authorize() {
-  const EVP_MD* md = HashFor(Algorithm);
-  if (md == nullptr || (MessageQop != "auth" && !MessageQop.empty())) return Fail(ErrAlgNotImplemented());
+  const HashFunction hash = HashFor(Algorithm);
+  if (hash == nullptr || (MessageQop != "auth" && !MessageQop.empty())) return Fail(ErrAlgNotImplemented());
   for (std::string_view value : {Username, Realm, Nonce, DigestURI, Opaque}) {
     if (HasControl(value)) return Fail(ErrControlCharacter());
   }
-  std::string ha1 = Hash(md, Username + ":" + Realm + ":" + password);
-  std::string ha2 = Hash(md, method + ":" + DigestURI);
+  std::string ha1 = hash(Username + ":" + Realm + ":" + password);
+  std::string ha2 = hash(method + ":" + DigestURI);
   ++NonceCount;
   std::string nc = fmt::format("{:08x}", NonceCount);
   std::string response;
   if (MessageQop == "auth") {
+    // From the kernel: the library's own generator would first be set up,
+    // which costs a run more than the rest of its request.
     unsigned char random[8];
-    if (RAND_bytes(random, sizeof random) != 1) return Fail(ErrAlgNotImplemented());
+    if (getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+      return Fail(ErrAlgNotImplemented());
+    }
     Cnonce = Hex(random, sizeof random);
-    response = Hash(md, ha1 + ":" + Nonce + ":" + nc + ":" + Cnonce + ":auth:" + ha2);
+    response = hash(ha1 + ":" + Nonce + ":" + nc + ":" + Cnonce + ":auth:" + ha2);
   } else {
-    response = Hash(md, ha1 + ":" + Nonce + ":" + ha2);
+    response = hash(ha1 + ":" + Nonce + ":" + ha2);
   }
   std::string header = fmt::format("Digest username={}, realm={}, nonce={}, uri={}, response={}, algorithm={}",
                                    Quoted(Username), Quoted(Realm), Quoted(Nonce), Quoted(DigestURI),

@@ -7,6 +7,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev libidn-dev libfmt-dev libboost-url1.81-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
   openssl curl bash binutils
+  jq time
 )
 missing=()
 for p in "${packages[@]}"; do

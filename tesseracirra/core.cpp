@@ -28,6 +28,16 @@ Status CopyInto(http::Body& body, ByteSink& sink) {
   }
 }
 
+// An answer body as the decoder reads it.
+class BodySource : public wire::ByteSource {
+ public:
+  explicit BodySource(http::Body& body) : body_(body) {}
+  Result<std::size_t> Read(std::span<char> buffer) override { return body_.Read(buffer); }
+
+ private:
+  http::Body& body_;
+};
+
 // A relative path without scheme, authority or dot segments.
 bool IsPlainRelativePath(const urls::url_view& reference) {
   if (reference.has_scheme() || reference.has_authority()) return false;
@@ -147,8 +157,9 @@ Status ClientCore::Do(const Context& ctx, const http::Request& request, Target t
   if (target.sink() != nullptr) {
     if (auto copied = CopyInto(*shared->body, *target.sink()); !copied) return copied;
   } else if (target.record()) {
-    auto text = http::ReadAll(*shared->body);
-    Status decoded = text ? wire::Decode(*text, *target.record()) : Status(Fail(text.error()));
+    // Decoded as it arrives: a long answer is never held whole in memory.
+    BodySource source(*shared->body);
+    Status decoded = wire::DecodeStream(source, *target.record());
     if (!decoded) {
       if (response != nullptr) *response = result;
       return decoded;

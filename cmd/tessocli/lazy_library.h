@@ -18,7 +18,10 @@
 namespace tessocli::lazy {
 
 inline void* Open(const char* soname) {
-  void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+  // Lazily bound, as the libraries a program is linked with are: binding
+  // every function of libcurl and its thirty-odd dependencies up front costs
+  // more than the request that needs a few of them.
+  void* handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
   if (handle == nullptr) {
     std::fprintf(stderr, "cannot load %s: %s\n", soname, dlerror());
     std::exit(1);

@@ -1,12 +1,12 @@
-// OpenSSL's libraries are opened on first use (a TLS connection, a digest, a
-// random value) instead of at every start; see lazy_library.h.
+// OpenSSL's libraries are opened on first use (a TLS connection, a digest
+// hash) instead of at every start; see lazy_library.h.
 
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
-#include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <openssl/pem.h>
-#include <openssl/rand.h>
+#include <openssl/sha.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
@@ -56,30 +56,43 @@ void ERR_clear_error(void) {
   real();
 }
 
-int EVP_Digest(const void* data, size_t count, unsigned char* md, unsigned int* size,
-               const EVP_MD* type, ENGINE* engine) {
-  TESSOCLI_REAL(Crypto, EVP_Digest);
-  return real(data, count, md, size, type, engine);
+// The plain hash functions are deprecated but still the cheapest first use.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+int MD5_Init(MD5_CTX* context) {
+  TESSOCLI_REAL(Crypto, MD5_Init);
+  return real(context);
 }
 
-const EVP_MD* EVP_md5(void) {
-  TESSOCLI_REAL(Crypto, EVP_md5);
-  return real();
+int MD5_Update(MD5_CTX* context, const void* data, size_t length) {
+  TESSOCLI_REAL(Crypto, MD5_Update);
+  return real(context, data, length);
 }
 
-const EVP_MD* EVP_sha256(void) {
-  TESSOCLI_REAL(Crypto, EVP_sha256);
-  return real();
+int MD5_Final(unsigned char* digest, MD5_CTX* context) {
+  TESSOCLI_REAL(Crypto, MD5_Final);
+  return real(digest, context);
 }
+
+int SHA256_Init(SHA256_CTX* context) {
+  TESSOCLI_REAL(Crypto, SHA256_Init);
+  return real(context);
+}
+
+int SHA256_Update(SHA256_CTX* context, const void* data, size_t length) {
+  TESSOCLI_REAL(Crypto, SHA256_Update);
+  return real(context, data, length);
+}
+
+int SHA256_Final(unsigned char* digest, SHA256_CTX* context) {
+  TESSOCLI_REAL(Crypto, SHA256_Final);
+  return real(digest, context);
+}
+#pragma GCC diagnostic pop
 
 int PEM_read_bio(BIO* bio, char** name, char** header, unsigned char** data, long* length) {
   TESSOCLI_REAL(Crypto, PEM_read_bio);
   return real(bio, name, header, data, length);
-}
-
-int RAND_bytes(unsigned char* buffer, int count) {
-  TESSOCLI_REAL(Crypto, RAND_bytes);
-  return real(buffer, count);
 }
 
 int X509_STORE_add_cert(X509_STORE* store, X509* certificate) {

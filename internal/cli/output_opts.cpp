@@ -3,17 +3,14 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "internal/cli/flag_names.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
+#include "internal/fileread/fileread.h"
 #include "internal/jsonpathwriter/jsonpathwriter.h"
 #include "internal/jsonwriter/jsonwriter.h"
 #include "internal/templatewriter/templatewriter.h"
@@ -31,21 +28,17 @@ int ProcessFile(const std::ostream& writer) {
   return -1;
 }
 
-// The system's message in the lower-case form of our other messages.
-std::string SystemMessage(int error_number) {
-  std::string message = std::strerror(error_number);
-  if (!message.empty()) message[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(message[0])));
-  return message;
-}
-
-Result<std::string> ReadFile(const std::string& path) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-  if (!file) return Fail(Errorf("open {}: {}", path, SystemMessage(errno)));
-  std::string content;
-  char buffer[8192];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get())) content.append(buffer, n);
-  if (std::ferror(file.get())) return Fail(Errorf("read {}: {}", path, SystemMessage(errno)));
-  return content;
+// A template file, read only when it is a regular file (a FIFO would hang
+// the run, /dev/zero never end); the cause in the lower-case form of our
+// other messages.
+Result<std::string> ReadTemplateFile(const std::string& path) {
+  auto content = file::ReadRegular(path);
+  if (content) return content;
+  const auto* failure = content.error().As<file::ReadFailure>();
+  if (failure == nullptr) return content;
+  std::string cause = failure->cause;
+  if (!cause.empty()) cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));
+  return Fail(Errorf("{} {}: {}", failure->step, failure->path, cause));
 }
 
 // The form printed when no template applies: the value's default text form,
@@ -123,7 +116,7 @@ bool IsCygwinTerminal(const std::ostream& /*writer*/) { return false; }
 Result<std::string> template_(std::string_view form, std::string_view value) {
   if (form != kGoTemplateFileFormat) return std::string(value);
   std::string path(value);
-  auto content = ReadFile(path);
+  auto content = ReadTemplateFile(path);
   if (!content) {
     return Fail(Wrapf(ErrLoadingTemplate(), "{}: {}, {}", ErrLoadingTemplate().Message(), path, content.error().Message()));
   }

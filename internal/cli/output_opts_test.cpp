@@ -1,5 +1,6 @@
 #include "internal/cli/output_opts.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -93,6 +94,19 @@ TEST_F(OutputOptsTest, Failures) {
   auto missing = PrintWith("go-template-file=missing.tmpl");
   ASSERT_FALSE(missing);
   EXPECT_TRUE(missing.error().Is(ErrLoadingTemplate()));
+}
+
+// A FIFO with no writer would hang the run and /dev/zero never end: both are
+// refused unread.
+TEST_F(OutputOptsTest, TemplateFileThatIsNoRegularFile) {
+  auto fifo = (std::filesystem::temp_directory_path() / ("tessocli_output_fifo_" + std::to_string(::getpid()))).string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+    auto got = PrintWith("go-template-file=" + path);
+    ASSERT_FALSE(got) << path;
+    EXPECT_EQ(got.error().Message(), "error loading template: " + path + ", read " + path + ": not a regular file");
+  }
+  std::filesystem::remove(fifo);
 }
 
 TEST_F(OutputOptsTest, TemplateFile) {

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -20,6 +17,7 @@
 #include "internal/config/atomic_file.h"
 #include "internal/config/logger.h"
 #include "internal/config/nesting.h"
+#include "internal/fileread/fileread.h"
 
 namespace tessocli::config {
 namespace {
@@ -114,20 +112,6 @@ bool IsCandidate(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-Result<std::string> ReadFile(const std::string& path) {
-  // A pipe or device would block the start or never end: refuse it unread.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    return Fail(Errorf("read {}: not a regular file", path));
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Fail(Errorf("open {}: {}", path, std::strerror(errno)));
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) return Fail(Errorf("read {}: {}", path, std::strerror(errno)));
-  return content.str();
-}
-
 Result<toml::table> ParseTOML(const std::string& content, const std::string& path) {
   try {
     return toml::parse(content, path);
@@ -157,7 +141,8 @@ Result<toml::table> ReadConfiguration(const std::string& configDir) {
     if (!IsCandidate(bare)) return toml::table{};
     found = std::move(bare);
   }
-  auto content = ReadFile(found);
+  // A pipe or device would block the start or never end: it is refused unread.
+  auto content = file::ReadRegular(found);
   if (!content) return Fail(content.error());
   if (TOMLNestingDepth(*content) > kMaxNesting) {
     return Fail(Errorf("While parsing config: {}: tables and arrays nested more than {} levels deep", found,

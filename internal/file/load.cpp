@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "internal/file/read.h"
+#include "internal/fileread/fileread.h"
 #include "internal/wire/json.h"
 #include "internal/wire/yaml.h"
 

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <deque>
 #include <mutex>
 
 #include <fmt/core.h>
@@ -104,7 +103,9 @@ struct Transfer {
   Headers headers;
   bool headers_done = false;
 
-  std::deque<char> data;
+  // Arrived body bytes; those before data_read were handed out already.
+  std::string data;
+  std::size_t data_read = 0;
   bool paused = false;
   bool finished = false;
   CURLcode result = CURLE_OK;
@@ -144,6 +145,21 @@ struct Transfer {
 
   void Wait() { curl_multi_poll(pool->multi, nullptr, 0, kPollMillis, nullptr); }
 
+  // Hands out what has arrived, up to the buffer's size; a drained transfer
+  // may go on.
+  std::size_t TakeData(std::span<char> buffer) {
+    std::size_t n = std::min(buffer.size(), data.size() - data_read);
+    if (n == 0) return 0;
+    std::memcpy(buffer.data(), data.data() + data_read, n);
+    data_read += n;
+    if (data_read == data.size()) {
+      data.clear();
+      data_read = 0;
+      Resume();
+    }
+    return n;
+  }
+
   void Resume() {
     if (!paused) return;
     paused = false;
@@ -179,11 +195,11 @@ std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* us
 
 std::size_t OnData(char* buffer, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
-  if (transfer->data.size() >= kPauseAbove) {
+  if (transfer->data.size() - transfer->data_read >= kPauseAbove) {
     transfer->paused = true;
     return CURL_WRITEFUNC_PAUSE;
   }
-  transfer->data.insert(transfer->data.end(), buffer, buffer + size * count);
+  transfer->data.append(buffer, size * count);
   return size * count;
 }
 
@@ -195,15 +211,10 @@ class CurlBody : public Body {
 
   Result<std::size_t> Read(std::span<char> buffer) override {
     if (!transfer_) return Fail("http: read on closed response body");
+    if (buffer.empty()) return 0;
     std::lock_guard lock(transfer_->pool->mutex);
     for (;;) {
-      if (!transfer_->data.empty()) {
-        std::size_t n = std::min(buffer.size(), transfer_->data.size());
-        std::copy_n(transfer_->data.begin(), n, buffer.begin());
-        transfer_->data.erase(transfer_->data.begin(), transfer_->data.begin() + n);
-        if (transfer_->data.empty()) transfer_->Resume();
-        return n;
-      }
+      if (std::size_t n = transfer_->TakeData(buffer)) return n;
       if (transfer_->finished) {
         if (transfer_->result != CURLE_OK) return Fail(transfer_->TransportError());
         return 0;

@@ -1,7 +1,7 @@
 #include "internal/store/transports.h"
 
 #include "internal/errors/gofmt.h"
-#include "internal/file/read.h"
+#include "internal/fileread/fileread.h"
 #include "internal/http/curl_transport.h"
 
 namespace tessocli::store {

@@ -401,23 +401,63 @@ struct SyntaxCheck {
   std::optional<Error> error;
 };
 
-using Lexer = nlohmann::detail::lexer<nlohmann::json, nlohmann::detail::iterator_input_adapter<const char*>>;
-using Token = Lexer::token_type;
+using TextInput = nlohmann::detail::iterator_input_adapter<const char*>;
+using Token = nlohmann::detail::lexer_base<nlohmann::json>::token_type;
+
+// The bytes of a stream as the lexer asks for them, one buffer full at a time:
+// a long answer is decoded while it arrives and never held whole.
+class StreamInput {
+ public:
+  using char_type = char;
+
+  // The buffer and the first read error, shared by the input and its reader.
+  struct Source {
+    explicit Source(ByteSource& stream) : stream(stream), buffer(kBufferSize) {}
+    static constexpr std::size_t kBufferSize = 64 * 1024;
+    ByteSource& stream;
+    std::vector<char> buffer;
+    std::optional<Error> error;
+  };
+
+  explicit StreamInput(Source& source) : source_(&source) {}
+
+  std::char_traits<char>::int_type get_character() {
+    if (next_ == end_ && !Refill()) return std::char_traits<char>::eof();
+    return std::char_traits<char>::to_int_type(*next_++);
+  }
+
+ private:
+  bool Refill() {
+    if (source_->error) return false;
+    auto n = source_->stream.Read(source_->buffer);
+    if (!n) source_->error = n.error();
+    if (!n || *n == 0) return false;
+    next_ = source_->buffer.data();
+    end_ = next_ + *n;
+    return true;
+  }
+
+  Source* source_;
+  const char* next_ = nullptr;
+  const char* end_ = nullptr;
+};
 
 // The library's lexer driven by a loop of our own: the library's parser
 // refuses a number beyond the range of a double before the handler sees it,
 // so that one such number under a key that nobody reads would fail a whole
 // answer. Here the handler decides. Events, messages and the end of reading
 // are otherwise the library parser's.
-template <class Handler>
+template <class Handler, class Input>
 class Parser {
  public:
-  Parser(std::string_view text, Handler& handler)
-      : lexer_(nlohmann::detail::input_adapter(text.data(), text.data() + text.size())), handler_(handler) {}
+  using Lexer = nlohmann::detail::lexer<nlohmann::json, Input>;
+
+  Parser(Input input, Handler& handler) : lexer_(std::move(input)), handler_(handler) {}
 
   // Reads the first value; with whole, nothing but blanks may follow it.
-  bool Parse(bool whole) {
-    Scan();
+  // With blank_ok, a text of blanks alone reads as no value at all.
+  bool Parse(bool whole, bool blank_ok = false) {
+    if (Scan() == Token::end_of_input && blank_ok) return true;
     if (!Values()) return false;
     if (whole && Scan() != Token::end_of_input) return Fail(Token::end_of_input, "value");
     return true;
@@ -509,7 +549,7 @@ class Parser {
 
 template <class Handler>
 bool Parse(std::string_view text, Handler& handler, bool whole) {
-  return Parser<Handler>(text, handler).Parse(whole);
+  return Parser<Handler, TextInput>(TextInput(text.data(), text.data() + text.size()), handler).Parse(whole);
 }
 
 bool OnlyWhiteSpace(std::string_view text) {
@@ -538,6 +578,21 @@ Status DecodeText(std::string_view text, MutRef target, bool whole) {
 }
 
 }  // namespace
+
+Status DecodeStream(ByteSource& stream, MutRef target) {
+  StreamInput::Source source(stream);
+  Reader reader(target);
+  try {
+    // One pass, so nothing checks the syntax ahead of the target.
+    Parser<Reader, StreamInput>(StreamInput(source), reader).Parse(false, true);
+  } catch (const nlohmann::json::exception& e) {
+    return Fail(Errorf("{}", e.what()));
+  }
+  if (source.error) return Fail(*source.error);
+  if (reader.syntax_error) return Fail(*reader.syntax_error);
+  if (reader.first_error) return Fail(*reader.first_error);
+  return Ok();
+}
 
 Status Decode(std::string_view text, MutRef target) {
   if (OnlyWhiteSpace(text)) return Ok();

@@ -14,6 +14,8 @@
 // they were; a value of the wrong type is an error while the other fields are
 // still filled; only the first JSON value is read; an empty body is no error.
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +42,26 @@ Status Decode(std::string_view text, MutRef target);
 template <class T>
 Status Decode(std::string_view text, T& target) {
   return Decode(text, MutRefOf(target));
+}
+
+// A stream of bytes read piece by piece, such as an answer body.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  // Fills at most buffer.size() bytes; 0 means the stream has ended.
+  virtual Result<std::size_t> Read(std::span<char> buffer) = 0;
+};
+
+// Decodes the first JSON value of stream into target while its bytes arrive:
+// only a buffer of the text is held at a time, so the memory is the target's.
+// Nothing is read beyond the buffer that holds the end of the value; a blank
+// stream is no error. Unlike Decode, a syntax error found part way leaves
+// what was read before it in target. A read error is returned as it is.
+Status DecodeStream(ByteSource& stream, MutRef target);
+
+template <class T>
+Status DecodeStream(ByteSource& stream, T& target) {
+  return DecodeStream(stream, MutRefOf(target));
 }
 
 // Decodes text that must be exactly one JSON value (blanks around it aside):

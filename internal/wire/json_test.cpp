@@ -1,5 +1,6 @@
 #include "internal/wire/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -214,6 +215,72 @@ TEST(Decode, OnlyTheFirstValueUnlessWhole) {
   EXPECT_FALSE(DecodeWhole("  ", numbers));
   EXPECT_TRUE(DecodeWhole(" {\"value\":4}\n", numbers));
   EXPECT_EQ(numbers.Value, 4);
+}
+
+// Gives the text in pieces of a fixed size, then fails when asked for more
+// than the text (when a failure is set).
+class PieceSource : public ByteSource {
+ public:
+  PieceSource(std::string text, std::size_t piece, std::optional<std::string> failure = std::nullopt)
+      : text_(std::move(text)), piece_(piece), failure_(std::move(failure)) {}
+  Result<std::size_t> Read(std::span<char> buffer) override {
+    if (offset_ == text_.size() && failure_) return Fail(*failure_);
+    std::size_t n = std::min({piece_, buffer.size(), text_.size() - offset_});
+    std::copy_n(text_.data() + offset_, n, buffer.data());
+    offset_ += n;
+    return n;
+  }
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::optional<std::string> failure_;
+  std::size_t offset_ = 0;
+};
+
+// Whatever the pieces, a stream reads as the text would: the same values and
+// the same messages (a syntax error aside, the same fields filled).
+template <class T>
+void ExpectStreamReadsAsText(const std::string& text) {
+  T from_text;
+  auto want = Decode(text, from_text);
+  for (std::size_t piece : {std::size_t(1), std::size_t(7), text.size() + 1}) {
+    SCOPED_TRACE(text + " in pieces of " + std::to_string(piece));
+    T from_stream;
+    PieceSource source(text, piece);
+    auto got = DecodeStream(source, from_stream);
+    ASSERT_EQ(got.has_value(), want.has_value());
+    if (!want) {
+      EXPECT_EQ(got.error().Message(), want.error().Message());
+    }
+    if (want || want.error().Message().starts_with("cannot decode")) {
+      EXPECT_EQ(Body(RefOf(from_stream)), Body(RefOf(from_text)));
+    }
+  }
+}
+
+TEST(DecodeStream, ReadsAsTheWholeTextInPiecesOfAnySize) {
+  const std::string texts[] = {
+      R"({"version":3,"tags":["a","b\n\u00e9\ud83d\ude00"],"zeta":{"b":[1e400,null]},"alpha":"x"})",
+      R"( {"small":7,"free":{"z":9007199254740993,"a":[1.5,-2]},"value":2} trailing)",
+      R"({"small":"1","value":2})", R"({"value":1e400})", "", " \n", "[1 2]", R"({"a":1,})", "tru", R"("abc)",
+      "-", "1.", R"("\x")", R"({"a":[1})"};
+  for (const std::string& text : texts) {
+    ExpectStreamReadsAsText<Numbers>(text);
+    ExpectStreamReadsAsText<Document>(text);
+  }
+}
+
+TEST(DecodeStream, ReadsNoFurtherThanTheValueAndReportsReadErrors) {
+  Numbers numbers;
+  PieceSource complete(R"({"value":1})", 64, "read after the value");
+  ASSERT_TRUE(DecodeStream(complete, numbers));
+  EXPECT_EQ(numbers.Value, 1);
+
+  PieceSource cut(R"({"value":2,"small":)", 64, "connection reset by peer");
+  auto status = DecodeStream(cut, numbers);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().Message(), "connection reset by peer");
 }
 
 TEST(Strings, EscapingOfRequestBodiesAndOutput) {

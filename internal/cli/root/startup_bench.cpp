@@ -3,14 +3,12 @@
 // outside, with /usr/bin/time -v. The baseline starts /bin/true the same way,
 // so the difference is the program's own share on a busy machine.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "internal/cli/root/bench_run.h"
 
 extern char** environ;
 
@@ -19,20 +17,9 @@ namespace {
 const std::string kProgram = std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
 
 bool RunOnce(const std::string& program, const std::vector<std::string>& args) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  std::vector<std::string> command{program};
+  command.insert(command.end(), args.begin(), args.end());
+  return tessocli::benchmarks::RunQuiet(command, environ);
 }
 
 void BM_Startup(benchmark::State& state, std::vector<std::string> args) {

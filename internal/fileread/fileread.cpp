@@ -1,4 +1,4 @@
-#include "internal/file/read.h"
+#include "internal/fileread/fileread.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,9 +25,11 @@ class Descriptor {
   int fd_;
 };
 
-Error ReadError(const std::filesystem::path& path, const char* cause) {
-  return Errorf("read {}: {}", path.string(), cause);
+Error Failure(const char* step, const std::filesystem::path& path, const char* cause) {
+  return Error::Of(ReadFailure(step, path.string(), cause));
 }
+
+Error ReadError(const std::filesystem::path& path, const char* cause) { return Failure("read", path, cause); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ Result<std::string> ReadRegular(const std::filesystem::path& path) {
   // Opened without waiting, then examined: a FIFO opens at once this way, and
   // what is examined is what was opened, not what the name meant a moment before.
   const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.get() < 0) return Fail(Errorf("open {}: {}", path.string(), std::strerror(errno)));
+  if (file.get() < 0) return Fail(Failure("open", path, std::strerror(errno)));
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) return Fail(ReadError(path, std::strerror(errno)));
   if (S_ISDIR(info.st_mode)) return Fail(ReadError(path, "is a directory"));

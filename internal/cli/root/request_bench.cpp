@@ -1,0 +1,124 @@
+// One authenticated request through the built program against the same
+// request through the curl command line with --digest, side by side, both
+// whole processes (each starts by loading libcurl and its libraries) against
+// a loopback server that demands digest authentication; and a page of 10,000
+// clusters printed as JSON against `curl --digest | jq .`.
+//
+// Peak memory of each command (of a pipeline, its largest process) is kept
+// as a counter (max_rss_kib).
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "digest/fake_digest_server.h"
+#include "internal/cli/root/bench_run.h"
+#include "tesseracirra/bench_cluster_page.h"
+
+namespace {
+
+using namespace tessocli;
+
+constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject + "/clusters";
+
+// The server with its answers, and a home whose profile points at it.
+struct Setting {
+  digest::testing::DigestServer server{"MD5", true};
+  std::string base;
+  std::filesystem::path home;
+  std::vector<std::string> env_text;
+  std::vector<char*> env;
+
+  Setting() {
+    tesseracirra::Cluster one = tesseracirra::benchmarks::MakeCluster(0);
+    server.answers[kClusters + "/cluster-0"] = *wire::EncodeBody(wire::RefOf(one));
+    server.answers[kClusters] = tesseracirra::benchmarks::ClusterPageText();
+    base = server.Start();
+
+    home = std::filesystem::temp_directory_path() / ("tessocli-request-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(home / "config");
+    std::ofstream(home / "config" / "tessocli.toml") << "[default]\n"
+                                                     << "  public_api_key = \"pub\"\n"
+                                                     << "  private_api_key = \"priv\"\n"
+                                                     << "  corvane_url = \"" << base << "/\"\n"
+                                                     << "  project_id = \"" << kProject << "\"\n";
+    const char* path = std::getenv("PATH");
+    env_text = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
+                std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+    for (auto& entry : env_text) env.push_back(entry.data());
+    env.push_back(nullptr);
+  }
+  ~Setting() {
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+  }
+};
+
+Setting& Shared() {
+  static Setting setting;
+  return setting;
+}
+
+std::string Program() { return std::string(TESSOCLI_BINARY_DIR) + "/tessocli"; }
+
+std::vector<std::string> CurlDigest(const std::string& path) {
+  return {"/usr/bin/curl", "-sf", "--digest", "-u", "pub:priv", Shared().base + path};
+}
+
+// Peak memory of one run in KiB, measured by /usr/bin/time: it forks from a
+// small process, where a process started from this large one would inherit
+// this one's peak. -1 when it cannot be measured.
+double PeakKiB(const std::vector<std::string>& command) {
+  Setting& s = Shared();
+  const std::string report = (s.home / "peak").string();
+  std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", report};
+  timed.insert(timed.end(), command.begin(), command.end());
+  if (!benchmarks::RunQuiet(timed, s.env.data())) return -1;
+  double kib = -1;
+  std::ifstream(report) >> kib;
+  return kib;
+}
+
+void Run(benchmark::State& state, const std::vector<std::string>& command) {
+  Setting& s = Shared();
+  for (auto _ : state) {
+    if (!benchmarks::RunQuiet(command, s.env.data())) {
+      state.SkipWithError("the command failed");
+      return;
+    }
+  }
+  state.counters["max_rss_kib"] = PeakKiB(command);
+}
+
+void BM_ProgramDescribe(benchmark::State& state) {
+  Run(state, {Program(), "cirra", "clusters", "describe", "cluster-0", "-o", "json"});
+}
+
+void BM_CurlDigestDescribe(benchmark::State& state) {
+  Run(state, CurlDigest(kClusters + "/cluster-0"));
+}
+
+void BM_ProgramListJSON(benchmark::State& state) {
+  Run(state, {Program(), "cirra", "clusters", "list", "-o", "json"});
+}
+
+void BM_CurlDigestListIntoJq(benchmark::State& state) {
+  std::string pipeline;
+  for (const auto& word : CurlDigest(kClusters)) pipeline += "'" + word + "' ";
+  Run(state, {"/bin/sh", "-c", pipeline + "| jq ."});
+}
+
+BENCHMARK(BM_ProgramDescribe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlDigestDescribe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProgramListJSON)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CurlDigestListIntoJq)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
