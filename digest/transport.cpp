@@ -45,23 +45,20 @@ std::string Hex(const unsigned char* bytes, std::size_t size) {
 // than all the rest of its request.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-std::string MD5Hex(std::string_view text) {
-  MD5_CTX context;
-  unsigned char digest[MD5_DIGEST_LENGTH];
-  MD5_Init(&context);
-  MD5_Update(&context, text.data(), text.size());
-  MD5_Final(digest, &context);
+template <class Context, int (*Init)(Context*), int (*Update)(Context*, const void*, std::size_t),
+          int (*Final)(unsigned char*, Context*), std::size_t kLength>
+std::string HexDigest(std::string_view text) {
+  Context context;
+  unsigned char digest[kLength];
+  Init(&context);
+  Update(&context, text.data(), text.size());
+  Final(digest, &context);
   return Hex(digest, sizeof digest);
 }
 
-std::string SHA256Hex(std::string_view text) {
-  SHA256_CTX context;
-  unsigned char digest[SHA256_DIGEST_LENGTH];
-  SHA256_Init(&context);
-  SHA256_Update(&context, text.data(), text.size());
-  SHA256_Final(digest, &context);
-  return Hex(digest, sizeof digest);
-}
+constexpr auto MD5Hex = HexDigest<MD5_CTX, MD5_Init, MD5_Update, MD5_Final, MD5_DIGEST_LENGTH>;
+constexpr auto SHA256Hex =
+    HexDigest<SHA256_CTX, SHA256_Init, SHA256_Update, SHA256_Final, SHA256_DIGEST_LENGTH>;
 #pragma GCC diagnostic pop
 
 using HashFunction = std::string (*)(std::string_view);
