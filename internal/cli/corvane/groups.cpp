@@ -24,7 +24,9 @@ struct ManagerGroup {
 constexpr auto kBoth = Offered::kBothTrees;
 constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 
-// In adding order; a new group fills in its builder on its own line.
+// In adding order. A group joins both trees, or Corvane's alone, by filling in
+// its builder on its own line, e.g. {"owner", owner::Builder, kCorvaneOnly},
+// with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", nullptr, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
