@@ -25,7 +25,8 @@ constexpr auto kBoth = Offered::kBothTrees;
 constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 
 // In adding order. A group joins both trees, or Corvane's alone, by filling in
-// its builder on its own line, e.g. {"owner", owner::Builder, kCorvaneOnly},
+// its builder on its own line, e.g.
+// ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
 // with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", nullptr, kBoth},
