@@ -1,20 +1,17 @@
 #include "internal/cli/ambrel/ambrel.h"
 
+#include "internal/cli/corvane/groups.h"
 #include "internal/config/profile.h"
-#include "internal/validate/validate.h"
 
 namespace tessocli::ambrel {
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = std::make_unique<cmdline::Command>("ambrel");
-  cmd->Aliases = {"ab"};
-  cmd->Short = "Tessera Ambrel operations.";
-  cmd->Annotations["toc"] = "true";
-  cmd->PersistentPreRunE = [](cmdline::Command&, const cmdline::ArgList&) -> Status {
-    config::SetService(config::AmbrelService);
-    return validate::Credentials();
-  };
-  return cmd;
+  return corvane::BuildManagerRoot({.use = "ambrel",
+                                    .alias = "ab",
+                                    .short_text = "Tessera Ambrel operations.",
+                                    .service = config::AmbrelService,
+                                    .tree = corvane::Tree::kAmbrel,
+                                    .keyless_path = ""});
 }
 
 }  // namespace tessocli::ambrel

@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_cli_ambrel DEPS tessocli_cmdline tessocli_config tessocli_validate)
+tessocli_library(NAME tessocli_cli_ambrel DEPS tessocli_cli_corvane tessocli_cmdline tessocli_config)

@@ -1,23 +1,18 @@
 #include "internal/cli/corvane/corvane.h"
 
+#include "internal/cli/corvane/groups.h"
 #include "internal/config/profile.h"
-#include "internal/validate/validate.h"
 
 namespace tessocli::corvane {
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = std::make_unique<cmdline::Command>("corvane");
-  cmd->Aliases = {"cv"};
-  cmd->Short = "Corvane operations.";
-  cmd->Annotations["toc"] = "true";
-  // The first owner is created before any API key exists. The path is made of
-  // command names, so the `cv` alias is exempt too.
-  cmd->PersistentPreRunE = [](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    config::SetService(config::CorvaneService);
-    if (c.CommandPath() == "tessocli corvane owner create") return Ok();
-    return validate::Credentials();
-  };
-  return cmd;
+  // The first owner is created before any API key exists.
+  return BuildManagerRoot({.use = "corvane",
+                           .alias = "cv",
+                           .short_text = "Corvane operations.",
+                           .service = config::CorvaneService,
+                           .tree = Tree::kCorvane,
+                           .keyless_path = "tessocli corvane owner create"});
 }
 
 }  // namespace tessocli::corvane

@@ -1,0 +1,92 @@
+#include "internal/cli/corvane/groups.h"
+
+#include <array>
+#include <memory>
+
+#include "internal/cmdline/command.h"
+#include "internal/config/profile.h"
+#include "internal/validate/validate.h"
+
+namespace tessocli::corvane {
+
+namespace {
+
+using GroupBuilder = std::unique_ptr<cmdline::Command> (*)();
+
+enum class Offered { kBothTrees, kSelfHostedOnly };
+
+struct ManagerGroup {
+  std::string_view use;
+  GroupBuilder build;  // nullptr while the group is not written yet
+  Offered offered;
+};
+
+constexpr auto kBoth = Offered::kBothTrees;
+constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
+
+// In adding order. A group joins both trees, or Corvane's alone, by filling in
+// its builder on its own line, e.g.
+// ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
+// with its header included here and its library among this module's DEPS.
+constexpr std::array kManagerGroups = {
+    ManagerGroup{"clusters", nullptr, kBoth},
+    ManagerGroup{"alerts", nullptr, kBoth},
+    ManagerGroup{"backups", nullptr, kBoth},
+    ManagerGroup{"servers", nullptr, kBoth},
+    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"security", nullptr, kBoth},
+    ManagerGroup{"dbusers", nullptr, kBoth},
+    ManagerGroup{"owner", nullptr, kCorvaneOnly},
+    ManagerGroup{"events", nullptr, kBoth},
+    ManagerGroup{"monitoring", nullptr, kBoth},
+    ManagerGroup{"processes", nullptr, kBoth},
+    ManagerGroup{"metrics", nullptr, kBoth},
+    ManagerGroup{"logs", nullptr, kBoth},
+    ManagerGroup{"agents", nullptr, kBoth},
+    ManagerGroup{"diagnoseArchives", nullptr, kCorvaneOnly},
+    ManagerGroup{"maintenanceWindows", nullptr, kBoth},
+    ManagerGroup{"performanceAdvisor", nullptr, kBoth},
+    ManagerGroup{"versionManifest", nullptr, kCorvaneOnly},
+    ManagerGroup{"admin", nullptr, kCorvaneOnly},
+    ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
+    ManagerGroup{"featurePolicies", nullptr, kBoth},
+    ManagerGroup{"serverUsage", nullptr, kCorvaneOnly},
+    ManagerGroup{"liveMigrations", nullptr, kBoth},
+};
+
+bool Offers(Tree tree, const ManagerGroup& group) {
+  return tree == Tree::kCorvane || group.offered == Offered::kBothTrees;
+}
+
+void AddManagerGroups(cmdline::Command& root, Tree tree) {
+  for (const ManagerGroup& group : kManagerGroups) {
+    if (group.build != nullptr && Offers(tree, group)) root.AddCommand(group.build());
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<cmdline::Command> BuildManagerRoot(const ManagerRoot& root) {
+  auto cmd = std::make_unique<cmdline::Command>(std::string(root.use));
+  cmd->Aliases = {std::string(root.alias)};
+  cmd->Short = root.short_text;
+  cmd->Annotations["toc"] = "true";
+  cmd->PersistentPreRunE = [service = root.service, keyless = root.keyless_path](
+                               cmdline::Command& c, const cmdline::ArgList&) -> Status {
+    config::SetService(service);
+    if (!keyless.empty() && c.CommandPath() == keyless) return Ok();
+    return validate::Credentials();
+  };
+  AddManagerGroups(*cmd, root.tree);
+  return cmd;
+}
+
+std::vector<std::string_view> ManagerGroupNames(Tree tree) {
+  std::vector<std::string_view> names;
+  for (const ManagerGroup& group : kManagerGroups) {
+    if (Offers(tree, group)) names.push_back(group.use);
+  }
+  return names;
+}
+
+}  // namespace tessocli::corvane

@@ -1,0 +1,56 @@
+// The built program: the help of the two management-server roots, which needs
+// neither a readable configuration nor API keys.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "internal/testsupport/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
+  // A configuration that cannot be read would end any run that loads it.
+  const fs::path home = fs::temp_directory_path() / fmt::format("tessocli-manager-roots-{}", ::getpid());
+  fs::create_directories(home);
+  std::ofstream(home / "tessocli.toml") << "[work\n";
+
+  struct Case {
+    std::vector<std::string> args;
+    std::string head;     // Short and usage line
+    std::string aliases;  // the Aliases section
+  };
+  const std::string corvane = "Corvane operations.\n\nUsage:\n  tessocli corvane ";
+  const std::string ambrel = "Tessera Ambrel operations.\n\nUsage:\n  tessocli ambrel ";
+  const Case cases[] = {
+      {{"corvane"}, corvane, "corvane, cv"},
+      {{"cv", "--help"}, corvane, "corvane, cv"},
+      {{"ambrel", "-h"}, ambrel, "ambrel, ab"},
+      {{"ab"}, ambrel, "ambrel, ab"},
+      // Words below a group that name no child show the group's help; the
+      // server administration groups are not in the ambrel tree.
+      {{"ab", "owner", "create"}, ambrel, "ambrel, ab"},
+      {{"ambrel", "serverUsage"}, ambrel, "ambrel, ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    auto p = tessocli::testsupport::RunProgram(
+        {.args = c.args, .env = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + home.string(), "PATH=/usr/bin:/bin"}});
+    EXPECT_EQ(p.exit_status, 0);
+    EXPECT_THAT(p.out, StartsWith(c.head));
+    EXPECT_THAT(p.out, HasSubstr(fmt::format("\nAliases:\n  {}\n", c.aliases)));
+    EXPECT_EQ(p.err, "");
+  }
+  fs::remove_all(home);
+}
+
+}  // namespace

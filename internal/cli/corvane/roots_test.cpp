@@ -1,0 +1,103 @@
+// The `corvane` and `ambrel` roots in the program's tree, with stand-in leaves
+// below them: the service value a leaf sees, the API-key check, the one
+// command path exempt from it, and the order of the steps.
+
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "internal/cli/require/require.h"
+#include "internal/cli/root/root.h"
+#include "internal/config/profile.h"
+
+namespace tessocli {
+namespace {
+
+const std::string kMissingKeys = "missing credentials\n\nTo set credentials, run: tessocli config";
+
+class ManagerRoots : public ::testing::Test {
+ protected:
+  // Adds the leaf `path` below the tree's `group`; running it records the
+  // service value it sees.
+  void AddLeaf(cmdline::Command& root, const std::string& group, const std::vector<std::string>& path) {
+    cmdline::Command* parent = root.FindChild(group);
+    ASSERT_NE(parent, nullptr) << group;
+    for (size_t i = 0; i + 1 < path.size(); ++i) {
+      cmdline::Command* existing = parent->FindChild(path[i]);
+      parent = existing != nullptr ? existing : &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
+    }
+    auto leaf = std::make_unique<cmdline::Command>(path.back());
+    leaf->Args = require::NoArgs();
+    leaf->RunE = [this](cmdline::Command&, const cmdline::ArgList&) {
+      seen_ = config::Service();
+      return Ok();
+    };
+    parent->AddCommand(std::move(leaf));
+  }
+
+  Result<std::string> Run(const std::vector<std::string>& args) {
+    auto root = root::Builder(&profile_, args);
+    for (const std::string group : {"corvane", "ambrel"}) {
+      for (const std::vector<std::string>& leaf :
+           {std::vector<std::string>{"probe", "run"}, {"owner", "create"}, {"owner", "list"}}) {
+        AddLeaf(*root, group, leaf);
+      }
+    }
+    std::ostringstream out, err;
+    root->SetOut(&out);
+    root->SetErr(&err);
+    root->SetArgs(args);
+    if (Status status = root->Execute(); !status) {
+      EXPECT_EQ(err.str(), fmt::format("Error: {}\n", status.error().Message()));
+      return Fail(status.error());
+    }
+    EXPECT_EQ(err.str(), "");
+    return seen_.value_or("(leaf did not run)");
+  }
+
+  std::string profile_;
+  std::optional<std::string> seen_;
+};
+
+TEST_F(ManagerRoots, ServiceValueAndKeyCheck) {
+  struct Case {
+    std::vector<std::string> args;
+    bool keys;
+    std::string want;  // the service the leaf saw, or the error message
+  };
+  const Case cases[] = {
+      {{"corvane", "probe", "run"}, true, "corvane"},
+      {{"cv", "probe", "run"}, true, "corvane"},
+      {{"ab", "probe", "run"}, true, "ambrel"},
+      {{"corvane", "probe", "run"}, false, kMissingKeys},
+      {{"ambrel", "probe", "run"}, false, kMissingKeys},
+      {{"corvane", "owner", "create"}, false, "corvane"},
+      {{"cv", "owner", "create"}, false, "corvane"},
+      {{"cv", "owner", "list"}, false, kMissingKeys},
+      {{"ab", "owner", "create"}, false, kMissingKeys},
+      // The leaf's argument rule runs before the root's step.
+      {{"cv", "probe", "run", "extra"}, false,
+       "\"tessocli corvane probe run\" accepts no arguments\n\nUsage:  tessocli corvane probe run [flags]"},
+  };
+  config::Profile& profile = config::Default();
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string label = ::testing::PrintToString(c.args) + (c.keys ? " with keys" : "");
+    SCOPED_TRACE(label);
+    // A profile of its own per case, stored service "cloud", so the in-memory
+    // settings of earlier cases do not leak into it.
+    profile.SetName(fmt::format("manager-roots-{}", n++));
+    profile.SetService(config::CloudService);
+    if (c.keys) {
+      profile.SetPublicAPIKey("pub");
+      profile.SetPrivateAPIKey("priv");
+    }
+    seen_.reset();
+    Result<std::string> got = Run(c.args);
+    EXPECT_EQ(got ? *got : got.error().Message(), c.want);
+  }
+}
+
+}  // namespace
+}  // namespace tessocli
