@@ -98,6 +98,9 @@ processes:
     args2_6: {net: {port: 27018}, futureSection: {a: 1}}
 sharding:
   - name: shop
+tesseraVersions:
+  - name: 7.0.2
+    builds: [{platform: linux, modules: [enterprise]}]
 version: 3
 )";
   AutomationConfig config;
@@ -111,6 +114,10 @@ version: 3
   EXPECT_EQ(config.Processes[1].Args26.NET.Port, 27018);
   EXPECT_NE(config.Processes[1].Args26.Rest.Unknown("futureSection"), nullptr);
   EXPECT_EQ(config.Version, 3);
+  // Nested mappings of a section that passes through whole go into the body.
+  auto body = wire::EncodeBody(wire::RefOf(config));
+  ASSERT_TRUE(body) << body.error().Message();
+  EXPECT_NE(body->find(R"("builds":[{"modules":["enterprise"],"platform":"linux"}])"), std::string::npos) << *body;
 }
 
 TEST(AutomationSearch, FirstMatchStopsCallingThePredicate) {
