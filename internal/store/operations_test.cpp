@@ -201,5 +201,19 @@ TEST(Narrow, TheInterfaceSharesTheStoreAndReachesItsClient) {
   EXPECT_EQ(Narrow<ClusterLister>(nullptr), nullptr);
 }
 
+TEST(Narrow, APatcherReadsThenWritesTheDocumentWhole) {
+  FakeCloud fake;
+  auto patcher = Narrow<AutomationPatcher>(fake.StoreFor("corvane"));
+  auto config = patcher->GetAutomationConfig(kProject);
+  ASSERT_TRUE(config);
+  config->Version = 7;
+  ASSERT_TRUE(patcher->UpdateAutomationConfig(kProject, *config));
+  auto seen = fake.seen();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].method, "GET");
+  EXPECT_EQ(seen[1].method, "PUT");
+  EXPECT_NE(seen[1].body.find("\"version\":7"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tessocli::store
