@@ -1,5 +1,6 @@
 #include "corvmgr/client.h"
 
+#include "corvmgr/automation_service.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/organizations_service.h"
 #include "tesseracirra/service_version.h"

@@ -20,6 +20,7 @@ namespace tessocli::corvmgr {
 // client.cpp.
 #define TESSOCLI_MANAGER_SERVICES(X)     \
   X(Organizations, OrganizationsService) \
+  X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
   X(Projects, ProjectsService)
 

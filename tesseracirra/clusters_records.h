@@ -313,7 +313,10 @@ TESSOCLI_WIRE_RECORD(IndexOptions,
     (std::int64_t, GeoMax, Key("max"))
     (std::int64_t, BucketSize)
     (std::string, Name)
-    (std::int64_t, ExpireAfterSeconds));
+    (std::int64_t, ExpireAfterSeconds)
+    // An automation document's index goes back as it came: a present
+    // `expireAfterSeconds: 0`, and keys this record does not model.
+    (wire::Extras, Rest, Extras));
 
 // Collation of an IndexConfiguration; also the collation of an index entry of the automation
 // configuration document.
@@ -326,7 +329,8 @@ TESSOCLI_WIRE_RECORD(CollationOptions,
     (std::string, Alternate)
     (std::string, MaxVariable)
     (bool, Normalization)
-    (bool, Backwards));
+    (bool, Backwards)
+    (wire::Extras, Rest, Extras));
 
 // Body of Indexes.Create, a rolling index build; each element of Keys is a one-entry map from a
 // field name to an index type.

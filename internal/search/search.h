@@ -6,10 +6,18 @@
 #include <string_view>
 #include <vector>
 
+namespace tessocli::corvmgr {
+struct AutomationConfig;
+}
+
 namespace tessocli::search {
 
 // True when some element equals text exactly (case-sensitive).
 bool StringInSlice(const std::vector<std::string>& list, std::string_view text);
+
+// True when the document has a replica set whose _id, or a sharded cluster
+// whose name, equals name exactly.
+bool ClusterExists(const corvmgr::AutomationConfig& config, std::string_view name);
 
 // Any region record with a boolean Default member (the cloud client's
 // available-region record).

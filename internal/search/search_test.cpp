@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corvmgr/automation_records.h"
+
 namespace tessocli::search {
 namespace {
 
@@ -22,6 +24,19 @@ TEST(SearchTest, DefaultRegion) {
   EXPECT_EQ(DefaultRegion(std::vector<Region>{{"a"}, {"b"}}), -1);
   EXPECT_EQ(DefaultRegion(std::vector<Region>{{"a"}, {"b", true}, {"c", true}}), 1);
   EXPECT_EQ(DefaultRegion(std::vector<Region>{{"a", true}}), 0);
+}
+
+TEST(SearchTest, ClusterExistsByReplicaSetIdOrShardedClusterName) {
+  corvmgr::AutomationConfig config;
+  EXPECT_FALSE(ClusterExists(config, "shop"));
+  config.ReplicaSets = {{.ID = "rs0"}, {.ID = "config"}};
+  config.Sharding = {{.Name = "shop"}};
+  EXPECT_TRUE(ClusterExists(config, "rs0"));
+  EXPECT_TRUE(ClusterExists(config, "config"));
+  EXPECT_TRUE(ClusterExists(config, "shop"));  // only a sharded cluster's name
+  EXPECT_FALSE(ClusterExists(config, "Shop"));
+  EXPECT_FALSE(ClusterExists(config, "RS0"));
+  EXPECT_FALSE(ClusterExists(config, ""));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ Interface* InterfaceOf(Store* store) {
   template Interface* InterfaceOf<Interface>(Store*);
 #include "internal/store/signatures.inc"
 
+template AutomationPatcher* InterfaceOf<AutomationPatcher>(Store*);
 template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);

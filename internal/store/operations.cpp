@@ -1,5 +1,6 @@
 #include "internal/store/operations.h"
 
+#include "corvmgr/automation_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
 #include "internal/store/clusters_page.h"

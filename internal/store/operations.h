@@ -11,6 +11,7 @@
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
+#include "internal/store/automation.h"
 #include "internal/store/clusters.h"
 #include "internal/store/logs.h"
 #include "internal/store/processes.h"
@@ -24,7 +25,8 @@ class Store;
 #define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) public virtual Interface,
 class Operations :
 #include "internal/store/signatures.inc"
-    public CirraClusterGetterUpdater {
+    public CirraClusterGetterUpdater,
+    public AutomationPatcher {
  public:
   ~Operations() override = default;
 

@@ -7,6 +7,8 @@
 #include "internal/store/clusters_page.h"
 #include "internal/store/narrow.h"
 #include "internal/store/store.h"
+#include "corvmgr/automation_records.h"
+#include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 
 namespace tessocli::store {
@@ -33,6 +35,7 @@ class FakeCloud {
     s.Post(".*", handler);
     s.Patch(".*", handler);
     s.Delete(".*", handler);
+    s.Put(".*", handler);
     base_ = server_.Start() + "/";
   }
   std::shared_ptr<Store> StoreFor(const std::string& service) {
@@ -95,11 +98,21 @@ std::vector<Row> Rows() {
 // Operations of the manager client; the cloud services refuse them.
 std::vector<Row> ManagerRows() {
   const std::string p = kProject;
+  corvmgr::AutomationConfig config;
+  config.Version = 2;
   return {
       {"describe", [](Store& s) { return Drop(static_cast<CorvaneClusterDescriber&>(s).CorvaneCluster(kProject, "id1")); },
        "GET", "/api/public/v1.0/groups/" + p + "/clusters/id1", ""},
       {"all projects", [](Store& s) { return Drop(static_cast<AllProjectClustersLister&>(s).ListAllProjectClusters()); },
        "GET", "/api/public/v1.0/clusters", ""},
+      {"automation config", [](Store& s) { return Drop(static_cast<AutomationGetter&>(s).GetAutomationConfig(kProject)); },
+       "GET", "/api/public/v1.0/groups/" + p + "/automationConfig", ""},
+      {"automation update",
+       [config](Store& s) { return static_cast<AutomationUpdater&>(s).UpdateAutomationConfig(kProject, config); }, "PUT",
+       "/api/public/v1.0/groups/" + p + "/automationConfig", wire::EncodeBody(wire::RefOf(config)).value()},
+      {"automation status",
+       [](Store& s) { return Drop(static_cast<AutomationStatusGetter&>(s).GetAutomationStatus(kProject)); }, "GET",
+       "/api/public/v1.0/groups/" + p + "/automationStatus", ""},
   };
 }
 
@@ -186,6 +199,20 @@ TEST(Narrow, TheInterfaceSharesTheStoreAndReachesItsClient) {
   auto both = Narrow<CirraClusterGetterUpdater>(store);
   EXPECT_EQ(static_cast<CirraClusterDescriber*>(both.get()), Narrow<CirraClusterDescriber>(store).get());
   EXPECT_EQ(Narrow<ClusterLister>(nullptr), nullptr);
+}
+
+TEST(Narrow, APatcherReadsThenWritesTheDocumentWhole) {
+  FakeCloud fake;
+  auto patcher = Narrow<AutomationPatcher>(fake.StoreFor("corvane"));
+  auto config = patcher->GetAutomationConfig(kProject);
+  ASSERT_TRUE(config);
+  config->Version = 7;
+  ASSERT_TRUE(patcher->UpdateAutomationConfig(kProject, *config));
+  auto seen = fake.seen();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].method, "GET");
+  EXPECT_EQ(seen[1].method, "PUT");
+  EXPECT_NE(seen[1].body.find("\"version\":7"), std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
@@ -162,15 +164,29 @@ class YamlReader {
     const RecordInfo& record = *type.record;
     const Plan& plan = record.GetPlan();
     Extras* extras = ExtrasOf(record, p);
+    // A field is matched by its YAML key or by its JSON key; when a mapping
+    // holds both, the YAML key wins wherever it stands.
+    std::vector<bool> by_yaml(plan.keyed.size(), false);
+    for (const auto& entry : node) {
+      if (auto it = plan.by_yaml_key.find(entry.first.Scalar()); it != plan.by_yaml_key.end()) {
+        by_yaml[it->second] = true;
+      }
+    }
     for (const auto& entry : node) {
       if (exhausted) return;
       const std::string& key = entry.first.Scalar();
-      auto it = plan.by_yaml_key.find(key);
-      if (it == plan.by_yaml_key.end()) {
+      std::optional<std::size_t> index;
+      if (auto it = plan.by_yaml_key.find(key); it != plan.by_yaml_key.end()) {
+        index = it->second;
+      } else if (auto json = plan.by_key.find(key); json != plan.by_key.end()) {
+        if (by_yaml[json->second]) continue;
+        index = json->second;
+      }
+      if (!index) {
         if (extras != nullptr) extras->SetUnknown(key, ToJson<nlohmann::ordered_json>(entry.second));
         continue;
       }
-      const Plan::Path& path = plan.keyed[it->second];
+      const Plan::Path& path = plan.keyed[*index];
       if (extras != nullptr) extras->MarkRead(std::string(path.leaf->Key()));
       context_.push_back({record.Name(), key});
       Assign(entry.second, ResolveForWrite(p, path), path.leaf->FieldType());

@@ -1,7 +1,8 @@
 #pragma once
 // Reading a YAML document into a wire value. Each field is matched by its YAML
-// key: the one the record declares, else the field name in lower case (JSON
-// keys are not used). Keys without a field are ignored; the conversions and
+// key (the one the record declares, else the field name in lower case) or by
+// its JSON key; when a mapping holds both, the YAML key wins. Keys without a
+// field are ignored (kept by a record with wire::Extras); the conversions and
 // null rules are those of the JSON decoder.
 
 #include <string_view>

@@ -19,6 +19,19 @@ TEST(Yaml, DeclaredKeysElseLowerCaseFieldNames) {
   EXPECT_EQ(other, Described{});
 }
 
+TEST(Yaml, JsonKeysTooButTheYamlKeyWinsWhenBothStand) {
+  struct Case {
+    const char* text;
+    std::int64_t page;
+  };
+  const Case cases[] = {{"pageNum: 5\n", 5}, {"pageNum: 5\npagenum: 4\n", 4}, {"pagenum: 4\npageNum: 5\n", 4}};
+  for (const Case& c : cases) {
+    Outer outer;
+    ASSERT_TRUE(DecodeYAML(c.text, outer)) << c.text;
+    EXPECT_EQ(outer.Paging.PageNum, c.page) << c.text;
+  }
+}
+
 TEST(Yaml, EmbeddedRecordsNullsAndUntypedValues) {
   Outer outer;
   outer.Measures = Measures{"g", {1}};

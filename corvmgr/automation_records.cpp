@@ -1,0 +1,38 @@
+#include "corvmgr/automation_records.h"
+
+#include "internal/wire/record_table.h"
+
+namespace tessocli::corvmgr {
+
+TESSOCLI_WIRE_DEFINE(LogRotate);
+TESSOCLI_WIRE_DEFINE(AuditLog);
+TESSOCLI_WIRE_DEFINE(TLS);
+TESSOCLI_WIRE_DEFINE(Net);
+TESSOCLI_WIRE_DEFINE(Replication);
+TESSOCLI_WIRE_DEFINE(Sharding);
+TESSOCLI_WIRE_DEFINE(Storage);
+TESSOCLI_WIRE_DEFINE(SystemLog);
+TESSOCLI_WIRE_DEFINE(Args26);
+TESSOCLI_WIRE_DEFINE(DefaultReadConcern);
+TESSOCLI_WIRE_DEFINE(DefaultWriteConcern);
+TESSOCLI_WIRE_DEFINE(DefaultRWConcern);
+TESSOCLI_WIRE_DEFINE(Process);
+TESSOCLI_WIRE_DEFINE(Member);
+TESSOCLI_WIRE_DEFINE(ReplicaSet);
+TESSOCLI_WIRE_DEFINE(Shard);
+TESSOCLI_WIRE_DEFINE(ShardingConfig);
+TESSOCLI_WIRE_DEFINE(ScramShaCreds);
+TESSOCLI_WIRE_DEFINE(AuthenticationRestriction);
+TESSOCLI_WIRE_DEFINE(Role);
+TESSOCLI_WIRE_DEFINE(TesseraUser);
+TESSOCLI_WIRE_DEFINE(Auth);
+TESSOCLI_WIRE_DEFINE(ConfigVersion);
+TESSOCLI_WIRE_DEFINE(IndexConfig);
+TESSOCLI_WIRE_DEFINE(SSL);
+TESSOCLI_WIRE_DEFINE(AutomationConfig);
+TESSOCLI_WIRE_DEFINE(ProcessStatus);
+TESSOCLI_WIRE_DEFINE(AutomationStatus);
+TESSOCLI_WIRE_DEFINE(AgentConfig);
+TESSOCLI_WIRE_DEFINE(AutomationConfigAgent);
+
+}  // namespace tessocli::corvmgr
