@@ -194,7 +194,7 @@ TEST(Decode, SyntaxErrorMessages) {
   for (const char* text : texts) {
     std::string want;
     try {
-      static_cast<void>(nlohmann::json::parse(text));
+      [[maybe_unused]] auto parsed = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
       want = e.what();
       want = want.substr(want.find("] ") + 2);
