@@ -15,11 +15,11 @@
 #include <sstream>
 
 #include <fmt/core.h>
-#include <toml++/toml.h>
 
 #include "internal/config/atomic_file.h"
 #include "internal/config/logger.h"
 #include "internal/config/nesting.h"
+#include "internal/config/toml.h"
 
 namespace tessocli::config {
 namespace {

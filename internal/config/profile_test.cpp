@@ -13,7 +13,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <toml++/toml.h>
+
+#include "internal/config/toml.h"
 
 namespace tessocli::config {
 namespace {
@@ -468,6 +469,22 @@ TEST_F(ProfileTest, DeeplyNestedFileIsRefusedUnparsed) {
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().Message(), "While parsing config: " + (dir_ / "tessocli.toml").string() +
                                           ": tables and arrays nested more than 128 levels deep");
+}
+
+// Letters beyond ASCII where the TOML reader asks whether a character is
+// blank: read as letters, not as undefined behaviour (the sanitizer build
+// stopped here).
+TEST_F(ProfileTest, LettersBeyondASCIIWhereBlanksMayStand) {
+  Profile valid("default", dir_.string());
+  WriteFile("tessocli.toml", "[default]\norg_id = \"\"\"\\ \n  \u00e9t\u00e9\"\"\"\n");
+  ASSERT_TRUE(valid.Load(false));
+  EXPECT_EQ(valid.OrgID(), "\u00e9t\u00e9");
+
+  for (std::string text : {"org_id = 1\u00e9\n", "org_id = \"x\"\u00e9\n", "[default]\u00e9\n", "org_id = 1 \ufb06\n"}) {
+    Profile invalid("default", dir_.string());
+    WriteFile("tessocli.toml", text);
+    EXPECT_FALSE(invalid.Load(false)) << text;
+  }
 }
 
 TEST(ConfigDirTest, XDGThenHome) {
