@@ -168,9 +168,16 @@ Result<toml::table> ReadConfiguration(const std::string& configDir) {
   return Normalise(*parsed);
 }
 
+// Every text is written quoted on one line with escapes: the library's
+// literal and multi-line forms would cut short a text that holds three
+// apostrophes and drop a line break that a text starts with.
+constexpr toml::format_flags kWriteFlags =
+    toml::toml_formatter::default_flags & ~(toml::format_flags::allow_literal_strings |
+                                            toml::format_flags::allow_multi_line_strings);
+
 Status WriteDocument(const std::string& path, const toml::table& document) {
   std::ostringstream text;
-  text << document << '\n';
+  text << toml::toml_formatter(document, kWriteFlags) << '\n';
   return WriteFileAtomically(path, text.str());
 }
 

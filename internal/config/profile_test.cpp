@@ -313,6 +313,22 @@ TEST_F(ProfileTest, SaveWritesEverySettingKeepingModes) {
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
+// Texts that a quoted form would change or cut short are written so that
+// they read back exactly.
+TEST_F(ProfileTest, SavedTextsReadBackExactly) {
+  const std::string texts[] = {"a'''b\nc", "\nleading line break", "it's\n", "tab\there", "\"\"\"\n", "back\\slash\n"};
+  for (const std::string& text : texts) {
+    Profile profile("default", dir_.string());
+    ASSERT_TRUE(profile.Load(false));
+    profile.SetOrgID(text);
+    ASSERT_TRUE(profile.Save());
+    Profile reloaded("default", dir_.string());
+    auto loaded = reloaded.Load(false);
+    ASSERT_TRUE(loaded) << loaded.error().Message();
+    EXPECT_EQ(reloaded.OrgID(), text);
+  }
+}
+
 TEST_F(ProfileTest, SaveCreatesMissingDirectories) {
   const fs::path nested = dir_ / "a" / "b";
   Profile profile("default", nested.string());
