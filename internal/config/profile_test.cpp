@@ -329,6 +329,20 @@ TEST_F(ProfileTest, SavedTextsReadBackExactly) {
   }
 }
 
+// Profile names that a bare table header cannot hold are written quoted.
+TEST_F(ProfileTest, ProfileNamesThatNeedQuotesReadBack) {
+  for (std::string name : {"bob's", "tab\tname", "line\nbreak", "dotted.name", "sp ace", "quote\"d", "caf\u00e9"}) {
+    Profile profile(name, dir_.string());
+    ASSERT_TRUE(profile.Load(false));
+    profile.SetOrgID("o");
+    ASSERT_TRUE(profile.Save());
+    Profile reloaded(name, dir_.string());
+    auto loaded = reloaded.Load(false);
+    ASSERT_TRUE(loaded) << loaded.error().Message();
+    EXPECT_EQ(reloaded.OrgID(), "o") << name;
+  }
+}
+
 TEST_F(ProfileTest, SaveCreatesMissingDirectories) {
   const fs::path nested = dir_ / "a" / "b";
   Profile profile("default", nested.string());
