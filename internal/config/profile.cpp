@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include <fmt/core.h>
-#include <toml++/toml.h>
 
 #include "internal/config/atomic_file.h"
 #include "internal/config/logger.h"
 #include "internal/config/nesting.h"
+#include "internal/config/toml.h"
 #include "internal/fileread/fileread.h"
 
 namespace tessocli::config {
@@ -153,10 +153,80 @@ Result<toml::table> ReadConfiguration(const std::string& configDir) {
   return Normalise(*parsed);
 }
 
-Status WriteDocument(const std::string& path, const toml::table& document) {
+// A text of printable ASCII without apostrophes is written between
+// apostrophes, as it is; any other text quoted on one line with escapes. The
+// library's own choice of form would cut short a text that holds three
+// apostrophes and drop a line break that a text starts with.
+constexpr toml::format_flags kQuotedFlags =
+    toml::toml_formatter::default_flags & ~(toml::format_flags::allow_literal_strings |
+                                            toml::format_flags::allow_multi_line_strings);
+
+bool WritesAsIs(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7f && c != '\''; });
+}
+
+// Keys are written here, not by the library: it leaves a key bare when
+// apostrophes, tabs or line breaks are all that keep it from being bare, and
+// such a file no longer reads.
+std::string KeyText(std::string_view key) {
+  auto bare = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  };
+  if (!key.empty() && std::all_of(key.begin(), key.end(), bare)) return std::string(key);
+  std::string quoted = "\"";
+  for (char c : key) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      quoted += fmt::format("\\u{:04X}", static_cast<unsigned char>(c));
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+// A value in its inline form; tables inside values are inline tables.
+std::string ValueText(const toml::node& node) {
+  if (const toml::table* table = node.as_table()) {
+    std::string text;
+    for (auto&& [key, value] : *table) {
+      text += fmt::format("{} {} = {}", text.empty() ? "" : ",", KeyText(key.str()), ValueText(value));
+    }
+    return "{" + text + (text.empty() ? "}" : " }");
+  }
+  if (const toml::array* array = node.as_array()) {
+    std::string text;
+    for (const toml::node& element : *array) text += (text.empty() ? " " : ", ") + ValueText(element);
+    return "[" + text + (text.empty() ? "]" : " ]");
+  }
+  if (const auto* text = node.as_string(); text != nullptr && WritesAsIs(text->get())) {
+    return "'" + text->get() + "'";
+  }
   std::ostringstream text;
-  text << document << '\n';
-  return WriteFileAtomically(path, text.str());
+  text << toml::toml_formatter(node, kQuotedFlags);
+  return text.str();
+}
+
+// The table's values, then each table in it under its header.
+void WriteTable(std::string& out, const toml::table& table, const std::string& header) {
+  for (auto&& [key, node] : table) {
+    if (!node.is_table()) out += fmt::format("{} = {}\n", KeyText(key.str()), ValueText(node));
+  }
+  for (auto&& [key, node] : table) {
+    if (!node.is_table()) continue;
+    std::string path = header.empty() ? KeyText(key.str()) : header + "." + KeyText(key.str());
+    if (!out.empty()) out += '\n';
+    out += "[" + path + "]\n";
+    WriteTable(out, *node.as_table(), path);
+  }
+}
+
+Status WriteDocument(const std::string& path, const toml::table& document) {
+  std::string text;
+  WriteTable(text, document, "");
+  return WriteFileAtomically(path, text);
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <toml++/toml.h>
+
+#include "internal/config/toml.h"
 
 namespace tessocli::config {
 namespace {
@@ -312,6 +313,36 @@ TEST_F(ProfileTest, SaveWritesEverySettingKeepingModes) {
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
+// Texts that a quoted form would change or cut short are written so that
+// they read back exactly.
+TEST_F(ProfileTest, SavedTextsReadBackExactly) {
+  const std::string texts[] = {"a'''b\nc", "\nleading line break", "it's\n", "tab\there", "\"\"\"\n", "back\\slash\n"};
+  for (const std::string& text : texts) {
+    Profile profile("default", dir_.string());
+    ASSERT_TRUE(profile.Load(false));
+    profile.SetOrgID(text);
+    ASSERT_TRUE(profile.Save());
+    Profile reloaded("default", dir_.string());
+    auto loaded = reloaded.Load(false);
+    ASSERT_TRUE(loaded) << loaded.error().Message();
+    EXPECT_EQ(reloaded.OrgID(), text);
+  }
+}
+
+// Profile names that a bare table header cannot hold are written quoted.
+TEST_F(ProfileTest, ProfileNamesThatNeedQuotesReadBack) {
+  for (std::string name : {"bob's", "tab\tname", "line\nbreak", "dotted.name", "sp ace", "quote\"d", "caf\u00e9"}) {
+    Profile profile(name, dir_.string());
+    ASSERT_TRUE(profile.Load(false));
+    profile.SetOrgID("o");
+    ASSERT_TRUE(profile.Save());
+    Profile reloaded(name, dir_.string());
+    auto loaded = reloaded.Load(false);
+    ASSERT_TRUE(loaded) << loaded.error().Message();
+    EXPECT_EQ(reloaded.OrgID(), "o") << name;
+  }
+}
+
 TEST_F(ProfileTest, SaveCreatesMissingDirectories) {
   const fs::path nested = dir_ / "a" / "b";
   Profile profile("default", nested.string());
@@ -470,6 +501,22 @@ TEST_F(ProfileTest, DeeplyNestedFileIsRefusedUnparsed) {
   ASSERT_FALSE(loaded);
   EXPECT_EQ(loaded.error().Message(), "While parsing config: " + (dir_ / "tessocli.toml").string() +
                                           ": tables and arrays nested more than 128 levels deep");
+}
+
+// Letters beyond ASCII where the TOML reader asks whether a character is
+// blank: read as letters, not as undefined behaviour (the sanitizer build
+// stopped here).
+TEST_F(ProfileTest, LettersBeyondASCIIWhereBlanksMayStand) {
+  Profile valid("default", dir_.string());
+  WriteFile("tessocli.toml", "[default]\norg_id = \"\"\"\\ \n  \u00e9t\u00e9\"\"\"\n");
+  ASSERT_TRUE(valid.Load(false));
+  EXPECT_EQ(valid.OrgID(), "\u00e9t\u00e9");
+
+  for (std::string text : {"org_id = 1\u00e9\n", "org_id = \"x\"\u00e9\n", "[default]\u00e9\n", "org_id = 1 \ufb06\n"}) {
+    Profile invalid("default", dir_.string());
+    WriteFile("tessocli.toml", text);
+    EXPECT_FALSE(invalid.Load(false)) << text;
+  }
 }
 
 TEST(ConfigDirTest, XDGThenHome) {

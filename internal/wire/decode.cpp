@@ -106,6 +106,14 @@ class Reader {
                   [&](void* p, const Type& type) { return Integer(value, p, type); },
                   [&] { return "number " + std::to_string(value); });
   }
+  // "-0" is an integer token, but what a negative zero was written from
+  // keeps its sign: a floating-point, untyped or kept value reads it as -0.0.
+  bool number_negative_zero() {
+    if (Capturing()) return Captured().Float(-0.0, "-0"), true;
+    return Scalar([] { return OrderedJson(-0.0); },
+                  [](void* p, const Type& type) { return Float(-0.0, p, type) || Integer(std::int64_t{0}, p, type); },
+                  [] { return std::string("number -0"); });
+  }
   bool number_unsigned(std::uint64_t value) {
     if (Capturing()) return Captured().Unsigned(value), true;
     return Scalar([&] { return OrderedJson(value); },
@@ -385,6 +393,7 @@ struct SyntaxCheck {
   bool null() { return true; }
   bool boolean(bool) { return true; }
   bool number_integer(std::int64_t) { return true; }
+  bool number_negative_zero() { return true; }
   bool number_unsigned(std::uint64_t) { return true; }
   bool number_float(double, const std::string&) { return true; }
   bool string(std::string&) { return true; }
@@ -509,7 +518,11 @@ class Parser {
         opened = true;
         return true;
       case Token::value_float: return handler_.number_float(lexer_.get_number_float(), lexer_.get_string());
-      case Token::value_integer: return handler_.number_integer(lexer_.get_number_integer());
+      case Token::value_integer:
+        if (lexer_.get_number_integer() == 0 && lexer_.get_string().starts_with('-')) {
+          return handler_.number_negative_zero();
+        }
+        return handler_.number_integer(lexer_.get_number_integer());
       case Token::value_unsigned: return handler_.number_unsigned(lexer_.get_number_unsigned());
       case Token::value_string: return handler_.string(lexer_.get_string());
       case Token::literal_true: return handler_.boolean(true);

@@ -94,6 +94,27 @@ TEST(Numbers, ShortestRoundTripForms) {
   }
 }
 
+// A negative zero is written "-0", which is an integer token: read into a
+// floating-point or untyped value (or kept unknown) it keeps its sign, so
+// that what is written reads back the same.
+TEST(Numbers, NegativeZeroReadsBackWithItsSign) {
+  Numbers numbers;
+  numbers.Ratio = -0.0f;
+  numbers.Value = -0.0;
+  EXPECT_EQ(Body(RefOf(numbers)), R"({"ratio":-0,"small":0,"value":-0})" "\n");
+
+  Numbers back;
+  ASSERT_TRUE(Decode(R"({"ratio":-0,"small":-0,"value":-0,"free":[-0,-0.0,0]})", back));
+  EXPECT_TRUE(std::signbit(back.Ratio));
+  EXPECT_TRUE(std::signbit(back.Value));
+  EXPECT_EQ(back.Small, 0);
+  EXPECT_EQ(Body(RefOf(back)), R"({"ratio":-0,"small":0,"value":-0,"free":[-0,-0,0]})" "\n");
+
+  Document document;
+  ASSERT_TRUE(Decode(R"({"kept":-0})", document));
+  EXPECT_EQ(Body(RefOf(document)), R"({"kept":-0})" "\n");
+}
+
 TEST(Numbers, NonFiniteNumbersAreAnEncodingError) {
   Numbers numbers;
   numbers.Value = std::numeric_limits<double>::infinity();

@@ -1,0 +1,30 @@
+// An answer body decoded into records. What decodes without error must write
+// out and read back to a record that writes the same text (not always an equal
+// record: an empty list under an omitted key reads back absent).
+
+#include "fuzz/records.h"
+#include "fuzz/targets.h"
+#include "internal/wire/json.h"
+
+namespace tessocli::fuzz {
+namespace {
+
+template <class Record>
+void DecodeAnswer(std::string_view input, Record& record) {
+  if (!wire::Decode(input, record)) return;
+  auto body = wire::EncodeBody(wire::RefOf(record));
+  Require(body.has_value(), "a decoded record encodes");
+  Require(wire::EncodeOutput(wire::RefOf(record)).has_value(), "a decoded record prints");
+  Record again;
+  Require(wire::DecodeWhole(*body, again).has_value(), "an encoded record decodes");
+  auto body_again = wire::EncodeBody(wire::RefOf(again));
+  Require(body_again.has_value() && *body_again == *body, "an encoded record reads back to the same text");
+}
+
+}  // namespace
+
+void FuzzWireJson(std::string_view input) {
+  ForEachRecord([&](auto& record) { DecodeAnswer(input, record); });
+}
+
+}  // namespace tessocli::fuzz
