@@ -17,6 +17,14 @@ Error OsError(std::string_view op, const std::string& path, int err) {
   return Errorf("{} {}: {}", op, path, std::strerror(err));
 }
 
+// Whether path still names that regular file: 1 yes, 0 no, -1 when lstat
+// fails (errno says why). Only lstat, so a signal handler may ask too.
+int StillNames(const char* path, const FileIdentity& file) {
+  struct stat st {};
+  if (::lstat(path, &st) != 0) return -1;
+  return S_ISREG(st.st_mode) && FileIdentity{st.st_dev, st.st_ino} == file ? 1 : 0;
+}
+
 class OsFile : public WriteCloser {
  public:
   OsFile(std::string path, int fd, std::optional<FileIdentity> owned)
@@ -65,11 +73,9 @@ class OsFs : public FileSystem {
   }
 
   Status RemoveOwned(const std::string& path, const FileIdentity& file) override {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) {
-      return errno == ENOENT ? Ok() : Status(Fail(OsError("stat", path, errno)));
-    }
-    if (!S_ISREG(st.st_mode) || FileIdentity{st.st_dev, st.st_ino} != file) return Ok();
+    const int names = StillNames(path.c_str(), file);
+    if (names < 0) return errno == ENOENT ? Ok() : Status(Fail(OsError("stat", path, errno)));
+    if (names == 0) return Ok();
     if (::unlink(path.c_str()) != 0) return Fail(OsError("remove", path, errno));
     return Ok();
   }
@@ -99,12 +105,9 @@ bool installed[kSignalCount] = {};
 
 // Only async-signal-safe calls: lstat, unlink, raise, _exit.
 extern "C" void RemovePartialFileAndStop(int signal) {
-  if (const PartialFile* target = armed.load()) {
-    struct stat st {};
-    if (::lstat(target->path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-        FileIdentity{st.st_dev, st.st_ino} == target->file) {
-      ::unlink(target->path.c_str());
-    }
+  const PartialFile* target = armed.load();
+  if (target != nullptr && StillNames(target->path.c_str(), target->file) == 1) {
+    ::unlink(target->path.c_str());
   }
   // SA_RESETHAND put the default action back, and SA_NODEFER leaves the
   // signal unblocked, so raising it ends the process here.
