@@ -2,9 +2,6 @@
 // says: the first byte picks the extension ("j" json, "y" yaml, else yml), the
 // rest is the file.
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <string>
 
 #include "fuzz/records.h"
@@ -14,21 +11,9 @@
 namespace tessocli::fuzz {
 namespace {
 
-const std::string& DescriptionScratchDir() {
-  static const std::string dir = [] {
-    std::string pattern = "/tmp/tessocli-fuzz-description-XXXXXX";
-    Require(mkdtemp(pattern.data()) != nullptr, "a scratch directory can be made");
-    return pattern;
-  }();
-  return dir;
-}
-
 std::string WriteDescription(std::string_view extension, std::string_view text) {
-  std::string path = DescriptionScratchDir() + "/cluster." + std::string(extension);
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  Require(file != nullptr, "the scratch description file can be written");
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  std::string path = ScratchDir("description") + "/cluster." + std::string(extension);
+  WriteScratchFile(path, text);
   return path;
 }
 

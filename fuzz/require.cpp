@@ -1,5 +1,9 @@
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "fuzz/targets.h"
 
@@ -25,6 +29,20 @@ Halves SplitLine(std::string_view input) {
   auto end = input.find('\n');
   if (end == std::string_view::npos) return {input, {}};
   return {input.substr(0, end), input.substr(end + 1)};
+}
+
+const std::string& ScratchDir(const std::string& user) {
+  static std::map<std::string, std::string> made;
+  auto [dir, fresh] = made.try_emplace(user, "/tmp/tessocli-fuzz-" + user + "-XXXXXX");
+  if (fresh) Require(mkdtemp(dir->second.data()) != nullptr, "a scratch directory can be made");
+  return dir->second;
+}
+
+void WriteScratchFile(const std::string& path, std::string_view text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  Require(file != nullptr, "the scratch file can be written");
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
 }
 
 }  // namespace tessocli::fuzz

@@ -6,6 +6,7 @@
 // A target returns normally for any input, valid or not; it stops the
 // process (Require) only when a property every answer must have is broken.
 
+#include <string>
 #include <string_view>
 
 #define TESSOCLI_FUZZ_TARGETS(X)           \
@@ -30,6 +31,13 @@ void Require(bool holds, std::string_view property);
 // Names the input that Require prints when a property breaks (the bounded
 // test run; the fuzzer keeps the input itself).
 void NoteInput(std::string_view input);
+
+// A private directory named after its user ("config", "description"),
+// made once and kept while the process lives.
+const std::string& ScratchDir(const std::string& user);
+
+// Writes text as the whole file at path.
+void WriteScratchFile(const std::string& path, std::string_view text);
 
 // The input up to the first line break, and what follows it.
 struct Halves {
