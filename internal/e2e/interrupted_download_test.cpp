@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/cli/cirra/cirratest/run_cli.h"
+#include "internal/clitest/run_cli.h"
 #include "internal/http/fake_server.h"
 #include "internal/testsupport/run_program.h"
 
@@ -63,7 +63,7 @@ class StallingLogs {
 };
 
 // Starts the program in dir with the sandbox's environment; its output is dropped.
-pid_t Start(const cirratest::CliSandbox& sandbox, const std::vector<std::string>& args) {
+pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& args) {
   std::vector<std::string> env = {"HOME=" + sandbox.Dir().string(),
                                   "XDG_CONFIG_HOME=" + (sandbox.Dir() / "config").string(), "PATH=/usr/bin:/bin"};
   std::vector<std::string> argv = {testsupport::ProgramPath().string()};
@@ -92,7 +92,7 @@ TEST(InterruptedDownload, LeavesNoPartialFileAndEndsByTheSignal) {
   for (int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
     StallingLogs server;
-    cirratest::CliSandbox sandbox(server.BaseURL(), kProject);
+    clitest::CliSandbox sandbox(server.BaseURL(), kProject);
     const fs::path file = sandbox.Dir() / "tessera.log.gz";
     pid_t pid = Start(sandbox, {"cirra", "logs", "download", "h1", "tessera.gz"});
     ASSERT_GT(pid, 0);

@@ -2,7 +2,7 @@
 # a server print on the terminal, what an interrupted download leaves behind,
 # and whom it trusts over TLS.
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME e2e_test DEPS tessocli_cirratest tessocli_testsupport PkgConfig::HTTPLIB
+  tessocli_test(NAME e2e_test DEPS tessocli_clitest tessocli_testsupport PkgConfig::HTTPLIB
     OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
   if(TARGET e2e_test)
     add_dependencies(e2e_test tessocli)

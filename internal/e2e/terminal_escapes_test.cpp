@@ -2,15 +2,15 @@
 // visible, on both roads out of the program: the table and the error line.
 #include <gtest/gtest.h>
 
-#include "internal/cli/cirra/cirratest/fake_service.h"
-#include "internal/cli/cirra/cirratest/run_cli.h"
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
 
 namespace tessocli::e2e_escapes {
 namespace {
 
-using cirratest::CliResult;
-using cirratest::CliSandbox;
-using cirratest::FakeService;
+using clitest::CliResult;
+using clitest::CliSandbox;
+using clitest::FakeService;
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject + "/clusters";

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/cli/cirra/cirratest/run_cli.h"
+#include "internal/clitest/run_cli.h"
 #include "internal/http/fake_server.h"
 
 namespace tessocli::e2e_tls {
@@ -164,11 +164,11 @@ class TLSProgram : public testing::Test {
   }
 
   // Runs "cirra clusters describe <name>" with the profile's network settings.
-  static cirratest::CliResult Describe(const std::string& name, const std::string& ca_file, const std::string& skip) {
+  static clitest::CliResult Describe(const std::string& name, const std::string& ca_file, const std::string& skip) {
     std::string lines;
     if (!ca_file.empty()) lines += "  corvane_ca_certificate = \"" + (*dir_ / ca_file).string() + "\"\n";
     if (!skip.empty()) lines += "  corvane_skip_verify = \"" + skip + "\"\n";
-    cirratest::CliSandbox sandbox(*tls_base_, kProject, lines);
+    clitest::CliSandbox sandbox(*tls_base_, kProject, lines);
     return sandbox.Run({"cirra", "clusters", "describe", name, "-o", "json-path=$.name"});
   }
 
@@ -199,7 +199,7 @@ TEST_F(TLSProgram, TrustComesFromTheCAFileOrAnExactYes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("ca=" + c.ca_file + " skip=" + c.skip);
-    cirratest::CliResult result = Describe("c1", c.ca_file, c.skip);
+    clitest::CliResult result = Describe("c1", c.ca_file, c.skip);
     if (c.reaches) {
       EXPECT_EQ(result.exit_status, 0) << result.err;
       EXPECT_EQ(result.out, "c1\n");
@@ -212,7 +212,7 @@ TEST_F(TLSProgram, TrustComesFromTheCAFileOrAnExactYes) {
 }
 
 TEST_F(TLSProgram, ARedirectToPlainHTTPCarriesNoCredentials) {
-  cirratest::CliResult result = Describe("moved", "ca.pem", "");
+  clitest::CliResult result = Describe("moved", "ca.pem", "");
   EXPECT_EQ(result.exit_status, 1) << result.out;  // the plain server's challenge goes unanswered
 
   // The https leg answered its challenge, so credentials were in use there.

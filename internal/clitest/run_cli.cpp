@@ -1,12 +1,12 @@
-#include "internal/cli/cirra/cirratest/run_cli.h"
+#include "internal/clitest/run_cli.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
-#include "internal/cli/cirra/cirratest/fake_service.h"
+#include "internal/clitest/fake_service.h"
 
-namespace tessocli::cirratest {
+namespace tessocli::clitest {
 
 CliSandbox::CliSandbox(const std::string& base_url, const std::string& project_id,
                        const std::string& extra_profile_lines) {
@@ -46,4 +46,4 @@ CliResult CliSandbox::Run(const std::vector<std::string>& args, const std::strin
   });
 }
 
-}  // namespace tessocli::cirratest
+}  // namespace tessocli::clitest

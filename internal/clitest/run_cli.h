@@ -8,7 +8,7 @@
 
 #include "internal/testsupport/run_program.h"
 
-namespace tessocli::cirratest {
+namespace tessocli::clitest {
 
 using CliResult = testsupport::ProgramResult;
 
@@ -32,4 +32,4 @@ class CliSandbox {
   std::filesystem::path dir_;
 };
 
-}  // namespace tessocli::cirratest
+}  // namespace tessocli::clitest

@@ -17,7 +17,7 @@ struct Request;
 struct Response;
 }  // namespace httplib
 
-namespace tessocli::cirratest {
+namespace tessocli::clitest {
 
 struct RecordedRequest {
   std::string method;
@@ -74,4 +74,4 @@ class FakeService {
   int unauthenticated_ = 0;
 };
 
-}  // namespace tessocli::cirratest
+}  // namespace tessocli::clitest

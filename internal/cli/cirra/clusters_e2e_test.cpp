@@ -7,10 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "internal/cli/cirra/cirratest/fake_service.h"
-#include "internal/cli/cirra/cirratest/run_cli.h"
+#include "internal/clitest/cases.h"
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
 
-namespace tessocli::cirratest {
+namespace tessocli::clitest {
 namespace {
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
@@ -28,48 +29,7 @@ const std::string kCluster =
 
 const std::string kToolLabel = R"({"key":"Infrastructure Tool","value":"tessoCLI"})";
 
-struct Route {
-  std::string method;
-  std::string path;
-  CannedReply reply;
-};
-
-struct Sent {
-  std::string method;
-  std::string target;
-  std::string body;
-};
-
-struct Case {
-  std::string name;
-  std::vector<std::string> args;
-  std::vector<Route> routes;
-  std::vector<Sent> sent;  // exactly these requests, in order
-  std::string out;
-  int status = 0;
-  std::string err;
-  std::string input;
-};
-
-void RunCase(const Case& c) {
-  SCOPED_TRACE(c.name);
-  FakeService fake;
-  for (const Route& route : c.routes) fake.On(route.method, route.path, route.reply);
-  CliSandbox sandbox(fake.BaseURL(), kProject);
-  CliResult result = sandbox.Run(c.args, c.input);
-  EXPECT_EQ(result.exit_status, c.status);
-  EXPECT_EQ(result.out, c.out);
-  EXPECT_EQ(result.err, c.err);
-  auto requests = fake.Requests();
-  ASSERT_EQ(requests.size(), c.sent.size());
-  // Every request went out once without credentials and once answering the challenge.
-  EXPECT_EQ(fake.UnauthenticatedCount(), static_cast<int>(requests.size()));
-  for (size_t i = 0; i < requests.size(); ++i) {
-    EXPECT_EQ(requests[i].method, c.sent[i].method) << i;
-    EXPECT_EQ(requests[i].target, c.sent[i].target) << i;
-    EXPECT_EQ(requests[i].body, c.sent[i].body) << i;
-  }
-}
+void RunCase(const Case& c) { clitest::RunCase(c, kProject); }
 
 std::vector<std::string> Cirra(std::vector<std::string> args) {
   args.insert(args.begin(), "cirra");
@@ -415,4 +375,4 @@ TEST(CirraLogs, DownloadWritesTheCompressedFile) {
 }
 
 }  // namespace
-}  // namespace tessocli::cirratest
+}  // namespace tessocli::clitest

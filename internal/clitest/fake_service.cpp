@@ -1,4 +1,4 @@
-#include "internal/cli/cirra/cirratest/fake_service.h"
+#include "internal/clitest/fake_service.h"
 
 #include <openssl/evp.h>
 
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-namespace tessocli::cirratest {
+namespace tessocli::clitest {
 namespace {
 
 constexpr const char* kRealm = "Cirra";
@@ -161,4 +161,4 @@ void FakeService::Handle(const httplib::Request& request, httplib::Response& res
   if (!reply.body.empty()) response.set_content(reply.body, reply.content_type);
 }
 
-}  // namespace tessocli::cirratest
+}  // namespace tessocli::clitest

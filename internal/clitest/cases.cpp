@@ -1,0 +1,36 @@
+#include "internal/clitest/cases.h"
+
+#include <gtest/gtest.h>
+
+#include "internal/clitest/run_cli.h"
+
+namespace tessocli::clitest {
+
+void RunCase(const Case& c, const std::string& project_id, const std::vector<CaseFile>& files,
+             const std::string& extra_profile_lines) {
+  SCOPED_TRACE(c.name);
+  FakeService fake;
+  for (const Route& route : c.routes) fake.On(route.method, route.path, route.reply);
+  CliSandbox sandbox(fake.BaseURL(), project_id, extra_profile_lines);
+  for (const CaseFile& file : files) sandbox.WriteFile(file.name, file.content);
+  CliResult result = sandbox.Run(c.args, c.input);
+  EXPECT_EQ(result.exit_status, c.status);
+  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.err, c.err);
+  auto requests = fake.Requests();
+  ASSERT_EQ(requests.size(), c.sent.size());
+  // Every request went out once without credentials and once answering the challenge.
+  EXPECT_EQ(fake.UnauthenticatedCount(), static_cast<int>(requests.size()));
+  for (size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i].method, c.sent[i].method) << i;
+    EXPECT_EQ(requests[i].target, c.sent[i].target) << i;
+    EXPECT_EQ(requests[i].body, c.sent[i].body) << i;
+  }
+}
+
+std::vector<std::string> Under(const std::string& prefix, std::vector<std::string> args) {
+  args.insert(args.begin(), prefix);
+  return args;
+}
+
+}  // namespace tessocli::clitest

@@ -1,0 +1,49 @@
+#pragma once
+// A table form for end-to-end command tests: each case runs the built program
+// once against a fresh fake service and asserts its exit status, its output
+// and exactly the requests it sent, in order.
+
+#include <string>
+#include <vector>
+
+#include "internal/clitest/fake_service.h"
+
+namespace tessocli::clitest {
+
+struct Route {
+  std::string method;
+  std::string path;  // without query, still escaped
+  CannedReply reply;
+};
+
+struct Sent {
+  std::string method;
+  std::string target;  // path and query exactly as sent
+  std::string body;
+};
+
+struct Case {
+  std::string name;
+  std::vector<std::string> args;
+  std::vector<Route> routes;
+  std::vector<Sent> sent;  // exactly these requests, in order
+  std::string out;
+  int status = 0;
+  std::string err;
+  std::string input;
+};
+
+// Runs the case against a fake service whose profile names `project_id` and
+// the fake as both the cloud and the management-server address. Files the
+// case reads can be written with `files` (name, content) into the sandbox.
+struct CaseFile {
+  std::string name;
+  std::string content;
+};
+void RunCase(const Case& c, const std::string& project_id, const std::vector<CaseFile>& files = {},
+             const std::string& extra_profile_lines = "");
+
+// `prefix` followed by `args`: Under("cirra", {"clusters", "list"}).
+std::vector<std::string> Under(const std::string& prefix, std::vector<std::string> args);
+
+}  // namespace tessocli::clitest
