@@ -59,6 +59,20 @@ TEST(AutomationConfig, ReadAndWrittenBackKeepsEveryKeyItRead) {
   EXPECT_LT(body->find("\"topFuture\""), body->find("\"anotherTopFuture\""));
   EXPECT_NE(body->find("\"priority\":1,"), std::string::npos);
 
+  // Whole-map sections and the objects inside them keep the order read, and
+  // integers at both ends of the 64-bit ranges stay exact.
+  EXPECT_NE(body->find(R"("setParameter":{"ttlMonitorSleepSecs":9007199254740993,)"
+                       R"("enableLocalhostAuthBypass":false,"logComponentVerbosity":{"verbosity":1,)"
+                       R"("storage":{"verbosity":2,"journal":{"verbosity":0}}},)"
+                       R"("maxUnsigned":18446744073709551615,"minSigned":-9223372036854775808})"),
+            std::string::npos) << *body;
+  EXPECT_NE(body->find(R"("agentVersion":{"name":"12.0.4.7554-1","directoryUrl":)"), std::string::npos);
+  EXPECT_NE(body->find(R"("options":{"downloadBaseWindows":"C:\\tessera","downloadBase":)"), std::string::npos);
+  // Printed output shows them sorted, as it always has.
+  auto printed = wire::EncodeOutput(wire::RefOf(config)).value();
+  EXPECT_LT(printed.find("\"directoryUrl\""), printed.find("\"12.0.4.7554-1\""));
+  EXPECT_LT(printed.find("\"enableLocalhostAuthBypass\""), printed.find("\"ttlMonitorSleepSecs\""));
+
   // Present-but-empty values of omit fields go back as they came.
   EXPECT_NE(body->find("\"autoAuthMechanisms\":[]"), std::string::npos);
   EXPECT_NE(body->find("\"expireAfterSeconds\":0"), std::string::npos);
@@ -76,7 +90,14 @@ TEST(AutomationConfig, EditsKeepWhatTheProgramDoesNotModel) {
   ASSERT_TRUE(wire::Decode(ReadDocument(), config));
   config.Processes[1].Disabled = false;
   config.Auth.UsersWanted.push_back(TesseraUser{.Database = "shop", .Username = "app"});
-  auto written = nlohmann::json::parse(wire::EncodeBody(wire::RefOf(config)).value());
+  // A key added to a section read in order goes last; an erased one is gone.
+  wire::Map<wire::Any>& parameters = config.Processes[0].Args26.SetParameter;
+  parameters["aNewParameter"].Emplace() = 1;
+  parameters.erase("maxUnsigned");
+  parameters["minSigned"].Emplace() = 0;
+  const std::string body = wire::EncodeBody(wire::RefOf(config)).value();
+  EXPECT_NE(body.find(R"("journal":{"verbosity":0}}},"minSigned":0,"aNewParameter":1})"), std::string::npos) << body;
+  auto written = nlohmann::json::parse(body);
 
   EXPECT_EQ(written["processes"][1]["disabled"], false);
   EXPECT_EQ(written["processes"][0]["processFuture"], (nlohmann::json{{"a", 1}, {"b", 2}}));

@@ -7,30 +7,30 @@ namespace tessocli::wire {
 Any::Any() = default;
 Any::~Any() = default;
 Any::Any(const Any& other)
-    : value_(other.value_ ? std::make_unique<nlohmann::json>(*other.value_) : nullptr) {}
+    : value_(other.value_ ? std::make_unique<nlohmann::ordered_json>(*other.value_) : nullptr) {}
 Any::Any(Any&& other) noexcept = default;
 Any& Any::operator=(const Any& other) {
   if (this != &other) {
-    value_ = other.value_ ? std::make_unique<nlohmann::json>(*other.value_) : nullptr;
+    value_ = other.value_ ? std::make_unique<nlohmann::ordered_json>(*other.value_) : nullptr;
   }
   return *this;
 }
 Any& Any::operator=(Any&& other) noexcept = default;
 
-Any Any::FromJSON(const nlohmann::json& value) {
+Any Any::FromJSON(const nlohmann::ordered_json& value) {
   Any any;
-  if (!value.is_null()) any.value_ = std::make_unique<nlohmann::json>(value);
+  if (!value.is_null()) any.value_ = std::make_unique<nlohmann::ordered_json>(value);
   return any;
 }
 
 Any Any::Parse(std::string_view json_text) {
-  nlohmann::json value = nlohmann::json::parse(json_text, nullptr, false);
+  nlohmann::ordered_json value = nlohmann::ordered_json::parse(json_text, nullptr, false);
   if (value.is_discarded()) return Any();
   return FromJSON(value);
 }
 
-nlohmann::json& Any::Emplace() {
-  if (!value_) value_ = std::make_unique<nlohmann::json>();
+nlohmann::ordered_json& Any::Emplace() {
+  if (!value_) value_ = std::make_unique<nlohmann::ordered_json>();
   return *value_;
 }
 
@@ -38,7 +38,9 @@ void Any::Reset() { value_.reset(); }
 
 bool Any::operator==(const Any& other) const {
   if (!value_ || !other.value_) return !value_ && !other.value_;
-  return *value_ == *other.value_;
+  if (*value_ == *other.value_) return true;
+  // Objects compare as sets of keys: the order read is no part of the value.
+  return nlohmann::json(*value_) == nlohmann::json(*other.value_);
 }
 
 }  // namespace tessocli::wire

@@ -36,6 +36,9 @@ class List : public std::vector<T> {
   bool present_ = false;
 };
 
+// A map also remembers the order in which a document listed its keys, so that
+// a document read and written back keeps it; entries added in code have no
+// place in that order. Iterating it directly gives the keys sorted.
 template <class T>
 class Map : public std::map<std::string, T> {
  public:
@@ -50,8 +53,20 @@ class Map : public std::map<std::string, T> {
   bool Present() const { return present_ || !this->empty(); }
   void SetPresent(bool present) {
     present_ = present;
-    if (!present) this->clear();
+    if (!present) clear();
   }
+  void clear() {
+    std::map<std::string, T>::clear();
+    read_order_.clear();
+  }
+  // Keys in the order read; some may since have been erased.
+  const std::vector<std::string>& ReadOrder() const { return read_order_; }
+  // A fresh value under key, replacing any; a new key goes last in the order read.
+  T& ReadSlot(const std::string& key) {
+    if (this->erase(key) == 0) read_order_.push_back(key);
+    return (*this)[key];
+  }
+  // The order read is no part of the value.
   bool operator==(const Map& other) const {
     return Present() == other.Present() && static_cast<const std::map<std::string, T>&>(*this) ==
                                                static_cast<const std::map<std::string, T>&>(other);
@@ -59,6 +74,7 @@ class Map : public std::map<std::string, T> {
 
  private:
   bool present_ = false;
+  std::vector<std::string> read_order_;
 };
 
 // Plain std::vector and std::map are always present.

@@ -237,7 +237,7 @@ class Reader {
     if (t.kind == Target::kExtra) return Keep(t, raw());
     void* p = Unwrap(t);
     if (t.type->kind == Kind::kAny) {
-      static_cast<Any*>(p)->Emplace() = nlohmann::json(raw());
+      static_cast<Any*>(p)->Emplace() = raw();
       return true;
     }
     if (!assign(p, *t.type)) Mismatch(describe(), *t.type);
@@ -328,8 +328,8 @@ class Reader {
 
   bool StartAny(void* p, Start start) {
     auto* any = static_cast<Any*>(p);
-    return StartCapture(std::make_unique<CaptureInto<nlohmann::json>>(
-                            [any](nlohmann::json&& value) { any->Emplace() = std::move(value); }),
+    return StartCapture(std::make_unique<CaptureInto<OrderedJson>>(
+                            [any](OrderedJson&& value) { any->Emplace() = std::move(value); }),
                         start);
   }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 #include <fmt/core.h>
@@ -40,7 +41,11 @@ std::string FormatFloat(F value) {
 
 class Writer {
  public:
-  Writer(bool indent, bool escape_html) : indent_(indent), escape_html_(escape_html) {}
+  // Keys of maps and untyped objects are written in ascending order, except
+  // in a body within a record that keeps what it does not model: such a
+  // document goes back to the server as it was read, so in the order read.
+  Writer(bool indent, bool escape_html, bool printed)
+      : indent_(indent), escape_html_(escape_html), printed_(printed) {}
 
   Status Value(const void* p, const Type& type) {
     if (p == nullptr) {
@@ -59,11 +64,11 @@ class Writer {
       case Kind::kList: return List(p, type);
       case Kind::kMap: return Map(p, type);
       case Kind::kAny: {
-        const nlohmann::json* any = static_cast<const Any*>(p)->Get();
+        const nlohmann::ordered_json* any = static_cast<const Any*>(p)->Get();
         if (any == nullptr) {
           out_ += "null";
         } else {
-          Json(*any);
+          Json(*any, !keep_order_);
         }
         return Ok();
       }
@@ -73,14 +78,18 @@ class Writer {
   }
 
   template <class J>
-  void Json(const J& value) {
+  void Json(const J& value, bool sorted) {
     switch (value.type()) {
       case nlohmann::json::value_t::object: {
+        std::vector<typename J::const_iterator> entries;
+        entries.reserve(value.size());
+        for (auto it = value.cbegin(); it != value.cend(); ++it) entries.push_back(it);
+        if (sorted) std::ranges::sort(entries, {}, [](const auto& it) -> const std::string& { return it.key(); });
         Open('{');
         bool first = true;
-        for (auto it = value.begin(); it != value.end(); ++it) {
+        for (const auto& it : entries) {
           Key(first, it.key());
-          Json(it.value());
+          Json(it.value(), sorted);
         }
         Close('}', first);
         return;
@@ -90,7 +99,7 @@ class Writer {
         bool first = true;
         for (const auto& element : value) {
           Element(first);
-          Json(element);
+          Json(element, sorted);
         }
         Close(']', first);
         return;
@@ -153,7 +162,8 @@ class Writer {
     }
     Open('{');
     MapVisit visit{this, type.elem};
-    type.map->each(p, &visit, [](void* context, const std::string& key, const void* value) {
+    auto each = keep_order_ ? type.map->each_in_read_order : type.map->each;
+    each(p, &visit, [](void* context, const std::string& key, const void* value) {
       auto& v = *static_cast<MapVisit*>(context);
       if (!v.status) return;
       v.writer->Key(v.first, key);
@@ -166,6 +176,14 @@ class Writer {
 
   Status Record(const void* p, const RecordInfo& record) {
     const Extras* extras = ExtrasOf(record, p);
+    const bool outer_order = keep_order_;
+    keep_order_ = keep_order_ || (extras != nullptr && !printed_);
+    Status status = Fields(p, record, extras);
+    keep_order_ = outer_order;
+    return status;
+  }
+
+  Status Fields(const void* p, const RecordInfo& record, const Extras* extras) {
     Open('{');
     bool first = true;
     for (const Plan::Path& path : record.GetPlan().keyed) {
@@ -183,7 +201,7 @@ class Writer {
     if (extras != nullptr) {
       for (const std::string& key : extras->UnknownKeys()) {
         Key(first, key);
-        Json(*extras->Unknown(key));
+        Json(*extras->Unknown(key), false);  // unknown keys keep their order everywhere
       }
     }
     Close('}', first);
@@ -223,6 +241,8 @@ class Writer {
 
   bool indent_;
   bool escape_html_;
+  bool printed_;
+  bool keep_order_ = false;
   int depth_ = 0;
   std::string out_;
 };
@@ -274,8 +294,8 @@ void Writer::String(std::string_view text) {
   out_ += '"';
 }
 
-Result<std::string> Encode(Ref value, bool indent, bool escape_html) {
-  Writer writer(indent, escape_html);
+Result<std::string> Encode(Ref value, bool indent, bool escape_html, bool printed) {
+  Writer writer(indent, escape_html, printed);
   if (auto status = writer.Value(value.ptr, *value.type); !status) return Fail(status.error());
   std::string out = writer.Take();
   out += '\n';
@@ -287,12 +307,12 @@ Result<std::string> Encode(Ref value, bool indent, bool escape_html) {
 std::string FormatFloat64(double value) { return FormatFloat(value); }
 std::string FormatFloat32(float value) { return FormatFloat(value); }
 
-Result<std::string> EncodeBody(Ref value) { return Encode(value, false, false); }
+Result<std::string> EncodeBody(Ref value) { return Encode(value, false, false, false); }
 
-Result<std::string> EncodeOutput(Ref value) { return Encode(value, true, true); }
+Result<std::string> EncodeOutput(Ref value) { return Encode(value, true, true, true); }
 
 Result<nlohmann::ordered_json> ToJSON(Ref value) {
-  auto text = Encode(value, false, false);
+  auto text = Encode(value, false, false, true);
   if (!text) return Fail(text.error());
   return nlohmann::ordered_json::parse(*text);
 }

@@ -3,10 +3,13 @@
 //
 // Writing: fields in declaration order under their keys; omit leaves out
 // empty values, send always writes (null when absent); a record held in place
-// is always written; maps with sorted keys; integers exact; floating-point
+// is always written; integers exact; floating-point
 // numbers in the shortest form that reads back to the same value (32-bit ones
 // in their own shortest form), without a fraction when whole; a number that is
-// not finite is an error.
+// not finite is an error. Keys of maps and untyped objects are sorted, except
+// in a request body within a record that keeps what it does not model (see
+// extras.h): there they keep the order read (keys added since follow, sorted),
+// so that a document read and written back keeps its order.
 //
 // Reading: a key matches a field exactly, else without regard to case; keys
 // without a field are ignored (kept by a record with wire::Extras); null makes
@@ -33,7 +36,8 @@ Result<std::string> EncodeBody(Ref value);
 // \u003c, \u003e and \u0026, "\n" at the end.
 Result<std::string> EncodeOutput(Ref value);
 
-// The value as a JSON tree whose objects keep the record's key order.
+// The value as a JSON tree whose objects keep the record's key order, with
+// maps and untyped objects sorted as in printed output.
 Result<nlohmann::ordered_json> ToJSON(Ref value);
 
 // Decodes the first JSON value of text into target.

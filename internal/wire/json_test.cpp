@@ -58,6 +58,22 @@ TEST(Extras, ADocumentReadAndWrittenBackLosesNothing) {
   EXPECT_EQ(Body(RefOf(fresh)), "{}\n");
 }
 
+TEST(Untyped, KeyOrderIsKeptOnlyWhereADocumentGoesBackAndIsNoPartOfTheValue) {
+  const char* zyx = R"({"z":1,"y":{"b":2,"a":3}})";
+  Numbers numbers;  // keeps nothing it does not model: written sorted
+  ASSERT_TRUE(Decode(std::string(R"({"free":)") + zyx + "}", numbers));
+  EXPECT_NE(Body(RefOf(numbers)).find(R"({"y":{"a":3,"b":2},"z":1})"), std::string::npos);
+  EXPECT_EQ(numbers.Free, Any::Parse(R"({"y":{"a":3,"b":2},"z":1})"));
+  EXPECT_NE(numbers.Free, Any::Parse(R"({"y":{"a":3,"b":3},"z":1})"));
+
+  Map<Any> read, made;
+  ASSERT_TRUE(Decode(zyx, read));
+  made["y"] = Any::Parse(R"({"a":3,"b":2})");
+  made["z"].Emplace() = 1;
+  EXPECT_EQ(read, made);
+  EXPECT_EQ(read.ReadOrder(), (std::vector<std::string>{"z", "y"}));
+}
+
 TEST(Decode, NullRules) {
   Document document;
   document.Version = 7;

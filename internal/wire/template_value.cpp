@@ -125,7 +125,7 @@ class JsonMapView final : public tt::Value {
   Keep keep_;
 };
 
-tt::ValuePtr JsonView(const nlohmann::json& value, const Keep& keep) {
+tt::ValuePtr JsonView(const nlohmann::ordered_json& value, const Keep& keep) {
   switch (value.type()) {
     case nlohmann::json::value_t::boolean: return tt::MakeBool(value.get<bool>());
     case nlohmann::json::value_t::number_integer: return tt::MakeInt(value.get<std::int64_t>());
@@ -141,7 +141,7 @@ tt::ValuePtr JsonView(const nlohmann::json& value, const Keep& keep) {
       for (const auto& element : value) elements.push_back(JsonView(element, keep));
       return tt::MakeList(std::move(elements));
     }
-    case nlohmann::json::value_t::object: return std::make_shared<JsonMapView<nlohmann::json>>(value, keep);
+    case nlohmann::json::value_t::object: return std::make_shared<JsonMapView<nlohmann::ordered_json>>(value, keep);
     default: return tt::MakeNil();
   }
 }
@@ -186,7 +186,7 @@ tt::ValuePtr View(const void* p, const Type& type, const Keep& keep, bool pointe
     case Kind::kList: return std::make_shared<ListView>(p, type, keep);
     case Kind::kMap: return std::make_shared<MapView>(p, type, keep);
     case Kind::kAny: {
-      const nlohmann::json* value = static_cast<const Any*>(p)->Get();
+      const nlohmann::ordered_json* value = static_cast<const Any*>(p)->Get();
       return value == nullptr ? tt::MakeNil() : JsonView(*value, keep);
     }
     case Kind::kRecord: return std::make_shared<RecordView>(p, type, keep, pointer);

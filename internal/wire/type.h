@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,6 +68,9 @@ struct MapOps {
   using Visit = void (*)(void* context, const std::string& key, const void* value);
   std::size_t (*size)(const void*);
   void (*each)(const void*, void* context, Visit visit);  // ascending key order
+  // The keys in the order a document listed them, then those added since in
+  // ascending order.
+  void (*each_in_read_order)(const void*, void* context, Visit visit);
   const void* (*find)(const void*, const std::string& key);
   void* (*slot)(void*, const std::string& key);  // a fresh value under key, replacing any
   void (*clear)(void*);
@@ -277,12 +281,36 @@ struct ListOpsOf {
   };
 };
 
+// Visits the entries of m under the keys of order that it still holds, each
+// once, then the others in ascending order.
+template <class M>
+void EachInReadOrder(const M& m, const std::vector<std::string>& order, void* context,
+                     MapOps::Visit visit) {
+  std::set<std::string_view> seen;
+  for (const std::string& key : order) {
+    auto it = m.find(key);
+    if (it != m.end() && seen.insert(key).second) visit(context, it->first, &it->second);
+  }
+  if (seen.size() == m.size()) return;
+  for (const auto& [key, value] : m) {
+    if (!seen.contains(key)) visit(context, key, &value);
+  }
+}
+
 template <class M>
 struct MapOpsOf {
   static constexpr MapOps kOps{
       [](const void* p) { return static_cast<const M*>(p)->size(); },
       [](const void* p, void* context, MapOps::Visit visit) {
         for (const auto& [key, value] : *static_cast<const M*>(p)) visit(context, key, &value);
+      },
+      [](const void* p, void* context, MapOps::Visit visit) {
+        const M& m = *static_cast<const M*>(p);
+        if constexpr (requires { m.ReadOrder(); }) {
+          EachInReadOrder(m, m.ReadOrder(), context, visit);
+        } else {
+          for (const auto& [key, value] : m) visit(context, key, &value);
+        }
       },
       [](const void* p, const std::string& key) -> const void* {
         const M& m = *static_cast<const M*>(p);
@@ -291,8 +319,12 @@ struct MapOpsOf {
       },
       [](void* p, const std::string& key) -> void* {
         M& m = *static_cast<M*>(p);
-        m.erase(key);
-        return &m[key];
+        if constexpr (requires { m.ReadSlot(key); }) {
+          return &m.ReadSlot(key);
+        } else {
+          m.erase(key);
+          return &m[key];
+        }
       },
       [](void* p) { static_cast<M*>(p)->clear(); },
       [](const void* p) { return ContainerPresent(*static_cast<const M*>(p)); },

@@ -83,6 +83,8 @@ class YamlReader {
       case Kind::kOptional: return Assign(node, type.optional->emplace(p), *type.elem);
       case Kind::kList: return List(node, p, type);
       case Kind::kMap: return Map(node, p, type);
+      // A description file's untyped objects are taken with their keys sorted;
+      // only a document read from the server must go back in its own order.
       case Kind::kAny: static_cast<Any*>(p)->Emplace() = ToJson<nlohmann::json>(node, false); return;
       case Kind::kRecord: return Record(node, p, type);
     }
