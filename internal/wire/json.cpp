@@ -1,10 +1,11 @@
 #include "internal/wire/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <algorithm>
 #include <limits>
+#include <set>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -153,7 +154,16 @@ class Writer {
     const Type* elem;
     bool first = true;
     Status status;
+    std::set<std::string, std::less<>> written;
+    bool skip_written = false;
   };
+
+  static void MapEntry(void* context, const std::string& key, const void* value) {
+    auto& v = *static_cast<MapVisit*>(context);
+    if (!v.status || (v.skip_written && v.written.contains(key))) return;
+    v.writer->Key(v.first, key);
+    v.status = v.writer->Value(value, *v.elem);
+  }
 
   Status Map(const void* p, const Type& type) {
     if (!type.map->present(p)) {
@@ -162,13 +172,16 @@ class Writer {
     }
     Open('{');
     MapVisit visit{this, type.elem};
-    auto each = keep_order_ ? type.map->each_in_read_order : type.map->each;
-    each(p, &visit, [](void* context, const std::string& key, const void* value) {
-      auto& v = *static_cast<MapVisit*>(context);
-      if (!v.status) return;
-      v.writer->Key(v.first, key);
-      v.status = v.writer->Value(value, *v.elem);
-    });
+    const std::vector<std::string>* order = keep_order_ ? type.map->read_order(p) : nullptr;
+    if (order != nullptr) {
+      // The keys read, each once, in their order; those added since follow.
+      for (const std::string& key : *order) {
+        const void* value = type.map->find(p, key);
+        if (value != nullptr && visit.written.insert(key).second) MapEntry(&visit, key, value);
+      }
+      visit.skip_written = true;
+    }
+    type.map->each(p, &visit, MapEntry);
     if (!visit.status) return visit.status;
     Close('}', visit.first);
     return Ok();

@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -68,9 +67,9 @@ struct MapOps {
   using Visit = void (*)(void* context, const std::string& key, const void* value);
   std::size_t (*size)(const void*);
   void (*each)(const void*, void* context, Visit visit);  // ascending key order
-  // The keys in the order a document listed them, then those added since in
-  // ascending order.
-  void (*each_in_read_order)(const void*, void* context, Visit visit);
+  // The keys in the order a document listed them (some may be gone since);
+  // nullptr when the map keeps no such order.
+  const std::vector<std::string>* (*read_order)(const void*);
   const void* (*find)(const void*, const std::string& key);
   void* (*slot)(void*, const std::string& key);  // a fresh value under key, replacing any
   void (*clear)(void*);
@@ -281,22 +280,6 @@ struct ListOpsOf {
   };
 };
 
-// Visits the entries of m under the keys of order that it still holds, each
-// once, then the others in ascending order.
-template <class M>
-void EachInReadOrder(const M& m, const std::vector<std::string>& order, void* context,
-                     MapOps::Visit visit) {
-  std::set<std::string_view> seen;
-  for (const std::string& key : order) {
-    auto it = m.find(key);
-    if (it != m.end() && seen.insert(key).second) visit(context, it->first, &it->second);
-  }
-  if (seen.size() == m.size()) return;
-  for (const auto& [key, value] : m) {
-    if (!seen.contains(key)) visit(context, key, &value);
-  }
-}
-
 template <class M>
 struct MapOpsOf {
   static constexpr MapOps kOps{
@@ -304,12 +287,12 @@ struct MapOpsOf {
       [](const void* p, void* context, MapOps::Visit visit) {
         for (const auto& [key, value] : *static_cast<const M*>(p)) visit(context, key, &value);
       },
-      [](const void* p, void* context, MapOps::Visit visit) {
+      [](const void* p) -> const std::vector<std::string>* {
         const M& m = *static_cast<const M*>(p);
         if constexpr (requires { m.ReadOrder(); }) {
-          EachInReadOrder(m, m.ReadOrder(), context, visit);
+          return &m.ReadOrder();
         } else {
-          for (const auto& [key, value] : m) visit(context, key, &value);
+          return nullptr;
         }
       },
       [](const void* p, const std::string& key) -> const void* {
