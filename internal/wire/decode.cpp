@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/core.h>
@@ -48,28 +49,62 @@ class Capture {
   int depth = 0;  // open containers of the captured value
 };
 
-template <class J>
-class CaptureInto final : public Capture {
+// Builds the value in the order read. The library's own builder looks every
+// key up among those before it, which makes an object of n keys cost n^2;
+// this one appends each key and indexes the keys of each open object, so a
+// repeated key still keeps its first place and takes the last value.
+class CaptureOrdered final : public Capture {
  public:
-  explicit CaptureInto(std::function<void(J&&)> done) : builder_(value_, false), done_(std::move(done)) {}
-  void Null() override { builder_.null(); }
-  void Boolean(bool value) override { builder_.boolean(value); }
-  void Integer(std::int64_t value) override { builder_.number_integer(value); }
-  void Unsigned(std::uint64_t value) override { builder_.number_unsigned(value); }
-  void Float(double value, const std::string& text) override { builder_.number_float(value, text); }
-  void String(std::string& value) override { builder_.string(value); }
-  void StartObject() override { builder_.start_object(std::size_t(-1)); }
-  void Key(std::string& key) override { builder_.key(key); }
-  void EndObject() override { builder_.end_object(); }
-  void StartArray() override { builder_.start_array(std::size_t(-1)); }
-  void EndArray() override { builder_.end_array(); }
+  explicit CaptureOrdered(std::function<void(OrderedJson&&)> done) : done_(std::move(done)) {}
+  void Null() override { *Slot() = nullptr; }
+  void Boolean(bool value) override { *Slot() = value; }
+  void Integer(std::int64_t value) override { *Slot() = value; }
+  void Unsigned(std::uint64_t value) override { *Slot() = value; }
+  void Float(double value, const std::string&) override { *Slot() = value; }
+  void String(std::string& value) override { *Slot() = std::move(value); }
+  void StartObject() override { Begin(OrderedJson::object()); }
+  void Key(std::string& key) override;
+  void EndObject() override { open_.pop_back(); }
+  void StartArray() override { Begin(OrderedJson::array()); }
+  void EndArray() override { open_.pop_back(); }
   void Finish() override { done_(std::move(value_)); }
 
  private:
-  J value_;
-  nlohmann::detail::json_sax_dom_parser<J> builder_;
-  std::function<void(J&&)> done_;
+  // A container being filled. Pointers into its parent stay valid: the
+  // parent grows only after this one is closed.
+  struct Filling {
+    OrderedJson* container;
+    std::unordered_map<std::string, std::size_t> positions;  // objects: key -> entry
+  };
+
+  OrderedJson* Slot() {
+    if (open_.empty()) return &value_;
+    OrderedJson& container = *open_.back().container;
+    if (!container.is_array()) return entry_;
+    container.push_back(nullptr);
+    return &container.back();
+  }
+
+  void Begin(OrderedJson empty) {
+    OrderedJson* slot = Slot();
+    *slot = std::move(empty);
+    open_.push_back({slot, {}});
+  }
+
+  OrderedJson value_;
+  std::vector<Filling> open_;
+  OrderedJson* entry_ = nullptr;  // the value of the object key just read
+  std::function<void(OrderedJson&&)> done_;
 };
+
+void CaptureOrdered::Key(std::string& key) {
+  Filling& object = open_.back();
+  // The entries as the plain list they are, so that appending looks nothing up.
+  OrderedJson::object_t::Container& entries = object.container->get_ref<OrderedJson::object_t&>();
+  auto [at, added] = object.positions.try_emplace(key, entries.size());
+  if (added) entries.emplace_back(key, nullptr);
+  entry_ = &entries[at->second].second;
+}
 
 class Reader {
  public:
@@ -328,13 +363,13 @@ class Reader {
 
   bool StartAny(void* p, Start start) {
     auto* any = static_cast<Any*>(p);
-    return StartCapture(std::make_unique<CaptureInto<OrderedJson>>(
+    return StartCapture(std::make_unique<CaptureOrdered>(
                             [any](OrderedJson&& value) { any->Emplace() = std::move(value); }),
                         start);
   }
 
   bool StartKeep(Target t, Start start) {
-    return StartCapture(std::make_unique<CaptureInto<OrderedJson>>(
+    return StartCapture(std::make_unique<CaptureOrdered>(
                             [t](OrderedJson&& value) { t.extras->SetUnknown(t.key, value); }),
                         start);
   }

@@ -72,6 +72,11 @@ TEST(Untyped, KeyOrderIsKeptOnlyWhereADocumentGoesBackAndIsNoPartOfTheValue) {
   made["z"].Emplace() = 1;
   EXPECT_EQ(read, made);
   EXPECT_EQ(read.ReadOrder(), (std::vector<std::string>{"z", "y"}));
+
+  // A key given twice keeps its first place and takes the last value.
+  Document document;
+  ASSERT_TRUE(Decode(R"({"zeta":{"b":1,"a":[{"y":1,"x":2,"y":3}],"b":4}})", document));
+  EXPECT_EQ(Body(RefOf(document)), R"({"zeta":{"b":4,"a":[{"y":3,"x":2}]}})" "\n");
 }
 
 TEST(Decode, NullRules) {
