@@ -6,6 +6,17 @@
 
 namespace tessocli::clitest {
 
+namespace {
+
+std::string ExpandBaseURL(std::string text, const std::string& base) {
+  for (auto at = text.find(kBaseURL); at != std::string::npos; at = text.find(kBaseURL, at + base.size())) {
+    text.replace(at, std::string_view(kBaseURL).size(), base);
+  }
+  return text;
+}
+
+}  // namespace
+
 void RunCase(const Case& c, const std::string& project_id, const std::vector<CaseFile>& files,
              const std::string& extra_profile_lines) {
   SCOPED_TRACE(c.name);
@@ -15,8 +26,8 @@ void RunCase(const Case& c, const std::string& project_id, const std::vector<Cas
   for (const CaseFile& file : files) sandbox.WriteFile(file.name, file.content);
   CliResult result = sandbox.Run(c.args, c.input);
   EXPECT_EQ(result.exit_status, c.status);
-  EXPECT_EQ(result.out, c.out);
-  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(result.out, ExpandBaseURL(c.out, fake.BaseURL()));
+  EXPECT_EQ(result.err, ExpandBaseURL(c.err, fake.BaseURL()));
   auto requests = fake.Requests();
   ASSERT_EQ(requests.size(), c.sent.size());
   // Every request went out once without credentials and once answering the challenge.
