@@ -5,12 +5,12 @@
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
-
 namespace {
 
-std::string ExpandBaseURL(std::string text, const std::string& base) {
-  for (auto at = text.find(kBaseURL); at != std::string::npos; at = text.find(kBaseURL, at + base.size())) {
-    text.replace(at, std::string_view(kBaseURL).size(), base);
+std::string ExpandBaseURL(std::string text, const std::string& base_url) {
+  const std::string mark = kBaseURLMark;
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + base_url.size())) {
+    text.replace(at, mark.size(), base_url);
   }
   return text;
 }
@@ -27,7 +27,7 @@ void RunCase(const Case& c, const std::string& project_id, const std::vector<Cas
   CliResult result = sandbox.Run(c.args, c.input);
   EXPECT_EQ(result.exit_status, c.status);
   EXPECT_EQ(result.out, ExpandBaseURL(c.out, fake.BaseURL()));
-  EXPECT_EQ(result.err, ExpandBaseURL(c.err, fake.BaseURL()));
+  EXPECT_EQ(result.err, c.err);
   auto requests = fake.Requests();
   ASSERT_EQ(requests.size(), c.sent.size());
   // Every request went out once without credentials and once answering the challenge.

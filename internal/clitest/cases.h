@@ -22,17 +22,16 @@ struct Sent {
   std::string body;
 };
 
-// Placeholder in Case::out and Case::err for the fake's address, which the
-// profile names as corvane_url: "please check {base_url}v2/...", or an API
-// error's "Error: GET {base_url}api/...".
-inline constexpr const char* kBaseURL = "{base_url}";
+// In Case::out, stands for the fake's base URL ("http://127.0.0.1:PORT/"),
+// which the sandbox profile also names as the management server's address.
+inline constexpr const char* kBaseURLMark = "{baseURL}";
 
 struct Case {
   std::string name;
   std::vector<std::string> args;
   std::vector<Route> routes;
   std::vector<Sent> sent;  // exactly these requests, in order
-  std::string out;  // kBaseURL in out and err stands for the fake's address ("http://127.0.0.1:PORT/")
+  std::string out;
   int status = 0;
   std::string err;
   std::string input;

@@ -20,8 +20,12 @@ const std::string kGroup = std::string("/api/public/v1.0/groups/") + kProject;
 const std::string kConfigPath = kGroup + "/automationConfig";
 const std::string kStatusPath = kGroup + "/automationStatus";
 
-std::vector<std::string> Corvane(std::vector<std::string> args) { return Under("corvane", Under("automation", std::move(args))); }
-std::vector<std::string> Ambrel(std::vector<std::string> args) { return Under("ambrel", Under("automation", std::move(args))); }
+std::vector<std::string> Corvane(std::vector<std::string> args) {
+  return Under("corvane", Under("automation", std::move(args)));
+}
+std::vector<std::string> Ambrel(std::vector<std::string> args) {
+  return Under("ambrel", Under("automation", std::move(args)));
+}
 
 // A small document with a key the program does not model at two levels.
 const std::string kSmallConfig =
@@ -102,7 +106,7 @@ TEST(AutomationProgram, UpdateSendsTheFileWholeThenPointsAtTheDeployment) {
       {"doc.txt", kSmallConfig},  {"doc", kSmallConfig},           {"bad.yaml", "version: many\n"}};
   // The profile's corvane_url, used unchanged, and the project.
   const std::string applied =
-      std::string("Changes are being applied, please check ") + kBaseURL + "v2/" + kProject +
+      std::string("Changes are being applied, please check ") + kBaseURLMark + "v2/" + kProject +
       "#deployment/topology for status\n";
   const std::vector<Case> cases = {
       {"json file", Corvane({"update", "--file", "doc.json"}), {put}, sent, applied},
@@ -115,29 +119,55 @@ TEST(AutomationProgram, UpdateSendsTheFileWholeThenPointsAtTheDeployment) {
       {"undecodable file", Corvane({"update", "-f", "bad.yaml"}), {put}, {}, "", 1,
        "Error: yaml: line 1: cannot decode scalar many into field AutomationConfig.version of type int64\n"},
       {"no file flag", Corvane({"update"}), {put}, {}, "", 1, "Error: required flag(s) \"file\" not set\n"},
-      {"refused update prints no message", Corvane({"update", "-f", "doc.json"}),
-       {{"PUT", kConfigPath,
-         {409, R"({"detail":"Another session changed the configuration.","error":409,"errorCode":"CONFLICT","reason":"Conflict"})"}}},
-       sent, "", 1,
-       std::string("Error: PUT ") + kBaseURL + kConfigPath.substr(1) +
-           ": 409 (request \"CONFLICT\") Another session changed the configuration.\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject, files);
 }
 
-TEST(AutomationProgram, ReadFailuresEndWithTheirMessage) {
+TEST(AutomationProgram, ArgumentRuleAndProjectCheckStopBeforeAnyRequest) {
   const std::vector<Case> cases = {
       {"describe takes no argument", Corvane({"describe", "x"}), {}, {}, "", 1,
        "Error: \"tessocli corvane automation describe\" accepts no arguments\n\n"
        "Usage:  tessocli corvane automation describe [flags]\n"},
       {"malformed project", Ambrel({"status", "--projectId", "abc"}), {}, {}, "", 1,
        "Error: the provided value 'abc' is not a valid Id\n"},
-      {"api error", Corvane({"describe"}),
-       {{"GET", kConfigPath, {404, R"({"detail":"No group.","error":404,"errorCode":"GROUP_NOT_FOUND","reason":"Not Found"})"}}},
-       {{"GET", kConfigPath, ""}}, "", 1,
-       std::string("Error: GET ") + kBaseURL + kConfigPath.substr(1) + ": 404 (request \"GROUP_NOT_FOUND\") No group.\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject);
+}
+
+// An API error ends the command with the client's message, which names the
+// fake's address; a refused update prints no message.
+TEST(AutomationProgram, ApiErrorsEndTheCommandWithTheirMessage) {
+  struct ApiCase {
+    std::vector<std::string> args;
+    std::string method;
+    std::string path;
+    int status;
+    std::string answer;
+    std::string message;
+  };
+  const std::vector<ApiCase> cases = {
+      {Corvane({"update", "-f", "doc.json"}), "PUT", kConfigPath, 409,
+       R"({"detail":"Another session changed the configuration.","error":409,"errorCode":"CONFLICT","reason":"Conflict"})",
+       ": 409 (request \"CONFLICT\") Another session changed the configuration.\n"},
+      {Ambrel({"describe"}), "GET", kConfigPath, 404,
+       R"({"detail":"No group.","error":404,"errorCode":"GROUP_NOT_FOUND","reason":"Not Found"})",
+       ": 404 (request \"GROUP_NOT_FOUND\") No group.\n"},
+      {Corvane({"status"}), "GET", kStatusPath, 404,
+       R"({"detail":"No group.","error":404,"errorCode":"GROUP_NOT_FOUND","reason":"Not Found"})",
+       ": 404 (request \"GROUP_NOT_FOUND\") No group.\n"},
+  };
+  for (const ApiCase& c : cases) {
+    SCOPED_TRACE(c.args[2]);
+    FakeService fake;
+    fake.On(c.method, c.path, {c.status, c.answer});
+    CliSandbox sandbox(fake.BaseURL(), kProject);
+    sandbox.WriteFile("doc.json", kSmallConfig);
+    CliResult result = sandbox.Run(c.args);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "Error: " + c.method + " " + fake.BaseURL() + c.path.substr(1) + c.message);
+    EXPECT_EQ(fake.Requests().size(), 1u);
+  }
 }
 
 std::string ReadFixture() {
