@@ -1,10 +1,9 @@
-#include <fmt/core.h>
-
 #include <iostream>
 
 #include "corvmgr/automation_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/automation/automation.h"
+#include "internal/cli/deployment_status.h"
 #include "internal/config/profile.h"
 #include "internal/file/load.h"
 #include "internal/store/automation.h"
@@ -18,15 +17,13 @@ struct UpdateOpts : cli::GlobalOpts {
   // the server first, so what the file leaves out is sent as absent, and keys
   // the document does not model ride along in its records' extras.
   Status Run(store::AutomationUpdater& store) {
-    corvmgr::AutomationConfig config;
-    if (auto loaded = file::Load(filename, config); !loaded) return loaded;
+    corvmgr::AutomationConfig document;
+    if (auto loaded = file::Load(filename, document); !loaded) return loaded;
     const std::string project = ConfigProjectID();
-    if (auto updated = store.UpdateAutomationConfig(project, config); !updated) return updated;
+    if (auto updated = store.UpdateAutomationConfig(project, document); !updated) return updated;
     // The process's standard output, as every command that changes the
     // deployment tells where to follow it; the URL is the profile's, unchanged.
-    std::cout << fmt::format("Changes are being applied, please check {}v2/{}#deployment/topology for status\n",
-                             config::CorvaneURL(), project);
-    std::cout.flush();
+    std::cout << cli::DeploymentStatus(config::CorvaneURL(), project) << std::flush;
     return Ok();
   }
 };
