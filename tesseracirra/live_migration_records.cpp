@@ -8,7 +8,6 @@ TESSOCLI_WIRE_DEFINE(Source);
 TESSOCLI_WIRE_DEFINE(Destination);
 TESSOCLI_WIRE_DEFINE(LiveMigration);
 TESSOCLI_WIRE_DEFINE(Validation);
-TESSOCLI_WIRE_DEFINE(LinkToken);
 TESSOCLI_WIRE_DEFINE(TokenCreateRequest);
 
 }  // namespace tessocli::tesseracirra

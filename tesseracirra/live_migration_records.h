@@ -6,6 +6,7 @@
 #include <string>
 
 #include "internal/wire/record.h"
+#include "tesseracirra/link_token_records.h"  // LinkToken: the answer of CreateLinkToken
 
 namespace tessocli::tesseracirra {
 
@@ -40,11 +41,6 @@ TESSOCLI_WIRE_RECORD(Validation,
     (std::string, Status)
     (std::string, SourceGroupID, Key("sourceGroupId"))
     (std::string, ErrorMessage));
-
-// The link token of an organisation: answer of CreateLinkToken; also what the
-// management server's live-migration link takes.
-TESSOCLI_WIRE_RECORD(LinkToken,
-    (std::string, LinkToken));
 
 // Body of CreateLinkToken: the token's access list, written as null when absent.
 TESSOCLI_WIRE_RECORD(TokenCreateRequest,
