@@ -71,7 +71,11 @@ Result<tesseracirra::SearchIndex> IndexOpts::newSearchIndex() const {
 
 void AddIndexFlags(cmdline::Command& cmd, IndexOpts& opts, bool update) {
   auto& flags = cmd.Flags();
-  if (update) flags.StringVar(&opts.indexName, "indexName", "", "Name of the index.");
+  std::vector<std::string> older = {"db", "collection", "analyzer", "searchAnalyzer", "dynamic", "field"};
+  if (update) {
+    flags.StringVar(&opts.indexName, "indexName", "", "Name of the index.");
+    older.insert(older.begin(), "indexName");
+  }
   flags.StringVar(&opts.dbName, "db", "", "Database name.");
   flags.StringVar(&opts.collection, "collection", "", "Collection name.");
   flags.StringVar(&opts.analyzer, "analyzer", kDefaultAnalyzer, "Analyzer to use when creating the index");
@@ -79,9 +83,7 @@ void AddIndexFlags(cmdline::Command& cmd, IndexOpts& opts, bool update) {
   flags.BoolVar(&opts.dynamic, "dynamic", false, "Indicates whether the index uses dynamic or static mappings.");
   flags.StringSliceVar(&opts.fields, "field", {}, "Static field specifications.");
   flags.StringVar(&opts.filename, "file", "f", "", "Filename to use, file with a json index configuration.");
-  for (const char* old : {"indexName", "db", "collection", "analyzer", "searchAnalyzer", "dynamic", "field"}) {
-    if (update || std::string_view(old) != "indexName") (void)flags.MarkDeprecated(old, "please use --file instead");
-  }
+  for (const std::string& flag : older) (void)flags.MarkDeprecated(flag, "please use --file instead");
   (void)cmd.MarkFlagFilename("file");
 }
 
