@@ -13,6 +13,7 @@
 
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
+#include "internal/store/hosts.h"
 #include "internal/store/logs.h"
 #include "internal/store/processes.h"
 #include "internal/store/service_facts.h"
@@ -26,7 +27,10 @@ class Store;
 class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
-    public AutomationPatcher {
+    public AutomationPatcher,
+    public AmbrelClustersLister,
+    public AmbrelClustersDescriber,
+    public AmbrelClustersDeleter {
  public:
   ~Operations() override = default;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -29,7 +30,7 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 // ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
 // with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
-    ManagerGroup{"clusters", nullptr, kBoth},
+    ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
