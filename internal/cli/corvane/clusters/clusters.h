@@ -17,6 +17,7 @@ std::unique_ptr<cmdline::Command> UpdateBuilder();
 std::unique_ptr<cmdline::Command> DeleteBuilder();
 std::unique_ptr<cmdline::Command> ApplyBuilder();
 std::unique_ptr<cmdline::Command> IndexesBuilder();
+std::unique_ptr<cmdline::Command> IndexesCreateBuilder();
 std::unique_ptr<cmdline::Command> UnmanageBuilder();
 std::unique_ptr<cmdline::Command> RestartBuilder();
 std::unique_ptr<cmdline::Command> StartupBuilder();
