@@ -159,5 +159,100 @@ TEST(ManagerClusters, DescriptionFilesMergeIntoTheDocument) {
   for (const auto& c : cases) RunCase(c, kProject, files);
 }
 
+// The standard document with every rs1 process carrying `key` (a JSON member)
+// or disabled.
+std::string DocumentWith(const std::string& disabled, const std::string& key = "") {
+  std::string processes = R"("processes":[)";
+  for (int i = 0; i < 3; ++i) {
+    std::string p = Process(i, disabled);
+    if (!key.empty()) p.insert(p.find(R"(,"manualMode")"), "," + key);
+    processes += (i ? "," : "") + p;
+  }
+  return kHead + processes + "]" + kReplicaSets + kTail;
+}
+
+TEST(ManagerClusters, OperationsEditTheDocumentOnceConfirmed) {
+  const Route disabled_config{"GET", kConfigPath, {200, DocumentWith("true")}};
+  const std::string shut_down = DocumentWith("true") + "\n";
+  const std::string index =
+      R"({"dbName":"db1","collectionName":"c1","rsName":"rs1","key":[["a","1"],["b","-1"]],"options":{"sparse":true}})";
+  const std::string indexed = kDocument;
+  std::string with_index = kDocument;
+  with_index.replace(with_index.find(R"("indexConfigs":null)"), 19, R"("indexConfigs":[)" + index + "]");
+  const std::vector<Case> cases = {
+      {"shutdown every process", Corvane({"clusters", "shutdown", "rs1", "--force"}), {kGetConfig, kPutConfig},
+       {kReadConfig, {"PUT", kConfigPath, shut_down}}, kChanged},
+      {"shutdown under ambrel", Under("ambrel", {"clusters", "shutdown", "rs1", "--force"}), {kGetConfig, kPutConfig},
+       {kReadConfig, {"PUT", kConfigPath, shut_down}}, kChanged},
+      {"startup of the listed process only", Corvane({"clusters", "startup", "rs1", "--force", "--processName", "h1:27017"}),
+       {disabled_config, kPutConfig},
+       {kReadConfig, {"PUT", kConfigPath, kHead + R"("processes":[)" + Process(0, "true") + "," + Process(1) + "," +
+                                               Process(2, "true") + "]" + kReplicaSets + kTail + "\n"}},
+       kChanged},
+      {"compaction at the given time", Under("ambrel", {"clusters", "rfs", "rs1", "--force", "--timestamp", "2026-01-02T03:04:05Z"}),
+       {kGetConfig, kPutConfig},
+       {kReadConfig, {"PUT", kConfigPath, DocumentWith("false", R"("lastCompact":"2026-01-02T03:04:05Z")") + "\n"}},
+       kChanged},
+      {"unmanage forgets the cluster and its processes", Corvane({"clusters", "unmanage", "rs1", "--force"}),
+       {kGetConfig, kPutConfig},
+       {kReadConfig, {"PUT", kConfigPath, kHead + R"("processes":[],"replicaSets":[])" + kTail + "\n"}}, kChanged},
+      {"a rolling index", Corvane({"clusters", "indexes", "create", "--db", "db1", "--collectionName", "c1", "--rsName",
+                                   "rs1", "--key", "a:1", "--key", "b:-1", "--sparse", "--strength", "2"}),
+       {kGetConfig, kPutConfig}, {kReadConfig, {"PUT", kConfigPath, with_index + "\n"}}, kChanged},
+  };
+  for (const auto& c : cases) RunCase(c, kProject);
+}
+
+TEST(ManagerClusters, OperationsThatFailOrAreDeclinedWriteNothing) {
+  const std::vector<Case> cases = {
+      {"declined restart", Corvane({"clusters", "restart", "rs1", "--processName", "h1:27017"}), {}, {},
+       "? Are you sure you want to restart: rs1 (h1:27017) (y/N) \n", 0, "", "n\n"},
+      {"declined delete", Corvane({"clusters", "delete", "rs1"}), {}, {},
+       "? Are you sure you want to delete: rs1 (y/N) \n", 0, "", "n\n"},
+      {"a process the cluster lacks", Corvane({"clusters", "restart", "rs1", "--force", "--processName", "h9:27017"}),
+       {kGetConfig}, {kReadConfig}, "", 1, "Error: process not found in rs1: [h9:27017]\n"},
+      {"shutdown of a cluster the document lacks", Corvane({"clusters", "shutdown", "rs9", "--force"}), {kGetConfig},
+       {kReadConfig}, "", 1, "Error: cluster 'rs9' doesn't exist\n"},
+      {"unmanage of a cluster the document lacks", Corvane({"clusters", "unmanage", "rs9", "--force"}), {kGetConfig},
+       {kReadConfig}, "", 1, "Error: cluster 'rs9' doesn't exist\n"},
+      {"an index key of three parts", Corvane({"clusters", "indexes", "create", "--db", "d", "--collectionName", "c",
+                                              "--rsName", "rs1", "--key", "a:1:x"}),
+       {kGetConfig}, {kReadConfig}, "", 1, "Error: unexpected key format: a:1:x\n"},
+      {"delete of a cluster no process carries", Corvane({"clusters", "delete", "rs9", "--force"}), {kGetConfig},
+       {kReadConfig}, "", 1, "Error: cluster 'rs9' doesn't exist\n"},
+  };
+  for (const auto& c : cases) RunCase(c, kProject);
+}
+
+TEST(ManagerClusters, DeleteShutsDownWaitsRemovesWaitsAndStopsMonitoringEachHostOnce) {
+  // A fourth member of rs1 shares h2:27017 with rs1_2.
+  std::string shared = Process(2);
+  shared.replace(shared.find(R"("rs1_2")"), 7, R"("rs1_3")");
+  std::string members = kReplicaSets;
+  members.insert(members.find(R"(],"settings")"), "," + Member(3, "rs1_3"));
+  const std::string document = kHead + R"("processes":[)" + Process(0) + "," + Process(1) + "," + Process(2) + "," +
+                               shared + "]" + members + kTail;
+  std::string shut = document;
+  const std::string running = R"("disabled":false,"featureCompatibilityVersion")";
+  for (auto at = shut.find(running); at != std::string::npos; at = shut.find(running, at)) {
+    shut.replace(at, 16, R"("disabled":true)");
+  }
+  const std::string removed = kHead + R"("processes":[],"replicaSets":[])" + kTail + "\n";
+  const std::string status = R"({"goalVersion":7,"processes":[{"hostname":"h0","name":"rs1_0","lastGoalVersionAchieved":7,"plan":[]}]})";
+  std::vector<Route> routes = {{"GET", kConfigPath, {200, document}}, kPutConfig,
+                               {"GET", kStatusPath, {200, status}}};
+  std::vector<Sent> sent = {kReadConfig};
+  for (int i = 0; i < 3; ++i) {
+    const std::string host = kGroup + "/hosts/byName/h" + std::to_string(i) + ":27017";
+    routes.push_back({"GET", host, {200, R"({"id":"host)" + std::to_string(i) + R"(","hostname":"h","port":27017})"}});
+    routes.push_back({"DELETE", kGroup + "/hosts/host" + std::to_string(i), {202, ""}});
+    sent.push_back({"GET", host, ""});
+  }
+  sent.insert(sent.end(), {kReadConfig, {"PUT", kConfigPath, shut + "\n"}, {"GET", kStatusPath, ""}, kReadConfig,
+                           {"PUT", kConfigPath, removed}, {"GET", kStatusPath, ""}});
+  for (int i = 0; i < 3; ++i) sent.push_back({"DELETE", kGroup + "/hosts/host" + std::to_string(i), ""});
+  RunCase({"delete", Corvane({"clusters", "rm", "rs1", "--force"}), routes, sent, "Cluster deleted\n"}, kProject);
+}
+
 }  // namespace
 }  // namespace tessocli::clitest
