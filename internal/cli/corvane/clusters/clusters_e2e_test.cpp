@@ -3,7 +3,12 @@
 // document they read, exactly what they write back, and what they print.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+
 #include "internal/clitest/cases.h"
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
 namespace {
@@ -222,6 +227,24 @@ TEST(ManagerClusters, OperationsThatFailOrAreDeclinedWriteNothing) {
        {kReadConfig}, "", 1, "Error: cluster 'rs9' doesn't exist\n"},
   };
   for (const auto& c : cases) RunCase(c, kProject);
+}
+
+TEST(ManagerClusters, RestartGivesEveryProcessOfTheClusterOneRestartTime) {
+  FakeService fake;
+  fake.On("GET", kConfigPath, {200, kDocument});
+  fake.On("PUT", kConfigPath, {200, "{}"});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  auto result = sandbox.Run(Corvane({"clusters", "restart", "rs1", "--force"}));
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  auto requests = fake.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  const std::regex stamp(R"re("lastRestart":"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d))")re");
+  std::set<std::string> stamps;
+  for (std::sregex_iterator it(requests[1].body.begin(), requests[1].body.end(), stamp), end; it != end; ++it) {
+    stamps.insert((*it)[1]);
+  }
+  ASSERT_EQ(stamps.size(), 1u);
+  EXPECT_EQ(requests[1].body, DocumentWith("false", R"("lastRestart":")" + *stamps.begin() + R"(")") + "\n");
 }
 
 TEST(ManagerClusters, DeleteShutsDownWaitsRemovesWaitsAndStopsMonitoringEachHostOnce) {
