@@ -119,6 +119,8 @@ std::vector<Row> ManagerRows() {
        "GET", "/api/public/v1.0/groups/" + p + "/hosts/byName/h1:27017", ""},
       {"stop monitoring", [](Store& s) { return static_cast<MonitoringStopper&>(s).StopMonitoring(kProject, "host1"); },
        "DELETE", "/api/public/v1.0/groups/" + p + "/hosts/host1", ""},
+      {"agent upgrade posts no body", [](Store& s) { return Drop(static_cast<AgentUpgrader&>(s).UpgradeAgent(kProject)); },
+       "POST", "/api/public/v1.0/groups/" + p + "/automationConfig/updateAgentVersions", ""},
   };
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
@@ -34,7 +35,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
-    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
