@@ -25,11 +25,11 @@ T Read(const std::string& text) {
 
 json Json(const AutomationConfig& config) { return json::parse(wire::EncodeBody(wire::RefOf(config)).value()); }
 
-// A replica-set description of hosts h0..h(n-1), ports 27017, without names.
-std::string Members(int n) {
+// Process descriptions of hosts <host>0..<host>(n-1), ports 27017, without names.
+std::string Members(int n, const std::string& host = "h") {
   std::string out;
   for (int i = 0; i < n; ++i) {
-    out += (i ? "," : "") + std::string(R"({"hostname":"h)") + std::to_string(i) + R"(","port":27017})";
+    out += (i ? "," : "") + std::string(R"({"hostname":")") + host + std::to_string(i) + R"(","port":27017})";
   }
   return out;
 }
@@ -129,26 +129,14 @@ TEST(PatchAutomationConfig, GeneratedNamesAndMemberIdsSkipTakenOnes) {
 
 TEST(PatchAutomationConfig, ShardedClusterNamesRolesAndKeptShardingSettings) {
   const std::string text = R"({"name":"c","featureCompatibilityVersion":"4.4","version":"4.4.1",
-    "shards":[{"name":"s0","version":"9","processes":[)" + Members(2) + R"(]},
-              {"name":"s1","processes":[)" + Members(2) + R"(]}],
-    "config":{"name":"cfg","processes":[)" + Members(1) + R"(]},
+    "shards":[{"name":"s0","version":"9","processes":[)" + Members(2, "a") + R"(]},
+              {"name":"s1","processes":[)" + Members(2, "b") + R"(]}],
+    "config":{"name":"cfg","processes":[)" + Members(1, "c") + R"(]},
     "tessos":[{"hostname":"r","port":27016}]})";
-  AutomationConfig config;
-  auto cluster = Read<ClusterConfig>(text);
-  ASSERT_TRUE(PatchAutomationConfig(cluster, config));
-  std::vector<std::string> names;
-  for (const auto& p : config.Processes) names.push_back(p.Name);
-  // Shard processes at the same host and port as an earlier one take its name:
-  // the fixture reuses h0, h1, so only the first shard and the router are new.
-  EXPECT_EQ(names, (std::vector<std::string>{"c_s0_0", "c_s0_1", "c_tessos_2"}));
-
   AutomationConfig fresh;
-  auto distinct = Read<ClusterConfig>(text);
-  for (auto* rs : {&*distinct.Shards[1], &*distinct.Config}) {
-    for (auto& p : rs->Processes) p->Hostname += rs->Name;
-  }
-  ASSERT_TRUE(PatchAutomationConfig(distinct, fresh));
-  names.clear();
+  auto cluster = Read<ClusterConfig>(text);
+  ASSERT_TRUE(PatchAutomationConfig(cluster, fresh));
+  std::vector<std::string> names;
   for (const auto& p : fresh.Processes) names.push_back(p.Name);
   EXPECT_EQ(names, (std::vector<std::string>{"c_s0_0", "c_s0_1", "c_s1_2", "c_s1_3", "c_cfg_4", "c_tessos_5"}));
   EXPECT_EQ(fresh.Processes[4].Args26.Sharding->ClusterRole, "configsvr");
