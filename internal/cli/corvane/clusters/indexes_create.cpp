@@ -102,9 +102,9 @@ std::unique_ptr<cmdline::Command> IndexesCreateBuilder() {
        .args = require::MaximumNArgs(1)},
       [](cmdline::Command&, const cmdline::ArgList&) { return Ok(); },
       [opts](store::AutomationPatcher& store) -> Status {
-        return PatchAutomationConfig(store, opts->ConfigProjectID(), [&](corvmgr::AutomationConfig& config) {
+        return PatchAutomationConfig(store, opts->ConfigProjectID(), [&](corvmgr::AutomationConfig& config) -> Status {
           auto index = opts->NewIndex();
-          if (!index) return Status(Fail(index.error()));
+          if (!index) return Fail(index.error());
           return atmcfg::AddIndexConfig(&config, std::move(*index));
         });
       });
