@@ -16,6 +16,10 @@
 #include "internal/store/logs.h"
 #include "internal/store/processes.h"
 #include "internal/store/service_facts.h"
+#include "internal/store/agents.h"
+#include "internal/store/log_jobs.h"
+#include "internal/store/maintenance_windows.h"
+#include "internal/store/feature_policies.h"
 
 namespace tessocli::store {
 

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_corvane_diagnosearchive DEPS tessocli_cli)

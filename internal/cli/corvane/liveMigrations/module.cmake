@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_corvane_livemigrations DEPS tessocli_cli)

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_corvane_logs DEPS tessocli_cli tessocli_require)
