@@ -15,6 +15,7 @@ std::unique_ptr<cmdline::Command> Builder() {
 
   auto cmd = cli::NewGroup("agents", "Manage Tessera Agents.");
   cmd->AddCommand(ListBuilder());
+  cmd->AddCommand(UpgradeBuilder());
   cmd->AddCommand(std::move(apiKeys));
   cmd->AddCommand(std::move(versions));
   return cmd;

@@ -11,6 +11,7 @@ namespace tessocli::corvane::agents {
 std::unique_ptr<cmdline::Command> Builder();
 
 std::unique_ptr<cmdline::Command> ListBuilder();
+std::unique_ptr<cmdline::Command> UpgradeBuilder();
 std::unique_ptr<cmdline::Command> APIKeysListBuilder();
 std::unique_ptr<cmdline::Command> APIKeysCreateBuilder();
 std::unique_ptr<cmdline::Command> APIKeysDeleteBuilder();

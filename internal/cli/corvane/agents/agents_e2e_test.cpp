@@ -24,6 +24,8 @@ const std::string kVersions =
     R"({"count":1,"entries":[{"hostname":"h1","address":"10.0.0.1","version":"12.0.1","isVersionDeprecated":true,)"
     R"("lastConf":1700000000000}],"isAnyAgentVersionOld":false,"minimumVersion":"11.0.0"})";
 
+const std::string kUpgraded = R"({"automationAgentVersion":"13.1.0","lenswayVersion":"2.0.0"})";
+
 TEST(ManagerAgents, CommandsSendTheirRequestAndPrintTheirText) {
   const Route monitoring{"GET", kGroup + "/agents/MONITORING", {200, kMonitoringAgents}};
   const Route keys{"GET", kGroup + "/agentapikeys", {200, kKeys}};
@@ -59,6 +61,14 @@ TEST(ManagerAgents, CommandsSendTheirRequestAndPrintTheirText) {
       {"api key delete with force", Corvane({"agents", "apiKeys", "rm", "k1", "--force"}),
        {{"DELETE", kGroup + "/agentapikeys/k1", {204, ""}}}, {{"DELETE", kGroup + "/agentapikeys/k1", ""}},
        "API Key 'k1' deleted\n"},
+      {"upgrade prints its text once the server accepted", Corvane({"agents", "upgrade"}),
+       {{"POST", kGroup + "/automationConfig/updateAgentVersions", {200, kUpgraded}}},
+       {{"POST", kGroup + "/automationConfig/updateAgentVersions", ""}},
+       "Updating agent versions to the latest available.\n"},
+      {"upgrade as json prints the versions answered", Corvane({"agents", "upgrade", "-o", "json"}),
+       {{"POST", kGroup + "/automationConfig/updateAgentVersions", {200, kUpgraded}}},
+       {{"POST", kGroup + "/automationConfig/updateAgentVersions", ""}},
+       "{\n  \"automationAgentVersion\": \"13.1.0\",\n  \"lenswayVersion\": \"2.0.0\"\n}\n"},
       {"versions list", Corvane({"agents", "versions", "list"}),
        {{"GET", kGroup + "/agents/versions", {200, kVersions}}}, {{"GET", kGroup + "/agents/versions", ""}},
        "HOSTNAME   ADDRESS    VERSION   DEPRECATED\n"
@@ -81,6 +91,9 @@ TEST(ManagerAgents, RefusalsSendNothing) {
       {"list needs one type", Corvane({"agents", "list"}), {}, {}, "", 1,
        "Error: \"tessocli corvane agents list\" requires 1 argument, received 0\n\n"
        "Usage:  tessocli corvane agents list <AUTOMATION|MONITORING|BACKUP> [flags]\n"},
+      {"upgrade takes no argument", Corvane({"agents", "upgrade", "now"}), {}, {}, "", 1,
+       "Error: \"tessocli corvane agents upgrade\" accepts no arguments\n\n"
+       "Usage:  tessocli corvane agents upgrade [flags]\n"},
       {"create needs --desc", Corvane({"agents", "apiKeys", "create"}), {}, {}, "", 1,
        "Error: required flag(s) \"desc\" not set\n"},
       {"malformed project", Corvane({"agents", "versions", "list", "--projectId", "p1"}), {}, {}, "", 1,
