@@ -80,10 +80,12 @@ TEST(ManagerAgents, CommandsSendTheirRequestAndPrintTheirText) {
   for (const Case& c : cases) RunCase(c, kProject);
 }
 
+// A configuration whose top-level service, which wins over the root's, is the cloud's.
+const CaseFile kCloudConfig{"config/tessocli.toml",
+                            "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n"
+                            "  private_api_key = \"privkey\"\n  project_id = \"5e2211c17a3e5a48f5497de3\"\n"};
+
 TEST(ManagerAgents, RefusalsSendNothing) {
-  const std::string cloud_config =
-      "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n  private_api_key = \"privkey\"\n"
-      "  project_id = \"5e2211c17a3e5a48f5497de3\"\n";
   const std::vector<Case> cases = {
       {"a type outside the list, lower case included", Corvane({"agents", "list", "monitoring"}), {}, {}, "", 1,
        "Error: invalid argument \"monitoring\" for \"tessocli corvane agents list\"\n\n"
@@ -104,7 +106,7 @@ TEST(ManagerAgents, RefusalsSendNothing) {
   for (const Case& c : cases) RunCase(c, kProject);
   RunCase({"a service without agents", Corvane({"agents", "apiKeys", "list"}), {}, {}, "", 1,
            "Error: unsupported service: cloud\n"},
-          kProject, {{"config/tessocli.toml", cloud_config}});
+          kProject, {kCloudConfig});
 }
 
 }  // namespace

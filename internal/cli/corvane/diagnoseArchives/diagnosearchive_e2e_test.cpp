@@ -61,6 +61,16 @@ TEST(ManagerDiagnoseArchives, AFailedDownloadLeavesNoFile) {
   EXPECT_EQ(malformed.exit_status, 1);
   EXPECT_EQ(malformed.err, "Error: the provided value 'x' is not a valid Id\n");
   EXPECT_EQ(fake.Requests().size(), 1u);
+
+  // A service without archives refuses after the file was opened: the file goes again.
+  sandbox.WriteFile("config/tessocli.toml",
+                    "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n  private_api_key = \"privkey\"\n"
+                    "  project_id = \"5e2211c17a3e5a48f5497de3\"\n");
+  CliResult refused = sandbox.Run({"corvane", "diagnoseArchives", "download"});
+  EXPECT_EQ(refused.exit_status, 1);
+  EXPECT_EQ(refused.err, "Error: unsupported service: cloud\n");
+  EXPECT_FALSE(std::filesystem::exists(sandbox.Dir() / "diagnose-archive.tar.gz"));
+  EXPECT_EQ(fake.Requests().size(), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ std::vector<std::string> Policies(std::vector<std::string> args) {
   return Under("corvane", Under("featurePolicies", std::move(args)));
 }
 
+// A configuration whose top-level service, which wins over the root's, is the cloud's.
+const CaseFile kCloudConfig{"config/tessocli.toml",
+                            "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n"
+                            "  private_api_key = \"privkey\"\n  project_id = \"5e2211c17a3e5a48f5497de3\"\n"
+                            "  org_id = \"5e2211c17a3e5a48f5497de4\"\n"};
+
 TEST(ManagerFeaturePolicies, CommandsSendTheirRequestAndPrintTheirText) {
   const std::string managed =
       R"({"created":"2026-01-01","externalManagementSystem":{"name":"ops","systemId":"s1","version":"1.2"},)"
@@ -47,6 +53,9 @@ TEST(ManagerFeaturePolicies, CommandsSendTheirRequestAndPrintTheirText) {
        "Usage:  tessocli corvane featurePolicies list [flags]\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject);
+  RunCase({"a service without feature policies", Policies({"update", "--name", "ops"}), {}, {}, "", 1,
+           "Error: unsupported service: cloud\n"},
+          kProject, {kCloudConfig});
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ std::vector<std::string> Link(std::vector<std::string> args) {
   return Under("corvane", Under("liveMigrations", Under("link", std::move(args))));
 }
 
+// A configuration whose top-level service, which wins over the root's, is the cloud's.
+const CaseFile kCloudConfig{"config/tessocli.toml",
+                            "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n"
+                            "  private_api_key = \"privkey\"\n  project_id = \"5e2211c17a3e5a48f5497de3\"\n"
+                            "  org_id = \"5e2211c17a3e5a48f5497de4\"\n"};
+
 TEST(ManagerLiveMigrationLink, CommandsSendTheirRequestAndPrintTheirText) {
   const Route created{"POST", kLink, {200, R"({"status":"SYNCED"})"}};
   const std::vector<Case> cases = {
@@ -50,6 +56,8 @@ TEST(ManagerLiveMigrationLink, CommandsSendTheirRequestAndPrintTheirText) {
   RunCase({"no organisation at all", Link({"describe"}), {}, {}, "", 1,
            "Error: required flag(s) \"orgId\" not set\n"},
           kProject);
+  RunCase({"a service without the link", Link({"describe"}), {}, {}, "", 1, "Error: unsupported service: cloud\n"},
+          kProject, {kCloudConfig});
 }
 
 }  // namespace

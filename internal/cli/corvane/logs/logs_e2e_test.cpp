@@ -19,6 +19,12 @@ std::vector<std::string> Jobs(std::vector<std::string> args) {
   return Under("corvane", Under("logs", Under("jobs", std::move(args))));
 }
 
+// A configuration whose top-level service, which wins over the root's, is the cloud's.
+const CaseFile kCloudConfig{"config/tessocli.toml",
+                            "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n"
+                            "  private_api_key = \"privkey\"\n  project_id = \"5e2211c17a3e5a48f5497de3\"\n"
+                            "  org_id = \"5e2211c17a3e5a48f5497de4\"\n"};
+
 TEST(ManagerLogJobs, CommandsSendTheirRequestAndPrintTheirText) {
   const std::string two_jobs =
       R"({"links":[],"results":[)"
@@ -62,6 +68,8 @@ TEST(ManagerLogJobs, CommandsSendTheirRequestAndPrintTheirText) {
        "Error: required flag(s) \"out\" not set\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject);
+  RunCase({"a service without log collection", Jobs({"list"}), {}, {}, "", 1, "Error: unsupported service: cloud\n"},
+          kProject, {kCloudConfig});
 }
 
 TEST(ManagerLogJobs, DownloadWritesTheArchiveAsServedAndNothingOnFailure) {

@@ -14,6 +14,12 @@ std::vector<std::string> Windows(std::vector<std::string> args) {
   return Under("corvane", Under("maintenanceWindows", std::move(args)));
 }
 
+// A configuration whose top-level service, which wins over the root's, is the cloud's.
+const CaseFile kCloudConfig{"config/tessocli.toml",
+                            "service = \"cloud\"\n[default]\n  public_api_key = \"pubkey\"\n"
+                            "  private_api_key = \"privkey\"\n  project_id = \"5e2211c17a3e5a48f5497de3\"\n"
+                            "  org_id = \"5e2211c17a3e5a48f5497de4\"\n"};
+
 TEST(ManagerMaintenanceWindows, CommandsSendTheirRequestAndPrintTheirText) {
   const std::string window = std::string(R"({"id":"w1","groupId":")") + kProject +
                              R"(","startDate":"2026-01-01T00:00:00Z","endDate":"2026-01-02T00:00:00Z",)"
@@ -71,6 +77,9 @@ TEST(ManagerMaintenanceWindows, CommandsSendTheirRequestAndPrintTheirText) {
        "Usage:  tessocli corvane maintenanceWindows describe <ID> [flags]\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject);
+  RunCase({"a service without these windows", Windows({"describe", "w1"}), {}, {}, "", 1,
+           "Error: unsupported service: cloud\n"},
+          kProject, {kCloudConfig});
 }
 
 }  // namespace
