@@ -70,6 +70,10 @@ TEST(ManagerProjectOperations, RoutesByServiceAndTakesTheWindowFromItsRecord) {
     EXPECT_FALSE(cloud->Agents(p, "BACKUP")) << service;
     EXPECT_FALSE(cloud->DownloadLogJob(p, "j1", sink)) << service;
   }
+  // The link is the cloud's and the managers' alike, but not the government edition's.
+  auto gov_refused = fake.StoreFor("cloudgov")->DeleteLinkToken("5e2211c17a3e5a48f5497de4");
+  ASSERT_FALSE(gov_refused);
+  EXPECT_EQ(gov_refused.error().Message(), "unsupported service: cloudgov");
   EXPECT_EQ(fake.targets().size(), 3u);
 }
 

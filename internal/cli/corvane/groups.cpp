@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "internal/cli/corvane/agents/agents.h"
+#include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
 #include "internal/cli/corvane/featurePolicies/featurepolicies.h"
 #include "internal/cli/corvane/liveMigrations/livemigrations.h"
@@ -39,7 +40,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
-    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},

@@ -1,6 +1,6 @@
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/liveMigrations/livemigrations.h"
-#include "internal/store/feature_policies.h"
+#include "internal/store/live_migrations.h"
 
 namespace tessocli::corvane::livemigrations {
 
