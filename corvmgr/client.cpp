@@ -1,6 +1,8 @@
 #include "corvmgr/client.h"
 
 #include "corvmgr/automation_service.h"
+#include "corvmgr/backup_admin_service.h"
+#include "corvmgr/backup_service.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/organizations_service.h"
 #include "tesseracirra/service_version.h"

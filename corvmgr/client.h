@@ -22,7 +22,19 @@ namespace tessocli::corvmgr {
   X(Organizations, OrganizationsService) \
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
-  X(Projects, ProjectsService)
+  X(Projects, ProjectsService)           \
+  X(BackupConfigs, BackupConfigsService)                       \
+  X(SnapshotSchedule, SnapshotScheduleService)                 \
+  X(ProjectJobConfig, ProjectJobConfigService)                 \
+  X(Checkpoints, CheckpointsService)                           \
+  X(ContinuousSnapshots, ContinuousSnapshotsService)           \
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)       \
+  X(BlockstoreConfig, BlockstoreConfigService)                 \
+  X(FileSystemStoreConfig, FileSystemStoreConfigService)       \
+  X(S3BlockstoreConfig, S3BlockstoreConfigService)             \
+  X(OplogStoreConfig, OplogStoreConfigService)                 \
+  X(SyncStoreConfig, SyncStoreConfigService)                   \
+  X(DaemonConfig, DaemonConfigService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/admin/admin.h"
+#include "internal/cli/corvane/backups/backups.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -31,7 +33,7 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", nullptr, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
-    ManagerGroup{"backups", nullptr, kBoth},
+    ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
     ManagerGroup{"automation", nullptr, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
@@ -47,7 +49,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"maintenanceWindows", nullptr, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
     ManagerGroup{"versionManifest", nullptr, kCorvaneOnly},
-    ManagerGroup{"admin", nullptr, kCorvaneOnly},
+    ManagerGroup{"admin", admin::Builder, kCorvaneOnly},
     ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
     ManagerGroup{"featurePolicies", nullptr, kBoth},
     ManagerGroup{"serverUsage", nullptr, kCorvaneOnly},

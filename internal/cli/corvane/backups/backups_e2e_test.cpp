@@ -1,0 +1,221 @@
+// The backups group of the management-server trees runs as the built program
+// against a fake server that demands digest authentication: the requests each
+// command sends, what it prints, and what it refuses before sending anything.
+#include <gtest/gtest.h>
+
+#include "internal/clitest/cases.h"
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
+
+namespace tessocli::clitest {
+namespace {
+
+constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+constexpr const char* kCluster = "6f3322d28b4f6b59a6508ef4";
+const std::string kGroups = std::string("/api/public/v1.0/groups/") + kProject;
+const std::string kClusterPath = kGroups + "/clusters/" + kCluster;
+
+void RunCase(const Case& c) { clitest::RunCase(c, kProject); }
+
+std::vector<std::string> Backups(std::vector<std::string> args) {
+  args.insert(args.begin(), {"corvane", "backups"});
+  return args;
+}
+
+const std::string kConfigs =
+    R"({"links":[],"results":[{"groupId":"5e2211c17a3e5a48f5497de3","clusterId":"c1","statusName":"STARTED",)"
+    R"("storageEngineName":"WIRED_TIGER"},{"groupId":"5e2211c17a3e5a48f5497de3","clusterId":"c2",)"
+    R"("statusName":"INACTIVE"}],"totalCount":2})";
+const std::string kSchedule =
+    R"({"clusterId":"c1","groupId":"5e2211c17a3e5a48f5497de3","monthlySnapshotRetentionMonths":13,)"
+    R"("pointInTimeWindowHours":24,"snapshotIntervalHours":6})";
+const std::string kJobs =
+    R"({"results":[{"id":"j1","statusName":"FINISHED","timestamp":{"date":"2026-03-01T10:00:00Z","increment":1}},)"
+    R"({"id":"j2","statusName":"IN_PROGRESS","timestamp":{"date":"2026-03-02T10:00:00Z","increment":4}}],"totalCount":2})";
+
+TEST(CorvaneBackups, CommandsSendTheirRequestAndPrintTheirTable) {
+  const std::string configs_table =
+      "PROJECT ID                 CLUSTER ID   STATUS     STORAGE ENGINE\n"
+      "5e2211c17a3e5a48f5497de3   c1           STARTED    WIRED_TIGER\n"
+      "5e2211c17a3e5a48f5497de3   c2           INACTIVE   \n";
+  const std::vector<Case> cases = {
+      {"config list with paging", Backups({"config", "list", "--page", "2", "--limit", "5"}),
+       {{"GET", kGroups + "/backupConfigs", {200, kConfigs}}},
+       {{"GET", kGroups + "/backupConfigs?itemsPerPage=5&pageNum=2", ""}}, configs_table},
+      {"config list leaves paging to the server", Backups({"config", "ls", "--page", "0", "--limit", "0"}),
+       {{"GET", kGroups + "/backupConfigs", {200, R"({"links":[],"results":[],"totalCount":0})"}}},
+       {{"GET", kGroups + "/backupConfigs", ""}}, "PROJECT ID   CLUSTER ID   STATUS   STORAGE ENGINE\n"},
+      {"config describe passes any cluster text", Backups({"config", "get", "not-an-id"}),
+       {{"GET", kGroups + "/backupConfigs/not-an-id",
+         {200, R"({"groupId":"5e2211c17a3e5a48f5497de3","clusterId":"not-an-id","statusName":"STARTED"})"}}},
+       {{"GET", kGroups + "/backupConfigs/not-an-id", ""}},
+       "PROJECT ID                 CLUSTER ID   STATUS    STORAGE ENGINE\n"
+       "5e2211c17a3e5a48f5497de3   not-an-id    STARTED   \n"},
+      {"config update switches only on", Backups({"config", "update", "c1", "--ssl"}),
+       {{"PATCH", kGroups + "/backupConfigs/c1", {200, "{}"}}},
+       {{"PATCH", kGroups + "/backupConfigs/c1",
+         std::string(R"({"groupId":")") + kProject + R"(","clusterId":"c1","sslEnabled":true})" "\n"}},
+       "Backup Configuration updated.\n"},
+      {"config update with a switch off sends neither key", Backups({"config", "update", "c1", "--ssl=false"}),
+       {{"PATCH", kGroups + "/backupConfigs/c1", {200, "{}"}}},
+       {{"PATCH", kGroups + "/backupConfigs/c1", std::string(R"({"groupId":")") + kProject + R"(","clusterId":"c1"})" "\n"}},
+       "Backup Configuration updated.\n"},
+      {"config update with every flag", Backups({"config", "update", "c1", "--status", "STARTED", "--storageEngine", "WT",
+                                                 "--authMechanism", "SCRAM", "--username", "u", "--password", "p<w>",
+                                                 "--syncSource", "h:1", "--encryption", "--provisioned",
+                                                 "--excludedNamespace", "a.b,a.c", "--excludedNamespace", "d",
+                                                 "--includedNamespace", "e"}),
+       {{"PATCH", kGroups + "/backupConfigs/c1", {200, "{}"}}},
+       {{"PATCH", kGroups + "/backupConfigs/c1",
+         std::string(R"({"groupId":")") + kProject +
+             R"(","clusterId":"c1","statusName":"STARTED","storageEngineName":"WT","authMechanismName":"SCRAM",)"
+             R"("password":"p<w>","syncSource":"h:1","username":"u","excludedNamespaces":["a.b","a.c","d"],)"
+             R"("includedNamespaces":["e"],"provisioned":true,"encryptionEnabled":true})" "\n"}},
+       "Backup Configuration updated.\n"},
+      {"snapshots list", Backups({"snapshots", "list", kCluster}),
+       {{"GET", kClusterPath + "/snapshots",
+         {200, R"({"results":[{"id":"s1","complete":true,"created":{"date":"2026-03-01T10:00:00Z","increment":1}},)"
+               R"({"id":"s2","complete":false,"created":{"date":"2026-03-02T10:00:00Z","increment":2}}],"totalCount":2})"}}},
+       {{"GET", kClusterPath + "/snapshots", ""}},
+       "ID    CREATED                COMPLETE\n"
+       "s1    2026-03-01T10:00:00Z   true\n"
+       "s2    2026-03-02T10:00:00Z   false\n"},
+      {"schedule describe ignores extra arguments", Backups({"snapshots", "schedule", "get", "extra", "--clusterId", "c1"}),
+       {{"GET", kGroups + "/backupConfigs/c1/snapshotSchedule", {200, kSchedule}}},
+       {{"GET", kGroups + "/backupConfigs/c1/snapshotSchedule", ""}},
+       "PROJECT ID                 CLUSTER ID   MONTHLY SNAPSHOT RETENTION MONTHS   POINT IN TIME WINDOW HOURS\n"
+       "5e2211c17a3e5a48f5497de3   c1           13                                  24\n"},
+      {"schedule update writes the hour, minute and window as 0",
+       Backups({"snapshots", "schedule", "update", "--clusterId", "c1"}),
+       {{"PATCH", kGroups + "/backupConfigs/c1/snapshotSchedule", {200, kSchedule}}},
+       {{"PATCH", kGroups + "/backupConfigs/c1/snapshotSchedule",
+         std::string(R"({"clusterId":"c1","groupId":")") + kProject +
+             R"(","pointInTimeWindowHours":0,"referenceHourOfDay":0,"referenceMinuteOfHour":0})" "\n"}},
+       "Snapshot schedule updated.\n"},
+      {"schedule update leaves out zero retentions and negative hours",
+       Backups({"snapshots", "schedule", "update", "--clusterId", "c1", "--referenceHourOfDay", "-1",
+                "--dailySnapshotRetentionDays", "0", "--snapshotIntervalHours", "6", "--referenceTimeZoneOffset",
+                "+0100", "--monthlySnapshotRetentionMonths", "12"}),
+       {{"PATCH", kGroups + "/backupConfigs/c1/snapshotSchedule", {200, kSchedule}}},
+       {{"PATCH", kGroups + "/backupConfigs/c1/snapshotSchedule",
+         std::string(R"({"clusterId":"c1","groupId":")") + kProject +
+             R"(","referenceTimeZoneOffset":"+0100","monthlySnapshotRetentionMonths":12,"pointInTimeWindowHours":0,)"
+             R"("referenceMinuteOfHour":0,"snapshotIntervalHours":6})" "\n"}},
+       "Snapshot schedule updated.\n"},
+      {"checkpoints list", Backups({"checkpoints", "ls", kCluster, "--limit", "3"}),
+       {{"GET", kClusterPath + "/checkpoints",
+         {200, R"({"results":[{"id":"cp1","timestamp":"2026-03-01T10:00:00Z","restorable":true,)"
+               R"("parts":[{"replicaSetName":"rs0","typeName":"REPLICA_SET","shardName":"sh0","tokenDiscovered":true}]}]})"}}},
+       {{"GET", kClusterPath + "/checkpoints?itemsPerPage=3", ""}},
+       "ID    TIMESTAMP\ncp1   2026-03-01T10:00:00Z\n"},
+      {"restores list", Backups({"restores", "list", kCluster}), {{"GET", kClusterPath + "/restoreJobs", {200, kJobs}}},
+       {{"GET", kClusterPath + "/restoreJobs", ""}},
+       "ID    TIMESTAMP              STATUS\n"
+       "j1    2026-03-01T10:00:00Z   FINISHED\n"
+       "j2    2026-03-02T10:00:00Z   IN_PROGRESS\n"},
+  };
+  for (const Case& c : cases) RunCase(c);
+}
+
+TEST(CorvaneBackups, OutputFormatsApplyToListsAndDescribes) {
+  const std::vector<Case> cases = {
+      {"config list as json", Backups({"config", "list", "-o", "json"}),
+       {{"GET", kGroups + "/backupConfigs",
+         {200, R"({"results":[{"clusterId":"c1","sslEnabled":false,"excludedNamespaces":["a<b"]}],"totalCount":1})"}}},
+       {{"GET", kGroups + "/backupConfigs", ""}},
+       "{\n  \"links\": null,\n  \"results\": [\n    {\n      \"clusterId\": \"c1\",\n      \"excludedNamespaces\": [\n"
+       "        \"a\\u003cb\"\n      ],\n      \"sslEnabled\": false\n    }\n  ],\n  \"totalCount\": 1\n}\n"},
+      {"config describe by template", Backups({"config", "describe", "c1", "-o", "go-template={{.ClusterID}} {{.SSLEnabled}}"}),
+       {{"GET", kGroups + "/backupConfigs/c1", {200, R"({"clusterId":"c1","sslEnabled":true})"}}},
+       {{"GET", kGroups + "/backupConfigs/c1", ""}}, "c1 true"},
+      {"schedule by json path", Backups({"snapshots", "schedule", "describe", "--clusterId", "c1", "-o",
+                                         "json-path=$.snapshotIntervalHours"}),
+       {{"GET", kGroups + "/backupConfigs/c1/snapshotSchedule", {200, kSchedule}}},
+       {{"GET", kGroups + "/backupConfigs/c1/snapshotSchedule", ""}}, "6\n"},
+      {"snapshot parts by template", Backups({"snapshots", "list", kCluster, "-o",
+                                              "go-template={{range .Results}}{{range .Parts}}{{.ReplicaSetName}}/{{.TessodVersion}} {{end}}{{end}}"}),
+       {{"GET", kClusterPath + "/snapshots",
+         {200, R"({"results":[{"id":"s1","parts":[{"replicaSetName":"rs0","tessodVersion":"6.0.1","clusterId":"x"}]}]})"}}},
+       {{"GET", kClusterPath + "/snapshots", ""}}, "rs0/6.0.1 "},
+      {"checkpoints by json path", Backups({"checkpoints", "list", kCluster, "-o", "json-path=$.results[*].parts[0].shardName"}),
+       {{"GET", kClusterPath + "/checkpoints",
+         {200, R"({"results":[{"id":"cp1","parts":[{"replicaSetName":"rs0","shardName":"sh0"}]}]})"}}},
+       {{"GET", kClusterPath + "/checkpoints", ""}}, "[sh0]\n"},
+      {"restores by template", Backups({"restores", "list", kCluster, "-o",
+                                        "go-template={{range .Results}}{{.ID}}@{{.Timestamp.Increment}} {{end}}"}),
+       {{"GET", kClusterPath + "/restoreJobs", {200, kJobs}}}, {{"GET", kClusterPath + "/restoreJobs", ""}},
+       "j1@1 j2@4 "},
+  };
+  for (const Case& c : cases) RunCase(c);
+}
+
+TEST(CorvaneBackups, RestoresStartSendsOnlyTheChosenMethodsValues) {
+  const std::string created = R"({"results":[{"id":"j1"},{"id":"j2"}],"totalCount":2})";
+  const Route start{"POST", kClusterPath + "/restoreJobs", {200, created}};
+  const std::vector<Case> cases = {
+      {"download", Backups({"restores", "start", "HTTP", "--clusterId", kCluster, "--snapshotId", "s1", "--expires",
+                            "2026-04-01", "--maxDownloads", "3", "--expirationHours", "2", "--targetClusterId", "tc"}),
+       {start},
+       {{"POST", kClusterPath + "/restoreJobs",
+         R"({"delivery":{"expires":"2026-04-01","expirationHours":2,"maxDownloads":3,"methodName":"HTTP"},"snapshotId":"s1"})"
+         "\n"}},
+       "Created restore job(s): 'j1' 'j2'.\n"},
+      {"download ignores a negative increment", Backups({"restores", "start", "HTTP", "--clusterId", kCluster,
+                                                          "--oplogInc", "-1"}),
+       {start}, {{"POST", kClusterPath + "/restoreJobs", R"({"delivery":{"methodName":"HTTP"}})" "\n"}},
+       "Created restore job(s): 'j1' 'j2'.\n"},
+      {"automated restore to a checkpoint; half an oplog point is not sent",
+       Backups({"restores", "start", "AUTOMATED_RESTORE", "--clusterId", kCluster, "--targetProjectId", "tp",
+                "--targetClusterId", "tc", "--checkpointId", "cp1", "--oplogTs", "1700000000"}),
+       {start},
+       {{"POST", kClusterPath + "/restoreJobs",
+         R"({"checkPointId":"cp1","delivery":{"methodName":"AUTOMATED_RESTORE","targetClusterId":"tc","targetGroupId":"tp"}})"
+         "\n"}},
+       "Created restore job(s): 'j1' 'j2'.\n"},
+      {"automated restore to an oplog point and a point in time",
+       Backups({"restores", "start", "AUTOMATED_RESTORE", "--clusterId", kCluster, "--targetProjectId", "tp",
+                "--targetClusterId", "tc", "--oplogTs", "1700000000", "--oplogInc", "7", "--pointInTimeUTCMillis",
+                "1700000000123", "-o", "json-path=$.totalCount"}),
+       {start},
+       {{"POST", kClusterPath + "/restoreJobs",
+         R"({"delivery":{"methodName":"AUTOMATED_RESTORE","targetClusterId":"tc","targetGroupId":"tp"},)"
+         R"("oplogTs":"1700000000","oplogInc":7,"pointInTimeUTCMillis":1700000000123})" "\n"}},
+       "2\n"},
+  };
+  for (const Case& c : cases) RunCase(c);
+}
+
+TEST(CorvaneBackups, RefusalsSendNothing) {
+  const std::vector<Case> cases = {
+      {"a download with an oplog timestamp", Backups({"restores", "start", "HTTP", "--clusterId", kCluster, "--oplogTs", "5"}),
+       {}, {}, "", 1, "Error: 'oplogTs' can only be used with AUTOMATED_RESTORE\n"},
+      {"the first refused flag is named", Backups({"restores", "start", "HTTP", "--clusterId", kCluster,
+                                                    "--pointInTimeUTCMillis", "5", "--checkpointId", "cp"}),
+       {}, {}, "", 1, "Error: 'checkpointId' can only be used with AUTOMATED_RESTORE\n"},
+      {"an automated restore with a download limit",
+       Backups({"restores", "start", "AUTOMATED_RESTORE", "--clusterId", kCluster, "--maxDownloads", "3",
+                "--targetProjectId", "tp", "--targetClusterId", "tc"}),
+       {}, {}, "", 1, "Error: 'maxDownloads' can only be used with HTTP\n"},
+      {"the method check comes before the target check",
+       Backups({"restores", "start", "AUTOMATED_RESTORE", "--clusterId", kCluster, "--expires", "x"}), {}, {}, "", 1,
+       "Error: 'expires' can only be used with HTTP\n"},
+      {"an automated restore needs its target", Backups({"restores", "start", "AUTOMATED_RESTORE", "--clusterId", kCluster}),
+       {}, {}, "", 1, "Error: required flag(s) \"targetClusterId\", \"targetProjectId\" not set\n"},
+      {"the method is compared exactly", Backups({"restores", "start", "http", "--clusterId", kCluster}), {}, {}, "", 1,
+       "Error: invalid argument \"http\" for \"tessocli corvane backups restores start\"\n\n"
+       "Did you mean this?\n\tHTTP\n\n"},
+      {"a snapshot list needs a cluster identifier", Backups({"snapshots", "list", "c1"}), {}, {}, "", 1,
+       "Error: the provided value 'c1' is not a valid Id\n"},
+      {"a restore list needs a cluster identifier", Backups({"restores", "list", "c1"}), {}, {}, "", 1,
+       "Error: the provided value 'c1' is not a valid Id\n"},
+      {"the checkpoint cluster is checked before the project",
+       Backups({"checkpoints", "list", "c1", "--projectId", "bad"}), {}, {}, "", 1,
+       "Error: the provided value 'c1' is not a valid Id\n"},
+      {"a schedule needs its cluster", Backups({"snapshots", "schedule", "describe"}), {}, {}, "", 1,
+       "Error: required flag(s) \"clusterId\" not set\n"},
+  };
+  for (const Case& c : cases) RunCase(c);
+}
+
+}  // namespace
+}  // namespace tessocli::clitest
