@@ -4,6 +4,7 @@
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"
 #include "corvmgr/clusters_service.h"
+#include "corvmgr/hosts_service.h"
 #include "corvmgr/organizations_service.h"
 #include "tesseracirra/service_version.h"
 

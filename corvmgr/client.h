@@ -23,6 +23,7 @@ namespace tessocli::corvmgr {
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
   X(Projects, ProjectsService)           \
+  X(Deployments, DeploymentsService)     \
   X(BackupConfigs, BackupConfigsService)                       \
   X(SnapshotSchedule, SnapshotScheduleService)                 \
   X(ProjectJobConfig, ProjectJobConfigService)                 \

@@ -48,10 +48,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(SnapshotsBuilder());
   cmd->AddCommand(RestoresBuilder());
   cmd->AddCommand(CheckpointsBuilder());
-#if __has_include("atmcfg/atmcfg.h")
   cmd->AddCommand(EnableBuilder());
   cmd->AddCommand(DisableBuilder());
-#endif
   cmd->AddCommand(ConfigBuilder());
   return cmd;
 }

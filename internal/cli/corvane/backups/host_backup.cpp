@@ -1,7 +1,5 @@
 // enable and disable: backup on or off for one host, through the project's
 // automation configuration document.
-// Built once the automation-configuration edits are merged.
-#if __has_include("atmcfg/atmcfg.h")
 #include <iostream>
 
 #include "atmcfg/atmcfg.h"
@@ -60,4 +58,3 @@ std::unique_ptr<cmdline::Command> DisableBuilder() {
 }
 
 }  // namespace tessocli::corvane::backups
-#endif
