@@ -3,6 +3,8 @@
 // command sends, what it prints, and what it refuses before sending anything.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "internal/clitest/cases.h"
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
@@ -215,6 +217,53 @@ TEST(CorvaneBackups, RefusalsSendNothing) {
        "Error: required flag(s) \"clusterId\" not set\n"},
   };
   for (const Case& c : cases) RunCase(c);
+}
+
+// The document is written back whole with the host's entry added or removed,
+// and the deployment page is named; a refused edit writes nothing.
+TEST(CorvaneBackups, EnableAndDisableEditTheAutomationDocument) {
+  const std::string document =
+      R"({"version":3,"backupVersions":[{"name":"7.8.1.1109-1","hostname":"h0"}],"kept":{"a":1}})";
+  struct HostCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string backupVersions;  // as written; empty: nothing written
+    std::string err;
+  };
+  const std::vector<HostCase> cases = {
+      {"enable adds the host", Backups({"enable", "h1"}),
+       R"([{"name":"7.8.1.1109-1","hostname":"h0"},{"name":"7.8.1.1109-1","hostname":"h1"}])", ""},
+      {"enable twice is refused", Backups({"enable", "h0"}), "", "Error: backup already enabled for 'h0'\n"},
+      {"disable removes the host", Backups({"disable", "h0"}), "[]", ""},
+      {"disable of a host without backup is refused", {"ambrel", "backups", "disable", "h9"}, "",
+       "Error: no backup for 'h9'\n"},
+  };
+  for (const HostCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeService fake;
+    fake.On("GET", kGroups + "/automationConfig", {200, document});
+    fake.On("PUT", kGroups + "/automationConfig", {200, "{}"});
+    CliSandbox sandbox(fake.BaseURL(), kProject);
+    CliResult result = sandbox.Run(c.args);
+    auto requests = fake.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].method, "GET");
+    if (c.backupVersions.empty()) {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_EQ(result.err, c.err);
+      EXPECT_EQ(requests.size(), 1u);
+      continue;
+    }
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(result.out, "Changes are being applied, please check " + fake.BaseURL() + "v2/" + kProject +
+                              "#deployment/topology for status\n");
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].method, "PUT");
+    auto written = nlohmann::json::parse(requests[1].body);
+    EXPECT_EQ(written["backupVersions"], nlohmann::json::parse(c.backupVersions));
+    EXPECT_EQ(written["kept"], nlohmann::json::parse(R"({"a":1})"));
+    EXPECT_EQ(written["version"], 3);
+  }
 }
 
 }  // namespace
