@@ -133,6 +133,48 @@ TEST(CorvaneAdmin, SnapshotStoresSendTheirRequestsAndPrintTheirTexts) {
   for (const Case& c : cases) RunCase(c);
 }
 
+// Every key each store record models comes back out with -o json (but an
+// S3 secret), and a template reaches the fields the default tables leave out.
+TEST(CorvaneAdmin, ListsAndDescribesPrintEveryKeyAsJsonAndByTemplate) {
+  const std::string store =
+      R"("id":"st1","uri":"h:1","writeConcern":"W","labels":["a"],"ssl":true,"assignmentEnabled":false,)"
+      R"("encryptedCredentials":true,"usedSize":7,"loadFactor":2,"maxCapacityGB":9,"provisioned":true,)"
+      R"("syncSource":"src","username":"u")";
+  const std::string fs = "{" + store +
+                         R"(,"quillfoldCompressionSetting":"q","storePath":"/b","lcCompressionSetting":"l"})";
+  const std::string bucket = "{" + store +
+                             R"(,"awsAccessKey":"AK","s3AuthMethod":"KEYS","s3BucketEndpoint":"e","s3BucketName":"n",)"
+                             R"("s3MaxConnections":5,"disableProxyS3":false,"acceptedTos":true,"sseEnabled":false,)"
+                             R"("pathStyleAccessEnabled":true})";
+  auto page = [](const std::string& item) {
+    return R"({"links":[{"rel":"self","href":"h"}],"results":[)" + item + R"(],"totalCount":1})";
+  };
+  const std::string tmpl = "{{.WriteConcern}} {{.Labels}} {{.UsedSize}} {{.Username}}";
+  const std::string printed = "W [a] 7 u";
+  auto each = [](const std::string& t) { return "{{range .Results}}" + t + "{{end}}"; };
+  const std::vector<PrintCase> cases = {
+      {"blockstore list", Admin({"blockstores", "list"}), {"GET", kBlockstores, {200, page("{" + store + "}")}},
+       each(tmpl), printed},
+      {"blockstore describe", Admin({"blockstores", "describe", "st1"}),
+       {"GET", kBlockstores + "/st1", {200, "{" + store + "}"}}, tmpl, printed},
+      {"oplog list", Admin({"oplog", "list"}), {"GET", kOplogs, {200, page("{" + store + "}")}}, each(tmpl), printed},
+      {"oplog describe", Admin({"oplog", "describe", "st1"}), {"GET", kOplogs + "/st1", {200, "{" + store + "}"}}, tmpl,
+       printed},
+      {"sync list", Admin({"sync", "list"}), {"GET", kSyncs, {200, page("{" + store + "}")}}, each(tmpl), printed},
+      {"sync describe", Admin({"sync", "describe", "st1"}), {"GET", kSyncs + "/st1", {200, "{" + store + "}"}}, tmpl,
+       printed},
+      {"file system list", Admin({"fileSystems", "list"}), {"GET", kFileSystems, {200, page(fs)}},
+       each("{{.StorePath}} " + tmpl), "/b " + printed},
+      {"file system describe", Admin({"fileSystems", "describe", "st1"}), {"GET", kFileSystems + "/st1", {200, fs}},
+       "{{.StorePath}} " + tmpl, "/b " + printed},
+      {"s3 list", Admin({"s3", "list"}), {"GET", kS3, {200, page(bucket)}}, each("{{.S3BucketName}} " + tmpl),
+       "n " + printed},
+      {"s3 describe", Admin({"s3", "describe", "st1"}), {"GET", kS3 + "/st1", {200, bucket}},
+       "{{.S3MaxConnections}} " + tmpl, "5 " + printed},
+  };
+  for (const PrintCase& c : cases) RunPrintCase(c, kProject);
+}
+
 TEST(CorvaneAdmin, OutputFormatsApplyToListsAndDescribes) {
   const std::vector<Case> cases = {
       {"blockstore list as json", Admin({"blockstores", "list", "-o", "json"}),

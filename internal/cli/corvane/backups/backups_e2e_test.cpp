@@ -151,6 +151,57 @@ TEST(CorvaneBackups, OutputFormatsApplyToListsAndDescribes) {
   for (const Case& c : cases) RunCase(c);
 }
 
+// Every key each record models comes back out with -o json, and a template
+// reaches the fields the default tables leave out.
+TEST(CorvaneBackups, ListsAndDescribesPrintEveryKeyAsJsonAndByTemplate) {
+  const std::string config =
+      R"({"groupId":"5e2211c17a3e5a48f5497de3","clusterId":"c1","statusName":"STARTED","storageEngineName":"WT",)"
+      R"("authMechanismName":"SCRAM","password":"p","syncSource":"h:1","username":"u","excludedNamespaces":["a.b"],)"
+      R"("includedNamespaces":["c"],"provisioned":true,"encryptionEnabled":false,"sslEnabled":true})";
+  const std::string part =
+      R"({"replicaSetName":"rs0","typeName":"REPLICA_SET","clusterId":"x","compressionSetting":"GZIP","dataSizeBytes":1,)"
+      R"("encryptionEnabled":false,"fileSizeBytes":2,"masterKeyUUID":"k","tessodVersion":"6.0.1","storageSizeBytes":3,)"
+      R"("shardName":"sh0","tokenDiscovered":true,"tokenTimestamp":{"date":"d","increment":4}})";
+  const std::string links = R"("links":[{"rel":"self","href":"h"}])";
+  const std::string snapshot =
+      R"({"clusterId":"x","complete":true,"created":{"date":"d1","increment":1},"doNotDelete":false,"expires":"e",)"
+      R"("groupId":"g","id":"s1","isPossiblyInconsistent":true,"lastOplogAppliedTimestamp":{"date":"d2","increment":2},)" +
+      links + R"(,"namespaceFilterList":{"filterList":["a.b"],"filterType":"EXCLUDE"},)"
+      R"("missingShards":[{"id":"m","groupId":"g","typeName":"SHARD","clusterName":"cn","shardName":"sh1",)"
+      R"("replicaSetName":"rs1","lastHeartbeat":"t"}],"parts":[)" + part + "]}";
+  const std::string checkpoint = R"({"clusterId":"x","completed":"c","groupId":"g","id":"cp1",)" + links +
+                                 R"(,"parts":[)" + part + R"(],"restorable":true,"started":"s","timestamp":"t"})";
+  const std::string job =
+      R"({"batchId":"b","clusterId":"x","created":"c","clusterName":"cn","delivery":{"expires":"e","expirationHours":2,)"
+      R"("maxDownloads":3,"methodName":"HTTP","statusName":"READY","url":"https://d","targetClusterId":"tc",)"
+      R"("targetClusterName":"tn","targetGroupId":"tg"},"encryptionEnabled":true,"groupId":"g",)"
+      R"("hashes":[{"typeName":"SHA1","fileName":"f","hash":"h"}],"id":"j1",)" + links +
+      R"(,"masterKeyUUID":"k","snapshotId":"s1","statusName":"FINISHED","pointInTime":false,)"
+      R"("timestamp":{"date":"d","increment":1}})";
+  auto page = [&](const std::string& item) { return "{" + links + R"(,"results":[)" + item + R"(],"totalCount":1})"; };
+  const std::vector<PrintCase> cases = {
+      {"config list", Backups({"config", "list"}), {"GET", kGroups + "/backupConfigs", {200, page(config)}},
+       "{{range .Results}}{{.Username}} {{.IncludedNamespaces}}{{end}}", "u [c]"},
+      {"config describe", Backups({"config", "describe", "c1"}), {"GET", kGroups + "/backupConfigs/c1", {200, config}},
+       "{{.SyncSource}} {{.Provisioned}}", "h:1 true"},
+      {"schedule describe", Backups({"snapshots", "schedule", "describe", "--clusterId", "c1"}),
+       {"GET", kGroups + "/backupConfigs/c1/snapshotSchedule",
+        {200, R"({"clusterId":"c1","groupId":"g","referenceTimeZoneOffset":"+0000","dailySnapshotRetentionDays":7,)"
+              R"("clusterCheckpointIntervalMin":15,)" + links + R"(,"monthlySnapshotRetentionMonths":13,)"
+              R"("pointInTimeWindowHours":24,"referenceHourOfDay":0,"referenceMinuteOfHour":30,"snapshotIntervalHours":6,)"
+              R"("snapshotRetentionDays":2,"weeklySnapshotRetentionWeeks":4})"}},
+       "{{.ReferenceHourOfDay}}:{{.ReferenceMinuteOfHour}}", "0:30"},
+      {"snapshots list", Backups({"snapshots", "list", kCluster}), {"GET", kClusterPath + "/snapshots", {200, page(snapshot)}},
+       "{{range .Results}}{{.NamespaceFilterList.FilterType}} {{(index .MissingShards 0).ShardName}}{{end}}", "EXCLUDE sh1"},
+      {"checkpoints list", Backups({"checkpoints", "list", kCluster}),
+       {"GET", kClusterPath + "/checkpoints", {200, page(checkpoint)}},
+       "{{range .Results}}{{range .Parts}}{{.ShardName}}@{{.TokenTimestamp.Increment}}{{end}}{{end}}", "sh0@4"},
+      {"restores list", Backups({"restores", "list", kCluster}), {"GET", kClusterPath + "/restoreJobs", {200, page(job)}},
+       "{{range .Results}}{{.Delivery.URL}} {{(index .Hashes 0).Hash}}{{end}}", "https://d h"},
+  };
+  for (const PrintCase& c : cases) RunPrintCase(c, kProject);
+}
+
 TEST(CorvaneBackups, RestoresStartSendsOnlyTheChosenMethodsValues) {
   const std::string created = R"({"results":[{"id":"j1"},{"id":"j2"}],"totalCount":2})";
   const Route start{"POST", kClusterPath + "/restoreJobs", {200, created}};
