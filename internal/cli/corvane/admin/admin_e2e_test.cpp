@@ -234,5 +234,24 @@ TEST(CorvaneAdmin, DeleteAnsweredNoSendsNothing) {
   }
 }
 
+// A service value at the top level of the configuration wins over the
+// root's; only a self-hosted server has backup stores.
+TEST(CorvaneAdmin, AnotherTopLevelServiceIsRefusedBeforeAnyRequest) {
+  FakeService fake;
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  // Read before tessocli.toml, and parsed as TOML all the same.
+  sandbox.WriteFile("config/tessocli.json", std::string("service = \"ambrel\"\n[default]\n") +
+                                                "  public_api_key = \"" + FakeService::kPublicKey + "\"\n" +
+                                                "  private_api_key = \"" + FakeService::kPrivateKey + "\"\n" +
+                                                "  corvane_url = \"" + fake.BaseURL() + "\"\n");
+  for (const auto& args : {Admin({"blockstores", "list"}), Admin({"sync", "rm", "s1", "--force"}),
+                           Admin({"s3", "describe", "b1"})}) {
+    CliResult result = sandbox.Run(args);
+    EXPECT_EQ(result.exit_status, 1) << args[3];
+    EXPECT_EQ(result.err, "Error: unsupported service: ambrel\n") << args[3];
+  }
+  EXPECT_TRUE(fake.Requests().empty());
+}
+
 }  // namespace
 }  // namespace tessocli::clitest

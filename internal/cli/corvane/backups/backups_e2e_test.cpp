@@ -317,5 +317,29 @@ TEST(CorvaneBackups, EnableAndDisableEditTheAutomationDocument) {
   }
 }
 
+// A service value at the top level of the configuration wins over the one the
+// group root sets: continuous backup then goes to the cloud service, and the
+// project's backup configuration is refused before anything is sent.
+TEST(CorvaneBackups, ATopLevelServiceDecidesWhereTheRequestGoes) {
+  FakeService fake;
+  const std::string checkpoints = std::string("/api/cirra/v1.0/groups/") + kProject + "/clusters/" + kCluster +
+                                  "/backupCheckpoints";
+  fake.On("GET", checkpoints, {200, R"({"results":[{"id":"cp1","timestamp":"t"}]})"});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  // Read before tessocli.toml, and parsed as TOML all the same.
+  sandbox.WriteFile("config/tessocli.json", std::string("service = \"cloud\"\n[default]\n") +
+                                                "  public_api_key = \"" + FakeService::kPublicKey + "\"\n" +
+                                                "  private_api_key = \"" + FakeService::kPrivateKey + "\"\n" +
+                                                "  corvane_url = \"" + fake.BaseURL() + "\"\n");
+  CliResult listed = sandbox.Run(Backups({"checkpoints", "list", kCluster, "--projectId", kProject}));
+  EXPECT_EQ(listed.exit_status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "ID    TIMESTAMP\ncp1   t\n");
+  CliResult refused = sandbox.Run(Backups({"config", "list", "--projectId", kProject}));
+  EXPECT_EQ(refused.exit_status, 1);
+  EXPECT_EQ(refused.err, "Error: unsupported service: cloud\n");
+  ASSERT_EQ(fake.Requests().size(), 1u);
+  EXPECT_EQ(fake.Requests()[0].target, checkpoints);
+}
+
 }  // namespace
 }  // namespace tessocli::clitest
