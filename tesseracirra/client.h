@@ -26,6 +26,9 @@ namespace tessocli::tesseracirra {
   X(IPInfo, IPInfoService)                                        \
   X(AdvancedClusters, AdvancedClustersService)                    \
   X(ServiceVersion, ServiceVersionService)                        \
+  X(Search, SearchService)                                        \
+  X(OnlineArchives, OnlineArchiveService)                         \
+  X(LiveMigration, LiveMigrationService)                          \
   X(Checkpoints, CheckpointsService)                              \
   X(ContinuousSnapshots, ContinuousSnapshotsService)              \
   X(ContinuousRestoreJobs, ContinuousRestoreJobsService)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "internal/cli/corvane/admin/admin.h"
+#include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/backups/backups.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
@@ -35,7 +36,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
-    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
