@@ -32,7 +32,7 @@ std::unique_ptr<cmdline::Command> HostBackupCommand(const cli::Texts& texts, Hos
         if (!config) return Fail(config.error());
         if (auto edited = edit(*config, opts->name); !edited) return edited;
         if (auto written = store.UpdateAutomationConfig(project, *config); !written) return written;
-        std::cout << cli::DeploymentStatus(config::CorvaneURL(), project);
+        std::cout << cli::DeploymentStatus(config::CorvaneURL(), project) << std::flush;
         return Ok();
       });
 }
