@@ -15,6 +15,7 @@
 #include "internal/store/backup_admin.h"
 #include "internal/store/backups.h"
 #include "internal/store/clusters.h"
+#include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
 #include "internal/store/online_archives.h"
@@ -31,7 +32,10 @@ class Store;
 class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
-    public AutomationPatcher {
+    public AutomationPatcher,
+    public AmbrelClustersLister,
+    public AmbrelClustersDescriber,
+    public AmbrelClustersDeleter {
  public:
   ~Operations() override = default;
 

@@ -6,6 +6,7 @@
 #include "internal/cli/corvane/admin/admin.h"
 #include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -32,7 +33,7 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 // ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
 // with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
-    ManagerGroup{"clusters", nullptr, kBoth},
+    ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},

@@ -1,6 +1,6 @@
-tessocli_library(NAME tessocli_cli_corvane_admin DEPS tessocli_cli tessocli_require tessocli_fmt)
-# The commands run as the built program against the digest-demanding fake.
-if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME corvane_admin_e2e_test DEPS tessocli_clitest)
-  add_dependencies(corvane_admin_e2e_test tessocli)
+tessocli_library(NAME tessocli_corvane_admin DEPS tessocli_cli tessocli_require tessocli_fmt)
+# The built program against the digest-demanding fake service.
+tessocli_test(NAME corvane_admin_test DEPS tessocli_clitest)
+if(TARGET corvane_admin_test AND TARGET tessocli)
+  add_dependencies(corvane_admin_test tessocli)
 endif()
