@@ -25,7 +25,13 @@ namespace tessocli::tesseracirra {
   X(Projects, ProjectsService)                                    \
   X(IPInfo, IPInfoService)                                        \
   X(AdvancedClusters, AdvancedClustersService)                    \
-  X(ServiceVersion, ServiceVersionService)
+  X(ServiceVersion, ServiceVersionService)                        \
+  X(Search, SearchService)                                        \
+  X(OnlineArchives, OnlineArchiveService)                         \
+  X(LiveMigration, LiveMigrationService)                          \
+  X(Checkpoints, CheckpointsService)                              \
+  X(ContinuousSnapshots, ContinuousSnapshotsService)              \
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

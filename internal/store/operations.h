@@ -12,10 +12,20 @@
 // object a pointer per interface, no more than plain bases would.
 
 #include "internal/store/automation.h"
+#include "internal/store/backup_admin.h"
+#include "internal/store/backups.h"
 #include "internal/store/clusters.h"
+#include "internal/store/hosts.h"
+#include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
+#include "internal/store/online_archives.h"
 #include "internal/store/processes.h"
+#include "internal/store/search_indexes.h"
 #include "internal/store/service_facts.h"
+#include "internal/store/agents.h"
+#include "internal/store/log_jobs.h"
+#include "internal/store/maintenance_windows.h"
+#include "internal/store/feature_policies.h"
 
 namespace tessocli::store {
 
@@ -26,7 +36,10 @@ class Store;
 class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
-    public AutomationPatcher {
+    public AutomationPatcher,
+    public AmbrelClustersLister,
+    public AmbrelClustersDescriber,
+    public AmbrelClustersDeleter {
  public:
   ~Operations() override = default;
 

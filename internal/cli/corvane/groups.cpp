@@ -3,6 +3,16 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/admin/admin.h"
+#include "internal/cli/corvane/agents/agents.h"
+#include "internal/cli/corvane/automation/automation.h"
+#include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/corvane/clusters/clusters.h"
+#include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
+#include "internal/cli/corvane/featurePolicies/featurepolicies.h"
+#include "internal/cli/corvane/liveMigrations/livemigrations.h"
+#include "internal/cli/corvane/logs/logs.h"
+#include "internal/cli/corvane/maintenanceWindows/maintenance.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -29,11 +39,11 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 // ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
 // with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
-    ManagerGroup{"clusters", nullptr, kBoth},
+    ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
-    ManagerGroup{"backups", nullptr, kBoth},
+    ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
-    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
@@ -41,17 +51,17 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"monitoring", nullptr, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
     ManagerGroup{"metrics", nullptr, kBoth},
-    ManagerGroup{"logs", nullptr, kBoth},
-    ManagerGroup{"agents", nullptr, kBoth},
-    ManagerGroup{"diagnoseArchives", nullptr, kCorvaneOnly},
-    ManagerGroup{"maintenanceWindows", nullptr, kBoth},
+    ManagerGroup{"logs", logs::Builder, kBoth},
+    ManagerGroup{"agents", agents::Builder, kBoth},
+    ManagerGroup{"diagnoseArchives", diagnosearchive::Builder, kCorvaneOnly},
+    ManagerGroup{"maintenanceWindows", maintenance::Builder, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
     ManagerGroup{"versionManifest", nullptr, kCorvaneOnly},
-    ManagerGroup{"admin", nullptr, kCorvaneOnly},
+    ManagerGroup{"admin", admin::Builder, kCorvaneOnly},
     ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
-    ManagerGroup{"featurePolicies", nullptr, kBoth},
+    ManagerGroup{"featurePolicies", featurepolicies::Builder, kBoth},
     ManagerGroup{"serverUsage", nullptr, kCorvaneOnly},
-    ManagerGroup{"liveMigrations", nullptr, kBoth},
+    ManagerGroup{"liveMigrations", livemigrations::Builder, kBoth},
 };
 
 bool Offers(Tree tree, const ManagerGroup& group) {
