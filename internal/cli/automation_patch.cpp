@@ -1,0 +1,21 @@
+#include "internal/cli/automation_patch.h"
+
+#include <ostream>
+
+#include "corvmgr/automation_records.h"
+#include "internal/cli/deployment_status.h"
+#include "internal/config/profile.h"
+
+namespace tessocli::cli {
+
+Status PatchAutomation(store::AutomationPatcher& store, const std::string& project, std::ostream& out,
+                       const AutomationEdit& edit) {
+  auto config = store.GetAutomationConfig(project);
+  if (!config) return Fail(config.error());
+  if (auto edited = edit(*config); !edited) return edited;
+  if (auto written = store.UpdateAutomationConfig(project, *config); !written) return written;
+  out << DeploymentStatus(config::CorvaneURL(), project);
+  return Ok();
+}
+
+}  // namespace tessocli::cli
