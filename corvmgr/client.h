@@ -22,7 +22,8 @@ namespace tessocli::corvmgr {
   X(Organizations, OrganizationsService) \
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
-  X(Projects, ProjectsService)
+  X(Projects, ProjectsService)           \
+  X(Deployments, DeploymentsService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
