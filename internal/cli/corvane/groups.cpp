@@ -3,6 +3,9 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/dbusers/dbusers.h"
+#include "internal/cli/corvane/monitoring/monitoring.h"
+#include "internal/cli/corvane/security/security.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -34,11 +37,11 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
     ManagerGroup{"automation", nullptr, kBoth},
-    ManagerGroup{"security", nullptr, kBoth},
-    ManagerGroup{"dbusers", nullptr, kBoth},
+    ManagerGroup{"security", security::Builder, kBoth},
+    ManagerGroup{"dbusers", dbusers::Builder, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
     ManagerGroup{"events", nullptr, kBoth},
-    ManagerGroup{"monitoring", nullptr, kBoth},
+    ManagerGroup{"monitoring", monitoring::Builder, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
     ManagerGroup{"metrics", nullptr, kBoth},
     ManagerGroup{"logs", nullptr, kBoth},
