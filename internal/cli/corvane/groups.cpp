@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/dbusers/dbusers.h"
 #include "internal/cli/corvane/monitoring/monitoring.h"
 #include "internal/cli/corvane/security/security.h"
@@ -36,7 +37,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
-    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", security::Builder, kBoth},
     ManagerGroup{"dbusers", dbusers::Builder, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
