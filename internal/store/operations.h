@@ -13,8 +13,11 @@
 
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
+#include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
+#include "internal/store/online_archives.h"
 #include "internal/store/processes.h"
+#include "internal/store/search_indexes.h"
 #include "internal/store/service_facts.h"
 
 namespace tessocli::store {
