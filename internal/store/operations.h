@@ -13,6 +13,7 @@
 
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
+#include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
 #include "internal/store/online_archives.h"
@@ -29,7 +30,10 @@ class Store;
 class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
-    public AutomationPatcher {
+    public AutomationPatcher,
+    public AmbrelClustersLister,
+    public AmbrelClustersDescriber,
+    public AmbrelClustersDeleter {
  public:
   ~Operations() override = default;
 
