@@ -14,7 +14,7 @@ Status PatchAutomation(store::AutomationPatcher& store, const std::string& proje
   if (!config) return Fail(config.error());
   if (auto edited = edit(*config); !edited) return edited;
   if (auto written = store.UpdateAutomationConfig(project, *config); !written) return written;
-  out << DeploymentStatus(config::CorvaneURL(), project);
+  out << DeploymentStatus(config::CorvaneURL(), project) << std::flush;
   return Ok();
 }
 

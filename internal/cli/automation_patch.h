@@ -23,7 +23,7 @@
 //       error and without a request (a declined confirmation).
 
 #include <functional>
-#include <iosfwd>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -36,7 +36,8 @@ namespace tessocli::cli {
 using AutomationEdit = std::function<Status(corvmgr::AutomationConfig&)>;
 
 // GetAutomationConfig(project), edit, UpdateAutomationConfig(project), then
-// DeploymentStatus with the profile's management-server URL on out.
+// DeploymentStatus with the profile's management-server URL on out (the
+// process's standard output in the program).
 Status PatchAutomation(store::AutomationPatcher& store, const std::string& project, std::ostream& out,
                        const AutomationEdit& edit);
 
@@ -63,21 +64,18 @@ Result<bool> BeforePatch(Opts& opts, std::ostream& out) {
 }  // namespace builder
 
 // edit(opts, document) between the read and the write of the project's
-// document (--projectId, else the profile's).
+// document (--projectId, else the profile's); the notice goes to the
+// process's standard output.
 template <class Opts, class Edit>
 std::unique_ptr<cmdline::Command> AutomationPatchCommand(std::shared_ptr<Opts> opts, const Texts& texts, Edit edit) {
-  auto out = std::make_shared<std::ostream*>(nullptr);
   return builder::Assemble<store::AutomationPatcher>(
       opts, texts,
-      [opts, out](cmdline::Command& c, const cmdline::ArgList& args) {
-        *out = &c.OutOrStdout();
-        return builder::PatchPreparation(*opts, c, args);
-      },
-      [opts, out, edit = std::move(edit)](store::AutomationPatcher& store) -> Status {
-        auto proceed = builder::BeforePatch(*opts, **out);
+      [opts](cmdline::Command& c, const cmdline::ArgList& args) { return builder::PatchPreparation(*opts, c, args); },
+      [opts, edit = std::move(edit)](store::AutomationPatcher& store) -> Status {
+        auto proceed = builder::BeforePatch(*opts, std::cout);
         if (!proceed) return Fail(proceed.error());
         if (!*proceed) return Ok();
-        return PatchAutomation(store, opts->ConfigProjectID(), **out,
+        return PatchAutomation(store, opts->ConfigProjectID(), std::cout,
                                [&](corvmgr::AutomationConfig& config) { return edit(*opts, config); });
       });
 }

@@ -29,6 +29,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("monitoring", "Manage monitoring for your project.");
   cmd->AddCommand(EnableBuilder());
   cmd->AddCommand(DisableBuilder());
+  cmd->AddCommand(StopBuilder());
   return cmd;
 }
 

@@ -13,5 +13,6 @@ std::unique_ptr<cmdline::Command> Builder();
 
 std::unique_ptr<cmdline::Command> EnableBuilder();
 std::unique_ptr<cmdline::Command> DisableBuilder();
+std::unique_ptr<cmdline::Command> StopBuilder();
 
 }  // namespace tessocli::corvane::monitoring

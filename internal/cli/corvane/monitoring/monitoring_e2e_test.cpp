@@ -40,5 +40,19 @@ TEST(ManagerMonitoring, EnableAndDisableEditTheHostsAgentEntry) {
   for (const Case& c : cases) RunCase(c, kProject);
 }
 
+TEST(ManagerMonitoring, StopEndsTheHostsMonitoringOnceConfirmed) {
+  const std::string host = std::string("/api/public/v1.0/groups/") + kProject + "/hosts/2c0f1a";
+  const std::vector<Case> cases = {
+      {"stop with --force", Under("corvane", {"monitoring", "stop", "2c0f1a", "--force"}),
+       {{"DELETE", host, {204, ""}}}, {{"DELETE", host, ""}}, "Stopped monitoring '2c0f1a'\n"},
+      {"stop confirmed", Under("ambrel", {"monitoring", "rm", "2c0f1a"}), {{"DELETE", host, {204, ""}}},
+       {{"DELETE", host, ""}}, "? Are you sure you want to delete: 2c0f1a (y/N) \nStopped monitoring '2c0f1a'\n", 0,
+       "", "y\n"},
+      {"stop declined sends nothing", Under("corvane", {"monitoring", "stop", "2c0f1a"}), {}, {},
+       "? Are you sure you want to delete: 2c0f1a (y/N) \nMonitoring did not stop\n", 0, "", "n\n"},
+  };
+  for (const Case& c : cases) RunCase(c, kProject);
+}
+
 }  // namespace
 }  // namespace tessocli::clitest
