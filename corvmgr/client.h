@@ -23,7 +23,14 @@ namespace tessocli::corvmgr {
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
   X(Projects, ProjectsService)           \
-  X(Deployments, DeploymentsService)
+  X(Deployments, DeploymentsService)     \
+  X(Agents, AgentsService)               \
+  X(Diagnostics, DiagnosticsService)     \
+  X(LogCollections, LogCollectionService) \
+  X(Logs, LogsService)                   \
+  X(MaintenanceWindows, MaintenanceWindowsService) \
+  X(FeatureControlPolicies, FeatureControlPoliciesService) \
+  X(LiveMigration, LiveDataMigrationService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

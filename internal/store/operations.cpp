@@ -1,9 +1,11 @@
 #include "internal/store/operations.h"
 
+#include "corvmgr/agents_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
+#include "corvmgr/operations_service.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"

@@ -20,6 +20,10 @@
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"
 #include "internal/store/service_facts.h"
+#include "internal/store/agents.h"
+#include "internal/store/log_jobs.h"
+#include "internal/store/maintenance_windows.h"
+#include "internal/store/feature_policies.h"
 
 namespace tessocli::store {
 
