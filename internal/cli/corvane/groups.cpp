@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/admin/admin.h"
 #include "internal/cli/corvane/agents/agents.h"
 #include "internal/cli/corvane/automation/automation.h"
+#include "internal/cli/corvane/backups/backups.h"
 #include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cli/corvane/dbusers/dbusers.h"
 #include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
@@ -42,7 +44,7 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
-    ManagerGroup{"backups", nullptr, kBoth},
+    ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", security::Builder, kBoth},
@@ -58,7 +60,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"maintenanceWindows", maintenance::Builder, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
     ManagerGroup{"versionManifest", nullptr, kCorvaneOnly},
-    ManagerGroup{"admin", nullptr, kCorvaneOnly},
+    ManagerGroup{"admin", admin::Builder, kCorvaneOnly},
     ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
     ManagerGroup{"featurePolicies", featurepolicies::Builder, kBoth},
     ManagerGroup{"serverUsage", nullptr, kCorvaneOnly},
