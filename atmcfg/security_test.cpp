@@ -7,6 +7,8 @@
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
+#include <cctype>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -157,7 +159,9 @@ TEST(ScramCredentials, BothSetsHaveTheirCountsSaltsAndKeys) {
   EXPECT_EQ(sha1.ServerKey.size(), 28u);
   // Every salt byte is a base64 alphabet character.
   for (const auto* creds : {&sha256, &sha1}) {
-    for (char c : FromBase64(creds->Salt)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/');
+    for (char c : FromBase64(creds->Salt)) {
+      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/');
+    }
   }
   ExpectRecomputes(sha256, Hash::kSha256, "s3cret");
   ExpectRecomputes(sha1, Hash::kSha1, Hex(TestHash(EVP_md5(), "alice:tesso:s3cret")));

@@ -18,4 +18,19 @@ Status PatchAutomation(store::AutomationPatcher& store, const std::string& proje
   return Ok();
 }
 
+namespace {
+
+struct HostEditOpts : GlobalOpts {
+  std::string name;  // the host
+};
+
+}  // namespace
+
+std::unique_ptr<cmdline::Command> HostEditCommand(const Texts& texts, HostEdit edit) {
+  return AutomationPatchCommand(std::make_shared<HostEditOpts>(), texts,
+                                [edit](HostEditOpts& opts, corvmgr::AutomationConfig& config) {
+                                  return edit(config, opts.name);
+                                });
+}
+
 }  // namespace tessocli::cli

@@ -26,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "internal/cli/command_builders.h"
 #include "internal/errors/error.h"
@@ -79,5 +80,10 @@ std::unique_ptr<cmdline::Command> AutomationPatchCommand(std::shared_ptr<Opts> o
                                [&](corvmgr::AutomationConfig& config) { return edit(*opts, config); });
       });
 }
+
+// The edits that take the host named by the command's one positional
+// argument, exactly as typed (agent entries of monitoring and backup).
+using HostEdit = Status (*)(corvmgr::AutomationConfig&, std::string_view host);
+std::unique_ptr<cmdline::Command> HostEditCommand(const Texts& texts, HostEdit edit);
 
 }  // namespace tessocli::cli

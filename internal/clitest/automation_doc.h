@@ -36,7 +36,9 @@ inline std::string AutomationConfigPath(const std::string& project) {
 inline Route ReadsAutomation(const std::string& project, const AutomationDoc& doc) {
   return {"GET", AutomationConfigPath(project), {200, doc.Text()}};
 }
-inline Route WritesAutomation(const std::string& project) { return {"PUT", AutomationConfigPath(project), {200, "{}"}}; }
+inline Route WritesAutomation(const std::string& project) {
+  return {"PUT", AutomationConfigPath(project), {200, "{}"}};
+}
 inline Sent AutomationRead(const std::string& project) { return {"GET", AutomationConfigPath(project), ""}; }
 inline Sent AutomationWritten(const std::string& project, const AutomationDoc& doc) {
   return {"PUT", AutomationConfigPath(project), doc.Text() + "\n"};
