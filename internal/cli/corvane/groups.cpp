@@ -8,11 +8,14 @@
 #include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/backups/backups.h"
 #include "internal/cli/corvane/clusters/clusters.h"
+#include "internal/cli/corvane/dbusers/dbusers.h"
 #include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
 #include "internal/cli/corvane/featurePolicies/featurepolicies.h"
 #include "internal/cli/corvane/liveMigrations/livemigrations.h"
 #include "internal/cli/corvane/logs/logs.h"
 #include "internal/cli/corvane/maintenanceWindows/maintenance.h"
+#include "internal/cli/corvane/monitoring/monitoring.h"
+#include "internal/cli/corvane/security/security.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -44,11 +47,11 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
-    ManagerGroup{"security", nullptr, kBoth},
-    ManagerGroup{"dbusers", nullptr, kBoth},
+    ManagerGroup{"security", security::Builder, kBoth},
+    ManagerGroup{"dbusers", dbusers::Builder, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
     ManagerGroup{"events", nullptr, kBoth},
-    ManagerGroup{"monitoring", nullptr, kBoth},
+    ManagerGroup{"monitoring", monitoring::Builder, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
     ManagerGroup{"metrics", nullptr, kBoth},
     ManagerGroup{"logs", logs::Builder, kBoth},

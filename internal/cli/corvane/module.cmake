@@ -4,11 +4,14 @@ tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config
   tessocli_corvane_automation
   tessocli_corvane_backups
   tessocli_corvane_clusters
+  tessocli_corvane_dbusers
   tessocli_corvane_diagnosearchive
   tessocli_corvane_featurepolicies
   tessocli_corvane_livemigrations
   tessocli_corvane_logs
-  tessocli_corvane_maintenance)
+  tessocli_corvane_maintenance
+  tessocli_corvane_monitoring
+  tessocli_corvane_security)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
   tessocli_require tessocli_config tessocli_testsupport)
 # The program tests run the built binary.

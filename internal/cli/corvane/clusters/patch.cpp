@@ -5,21 +5,15 @@
 #include <iostream>
 
 #include "corvmgr/automation_records.h"
-#include "internal/cli/deployment_status.h"
-#include "internal/config/profile.h"
+#include "internal/cli/automation_patch.h"
 #include "internal/search/search.h"
 #include "internal/store/automation.h"
 
 namespace tessocli::corvane::clusters {
 
 Status PatchAutomationConfig(store::AutomationPatcher& store, const std::string& project, const Edit& edit) {
-  auto config = store.GetAutomationConfig(project);
-  if (!config) return Fail(config.error());
-  if (auto edited = edit(*config); !edited) return edited;
-  if (auto written = store.UpdateAutomationConfig(project, *config); !written) return Fail(written.error());
   // The process's standard output, not the command's writer.
-  std::cout << cli::DeploymentStatus(config::CorvaneURL(), project) << std::flush;
-  return Ok();
+  return cli::PatchAutomation(store, project, std::cout, edit);
 }
 
 cli::Watcher ClusterWatcher(store::AutomationStatusGetter& store, std::string project) {

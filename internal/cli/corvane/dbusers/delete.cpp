@@ -1,0 +1,41 @@
+#include <ostream>
+
+#include "atmcfg/atmcfg.h"
+#include "internal/cli/automation_patch.h"
+#include "internal/cli/corvane/dbusers/dbusers.h"
+#include "internal/cli/require/require.h"
+
+namespace tessocli::corvane::dbusers {
+
+struct DeleteOpts : cli::DeleteCommandOpts {
+  std::string authDB;
+
+  Status Prepare(cmdline::Command& cmd, const cmdline::ArgList& args) {
+    SetStreams(cmd.InOrStdin(), cmd.OutOrStdout());
+    Entry = args.at(0);
+    return Prompt();
+  }
+
+  // A declined question reads and writes nothing.
+  Result<bool> BeforePatch(std::ostream& out) {
+    if (!Confirm) out << FailMessage() << '\n';
+    return Confirm;
+  }
+};
+
+std::unique_ptr<cmdline::Command> DeleteBuilder() {
+  auto opts = std::make_shared<DeleteOpts>();
+  static_cast<cli::DeleteOpts&>(*opts) = cli::DeleteOpts::NewDeleteOpts("", "DB user not deleted");
+  auto cmd = cli::AutomationPatchCommand(
+      opts,
+      {.use = "delete <username>", .aliases = {"rm"}, .shortText = "Delete a database user for your project.",
+       .args = require::ExactArgs(1)},
+      [](DeleteOpts& opts, corvmgr::AutomationConfig& config) {
+        return atmcfg::RemoveUser(config, opts.Entry, opts.authDB);
+      });
+  cmd->Flags().StringVar(&opts->authDB, "authDB", kDefaultAuthDB, "Authentication database name.");
+  cli::AddForceFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::corvane::dbusers
