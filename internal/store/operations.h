@@ -13,6 +13,9 @@
 
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
+#include "internal/store/cloud_backup.h"
+#include "internal/store/datalakes.h"
+#include "internal/store/maintenance.h"
 #include "internal/store/logs.h"
 #include "internal/store/processes.h"
 #include "internal/store/service_facts.h"

@@ -1,0 +1,29 @@
+#pragma once
+// The `serverless` group of the cirra tree: list, describe, delete, create and
+// watch the serverless instances of a project.
+
+#include <memory>
+
+#include "internal/cli/command_builders.h"
+#include "internal/cmdline/command.h"
+
+namespace tessocli::cirra::serverless {
+
+// The argument description of the commands that name one instance.
+inline constexpr const char* kInstanceNameDesc = "Human-readable label that identifies your serverless instance.";
+inline constexpr const char* kOwnerRole =
+    "Your API Key must have the Organization Owner or Project Owner role to successfully call this resource.";
+inline constexpr const char* kReadOnlyRole =
+    "Your API Key must have the Project Read Only role to successfully call this resource.";
+
+std::unique_ptr<cmdline::Command> Builder();
+
+std::unique_ptr<cmdline::Command> ListBuilder();
+std::unique_ptr<cmdline::Command> DescribeBuilder();
+std::unique_ptr<cmdline::Command> DeleteBuilder();
+std::unique_ptr<cmdline::Command> CreateBuilder();
+// Over a record the caller keeps (tests replace its Sleep).
+std::unique_ptr<cmdline::Command> WatchBuilder(
+    std::shared_ptr<cli::WatchCommandOpts> opts = std::make_shared<cli::WatchCommandOpts>());
+
+}  // namespace tessocli::cirra::serverless
