@@ -28,7 +28,7 @@ TEST(CirraMaintenanceWindows, CommandsSendTheirRequestAndPrintTheirText) {
        {{"PATCH", kWindow, "{\"hourOfDay\":0,\"startASAP\":true}\n"}}, "null\n"},
       {"update without a day", Windows({"update", "--hourOfDay", "4"}), {}, {}, "", 1,
        "Error: required flag(s) \"dayOfWeek\" not set\n"},
-      {"defer", Windows({"defer"}), {{"POST", kWindow + "/defer", {200, ""}}}, {{"POST", kWindow + "/defer", ""}},
+      {"defer ignores arguments", Windows({"defer", "now"}), {{"POST", kWindow + "/defer", {200, ""}}}, {{"POST", kWindow + "/defer", ""}},
        "Maintenance window deferred.\n"},
       {"clear with force", Windows({"delete", "--force"}), {{"DELETE", kWindow, {200, ""}}},
        {{"DELETE", kWindow, ""}}, "Maintenance window removed.\n"},

@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/serverless/serverless.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/datalakes.h"
 #include "tesseracirra/datalake_records.h"

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "internal/cli/command_builders.h"
 #include "internal/cmdline/command.h"
 
 namespace tessocli::cirra::serverless {
@@ -22,8 +21,6 @@ std::unique_ptr<cmdline::Command> ListBuilder();
 std::unique_ptr<cmdline::Command> DescribeBuilder();
 std::unique_ptr<cmdline::Command> DeleteBuilder();
 std::unique_ptr<cmdline::Command> CreateBuilder();
-// Over a record the caller keeps (tests replace its Sleep).
-std::unique_ptr<cmdline::Command> WatchBuilder(
-    std::shared_ptr<cli::WatchCommandOpts> opts = std::make_shared<cli::WatchCommandOpts>());
+std::unique_ptr<cmdline::Command> WatchBuilder();  // watch.h has the form over a kept record
 
 }  // namespace tessocli::cirra::serverless

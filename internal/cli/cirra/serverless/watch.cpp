@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/serverless/serverless.h"
+#include "internal/cli/cirra/serverless/watch.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/datalakes.h"
 #include "tesseracirra/clusters_records.h"
@@ -22,5 +23,7 @@ std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<cli::WatchCommand
         return instance->StateName == "IDLE";
       });
 }
+
+std::unique_ptr<cmdline::Command> WatchBuilder() { return WatchBuilder(std::make_shared<cli::WatchCommandOpts>()); }
 
 }  // namespace tessocli::cirra::serverless

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "internal/cli/cirra/serverless/serverless.h"
+#include "internal/cli/cirra/serverless/watch.h"
 #include "internal/cli/store_factory.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"

@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/backup/snapshots/snapshots.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"

@@ -3,24 +3,18 @@
 // a cluster (list, create, describe, watch, delete).
 
 #include <memory>
+#include <string>
 
-#include "internal/cli/command_builders.h"
 #include "internal/cmdline/command.h"
 
 namespace tessocli::cirra::snapshots {
-
-// A snapshot command that names its cluster with --clusterName.
-struct WatchOpts : cli::WatchCommandOpts {
-  std::string clusterName;
-};
 
 std::unique_ptr<cmdline::Command> Builder();
 
 std::unique_ptr<cmdline::Command> ListBuilder();
 std::unique_ptr<cmdline::Command> CreateBuilder();
 std::unique_ptr<cmdline::Command> DescribeBuilder();
-// Over a record the caller keeps (tests replace its Sleep).
-std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<WatchOpts> opts = std::make_shared<WatchOpts>());
+std::unique_ptr<cmdline::Command> WatchBuilder();  // watch.h has the form over a kept record
 std::unique_ptr<cmdline::Command> DeleteBuilder();
 
 // --clusterName, marked required.

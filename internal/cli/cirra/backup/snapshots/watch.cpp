@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/backup/snapshots/snapshots.h"
+#include "internal/cli/cirra/backup/snapshots/watch.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"
@@ -24,5 +25,7 @@ std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<WatchOpts> opts) 
   AddRequiredClusterNameFlag(*cmd, opts->clusterName);
   return cmd;
 }
+
+std::unique_ptr<cmdline::Command> WatchBuilder() { return WatchBuilder(std::make_shared<WatchOpts>()); }
 
 }  // namespace tessocli::cirra::snapshots

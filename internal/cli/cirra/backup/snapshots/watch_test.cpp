@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include "internal/cli/cirra/backup/snapshots/snapshots.h"
+#include "internal/cli/cirra/backup/snapshots/watch.h"
 #include "internal/cli/store_factory.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"
