@@ -25,13 +25,13 @@ namespace tessocli::tesseracirra {
   X(Projects, ProjectsService)                                    \
   X(IPInfo, IPInfoService)                                        \
   X(AdvancedClusters, AdvancedClustersService)                    \
-  X(ServiceVersion, ServiceVersionService)                        \
   X(CloudProviderSnapshots, CloudProviderSnapshotsService)        \
   X(CloudProviderSnapshotRestoreJobs, CloudProviderSnapshotRestoreJobsService) \
   X(CloudProviderSnapshotBackupPolicies, CloudProviderSnapshotBackupPoliciesService) \
   X(DataLakes, DataLakeService)                                   \
   X(ServerlessInstances, ServerlessInstancesService)              \
-  X(MaintenanceWindows, MaintenanceWindowsService)
+  X(MaintenanceWindows, MaintenanceWindowsService)                \
+  X(ServiceVersion, ServiceVersionService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
