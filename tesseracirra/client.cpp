@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 
 #include "internal/version/version.h"
+#include "tesseracirra/cloud_backup_service.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/continuous_backup_service.h"
+#include "tesseracirra/datalake_service.h"
 #include "tesseracirra/default_version_service.h"
 #include "tesseracirra/global_clusters_service.h"
 #include "tesseracirra/indexes_service.h"

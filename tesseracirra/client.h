@@ -25,13 +25,19 @@ namespace tessocli::tesseracirra {
   X(Projects, ProjectsService)                                    \
   X(IPInfo, IPInfoService)                                        \
   X(AdvancedClusters, AdvancedClustersService)                    \
-  X(ServiceVersion, ServiceVersionService)                        \
-  X(Search, SearchService)                                        \
-  X(OnlineArchives, OnlineArchiveService)                         \
-  X(LiveMigration, LiveMigrationService)                          \
-  X(Checkpoints, CheckpointsService)                              \
-  X(ContinuousSnapshots, ContinuousSnapshotsService)              \
-  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)
+  X(ServiceVersion, ServiceVersionService)                                           \
+  X(Search, SearchService)                                                           \
+  X(OnlineArchives, OnlineArchiveService)                                            \
+  X(LiveMigration, LiveMigrationService)                                             \
+  X(Checkpoints, CheckpointsService)                                                 \
+  X(ContinuousSnapshots, ContinuousSnapshotsService)                                 \
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)                             \
+  X(CloudProviderSnapshots, CloudProviderSnapshotsService)                           \
+  X(CloudProviderSnapshotRestoreJobs, CloudProviderSnapshotRestoreJobsService)       \
+  X(CloudProviderSnapshotBackupPolicies, CloudProviderSnapshotBackupPoliciesService) \
+  X(DataLakes, DataLakeService)                                                      \
+  X(ServerlessInstances, ServerlessInstancesService)                                 \
+  X(MaintenanceWindows, MaintenanceWindowsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

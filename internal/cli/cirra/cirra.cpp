@@ -1,9 +1,13 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include "internal/cli/cirra/backup/backup.h"
 #include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/datalake/datalake.h"
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
+#include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/cirra/serverless/serverless.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -21,9 +25,13 @@ std::unique_ptr<cmdline::Command> Builder() {
   };
   // In help order; the groups of later areas join at their places.
   cmd->AddCommand(clusters::Builder());
+  cmd->AddCommand(datalake::Builder());
+  cmd->AddCommand(backup::Builder());
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
   cmd->AddCommand(livemigrations::Builder());
+  cmd->AddCommand(maintenance::Builder());
+  cmd->AddCommand(serverless::Builder());
   return cmd;
 }
 

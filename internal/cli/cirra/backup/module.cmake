@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_backup DEPS tessocli_cirra_snapshots tessocli_cli tessocli_require)

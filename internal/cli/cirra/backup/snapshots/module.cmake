@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_cirra_snapshots DEPS tessocli_cli tessocli_require)
+tessocli_test(NAME cirra_snapshots_test DEPS tessocli_cirra_snapshots)

@@ -1,0 +1,22 @@
+#include "internal/cli/cirra/backup/snapshots/snapshots.h"
+
+#include "internal/cli/new_command.h"
+
+namespace tessocli::cirra::snapshots {
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = cli::NewGroup("snapshots", "Manage cloud backup snapshots for your project.");
+  cmd->AddCommand(ListBuilder());
+  cmd->AddCommand(CreateBuilder());
+  cmd->AddCommand(DescribeBuilder());
+  cmd->AddCommand(WatchBuilder());
+  cmd->AddCommand(DeleteBuilder());
+  return cmd;
+}
+
+void AddRequiredClusterNameFlag(cmdline::Command& cmd, std::string& clusterName) {
+  cmd.Flags().StringVar(&clusterName, "clusterName", "", "Name of the cluster.");
+  (void)cmd.MarkFlagRequired("clusterName");
+}
+
+}  // namespace tessocli::cirra::snapshots

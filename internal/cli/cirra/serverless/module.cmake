@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_cirra_serverless DEPS tessocli_cli tessocli_require)
+tessocli_test(NAME cirra_serverless_test DEPS tessocli_cirra_serverless)
