@@ -1,5 +1,6 @@
 #include "corvmgr/client.h"
 
+#include "corvmgr/alerts_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"

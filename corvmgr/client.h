@@ -23,7 +23,11 @@ namespace tessocli::corvmgr {
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
   X(Projects, ProjectsService)           \
-  X(Deployments, DeploymentsService)
+  X(Deployments, DeploymentsService)     \
+  X(AlertConfigurations, AlertConfigurationsService) \
+  X(Alerts, AlertsService)               \
+  X(Events, EventsService)               \
+  X(GlobalAlerts, GlobalAlertsService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "internal/version/version.h"
+#include "tesseracirra/alerts_service.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/default_version_service.h"
 #include "tesseracirra/global_clusters_service.h"

@@ -1,11 +1,13 @@
 #include "internal/store/operations.h"
 
+#include "corvmgr/alerts_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
+#include "tesseracirra/alerts_service.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/default_version_service.h"

@@ -11,8 +11,10 @@
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
+#include "internal/store/alerts.h"
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
+#include "internal/store/events.h"
 #include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
@@ -33,7 +35,8 @@ class Operations :
     public AutomationPatcher,
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,
-    public AmbrelClustersDeleter {
+    public AmbrelClustersDeleter,
+    public EventLister {
  public:
   ~Operations() override = default;
 

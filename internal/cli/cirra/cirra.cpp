@@ -1,9 +1,11 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include "internal/cli/alerts/alerts.h"
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/events/events.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -21,6 +23,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   };
   // In help order; the groups of later areas join at their places.
   cmd->AddCommand(clusters::Builder());
+  cmd->AddCommand(alerts::Builder());
+  cmd->AddCommand(events::Builder());
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
   cmd->AddCommand(livemigrations::Builder());

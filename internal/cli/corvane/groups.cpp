@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/alerts/alerts.h"
 #include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/clusters/clusters.h"
+#include "internal/cli/events/events.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -32,14 +34,14 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 // with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", clusters::Builder, kBoth},
-    ManagerGroup{"alerts", nullptr, kBoth},
+    ManagerGroup{"alerts", alerts::Builder, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
-    ManagerGroup{"events", nullptr, kBoth},
+    ManagerGroup{"events", events::Builder, kBoth},
     ManagerGroup{"monitoring", nullptr, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
     ManagerGroup{"metrics", nullptr, kBoth},
