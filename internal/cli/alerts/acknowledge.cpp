@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "internal/cli/alerts/alerts.h"
+#include "internal/cli/alerts/options.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/alerts.h"
@@ -29,12 +30,6 @@ struct AcknowledgeOpts : cli::DescribeCommandOpts {
             .AcknowledgementComment = comment};
   }
 };
-
-struct UnacknowledgeOpts : cli::DescribeCommandOpts {
-  std::string comment;  // --comment
-};
-
-constexpr const char* kCommentHelp = "Optional description or comment for the entry.";
 
 }  // namespace
 
@@ -76,25 +71,6 @@ std::unique_ptr<cmdline::Command> AcknowledgeBuilder() {
   };
   cmd->Flags().BoolVar(&opts->forever, "forever", "F", false, "Acknowledge an alert “forever”.");
   cmd->Flags().StringVar(&opts->until, "until", "", "Acknowledged until a date.");
-  cmd->Flags().StringVar(&opts->comment, "comment", "", kCommentHelp);
-  return cmd;
-}
-
-std::unique_ptr<cmdline::Command> UnacknowledgeBuilder() {
-  auto opts = std::make_shared<UnacknowledgeOpts>();
-  auto cmd = cli::DescribeCommand(
-      opts,
-      {.use = "unacknowledge <alertID>",
-       .aliases = {"unack"},
-       .shortText = "Unacknowledges one alert for the specified project.",
-       .args = require::ExactArgs(1),
-       .argName = "alertId",
-       .argDescription = "ID of the alert you want to unacknowledge."},
-      "Alert '{{.ID}}' unacknowledged\n",
-      [](store::AlertAcknowledger& store, UnacknowledgeOpts& opts) {
-        return store.AcknowledgeAlert(opts.ConfigProjectID(), opts.name,
-                                      tesseracirra::AcknowledgeRequest{.AcknowledgementComment = opts.comment});
-      });
   cmd->Flags().StringVar(&opts->comment, "comment", "", kCommentHelp);
   return cmd;
 }

@@ -1,6 +1,6 @@
 #include "corvmgr/alerts_records.h"
 #include "internal/cli/alerts/alerts.h"
-#include "internal/cli/alerts/list_options.h"
+#include "internal/cli/alerts/options.h"
 #include "internal/cli/new_command.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/alerts.h"

@@ -1,5 +1,5 @@
 #include "internal/cli/alerts/alerts.h"
-#include "internal/cli/alerts/list_options.h"
+#include "internal/cli/alerts/options.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/alerts.h"
 
