@@ -71,6 +71,14 @@ TEST(Alerts, ProjectAlertCommandsOnEveryRoot) {
   for (const Case& c : cases) RunAlertCase(c);
 }
 
+// A profile of the government edition keeps its service under cirra and
+// reaches the same cloud operations.
+TEST(Alerts, GovernmentEditionUsesTheCloudClient) {
+  RunCase({"list", Under("cirra", {"alerts", "list"}), {{"GET", kCloud + "/alerts", {200, kAlertPage}}},
+           {{"GET", kCloud + "/alerts", ""}}, kAlertTable},
+          kProject, {}, "  service = \"cloudgov\"\n");
+}
+
 TEST(Alerts, RefusalsSendNothing) {
   const std::vector<Case> cases = {
       {"forever and until exclude each other before the project is checked",
