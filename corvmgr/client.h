@@ -42,7 +42,11 @@ namespace tessocli::corvmgr {
   X(S3BlockstoreConfig, S3BlockstoreConfigService)         \
   X(OplogStoreConfig, OplogStoreConfigService)             \
   X(SyncStoreConfig, SyncStoreConfigService)               \
-  X(DaemonConfig, DaemonConfigService)
+  X(DaemonConfig, DaemonConfigService)                     \
+  X(AlertConfigurations, AlertConfigurationsService)       \
+  X(Alerts, AlertsService)                                 \
+  X(Events, EventsService)                                 \
+  X(GlobalAlerts, GlobalAlertsService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -37,7 +37,10 @@ namespace tessocli::tesseracirra {
   X(CloudProviderSnapshotBackupPolicies, CloudProviderSnapshotBackupPoliciesService) \
   X(DataLakes, DataLakeService)                                                      \
   X(ServerlessInstances, ServerlessInstancesService)                                 \
-  X(MaintenanceWindows, MaintenanceWindowsService)
+  X(MaintenanceWindows, MaintenanceWindowsService)                                   \
+  X(AlertConfigurations, AlertConfigurationsService)                                 \
+  X(Alerts, AlertsService)                                                           \
+  X(Events, EventsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

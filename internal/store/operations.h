@@ -11,12 +11,14 @@
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
+#include "internal/store/alerts.h"
 #include "internal/store/automation.h"
 #include "internal/store/backup_admin.h"
 #include "internal/store/backups.h"
 #include "internal/store/clusters.h"
 #include "internal/store/cloud_backup.h"
 #include "internal/store/datalakes.h"
+#include "internal/store/events.h"
 #include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/maintenance.h"
@@ -42,7 +44,8 @@ class Operations :
     public AutomationPatcher,
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,
-    public AmbrelClustersDeleter {
+    public AmbrelClustersDeleter,
+    public EventLister {
  public:
   ~Operations() override = default;
 

@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include "internal/cli/alerts/alerts.h"
 #include "internal/cli/cirra/backup/backup.h"
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/cirra/datalake/datalake.h"
@@ -8,6 +9,7 @@
 #include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/cli/cirra/serverless/serverless.h"
+#include "internal/cli/events/events.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -27,6 +29,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(clusters::Builder());
   cmd->AddCommand(datalake::Builder());
   cmd->AddCommand(backup::Builder());
+  cmd->AddCommand(alerts::Builder());
+  cmd->AddCommand(events::Builder());
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
   cmd->AddCommand(livemigrations::Builder());

@@ -1,3 +1,4 @@
+  tessocli_alerts
   tessocli_cirra_backup
   tessocli_cirra_clusters
   tessocli_cirra_datalake
@@ -9,6 +10,7 @@
   tessocli_cli_cirra
   tessocli_cmdline
   tessocli_config
+  tessocli_events
   tessocli_library
   tessocli_validate)
 # The commands run as the built program against the digest-demanding fake.

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/alerts/alerts.h"
 #include "internal/cli/corvane/admin/admin.h"
 #include "internal/cli/corvane/agents/agents.h"
 #include "internal/cli/corvane/automation/automation.h"
@@ -16,6 +17,7 @@
 #include "internal/cli/corvane/maintenanceWindows/maintenance.h"
 #include "internal/cli/corvane/monitoring/monitoring.h"
 #include "internal/cli/corvane/security/security.h"
+#include "internal/cli/events/events.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -45,6 +47,8 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", backups::Builder, kBoth},
+    ManagerGroup{"alerts", alerts::Builder, kBoth},
+    ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", security::Builder, kBoth},
@@ -52,6 +56,8 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"owner", nullptr, kCorvaneOnly},
     ManagerGroup{"events", nullptr, kBoth},
     ManagerGroup{"monitoring", monitoring::Builder, kBoth},
+    ManagerGroup{"events", events::Builder, kBoth},
+    ManagerGroup{"monitoring", nullptr, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
     ManagerGroup{"metrics", nullptr, kBoth},
     ManagerGroup{"logs", logs::Builder, kBoth},

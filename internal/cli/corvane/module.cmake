@@ -1,4 +1,5 @@
 tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config tessocli_validate
+  tessocli_alerts
   tessocli_corvane_admin
   tessocli_corvane_agents
   tessocli_corvane_automation
@@ -11,7 +12,8 @@ tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config
   tessocli_corvane_logs
   tessocli_corvane_maintenance
   tessocli_corvane_monitoring
-  tessocli_corvane_security)
+  tessocli_corvane_security
+  tessocli_events)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
   tessocli_require tessocli_config tessocli_testsupport)
 # The program tests run the built binary.

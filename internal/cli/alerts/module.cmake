@@ -1,0 +1,6 @@
+tessocli_library(NAME tessocli_alerts DEPS tessocli_cli tessocli_require tessocli_alerts_settings)
+# The commands run as the built program against the digest-demanding fake.
+if(TESSOCLI_BUILD_TESTS)
+  tessocli_test(NAME cli_alerts_test DEPS tessocli_alerts tessocli_clitest)
+  add_dependencies(cli_alerts_test tessocli)
+endif()

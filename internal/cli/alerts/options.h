@@ -1,0 +1,27 @@
+#pragma once
+// What several alert commands share: the alert lists' --status with the paging
+// flags, and the help of --comment.
+
+#include <string>
+
+#include "internal/cli/command_builders.h"
+#include "internal/cmdline/command.h"
+#include "tesseracirra/alerts_records.h"
+
+namespace tessocli::alerts {
+
+struct AlertListOpts : cli::ListCommandOpts {
+  std::string status;  // --status
+
+  // Status as typed; the paging keys only when not 0; never includeCount.
+  tesseracirra::AlertsListOptions NewAlertsListOptions() const;
+};
+
+inline constexpr const char* kAlertListTemplate =
+    "ID\tTYPE\tSTATUS{{range .Results}}\n{{.ID}}\t{{.EventTypeName}}\t{{.Status}}{{end}}\n";
+
+void AddStatusFlag(cmdline::Command& cmd, AlertListOpts& opts);
+
+inline constexpr const char* kCommentHelp = "Optional description or comment for the entry.";
+
+}  // namespace tessocli::alerts

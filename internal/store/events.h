@@ -1,0 +1,20 @@
+#pragma once
+// Store interfaces of the event log (events.inc).
+
+#include "internal/store/interface_rows.h"
+
+namespace tessocli::tesseracirra {
+struct EventListOptions;
+struct EventResponse;
+}  // namespace tessocli::tesseracirra
+
+namespace tessocli::store {
+
+#define TESSOCLI_STORE_TABLE "internal/store/events.inc"
+#define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#include "internal/store/signatures.inc"
+
+// The older combined event list: an organisation's or a project's.
+class EventLister : public virtual OrganizationEventLister, public virtual ProjectEventLister {};
+
+}  // namespace tessocli::store
