@@ -14,17 +14,17 @@ namespace tessocli::tesseracirra {
 // The service objects of the client, one row each: the client's field and the
 // class of its object. An area adds its row here and includes its header in
 // client.cpp.
-#define TESSOCLI_CIRRA_SERVICES(X)                                \
-  X(Clusters, ClustersService)                                    \
-  X(GlobalClusters, GlobalClustersService)                        \
-  X(Processes, ProcessesService)                                  \
-  X(Indexes, IndexesService)                                      \
-  X(Logs, LogsService)                                            \
-  X(DefaultTesseraMajorVersion, DefaultTesseraMajorVersionService) \
-  X(Organizations, OrganizationsService)                          \
-  X(Projects, ProjectsService)                                    \
-  X(IPInfo, IPInfoService)                                        \
-  X(AdvancedClusters, AdvancedClustersService)                    \
+#define TESSOCLI_CIRRA_SERVICES(X)                                                   \
+  X(Clusters, ClustersService)                                                       \
+  X(GlobalClusters, GlobalClustersService)                                           \
+  X(Processes, ProcessesService)                                                     \
+  X(Indexes, IndexesService)                                                         \
+  X(Logs, LogsService)                                                               \
+  X(DefaultTesseraMajorVersion, DefaultTesseraMajorVersionService)                   \
+  X(Organizations, OrganizationsService)                                             \
+  X(Projects, ProjectsService)                                                       \
+  X(IPInfo, IPInfoService)                                                           \
+  X(AdvancedClusters, AdvancedClustersService)                                       \
   X(ServiceVersion, ServiceVersionService)                                           \
   X(Search, SearchService)                                                           \
   X(OnlineArchives, OnlineArchiveService)                                            \

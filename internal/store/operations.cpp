@@ -23,8 +23,8 @@
 #include "tesseracirra/logs_service.h"
 #include "tesseracirra/online_archive_service.h"
 #include "tesseracirra/processes_service.h"
-#include "tesseracirra/search_service.h"
 #include "tesseracirra/response.h"
+#include "tesseracirra/search_service.h"
 #include "tesseracirra/service_version.h"
 
 namespace tessocli::store {

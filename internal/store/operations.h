@@ -11,26 +11,26 @@
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
+#include "internal/store/agents.h"
 #include "internal/store/alerts.h"
 #include "internal/store/automation.h"
 #include "internal/store/backup_admin.h"
 #include "internal/store/backups.h"
-#include "internal/store/clusters.h"
 #include "internal/store/cloud_backup.h"
+#include "internal/store/clusters.h"
 #include "internal/store/datalakes.h"
 #include "internal/store/events.h"
+#include "internal/store/feature_policies.h"
 #include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
-#include "internal/store/maintenance.h"
+#include "internal/store/log_jobs.h"
 #include "internal/store/logs.h"
+#include "internal/store/maintenance.h"
+#include "internal/store/maintenance_windows.h"
 #include "internal/store/online_archives.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"
 #include "internal/store/service_facts.h"
-#include "internal/store/agents.h"
-#include "internal/store/log_jobs.h"
-#include "internal/store/maintenance_windows.h"
-#include "internal/store/feature_policies.h"
 
 namespace tessocli::store {
 

@@ -1,5 +1,8 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include <string_view>
+#include <utility>
+
 #include "internal/cli/alerts/alerts.h"
 #include "internal/cli/cirra/backup/backup.h"
 #include "internal/cli/cirra/clusters/clusters.h"
@@ -15,6 +18,41 @@
 
 namespace tessocli::cirra {
 
+namespace {
+
+using GroupBuilder = std::unique_ptr<cmdline::Command> (*)();
+
+// In adding order, which is the order of the help listing. A group joins by
+// filling in its builder on its own line, with its header included above and
+// its library among this module's DEPS.
+constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
+    {"quickstart", nullptr},
+    {"clusters", clusters::Builder},
+    {"dbusers", nullptr},
+    {"customDbRoles", nullptr},
+    {"accessLists", nullptr},
+    {"dataLakes", datalake::Builder},
+    {"alerts", alerts::Builder},
+    {"backups", backup::Builder},
+    {"events", events::Builder},
+    {"metrics", nullptr},
+    {"performanceAdvisor", nullptr},
+    {"logs", logs::Builder},
+    {"processes", processes::Builder},
+    {"privateEndpoints", nullptr},
+    {"networking", nullptr},
+    {"security", nullptr},
+    {"integrations", nullptr},
+    {"maintenanceWindows", maintenance::Builder},
+    {"customDns", nullptr},
+    {"cloudProviders", nullptr},
+    {"serverless", serverless::Builder},
+    {"liveMigrations", livemigrations::Builder},
+    {"accessLogs", nullptr},
+};
+
+}  // namespace
+
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = std::make_unique<cmdline::Command>("cirra");
   cmd->Short = "Cirra operations.";
@@ -25,17 +63,9 @@ std::unique_ptr<cmdline::Command> Builder() {
     if (c.Name() == "quickstart") return Ok();
     return validate::Credentials();
   };
-  // In help order; the groups of later areas join at their places.
-  cmd->AddCommand(clusters::Builder());
-  cmd->AddCommand(datalake::Builder());
-  cmd->AddCommand(backup::Builder());
-  cmd->AddCommand(alerts::Builder());
-  cmd->AddCommand(events::Builder());
-  cmd->AddCommand(logs::Builder());
-  cmd->AddCommand(processes::Builder());
-  cmd->AddCommand(livemigrations::Builder());
-  cmd->AddCommand(maintenance::Builder());
-  cmd->AddCommand(serverless::Builder());
+  for (const auto& [use, build] : kCirraGroups) {
+    if (build != nullptr) cmd->AddCommand(build());
+  }
   return cmd;
 }
 

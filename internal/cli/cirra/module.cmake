@@ -1,3 +1,4 @@
+tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config tessocli_validate
   tessocli_alerts
   tessocli_cirra_backup
   tessocli_cirra_clusters
@@ -7,12 +8,7 @@
   tessocli_cirra_maintenance
   tessocli_cirra_processes
   tessocli_cirra_serverless
-  tessocli_cli_cirra
-  tessocli_cmdline
-  tessocli_config
-  tessocli_events
-  tessocli_library
-  tessocli_validate)
+  tessocli_events)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME cirra_e2e_test DEPS tessocli_clitest)
