@@ -2,7 +2,11 @@
 
 #include "corvmgr/automation_service.h"
 #include "corvmgr/clusters_service.h"
+#include "corvmgr/measurements_service.h"
 #include "corvmgr/organizations_service.h"
+#include "corvmgr/owner_service.h"
+#include "corvmgr/usage_service.h"
+#include "corvmgr/version_manifest_service.h"
 #include "tesseracirra/service_version.h"
 
 namespace tessocli::corvmgr {

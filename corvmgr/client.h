@@ -22,7 +22,12 @@ namespace tessocli::corvmgr {
   X(Organizations, OrganizationsService) \
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
-  X(Projects, ProjectsService)
+  X(Projects, ProjectsService)           \
+  X(UnauthUsers, UnauthUsersService)     \
+  X(Measurements, MeasurementsService)   \
+  X(VersionManifest, VersionManifestService) \
+  X(ServerUsage, ServerUsageService)     \
+  X(ServerUsageReport, ServerUsageReportService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

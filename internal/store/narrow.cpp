@@ -18,5 +18,7 @@ template AutomationPatcher* InterfaceOf<AutomationPatcher>(Store*);
 template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);
+template VersionManifestUpdaterServiceVersionDescriber* InterfaceOf<VersionManifestUpdaterServiceVersionDescriber>(
+    Store*);
 
 }  // namespace tessocli::store

@@ -13,9 +13,13 @@
 
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
+#include "internal/store/host_measurements.h"
 #include "internal/store/logs.h"
+#include "internal/store/owner.h"
 #include "internal/store/processes.h"
+#include "internal/store/server_usage.h"
 #include "internal/store/service_facts.h"
+#include "internal/store/version_manifest.h"
 
 namespace tessocli::store {
 
@@ -26,7 +30,8 @@ class Store;
 class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
-    public AutomationPatcher {
+    public AutomationPatcher,
+    public VersionManifestUpdaterServiceVersionDescriber {
  public:
   ~Operations() override = default;
 
