@@ -34,10 +34,10 @@ TESSOCLI_WIRE_RECORD(User,
     (std::string, Country));
 
 // What the server answers for its first user: the personal API key and a
-// programmatic key made with the user.
+// programmatic key made with the user, absent when the server made none.
 TESSOCLI_WIRE_RECORD(CreateUserResponse,
     (std::string, APIKey, Key("apiKey"))
-    (tesseracirra::APIKey, ProgrammaticAPIKey, Send, Key("programmaticApiKey"))
+    (std::optional<tesseracirra::APIKey>, ProgrammaticAPIKey, Send, Key("programmaticApiKey"))
     (std::optional<corvmgr::User>, User, Send));
 
 // The addresses of the first user's access list: one "whitelist" pair each, in order.

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/owner/owner.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -36,7 +37,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"automation", nullptr, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
-    ManagerGroup{"owner", nullptr, kCorvaneOnly},
+    ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
     ManagerGroup{"events", nullptr, kBoth},
     ManagerGroup{"monitoring", nullptr, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
