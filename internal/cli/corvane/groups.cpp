@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "internal/cli/corvane/owner/owner.h"
+#include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -47,7 +48,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"diagnoseArchives", nullptr, kCorvaneOnly},
     ManagerGroup{"maintenanceWindows", nullptr, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
-    ManagerGroup{"versionManifest", nullptr, kCorvaneOnly},
+    ManagerGroup{"versionManifest", versionmanifest::Builder, kCorvaneOnly},
     ManagerGroup{"admin", nullptr, kCorvaneOnly},
     ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
     ManagerGroup{"featurePolicies", nullptr, kBoth},
