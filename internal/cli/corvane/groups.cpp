@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "internal/cli/corvane/owner/owner.h"
+#include "internal/cli/corvane/serverUsage/serverusage.h"
 #include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
@@ -52,7 +53,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"admin", nullptr, kCorvaneOnly},
     ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
     ManagerGroup{"featurePolicies", nullptr, kBoth},
-    ManagerGroup{"serverUsage", nullptr, kCorvaneOnly},
+    ManagerGroup{"serverUsage", serverusage::Builder, kCorvaneOnly},
     ManagerGroup{"liveMigrations", nullptr, kBoth},
 };
 
