@@ -1,3 +1,4 @@
 # Edits of a management-server project's automation configuration document in
 # memory, and the credentials written into it.
 tessocli_library(NAME tessocli_atmcfg DEPS tessocli_corvmgr tessocli_randgen)
+tessocli_test(NAME atmcfg_test DEPS tessocli_atmcfg)

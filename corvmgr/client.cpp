@@ -2,6 +2,7 @@
 
 #include "corvmgr/automation_service.h"
 #include "corvmgr/clusters_service.h"
+#include "corvmgr/hosts_service.h"
 #include "corvmgr/measurements_service.h"
 #include "corvmgr/organizations_service.h"
 #include "corvmgr/owner_service.h"

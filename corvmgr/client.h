@@ -23,6 +23,7 @@ namespace tessocli::corvmgr {
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
   X(Projects, ProjectsService)           \
+  X(Deployments, DeploymentsService)     \
   X(UnauthUsers, UnauthUsersService)     \
   X(Measurements, MeasurementsService)   \
   X(VersionManifest, VersionManifestService) \

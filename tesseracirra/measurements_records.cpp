@@ -5,5 +5,9 @@
 namespace tessocli::tesseracirra {
 
 TESSOCLI_WIRE_DEFINE(ProcessMeasurementListOptions);
+TESSOCLI_WIRE_DEFINE(ProcessDatabase);
+TESSOCLI_WIRE_DEFINE(ProcessDatabasesResponse);
+TESSOCLI_WIRE_DEFINE(ProcessDisk);
+TESSOCLI_WIRE_DEFINE(ProcessDisksResponse);
 
 }  // namespace tessocli::tesseracirra

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "internal/wire/containers.h"
 #include "internal/wire/record.h"
 #include "tesseracirra/records_core.h"
 
@@ -20,5 +21,21 @@ TESSOCLI_WIRE_RECORD(ProcessMeasurementListOptions,
     (std::string, Start)
     (std::string, End)
     (std::vector<std::string>, M));  // metric names, one `m` key each
+
+// One database of a process (or of a management server's monitored host).
+TESSOCLI_WIRE_RECORD(ProcessDatabase,
+    (wire::List<tesseracirra::Link>, Links, Send)
+    (std::string, DatabaseName, Send));
+
+// The databases of a process, returned whole.
+TESSOCLI_PAGE_RECORD(ProcessDatabasesResponse, ProcessDatabase, Send);
+
+// One disk partition of a process (or of a monitored host).
+TESSOCLI_WIRE_RECORD(ProcessDisk,
+    (wire::List<tesseracirra::Link>, Links, Send)
+    (std::string, PartitionName, Send));
+
+// The disk partitions of a process, returned whole.
+TESSOCLI_PAGE_RECORD(ProcessDisksResponse, ProcessDisk, Send);
 
 }  // namespace tessocli::tesseracirra

@@ -26,22 +26,6 @@ Status ReadSystemRandom(std::span<unsigned char> buffer) {
   return Ok();
 }
 
-// n characters from "A" (65) to "~" (126). Each draw is uniform over 0..126
-// (the low seven bits of a byte, 127 rejected); draws below 65 are dropped.
-Result<std::string> RandomPrintable(std::size_t n, const ByteSource& source) {
-  std::string out;
-  out.reserve(n);
-  std::array<unsigned char, 64> buffer{};
-  while (out.size() < n) {
-    if (auto st = source(buffer); !st) return Fail(st.error());
-    for (unsigned char byte : buffer) {
-      const int draw = byte & 0x7f;
-      if (draw >= 65 && draw <= 126 && out.size() < n) out += static_cast<char>(draw);
-    }
-  }
-  return out;
-}
-
 std::string Base64(std::string_view data) {
   std::string out;
   out.reserve((data.size() + 2) / 3 * 4);
@@ -60,13 +44,29 @@ std::string Base64(std::string_view data) {
 
 }  // namespace
 
+// Each draw is uniform over 0..126 (the low seven bits of a byte, 127
+// rejected); draws below 65 are dropped.
+Result<std::string> GenerateRandomASCIIString(std::size_t n, const ByteSource& source) {
+  std::string out;
+  out.reserve(n);
+  std::array<unsigned char, 64> buffer{};
+  while (out.size() < n) {
+    if (auto st = source(buffer); !st) return Fail(st.error());
+    for (unsigned char byte : buffer) {
+      const int draw = byte & 0x7f;
+      if (draw >= 65 && draw <= 126 && out.size() < n) out += static_cast<char>(draw);
+    }
+  }
+  return out;
+}
+
 const ByteSource& SystemSource() {
   static const ByteSource source = ReadSystemRandom;
   return source;
 }
 
 Result<std::string> GenerateRandomBase64String(std::size_t n, const ByteSource& source) {
-  auto text = RandomPrintable(n, source);
+  auto text = GenerateRandomASCIIString(n, source);
   if (!text) return Fail(text.error());
   return Base64(*text).substr(0, n);
 }

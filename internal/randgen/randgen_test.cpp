@@ -29,6 +29,7 @@ TEST(RandgenTest, EncodesPrintableDrawsAndSkipsOthers) {
     for (std::size_t i = 0; i < buf.size(); ++i) buf[i] = pattern[i % 4];
     return Ok();
   };
+  EXPECT_EQ(GenerateRandomASCIIString(3, source).value(), "ABA");
   EXPECT_EQ(GenerateRandomBase64String(2, source).value(), "QU");
   EXPECT_EQ(GenerateRandomBase64String(4, source).value(), "QUJB");
 }
