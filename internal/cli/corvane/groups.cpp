@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/metrics/metrics.h"
 #include "internal/cli/corvane/owner/owner.h"
 #include "internal/cli/corvane/serverUsage/serverusage.h"
 #include "internal/cli/corvane/versionManifest/versionmanifest.h"
@@ -43,7 +44,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"events", nullptr, kBoth},
     ManagerGroup{"monitoring", nullptr, kBoth},
     ManagerGroup{"processes", nullptr, kBoth},
-    ManagerGroup{"metrics", nullptr, kBoth},
+    ManagerGroup{"metrics", metrics::Builder, kBoth},
     ManagerGroup{"logs", nullptr, kBoth},
     ManagerGroup{"agents", nullptr, kBoth},
     ManagerGroup{"diagnoseArchives", nullptr, kCorvaneOnly},
