@@ -25,7 +25,10 @@ namespace tessocli::tesseracirra {
   X(Projects, ProjectsService)                                    \
   X(IPInfo, IPInfoService)                                        \
   X(AdvancedClusters, AdvancedClustersService)                    \
-  X(ServiceVersion, ServiceVersionService)
+  X(ServiceVersion, ServiceVersionService)                        \
+  X(Search, SearchService)                                        \
+  X(OnlineArchives, OnlineArchiveService)                         \
+  X(LiveMigration, LiveMigrationService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -23,6 +23,7 @@
 //       Query(Type, name)            an option record for the query; absent adds none
 //       Body(Type, name)             the request record, refused when absent: "cannot be nil"
 //       CheckedBody(Type, name, "reason")  the same, refused with that reason
+//       NullableBody(Type, name)     the request record, sent as JSON null when absent
 //     The argument's name is both the parameter's name and the name in its
 //     ArgError. Answer is one of:
 //       Decoded<T>      the answer decoded into a fresh T
@@ -181,6 +182,7 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
 #define TESSOCLI_SERVICE_PARAM_Query(Type, name) , const Type* name
 #define TESSOCLI_SERVICE_PARAM_Body(Type, name) , const Type* name
 #define TESSOCLI_SERVICE_PARAM_CheckedBody(Type, name, reason) , const Type* name
+#define TESSOCLI_SERVICE_PARAM_NullableBody(Type, name) , const Type* name
 
 // The argument's check.
 #define TESSOCLI_SERVICE_REFUSE(name, reason) \
@@ -195,6 +197,7 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
   if (name == nullptr) TESSOCLI_SERVICE_REFUSE(name, "cannot be nil")
 #define TESSOCLI_SERVICE_CHECK_CheckedBody(Type, name, reason) \
   if (name == nullptr) TESSOCLI_SERVICE_REFUSE(name, reason)
+#define TESSOCLI_SERVICE_CHECK_NullableBody(Type, name)
 
 // The argument's place in the path.
 #define TESSOCLI_SERVICE_SEGMENT_Set(name) ::tessocli::tesseracirra::PathArg{#name, name},
@@ -203,6 +206,7 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
 #define TESSOCLI_SERVICE_SEGMENT_Query(Type, name)
 #define TESSOCLI_SERVICE_SEGMENT_Body(Type, name)
 #define TESSOCLI_SERVICE_SEGMENT_CheckedBody(Type, name, reason)
+#define TESSOCLI_SERVICE_SEGMENT_NullableBody(Type, name)
 
 // The argument's place in the request: query or body.
 #define TESSOCLI_SERVICE_INPUT_Set(name)
@@ -211,6 +215,7 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
 #define TESSOCLI_SERVICE_INPUT_Query(Type, name) input.query = ::tessocli::wire::RefOf(name);
 #define TESSOCLI_SERVICE_INPUT_Body(Type, name) input.body = ::tessocli::wire::RefOf(*name);
 #define TESSOCLI_SERVICE_INPUT_CheckedBody(Type, name, reason) input.body = ::tessocli::wire::RefOf(*name);
+#define TESSOCLI_SERVICE_INPUT_NullableBody(Type, name) input.body = ::tessocli::wire::RefOf(name);
 
 // ---- the rows -------------------------------------------------------------------
 

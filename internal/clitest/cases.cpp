@@ -5,6 +5,17 @@
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
+namespace {
+
+std::string ExpandBaseURL(std::string text, const std::string& base_url) {
+  const std::string mark = kBaseURLMark;
+  for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + base_url.size())) {
+    text.replace(at, mark.size(), base_url);
+  }
+  return text;
+}
+
+}  // namespace
 
 void RunCase(const Case& c, const std::string& project_id, const std::vector<CaseFile>& files,
              const std::string& extra_profile_lines) {
@@ -15,7 +26,7 @@ void RunCase(const Case& c, const std::string& project_id, const std::vector<Cas
   for (const CaseFile& file : files) sandbox.WriteFile(file.name, file.content);
   CliResult result = sandbox.Run(c.args, c.input);
   EXPECT_EQ(result.exit_status, c.status);
-  EXPECT_EQ(result.out, c.out);
+  EXPECT_EQ(result.out, ExpandBaseURL(c.out, fake.BaseURL()));
   EXPECT_EQ(result.err, c.err);
   auto requests = fake.Requests();
   ASSERT_EQ(requests.size(), c.sent.size());

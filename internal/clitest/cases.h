@@ -22,6 +22,10 @@ struct Sent {
   std::string body;
 };
 
+// In Case::out, stands for the fake's base URL ("http://127.0.0.1:PORT/"),
+// which the sandbox profile also names as the management server's address.
+inline constexpr const char* kBaseURLMark = "{baseURL}";
+
 struct Case {
   std::string name;
   std::vector<std::string> args;

@@ -5,6 +5,7 @@
 
 namespace tessocli::corvmgr {
 struct AutomationConfig;
+struct AutomationConfigAgent;
 struct AutomationStatus;
 }  // namespace tessocli::corvmgr
 

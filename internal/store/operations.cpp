@@ -12,8 +12,11 @@
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/default_version_service.h"
 #include "tesseracirra/indexes_service.h"
+#include "tesseracirra/live_migration_service.h"
 #include "tesseracirra/logs_service.h"
+#include "tesseracirra/online_archive_service.h"
 #include "tesseracirra/processes_service.h"
+#include "tesseracirra/search_service.h"
 #include "tesseracirra/response.h"
 #include "tesseracirra/service_version.h"
 

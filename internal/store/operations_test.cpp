@@ -113,6 +113,8 @@ std::vector<Row> ManagerRows() {
       {"automation status",
        [](Store& s) { return Drop(static_cast<AutomationStatusGetter&>(s).GetAutomationStatus(kProject)); }, "GET",
        "/api/public/v1.0/groups/" + p + "/automationStatus", ""},
+      {"agent upgrade posts no body", [](Store& s) { return Drop(static_cast<AgentUpgrader&>(s).UpgradeAgent(kProject)); },
+       "POST", "/api/public/v1.0/groups/" + p + "/automationConfig/updateAgentVersions", ""},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/cirra.h"
 
 #include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/config/profile.h"
@@ -22,6 +23,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(clusters::Builder());
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
+  cmd->AddCommand(livemigrations::Builder());
   return cmd;
 }
 

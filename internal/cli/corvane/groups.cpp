@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/metrics/metrics.h"
 #include "internal/cli/corvane/owner/owner.h"
 #include "internal/cli/corvane/serverUsage/serverusage.h"
@@ -37,7 +38,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
-    ManagerGroup{"automation", nullptr, kBoth},
+    ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
     ManagerGroup{"owner", owner::Builder, kCorvaneOnly},

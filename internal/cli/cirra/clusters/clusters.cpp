@@ -3,6 +3,8 @@
 #include "internal/cli/cirra/clusters/availableregions/availableregions.h"
 #include "internal/cli/cirra/clusters/connectionstrings/connectionstrings.h"
 #include "internal/cli/cirra/clusters/indexes/indexes.h"
+#include "internal/cli/cirra/onlinearchive/onlinearchive.h"
+#include "internal/cli/cirra/search/search.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::clusters {
@@ -19,6 +21,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(DeleteBuilder());
   cmd->AddCommand(LoadSampleDataBuilder());
   cmd->AddCommand(indexes::Builder());
+  cmd->AddCommand(search::Builder());
+  cmd->AddCommand(onlinearchive::Builder());
   cmd->AddCommand(connectionstring::Builder());
   cmd->AddCommand(availableregions::Builder());
   return cmd;

@@ -1,7 +1,8 @@
 #pragma once
 // The `clusters` group of the cirra tree and its commands: list, describe,
 // create, watch, update, pause, start, delete, loadSampleData, and the
-// subgroups indexes, connectionStrings and availableRegions.
+// subgroups indexes, search, onlineArchives, connectionStrings and
+// availableRegions.
 
 #include <memory>
 

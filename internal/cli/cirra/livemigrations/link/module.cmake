@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_livemigrations_link DEPS tessocli_cirra_livemigrations_options)

@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_cirra_livemigrations
+  DEPS tessocli_cirra_livemigrations_link tessocli_cirra_livemigrations_validation)

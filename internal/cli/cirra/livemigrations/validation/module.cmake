@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_livemigrations_validation DEPS tessocli_cirra_livemigrations_options)

@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_cirra_onlinearchive DEPS tessocli_cli tessocli_require tessocli_validate)
+tessocli_test(NAME cirra_onlinearchive_test DEPS tessocli_cirra_onlinearchive)

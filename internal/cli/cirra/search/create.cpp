@@ -1,0 +1,40 @@
+#include "internal/cli/cirra/search/search.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/require/require.h"
+#include "internal/store/search_indexes.h"
+#include "tesseracirra/search_records.h"
+
+namespace tessocli::cirra::search {
+
+struct CreateOpts : cli::DescribeCommandOpts, IndexOpts {
+  std::string clusterName;
+};
+
+std::unique_ptr<cmdline::Command> CreateBuilder() {
+  auto opts = std::make_shared<CreateOpts>();
+  auto cmd = cli::DescribeCommand(
+      opts,
+      {.use = "create [indexName]", .shortText = "Create a search index for a cluster.", .args = require::MaximumNArgs(1)},
+      "Index {{.Name}} created.\n",
+      [](store::SearchIndexCreator& store, CreateOpts& opts) -> Result<tesseracirra::SearchIndex> {
+        opts.indexName = opts.name;
+        auto index = opts.newSearchIndex();
+        if (!index) return Fail(index.error());
+        return store.CreateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, *index);
+      });
+  CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+    if (opts->filename.empty()) {
+      (void)c.MarkFlagRequired("db");
+      (void)c.MarkFlagRequired("collection");
+      if (auto one = require::ExactArgs(1)(c, args); !one) return one;
+    } else if (!args.empty()) {
+      return Fail(Error("when passing --file no indexName should be provided"));
+    }
+    return opts->validateOpts();
+  });
+  AddClusterNameFlag(*cmd, opts->clusterName);
+  AddIndexFlags(*cmd, *opts, false);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::search

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_search DEPS tessocli_cli tessocli_require tessocli_validate tessocli_file)

@@ -1,0 +1,9 @@
+#include "tesseracirra/live_migration_service.h"
+
+namespace tessocli::tesseracirra {
+
+#define TESSOCLI_SERVICE_ROWS DEFINE
+#include "tesseracirra/live_migration_service.inc"
+#undef TESSOCLI_SERVICE_ROWS
+
+}  // namespace tessocli::tesseracirra
