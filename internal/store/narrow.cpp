@@ -15,6 +15,9 @@ Interface* InterfaceOf(Store* store) {
 #include "internal/store/signatures.inc"
 
 template AutomationPatcher* InterfaceOf<AutomationPatcher>(Store*);
+template AmbrelClustersLister* InterfaceOf<AmbrelClustersLister>(Store*);
+template AmbrelClustersDescriber* InterfaceOf<AmbrelClustersDescriber>(Store*);
+template AmbrelClustersDeleter* InterfaceOf<AmbrelClustersDeleter>(Store*);
 template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);

@@ -3,6 +3,7 @@
 #include "corvmgr/automation_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
+#include "corvmgr/hosts_service.h"
 #include "corvmgr/measurements_service.h"
 #include "corvmgr/usage_service.h"
 #include "corvmgr/version_manifest_service.h"

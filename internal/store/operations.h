@@ -14,6 +14,7 @@
 #include "internal/store/automation.h"
 #include "internal/store/clusters.h"
 #include "internal/store/host_measurements.h"
+#include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
 #include "internal/store/online_archives.h"
@@ -34,6 +35,9 @@ class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
     public AutomationPatcher,
+    public AmbrelClustersLister,
+    public AmbrelClustersDescriber,
+    public AmbrelClustersDeleter,
     public VersionManifestUpdaterServiceVersionDescriber {
  public:
   ~Operations() override = default;

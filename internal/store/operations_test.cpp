@@ -8,6 +8,7 @@
 #include "internal/store/narrow.h"
 #include "internal/store/store.h"
 #include "corvmgr/automation_records.h"
+#include "corvmgr/hosts_records.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 
@@ -113,6 +114,11 @@ std::vector<Row> ManagerRows() {
       {"automation status",
        [](Store& s) { return Drop(static_cast<AutomationStatusGetter&>(s).GetAutomationStatus(kProject)); }, "GET",
        "/api/public/v1.0/groups/" + p + "/automationStatus", ""},
+      {"host by name and port",
+       [](Store& s) { return Drop(static_cast<HostByHostnameDescriber&>(s).HostByHostname(kProject, "h1", 27017)); },
+       "GET", "/api/public/v1.0/groups/" + p + "/hosts/byName/h1:27017", ""},
+      {"stop monitoring", [](Store& s) { return static_cast<MonitoringStopper&>(s).StopMonitoring(kProject, "host1"); },
+       "DELETE", "/api/public/v1.0/groups/" + p + "/hosts/host1", ""},
       {"agent upgrade posts no body", [](Store& s) { return Drop(static_cast<AgentUpgrader&>(s).UpgradeAgent(kProject)); },
        "POST", "/api/public/v1.0/groups/" + p + "/automationConfig/updateAgentVersions", ""},
   };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "internal/cli/corvane/automation/automation.h"
+#include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cli/corvane/metrics/metrics.h"
 #include "internal/cli/corvane/owner/owner.h"
 #include "internal/cli/corvane/serverUsage/serverusage.h"
@@ -34,7 +35,7 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 // ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
 // with its header included here and its library among this module's DEPS.
 constexpr std::array kManagerGroups = {
-    ManagerGroup{"clusters", nullptr, kBoth},
+    ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
     ManagerGroup{"servers", nullptr, kBoth},
