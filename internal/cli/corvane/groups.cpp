@@ -7,6 +7,7 @@
 #include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cli/corvane/metrics/metrics.h"
 #include "internal/cli/corvane/owner/owner.h"
+#include "internal/cli/corvane/processes/processes.h"
 #include "internal/cli/corvane/serverUsage/serverusage.h"
 #include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cmdline/command.h"
@@ -45,7 +46,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
     ManagerGroup{"events", nullptr, kBoth},
     ManagerGroup{"monitoring", nullptr, kBoth},
-    ManagerGroup{"processes", nullptr, kBoth},
+    ManagerGroup{"processes", processes::Builder, kBoth},
     ManagerGroup{"metrics", metrics::Builder, kBoth},
     ManagerGroup{"logs", nullptr, kBoth},
     ManagerGroup{"agents", nullptr, kBoth},

@@ -1,6 +1,7 @@
 tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config tessocli_validate
   tessocli_corvane_clusters tessocli_corvane_automation tessocli_corvane_owner
-  tessocli_corvane_versionmanifest tessocli_corvane_serverusage tessocli_corvane_metrics)
+  tessocli_corvane_versionmanifest tessocli_corvane_serverusage tessocli_corvane_metrics
+  tessocli_corvane_processes)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
   tessocli_require tessocli_config tessocli_testsupport)
 # The program tests run the built binary.

@@ -16,6 +16,7 @@ std::unique_ptr<cmdline::Command> Builder() {
 std::unique_ptr<cmdline::Command> DisksBuilder() {
   auto cmd = cli::NewGroup("disks", "List available disks or disks measurements for a given host.");
   cmd->Aliases = {"disk"};
+  cmd->AddCommand(DisksListBuilder());
   cmd->AddCommand(DisksDescribeBuilder());
   return cmd;
 }
@@ -23,6 +24,7 @@ std::unique_ptr<cmdline::Command> DisksBuilder() {
 std::unique_ptr<cmdline::Command> DatabasesBuilder() {
   auto cmd = cli::NewGroup("databases", "List available databases or databases measurements for a given host.");
   cmd->Aliases = {"database"};
+  cmd->AddCommand(DatabasesListBuilder());
   cmd->AddCommand(DatabasesDescribeBuilder());
   return cmd;
 }
