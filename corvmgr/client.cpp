@@ -1,9 +1,11 @@
 #include "corvmgr/client.h"
 
+#include "corvmgr/agents_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
 #include "corvmgr/measurements_service.h"
+#include "corvmgr/operations_service.h"
 #include "corvmgr/organizations_service.h"
 #include "corvmgr/owner_service.h"
 #include "corvmgr/usage_service.h"

@@ -28,7 +28,14 @@ namespace tessocli::corvmgr {
   X(Measurements, MeasurementsService)   \
   X(VersionManifest, VersionManifestService) \
   X(ServerUsage, ServerUsageService)     \
-  X(ServerUsageReport, ServerUsageReportService)
+  X(ServerUsageReport, ServerUsageReportService) \
+  X(Agents, AgentsService)               \
+  X(Diagnostics, DiagnosticsService)     \
+  X(LogCollections, LogCollectionService) \
+  X(Logs, LogsService)                   \
+  X(MaintenanceWindows, MaintenanceWindowsService) \
+  X(FeatureControlPolicies, FeatureControlPoliciesService) \
+  X(LiveMigration, LiveDataMigrationService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

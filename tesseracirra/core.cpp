@@ -6,6 +6,7 @@
 #include "internal/http/client.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/errors.h"
+#include "tesseracirra/service_method.h"
 
 namespace tessocli::tesseracirra {
 namespace {
@@ -166,6 +167,17 @@ Status ClientCore::Do(const Context& ctx, const http::Request& request, Target t
     }
   }
   if (response != nullptr) *response = result;
+  return Ok();
+}
+
+Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::string>& path, ByteSink& out,
+                Response* response) {
+  if (!path) return Fail(path.error());
+  auto request = doer.NewGZipRequest(ctx, "GET", *path);
+  if (!request) return Fail(request.error());
+  Response answer;
+  if (auto sent = doer.Do(ctx, *request, out, &answer); !sent) return sent;
+  if (response != nullptr) *response = std::move(answer);
   return Ok();
 }
 

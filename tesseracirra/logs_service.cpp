@@ -16,13 +16,7 @@ Status LogsService::Get(const Context& ctx, std::string_view groupID, std::strin
   auto path = WithQuery(Path("api/cirra/v1.0/groups/{}/clusters/{}/logs/{}",
                              {{"groupID", groupID}, {"hostName", hostName}, {"logName", logName}}),
                         wire::RefOf(options));
-  if (!path) return Fail(path.error());
-  auto request = Client->NewGZipRequest(ctx, "GET", *path);
-  if (!request) return Fail(request.error());
-  Response answer;
-  if (auto sent = Client->Do(ctx, *request, out, &answer); !sent) return sent;
-  if (response != nullptr) *response = std::move(answer);
-  return Ok();
+  return Download(*Client, ctx, path, out, response);
 }
 
 }  // namespace tessocli::tesseracirra

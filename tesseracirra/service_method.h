@@ -142,6 +142,12 @@ typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_vie
   return Call<Answer>(doer, ctx, verb, WithQuery(Path(format, segments), input.query), input.body, response);
 }
 
+// A download: a gzip GET of a finished path whose 2xx body is copied into out
+// unchanged. On any failure the error comes back alone (*response untouched);
+// bytes already written stay in out, for the caller to discard.
+Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::string>& path, ByteSink& out,
+                Response* response);
+
 }  // namespace tessocli::tesseracirra
 
 // ---- preprocessor helpers ------------------------------------------------------

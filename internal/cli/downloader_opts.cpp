@@ -200,4 +200,14 @@ Status DownloaderOpts::Finish(WriteCloser& file) const {
   return closed;
 }
 
+Status DownloaderOpts::Download(const std::function<Status(WriteCloser&)>& fetch) const {
+  auto file = NewWriteCloser();
+  if (!file) return Fail(file.error());
+  if (auto fetched = fetch(**file); !fetched) {
+    (void)OnError(**file);
+    return fetched;
+  }
+  return Finish(**file);
+}
+
 }  // namespace tessocli::cli

@@ -5,6 +5,7 @@
 // holds for a download ended by SIGINT, SIGTERM or SIGHUP: the file goes and
 // the process ends by that signal (the shell shows 130 for Ctrl-C).
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,11 @@ struct DownloaderOpts {
   // file that cannot be trusted, so it is removed as by OnError and the
   // close error is returned.
   Status Finish(WriteCloser& file) const;
+
+  // A whole download into Out: NewWriteCloser (its error ends the download
+  // before fetch runs), fetch writing into the file, then Finish; after a
+  // failed fetch, OnError and the fetch's error.
+  Status Download(const std::function<Status(WriteCloser&)>& fetch) const;
 };
 
 }  // namespace tessocli::cli

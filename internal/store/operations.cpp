@@ -1,10 +1,12 @@
 #include "internal/store/operations.h"
 
+#include "corvmgr/agents_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
 #include "corvmgr/measurements_service.h"
+#include "corvmgr/operations_service.h"
 #include "corvmgr/usage_service.h"
 #include "corvmgr/version_manifest_service.h"
 #include "internal/store/clusters_page.h"

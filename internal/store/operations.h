@@ -23,6 +23,10 @@
 #include "internal/store/search_indexes.h"
 #include "internal/store/server_usage.h"
 #include "internal/store/service_facts.h"
+#include "internal/store/agents.h"
+#include "internal/store/feature_policies.h"
+#include "internal/store/log_jobs.h"
+#include "internal/store/maintenance_windows.h"
 #include "internal/store/version_manifest.h"
 
 namespace tessocli::store {

@@ -23,6 +23,7 @@ bool InFamily(Services family, std::string_view service) {
   switch (family) {
     case Services::kCloudAndGov: return IsCloud(service);
     case Services::kCloud: return service == "cloud";
+    case Services::kCloudAndManager: return service == "cloud" || IsManager(service);
     case Services::kManager: return IsManager(service);
     case Services::kCorvane: return service == "corvane";
     case Services::kAll: return IsCloud(service) || IsManager(service);

@@ -34,6 +34,7 @@ namespace tessocli::store {
 enum class Services {
   kCloudAndGov,  // "cloud", "cloudgov": the cloud client
   kCloud,        // "cloud" alone
+  kCloudAndManager,  // "cloud" (not "cloudgov"), "corvane", "ambrel": the client of each
   kManager,      // "corvane", "ambrel": the manager client
   kCorvane,      // "corvane" alone
   kAll,          // the cloud client for cloud services, the manager client otherwise

@@ -3,8 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/agents/agents.h"
 #include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/clusters/clusters.h"
+#include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
+#include "internal/cli/corvane/featurePolicies/featurepolicies.h"
+#include "internal/cli/corvane/liveMigrations/livemigrations.h"
+#include "internal/cli/corvane/logs/logs.h"
+#include "internal/cli/corvane/maintenanceWindows/maintenance.h"
 #include "internal/cli/corvane/metrics/metrics.h"
 #include "internal/cli/corvane/owner/owner.h"
 #include "internal/cli/corvane/processes/processes.h"
@@ -48,17 +54,17 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"monitoring", nullptr, kBoth},
     ManagerGroup{"processes", processes::Builder, kBoth},
     ManagerGroup{"metrics", metrics::Builder, kBoth},
-    ManagerGroup{"logs", nullptr, kBoth},
-    ManagerGroup{"agents", nullptr, kBoth},
-    ManagerGroup{"diagnoseArchives", nullptr, kCorvaneOnly},
-    ManagerGroup{"maintenanceWindows", nullptr, kBoth},
+    ManagerGroup{"logs", logs::Builder, kBoth},
+    ManagerGroup{"agents", agents::Builder, kBoth},
+    ManagerGroup{"diagnoseArchives", diagnosearchive::Builder, kCorvaneOnly},
+    ManagerGroup{"maintenanceWindows", maintenance::Builder, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
     ManagerGroup{"versionManifest", versionmanifest::Builder, kCorvaneOnly},
     ManagerGroup{"admin", nullptr, kCorvaneOnly},
     ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
-    ManagerGroup{"featurePolicies", nullptr, kBoth},
+    ManagerGroup{"featurePolicies", featurepolicies::Builder, kBoth},
     ManagerGroup{"serverUsage", serverusage::Builder, kCorvaneOnly},
-    ManagerGroup{"liveMigrations", nullptr, kBoth},
+    ManagerGroup{"liveMigrations", livemigrations::Builder, kBoth},
 };
 
 bool Offers(Tree tree, const ManagerGroup& group) {

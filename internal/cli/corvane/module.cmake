@@ -1,7 +1,17 @@
 tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config tessocli_validate
-  tessocli_corvane_clusters tessocli_corvane_automation tessocli_corvane_owner
-  tessocli_corvane_versionmanifest tessocli_corvane_serverusage tessocli_corvane_metrics
-  tessocli_corvane_processes)
+  tessocli_corvane_agents
+  tessocli_corvane_automation
+  tessocli_corvane_clusters
+  tessocli_corvane_diagnosearchive
+  tessocli_corvane_featurepolicies
+  tessocli_corvane_livemigrations
+  tessocli_corvane_logs
+  tessocli_corvane_maintenance
+  tessocli_corvane_metrics
+  tessocli_corvane_owner
+  tessocli_corvane_processes
+  tessocli_corvane_serverusage
+  tessocli_corvane_versionmanifest)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
   tessocli_require tessocli_config tessocli_testsupport)
 # The program tests run the built binary.

@@ -43,15 +43,14 @@ struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
 
   Status Run(std::ostream& out) {
     if (auto valid = ValidateLogName(); !valid) return valid;
-    auto file = NewWriteCloser();
-    if (!file) return Fail(file.error());
     const tesseracirra::DateRangetOptions period{.StartDate = start, .EndDate = end};
-    if (auto downloaded = store->DownloadLog(ConfigProjectID(), host, name, **file, period); !downloaded) {
-      (void)OnError(**file);
+    // Closed before the success text, so a failed close is never reported as a download.
+    if (auto downloaded = Download([&](cli::WriteCloser& file) {
+          return store->DownloadLog(ConfigProjectID(), host, name, file, period);
+        });
+        !downloaded) {
       return downloaded;
     }
-    // Closed before the success text, so a failed close is never reported as a download.
-    if (auto finished = Finish(**file); !finished) return finished;
     if (Out != "/dev/stdout") out << "Download of " << Out << " completed.\n";
     return Ok();
   }

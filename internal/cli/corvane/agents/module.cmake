@@ -1,0 +1,5 @@
+tessocli_library(NAME tessocli_corvane_agents DEPS tessocli_cli tessocli_require)
+if(TESSOCLI_BUILD_TESTS)
+  tessocli_test(NAME corvane_agents_e2e_test DEPS tessocli_clitest)
+  add_dependencies(corvane_agents_e2e_test tessocli)
+endif()

@@ -1,0 +1,13 @@
+#pragma once
+// The diagnostic archive of a management-server project, saved to a file.
+
+#include <memory>
+
+#include "internal/cmdline/command.h"
+
+namespace tessocli::corvane::diagnosearchive {
+
+std::unique_ptr<cmdline::Command> Builder();
+std::unique_ptr<cmdline::Command> DownloadBuilder();
+
+}  // namespace tessocli::corvane::diagnosearchive

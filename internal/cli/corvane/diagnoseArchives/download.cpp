@@ -1,0 +1,40 @@
+#include "corvmgr/operations_records.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
+#include "internal/cli/downloader_opts.h"
+#include "internal/cli/flag_names.h"
+#include "internal/store/log_jobs.h"
+
+namespace tessocli::corvane::diagnosearchive {
+
+struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
+  std::int64_t limit = 0;
+  std::int64_t minutes = 0;
+  std::shared_ptr<store::ArchivesDownloader> store;
+
+  // No --force: an existing file is never overwritten.
+  Status Run() {
+    const corvmgr::DiagnosticsListOpts options{.Limit = limit, .Minutes = minutes};
+    return Download(
+        [&](cli::WriteCloser& file) { return store->DownloadArchive(ConfigProjectID(), options, file); });
+  }
+};
+
+std::unique_ptr<cmdline::Command> DownloadBuilder() {
+  auto opts = std::make_shared<DownloadOpts>();
+  auto cmd = cli::NewCommand({.use = "download", .aliases = {"get"}, .shortText = "Download diagnose archives."});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return cli::PreRunWithoutOutput(*opts, c); };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->Out, cli::flag::Out, "diagnose-archive.tar.gz",
+                  "Optional output filename, if none given will use diagnose-archive.tar.gz.");
+  (void)cmd->MarkFlagFilename(cli::flag::Out);
+  flags.Int64Var(&opts->limit, cli::flag::Limit, 0, "Max number of entries for the diagnose archive.");
+  flags.Int64Var(&opts->minutes, "minutes", 0,
+                 "Beginning of the period for which to retrieve diagnose archive. Corvane takes out minutes from "
+                 "the current time.");
+  cli::AddProjectIDFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::corvane::diagnosearchive
