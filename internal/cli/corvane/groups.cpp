@@ -15,6 +15,8 @@
 #include "internal/cli/corvane/owner/owner.h"
 #include "internal/cli/corvane/processes/processes.h"
 #include "internal/cli/corvane/serverUsage/serverusage.h"
+#include "internal/cli/corvane/servers/servers.h"
+#include "internal/cli/corvane/softwareComponents/softwarecomponents.h"
 #include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
@@ -45,7 +47,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
     ManagerGroup{"backups", nullptr, kBoth},
-    ManagerGroup{"servers", nullptr, kBoth},
+    ManagerGroup{"servers", servers::Builder, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
     ManagerGroup{"dbusers", nullptr, kBoth},
@@ -61,7 +63,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
     ManagerGroup{"versionManifest", versionmanifest::Builder, kCorvaneOnly},
     ManagerGroup{"admin", nullptr, kCorvaneOnly},
-    ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
+    ManagerGroup{"softwareComponents", softwarecomponents::Builder, kCorvaneOnly},
     ManagerGroup{"featurePolicies", featurepolicies::Builder, kBoth},
     ManagerGroup{"serverUsage", serverusage::Builder, kCorvaneOnly},
     ManagerGroup{"liveMigrations", livemigrations::Builder, kBoth},
