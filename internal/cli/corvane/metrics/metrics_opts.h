@@ -20,11 +20,14 @@ struct HostListOpts : cli::ListCommandOpts {
   std::string name;  // the host identifier
 };
 
-// The series of a partition or database are held in the host's series.
+// The series of a partition or database are held in the host's series. A
+// sample's value is tested for presence, not truth: a present 0 is printed,
+// only a sample without a value shows N/A (also in the host's template).
 inline constexpr std::string_view kMemberSeriesTemplate =
     "NAME\tUNITS\tTIMESTAMP\t\tVALUE{{range .ProcessMeasurements.Measurements}}  {{if .DataPoints}}\n"
     "{{- $name := .Name }}{{- $unit := .Units }}{{- range .DataPoints}}\t\n"
-    "{{ $name }}\t{{ $unit }}\t{{.Timestamp}}\t{{if ne .Value nil}}\t{{ .Value }}{{else}}\tN/A {{end}}{{end}}{{end}}{{end}}\n";
+    "{{ $name }}\t{{ $unit }}\t{{.Timestamp}}\t{{if ne .Value nil}}\t{{ .Value }}{{else}}\tN/A "
+    "{{end}}{{end}}{{end}}{{end}}\n";
 
 // A measurement command: `paging` adds --page and --limit; a second
 // positional argument goes to opts.member.
