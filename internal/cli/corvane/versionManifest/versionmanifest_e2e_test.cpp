@@ -81,6 +81,18 @@ TEST(VersionManifestUpdate, ChecksTheVersionThenRelaysTheManifestUnchanged) {
   }
 }
 
+TEST(VersionManifestUpdate, AServerThatNamesNoVersionStopsTheUpdate) {
+  FakeService server;
+  server.On("GET", kVersionPath, {200, "", "text/plain"});
+  PlainSite site;
+  CliSandbox sandbox(server.BaseURL(), kProject, "  corvane_version_manifest_url = \"" + site.BaseURL() + "\"\n");
+  CliResult result = sandbox.Run({"cv", "versionManifest", "update", "4.4"});
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(result.err, "Error: Corvane did not report its version\n");
+  EXPECT_TRUE(site.Requests().empty());
+  EXPECT_EQ(server.Requests().size(), 1u);
+}
+
 TEST(VersionManifestUpdate, AManifestTheSiteLacksIsTheSitesErrorAndNothingIsSent) {
   FakeService server;
   PlainSite site;
