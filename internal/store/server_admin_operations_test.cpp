@@ -5,6 +5,7 @@
 
 #include <mutex>
 
+#include "corvmgr/hosts_records.h"
 #include "corvmgr/owner_records.h"
 #include "corvmgr/usage_records.h"
 #include "corvmgr/version_manifest_records.h"
@@ -25,6 +26,7 @@ class AdminTargets {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard lock(mu_);
       targets_.push_back(req.method + " " + req.target);
+      bodies_.push_back(req.body);
       res.set_content("{}", "application/json");
     };
     server_.server().Get(".*", handler);
@@ -39,12 +41,17 @@ class AdminTargets {
     std::lock_guard lock(mu_);
     return targets_;
   }
+  std::vector<std::string> bodies() {
+    std::lock_guard lock(mu_);
+    return bodies_;
+  }
 
  private:
   http::testing::FakeServer<> server_;
   std::string base_;
   std::mutex mu_;
   std::vector<std::string> targets_;
+  std::vector<std::string> bodies_;
 };
 
 // Each call's status only: these rows answer different records.
@@ -126,6 +133,15 @@ TEST(ServerAdminOperations, HostMeasurementsAreTheManagersAndCheckTheirArguments
   EXPECT_TRUE(ambrel->HostDiskMeasurements(kAdminProject, "h1", "data", options));
   EXPECT_EQ(fake.targets(), (std::vector<std::string>{"GET /api/public/v1.0/groups/" + std::string(kAdminProject) +
                                                       "/hosts/h1/disks/data/measurements?granularity=PT1M"}));
+}
+
+TEST(ServerAdminOperations, StartingMonitoringSendsTheHostWithItsPortEvenWhenZero) {
+  AdminTargets fake;
+  auto started = fake.StoreFor("ambrel")->StartMonitoring(kAdminProject, corvmgr::Host{.Hostname = "db1.example"});
+  ASSERT_TRUE(started) << started.error().Message();
+  EXPECT_EQ(fake.targets(),
+            (std::vector<std::string>{"POST /api/public/v1.0/groups/" + std::string(kAdminProject) + "/hosts"}));
+  EXPECT_EQ(fake.bodies(), (std::vector<std::string>{"{\"hostname\":\"db1.example\",\"port\":0}\n"}));
 }
 
 }  // namespace
