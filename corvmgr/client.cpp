@@ -2,6 +2,8 @@
 
 #include "corvmgr/agents_service.h"
 #include "corvmgr/automation_service.h"
+#include "corvmgr/backup_admin_service.h"
+#include "corvmgr/backup_service.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
 #include "corvmgr/measurements_service.h"

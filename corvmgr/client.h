@@ -18,24 +18,36 @@ namespace tessocli::corvmgr {
 // The manager's own service objects, one row each: the client's field and the
 // class of its object. An area adds its row here and includes its header in
 // client.cpp.
-#define TESSOCLI_MANAGER_SERVICES(X)     \
-  X(Organizations, OrganizationsService) \
-  X(Automation, AutomationService)       \
-  X(Clusters, ClustersService)           \
-  X(Projects, ProjectsService)           \
-  X(Deployments, DeploymentsService)     \
-  X(UnauthUsers, UnauthUsersService)     \
-  X(Measurements, MeasurementsService)   \
-  X(VersionManifest, VersionManifestService) \
-  X(ServerUsage, ServerUsageService)     \
-  X(ServerUsageReport, ServerUsageReportService) \
-  X(Agents, AgentsService)               \
-  X(Diagnostics, DiagnosticsService)     \
-  X(LogCollections, LogCollectionService) \
-  X(Logs, LogsService)                   \
-  X(MaintenanceWindows, MaintenanceWindowsService) \
+#define TESSOCLI_MANAGER_SERVICES(X)                       \
+  X(Organizations, OrganizationsService)                   \
+  X(Automation, AutomationService)                         \
+  X(Clusters, ClustersService)                             \
+  X(Projects, ProjectsService)                             \
+  X(Deployments, DeploymentsService)                       \
+  X(UnauthUsers, UnauthUsersService)                     \
+  X(Measurements, MeasurementsService)                   \
+  X(VersionManifest, VersionManifestService)             \
+  X(ServerUsage, ServerUsageService)                     \
+  X(ServerUsageReport, ServerUsageReportService)         \
+  X(Agents, AgentsService)                                 \
+  X(Diagnostics, DiagnosticsService)                       \
+  X(LogCollections, LogCollectionService)                  \
+  X(Logs, LogsService)                                     \
+  X(MaintenanceWindows, MaintenanceWindowsService)         \
   X(FeatureControlPolicies, FeatureControlPoliciesService) \
-  X(LiveMigration, LiveDataMigrationService)
+  X(LiveMigration, LiveDataMigrationService)               \
+  X(BackupConfigs, BackupConfigsService)                   \
+  X(SnapshotSchedule, SnapshotScheduleService)             \
+  X(ProjectJobConfig, ProjectJobConfigService)             \
+  X(Checkpoints, CheckpointsService)                       \
+  X(ContinuousSnapshots, ContinuousSnapshotsService)       \
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)   \
+  X(BlockstoreConfig, BlockstoreConfigService)             \
+  X(FileSystemStoreConfig, FileSystemStoreConfigService)   \
+  X(S3BlockstoreConfig, S3BlockstoreConfigService)         \
+  X(OplogStoreConfig, OplogStoreConfigService)             \
+  X(SyncStoreConfig, SyncStoreConfigService)               \
+  X(DaemonConfig, DaemonConfigService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

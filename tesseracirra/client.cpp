@@ -4,6 +4,7 @@
 
 #include "internal/version/version.h"
 #include "tesseracirra/clusters_service.h"
+#include "tesseracirra/continuous_backup_service.h"
 #include "tesseracirra/default_version_service.h"
 #include "tesseracirra/global_clusters_service.h"
 #include "tesseracirra/indexes_service.h"

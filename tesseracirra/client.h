@@ -28,7 +28,10 @@ namespace tessocli::tesseracirra {
   X(ServiceVersion, ServiceVersionService)                        \
   X(Search, SearchService)                                        \
   X(OnlineArchives, OnlineArchiveService)                         \
-  X(LiveMigration, LiveMigrationService)
+  X(LiveMigration, LiveMigrationService)                          \
+  X(Checkpoints, CheckpointsService)                              \
+  X(ContinuousSnapshots, ContinuousSnapshotsService)              \
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

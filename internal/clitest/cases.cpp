@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
@@ -36,6 +38,30 @@ void RunCase(const Case& c, const std::string& project_id, const std::vector<Cas
     EXPECT_EQ(requests[i].method, c.sent[i].method) << i;
     EXPECT_EQ(requests[i].target, c.sent[i].target) << i;
     EXPECT_EQ(requests[i].body, c.sent[i].body) << i;
+  }
+}
+
+void RunPrintCase(const PrintCase& c, const std::string& project_id) {
+  SCOPED_TRACE(c.name);
+  FakeService fake;
+  fake.On(c.route.method, c.route.path, c.route.reply);
+  CliSandbox sandbox(fake.BaseURL(), project_id);
+  auto with = [&](const std::string& format) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"-o", format});
+    return sandbox.Run(args);
+  };
+  CliResult json = with("json");
+  EXPECT_EQ(json.exit_status, 0) << json.err;
+  EXPECT_EQ(nlohmann::json::parse(json.out, nullptr, false), nlohmann::json::parse(c.route.reply.body)) << json.out;
+  CliResult templated = with("go-template=" + c.tmpl);
+  EXPECT_EQ(templated.exit_status, 0) << templated.err;
+  EXPECT_EQ(templated.out, c.printed);
+  auto requests = fake.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.method, c.route.method);
+    EXPECT_EQ(request.path, c.route.path);
   }
 }
 

@@ -47,6 +47,19 @@ struct CaseFile {
 void RunCase(const Case& c, const std::string& project_id, const std::vector<CaseFile>& files = {},
              const std::string& extra_profile_lines = "");
 
+// The printed forms of a list or describe command: with `-o json` it prints
+// the answer it was given (so every key its record models survives the trip,
+// compared as JSON values), and with `-o go-template=<tmpl>` it prints
+// `printed`. Each run sends the route's request once.
+struct PrintCase {
+  std::string name;
+  std::vector<std::string> args;
+  Route route;  // its reply body is the answer printed back
+  std::string tmpl;
+  std::string printed;
+};
+void RunPrintCase(const PrintCase& c, const std::string& project_id);
+
 // `prefix` followed by `args`: Under("cirra", {"clusters", "list"}).
 std::vector<std::string> Under(const std::string& prefix, std::vector<std::string> args);
 

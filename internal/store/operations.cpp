@@ -2,6 +2,8 @@
 
 #include "corvmgr/agents_service.h"
 #include "corvmgr/automation_service.h"
+#include "corvmgr/backup_admin_service.h"
+#include "corvmgr/backup_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
@@ -13,6 +15,7 @@
 #include "internal/store/store.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
+#include "tesseracirra/continuous_backup_service.h"
 #include "tesseracirra/default_version_service.h"
 #include "tesseracirra/indexes_service.h"
 #include "tesseracirra/live_migration_service.h"

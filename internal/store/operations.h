@@ -12,6 +12,8 @@
 // object a pointer per interface, no more than plain bases would.
 
 #include "internal/store/automation.h"
+#include "internal/store/backup_admin.h"
+#include "internal/store/backups.h"
 #include "internal/store/clusters.h"
 #include "internal/store/host_measurements.h"
 #include "internal/store/hosts.h"

@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 
+#include "internal/cli/corvane/admin/admin.h"
 #include "internal/cli/corvane/agents/agents.h"
 #include "internal/cli/corvane/automation/automation.h"
+#include "internal/cli/corvane/backups/backups.h"
 #include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cli/corvane/diagnoseArchives/diagnosearchive.h"
 #include "internal/cli/corvane/featurePolicies/featurepolicies.h"
@@ -46,7 +48,7 @@ constexpr auto kCorvaneOnly = Offered::kSelfHostedOnly;
 constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", nullptr, kBoth},
-    ManagerGroup{"backups", nullptr, kBoth},
+    ManagerGroup{"backups", backups::Builder, kBoth},
     ManagerGroup{"servers", servers::Builder, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", nullptr, kBoth},
@@ -62,7 +64,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"maintenanceWindows", maintenance::Builder, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
     ManagerGroup{"versionManifest", versionmanifest::Builder, kCorvaneOnly},
-    ManagerGroup{"admin", nullptr, kCorvaneOnly},
+    ManagerGroup{"admin", admin::Builder, kCorvaneOnly},
     ManagerGroup{"softwareComponents", softwarecomponents::Builder, kCorvaneOnly},
     ManagerGroup{"featurePolicies", featurepolicies::Builder, kBoth},
     ManagerGroup{"serverUsage", serverusage::Builder, kCorvaneOnly},

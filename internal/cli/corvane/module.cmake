@@ -1,6 +1,8 @@
 tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config tessocli_validate
+  tessocli_corvane_admin
   tessocli_corvane_agents
   tessocli_corvane_automation
+  tessocli_corvane_backups
   tessocli_corvane_clusters
   tessocli_corvane_diagnosearchive
   tessocli_corvane_featurepolicies

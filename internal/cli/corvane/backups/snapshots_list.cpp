@@ -1,0 +1,25 @@
+#include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/require/require.h"
+#include "internal/store/backups.h"
+#include "internal/validate/validate.h"
+#include "tesseracirra/continuous_backup_records.h"
+
+namespace tessocli::corvane::backups {
+
+std::unique_ptr<cmdline::Command> SnapshotsListBuilder() {
+  return cli::ListCommand(
+      std::make_shared<ClusterListOpts>(),
+      {.use = "list <clusterId>",
+       .aliases = {"ls"},
+       .shortText = "List snapshots for a project and cluster.",
+       .args = require::ExactArgs(1),
+       .argName = "clusterId",
+       .argDescription = "ID of the cluster."},
+      "ID\tCREATED\tCOMPLETE{{range .Results}}\n{{.ID}}\t{{.Created.Date}}\t{{.Complete}}{{end}}\n",
+      [](store::ContinuousSnapshotsLister& store, ClusterListOpts& opts) -> Result<tesseracirra::ContinuousSnapshots> {
+        if (auto valid = validate::ObjectID(opts.name); !valid) return Fail(valid.error());
+        return store.ContinuousSnapshots(opts.ConfigProjectID(), opts.name, opts.NewListOptions());
+      });
+}
+
+}  // namespace tessocli::corvane::backups
