@@ -7,8 +7,12 @@
 #include "corvmgr/backup_service.h"
 #include "corvmgr/clusters_service.h"
 #include "corvmgr/hosts_service.h"
+#include "corvmgr/measurements_service.h"
 #include "corvmgr/operations_service.h"
 #include "corvmgr/organizations_service.h"
+#include "corvmgr/owner_service.h"
+#include "corvmgr/usage_service.h"
+#include "corvmgr/version_manifest_service.h"
 #include "tesseracirra/service_version.h"
 
 namespace tessocli::corvmgr {

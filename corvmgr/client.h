@@ -24,6 +24,11 @@ namespace tessocli::corvmgr {
   X(Clusters, ClustersService)                             \
   X(Projects, ProjectsService)                             \
   X(Deployments, DeploymentsService)                       \
+  X(UnauthUsers, UnauthUsersService)                       \
+  X(Measurements, MeasurementsService)                     \
+  X(VersionManifest, VersionManifestService)               \
+  X(ServerUsage, ServerUsageService)                       \
+  X(ServerUsageReport, ServerUsageReportService)           \
   X(Agents, AgentsService)                                 \
   X(Diagnostics, DiagnosticsService)                       \
   X(LogCollections, LogCollectionService)                  \

@@ -108,12 +108,15 @@ int FakeService::UnauthenticatedCount() const {
 
 bool FakeService::Authorized(const httplib::Request& request) const {
   auto params = DigestParams(request.get_header_value("Authorization"));
-  if (params["username"] != kPublicKey || params["realm"] != kRealm ||
-      params["nonce"] != kNonce || params["uri"] != request.target) {
+  // The server library hands header values over URL-decoded, so the uri
+  // parameter is compared with the decoded target, and the digest is taken
+  // over the target as sent, which the client's uri named.
+  if (params["username"] != kPublicKey || params["realm"] != kRealm || params["nonce"] != kNonce ||
+      params["uri"] != httplib::detail::decode_url(request.target, false)) {
     return false;
   }
   std::string ha1 = MD5Hex(std::string(kPublicKey) + ":" + kRealm + ":" + kPrivateKey);
-  std::string ha2 = MD5Hex(request.method + ":" + params["uri"]);
+  std::string ha2 = MD5Hex(request.method + ":" + request.target);
   std::string expected =
       params["qop"] == "auth"
           ? MD5Hex(ha1 + ":" + kNonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
@@ -158,6 +161,7 @@ void FakeService::Handle(const httplib::Request& request, httplib::Response& res
     }
   }
   response.status = reply.status;
+  for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   if (!reply.body.empty()) response.set_content(reply.body, reply.content_type);
 }
 

@@ -22,5 +22,7 @@ template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store
 template EventLister* InterfaceOf<EventLister>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);
+template VersionManifestUpdaterServiceVersionDescriber* InterfaceOf<VersionManifestUpdaterServiceVersionDescriber>(
+    Store*);
 
 }  // namespace tessocli::store

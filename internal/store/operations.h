@@ -21,6 +21,7 @@
 #include "internal/store/datalakes.h"
 #include "internal/store/events.h"
 #include "internal/store/feature_policies.h"
+#include "internal/store/host_measurements.h"
 #include "internal/store/hosts.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/log_jobs.h"
@@ -28,9 +29,12 @@
 #include "internal/store/maintenance.h"
 #include "internal/store/maintenance_windows.h"
 #include "internal/store/online_archives.h"
+#include "internal/store/owner.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"
+#include "internal/store/server_usage.h"
 #include "internal/store/service_facts.h"
+#include "internal/store/version_manifest.h"
 
 namespace tessocli::store {
 
@@ -45,7 +49,8 @@ class Operations :
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,
     public AmbrelClustersDeleter,
-    public EventLister {
+    public EventLister,
+    public VersionManifestUpdaterServiceVersionDescriber {
  public:
   ~Operations() override = default;
 

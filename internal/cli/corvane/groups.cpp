@@ -15,8 +15,15 @@
 #include "internal/cli/corvane/liveMigrations/livemigrations.h"
 #include "internal/cli/corvane/logs/logs.h"
 #include "internal/cli/corvane/maintenanceWindows/maintenance.h"
+#include "internal/cli/corvane/metrics/metrics.h"
 #include "internal/cli/corvane/monitoring/monitoring.h"
+#include "internal/cli/corvane/owner/owner.h"
+#include "internal/cli/corvane/processes/processes.h"
 #include "internal/cli/corvane/security/security.h"
+#include "internal/cli/corvane/serverUsage/serverusage.h"
+#include "internal/cli/corvane/servers/servers.h"
+#include "internal/cli/corvane/softwareComponents/softwarecomponents.h"
+#include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cli/events/events.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
@@ -47,25 +54,25 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"clusters", clusters::Builder, kBoth},
     ManagerGroup{"alerts", alerts::Builder, kBoth},
     ManagerGroup{"backups", backups::Builder, kBoth},
-    ManagerGroup{"servers", nullptr, kBoth},
+    ManagerGroup{"servers", servers::Builder, kBoth},
     ManagerGroup{"automation", automation::Builder, kBoth},
     ManagerGroup{"security", security::Builder, kBoth},
     ManagerGroup{"dbusers", dbusers::Builder, kBoth},
-    ManagerGroup{"owner", nullptr, kCorvaneOnly},
+    ManagerGroup{"owner", owner::Builder, kCorvaneOnly},
     ManagerGroup{"events", events::Builder, kBoth},
     ManagerGroup{"monitoring", monitoring::Builder, kBoth},
-    ManagerGroup{"processes", nullptr, kBoth},
-    ManagerGroup{"metrics", nullptr, kBoth},
+    ManagerGroup{"processes", processes::Builder, kBoth},
+    ManagerGroup{"metrics", metrics::Builder, kBoth},
     ManagerGroup{"logs", logs::Builder, kBoth},
     ManagerGroup{"agents", agents::Builder, kBoth},
     ManagerGroup{"diagnoseArchives", diagnosearchive::Builder, kCorvaneOnly},
     ManagerGroup{"maintenanceWindows", maintenance::Builder, kBoth},
     ManagerGroup{"performanceAdvisor", nullptr, kBoth},
-    ManagerGroup{"versionManifest", nullptr, kCorvaneOnly},
+    ManagerGroup{"versionManifest", versionmanifest::Builder, kCorvaneOnly},
     ManagerGroup{"admin", admin::Builder, kCorvaneOnly},
-    ManagerGroup{"softwareComponents", nullptr, kCorvaneOnly},
+    ManagerGroup{"softwareComponents", softwarecomponents::Builder, kCorvaneOnly},
     ManagerGroup{"featurePolicies", featurepolicies::Builder, kBoth},
-    ManagerGroup{"serverUsage", nullptr, kCorvaneOnly},
+    ManagerGroup{"serverUsage", serverusage::Builder, kCorvaneOnly},
     ManagerGroup{"liveMigrations", livemigrations::Builder, kBoth},
 };
 

@@ -11,8 +11,15 @@ tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config
   tessocli_corvane_livemigrations
   tessocli_corvane_logs
   tessocli_corvane_maintenance
+  tessocli_corvane_metrics
   tessocli_corvane_monitoring
+  tessocli_corvane_owner
+  tessocli_corvane_processes
   tessocli_corvane_security
+  tessocli_corvane_servers
+  tessocli_corvane_serverusage
+  tessocli_corvane_softwarecomponents
+  tessocli_corvane_versionmanifest
   tessocli_events)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
   tessocli_require tessocli_config tessocli_testsupport)

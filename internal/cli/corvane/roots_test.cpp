@@ -27,13 +27,20 @@ class ManagerRoots : public ::testing::Test {
       cmdline::Command* existing = parent->FindChild(path[i]);
       parent = existing != nullptr ? existing : &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
     }
-    auto leaf = std::make_unique<cmdline::Command>(path.back());
+    // A leaf the tree already has (owner create) becomes the stand-in: its
+    // own steps and required flags are dropped.
+    cmdline::Command* leaf = parent->FindChild(path.back());
+    if (leaf == nullptr) {
+      leaf = &parent->AddCommand(std::make_unique<cmdline::Command>(path.back()));
+    } else {
+      leaf->PreRunE = nullptr;
+      for (const auto& flag : leaf->Flags().All()) flag->Annotations.erase(std::string(cmdline::kRequiredAnnotation));
+    }
     leaf->Args = require::NoArgs();
     leaf->RunE = [this](cmdline::Command&, const cmdline::ArgList&) {
       seen_ = config::Service();
       return Ok();
     };
-    parent->AddCommand(std::move(leaf));
   }
 
   Result<std::string> Run(const std::vector<std::string>& args) {

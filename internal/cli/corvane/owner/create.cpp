@@ -1,0 +1,100 @@
+#include <istream>
+#include <sstream>
+
+#include "corvmgr/owner_records.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/corvane/owner/owner.h"
+#include "internal/cli/input_opts.h"
+#include "internal/config/profile.h"
+#include "internal/prompt/prompt.h"
+#include "internal/cli/require/require.h"
+#include "internal/store/options.h"
+#include "internal/store/owner.h"
+
+namespace tessocli::corvane::owner {
+namespace {
+
+constexpr std::string_view kOwnerTemplate =
+    "Owner successfully created.\n{{if .APIKey}}Personal API Key: {{.APIKey}}{{end}}\n"
+    "{{- if .ProgrammaticAPIKey}}\nPublic API Key: {{.ProgrammaticAPIKey.PublicKey}}\n"
+    "Private API Key: {{.ProgrammaticAPIKey.PrivateKey}}\n{{- end}}\n";
+
+// The one word of the input's first line, for a password piped in.
+Result<std::string> ReadOneWord(std::istream& in) {
+  std::string line;
+  if (!std::getline(in, line)) return Fail(Error("EOF"));
+  std::istringstream words(line);
+  std::string word, extra;
+  if (!(words >> word)) return Fail(Error("unexpected newline"));
+  if (words >> extra) return Fail(Error("expected newline"));
+  return word;
+}
+
+}  // namespace
+
+struct CreateOpts : cli::GlobalOpts, cli::OutputOpts, cli::InputOpts {
+  std::string email;
+  std::string password;
+  std::string firstName;
+  std::string lastName;
+  std::vector<std::string> accessIps;
+  std::shared_ptr<store::OwnerCreator> store;
+
+  // There is no API key yet: the server's unauthenticated interface takes the call.
+  Status InitStore(const Context& ctx) {
+    auto made = store::New({store::UnauthenticatedPreset(config::Default()), store::WithContext(ctx)});
+    if (!made) return Fail(made.error());
+    store = cli::AsInterface<store::OwnerCreator>(std::move(*made));
+    return Ok();
+  }
+
+  Status AskPassword(std::ostream& out) {
+    if (!password.empty()) return Ok();
+    auto answer = IsTerminalInput() ? prompt::New(*InReader, out).Ask(prompt::Password{.Message = "Password:"})
+                                    : ReadOneWord(*InReader);
+    if (!answer) return Fail(answer.error());
+    password = std::move(*answer);
+    return Ok();
+  }
+
+  Status Run() {
+    const corvmgr::User user{.EmailAddress = email,
+                             .FirstName = firstName,
+                             .LastName = lastName,
+                             .Links = wire::List<tesseracirra::Link>::Empty(),
+                             .Password = password,
+                             .Username = email};
+    auto created = store->CreateOwner(user, accessIps);
+    if (!created) return Fail(created.error());
+    return Print(*created);
+  }
+};
+
+std::unique_ptr<cmdline::Command> CreateBuilder() {
+  auto opts = std::make_shared<CreateOpts>();
+  auto cmd = cli::NewCommand({.use = "create",
+                               .shortText = "Create the first user for Corvane.",
+                               .longText = "Create the first user for Corvane. Use this command to automate "
+                                           "Corvane installation.",
+                               .args = require::OnlyValidArgs(),
+                               .scope = cli::Scope::kNone});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
+    return opts->PreRunE({[&] { return opts->InitStore(c.Context()); },
+                          opts->InitOutput(c.OutOrStdout(), std::string(kOwnerTemplate)),
+                          opts->InitInput(c.InOrStdin()), [&] { return opts->AskPassword(c.OutOrStdout()); }});
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->email, "email", "", "User’s email address.");
+  flags.StringVar(&opts->password, "password", "p", "", "User’s password.");
+  flags.StringVar(&opts->firstName, "firstName", "", "User’s first name.");
+  flags.StringVar(&opts->lastName, "lastName", "", "User’s last name.");
+  flags.StringSliceVar(&opts->accessIps, "accessListIp", {}, "IP addresses to add to the new user’s access list.");
+  flags.StringSliceVar(&opts->accessIps, "whitelistIp", {}, "IP addresses to add to the new user’s access list.");
+  (void)flags.MarkDeprecated("whitelistIp", "please use --accessListIp instead");
+  cli::AddOutputFlag(*cmd, *opts);
+  for (const char* required : {"email", "firstName", "lastName"}) (void)cmd->MarkFlagRequired(required);
+  return cmd;
+}
+
+}  // namespace tessocli::corvane::owner

@@ -1,0 +1,82 @@
+#include "corvmgr/version_manifest_records.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/corvane/versionManifest/versionmanifest.h"
+#include "internal/cli/flag_names.h"
+#include "internal/cli/require/require.h"
+#include "internal/cli/service_version.h"
+#include "internal/config/profile.h"
+#include "internal/store/options.h"
+#include "internal/store/version_manifest.h"
+#include "tesseracirra/response.h"
+
+namespace tessocli::corvane::versionmanifest {
+
+struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
+  std::string versionManifest;
+  bool SkipVersionValidation = false;
+  // The management server.
+  std::shared_ptr<store::VersionManifestUpdaterServiceVersionDescriber> store;
+  // The site of published manifests.
+  std::shared_ptr<store::VersionManifestGetter> storeStaticPath;
+
+  Status InitManifestStore(const Context& ctx) {
+    auto made = store::NewVersionManifest(ctx, config::Default());
+    if (!made) return Fail(made.error());
+    storeStaticPath = cli::AsInterface<store::VersionManifestGetter>(std::move(*made));
+    return Ok();
+  }
+
+  // A manifest serves only the server's own major and minor version.
+  Status CheckServerVersion(const semver::Version& wanted) {
+    auto reported = store->ServiceVersion();
+    if (!reported) return Fail(reported.error());
+    if (!*reported) return Fail(Error("Corvane did not report its version"));
+    auto server = cli::ParseServiceVersion(**reported);
+    if (!server) return Fail(server.error());
+    if (wanted != *server) {
+      return Fail(Errorf("version '{}' is incompatible with Corvane version '{}'", versionManifest,
+                         (*reported)->Version));
+    }
+    return Ok();
+  }
+
+  std::string FileName() const {
+    if (versionManifest.find(".json") != std::string::npos) return versionManifest;
+    return versionManifest + ".json";
+  }
+
+  Status Run() {
+    auto wanted = semver::NewVersion(versionManifest);
+    if (!wanted) return Fail(Errorf("version '{}' is invalid, use the format x.y", versionManifest));
+    if (!SkipVersionValidation) {
+      if (auto compatible = CheckServerVersion(*wanted); !compatible) return compatible;
+    }
+    auto manifest = storeStaticPath->GetVersionManifest(FileName());
+    if (!manifest) return Fail(manifest.error());
+    auto updated = store->UpdateVersionManifest(*manifest);
+    if (!updated) return Fail(updated.error());
+    return Print(*updated);
+  }
+};
+
+std::unique_ptr<cmdline::Command> UpdateBuilder() {
+  auto opts = std::make_shared<UpdateOpts>();
+  auto cmd = cli::NewCommand({.use = "update <version>",
+                               .shortText = "Update Corvane version manifest.",
+                               .args = require::ExactArgs(1),
+                               .scope = cli::Scope::kNone});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
+    return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), "Version manifest updated.\n"),
+                          cli::InitStore(opts->store, c.Context()),
+                          [&] { return opts->InitManifestStore(c.Context()); }});
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
+    opts->versionManifest = args[0];
+    return opts->Run();
+  };
+  cmd->Flags().BoolVar(&opts->SkipVersionValidation, cli::flag::Force, false, "Skip Corvane version check.");
+  cli::AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::corvane::versionmanifest
