@@ -23,7 +23,9 @@ namespace tessocli::corvmgr {
   X(Automation, AutomationService)       \
   X(Clusters, ClustersService)           \
   X(Projects, ProjectsService)           \
-  X(Deployments, DeploymentsService)
+  X(Deployments, DeploymentsService)     \
+  X(Teams, TeamsService)                 \
+  X(Users, UsersService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

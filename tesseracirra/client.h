@@ -28,7 +28,9 @@ namespace tessocli::tesseracirra {
   X(ServiceVersion, ServiceVersionService)                        \
   X(Search, SearchService)                                        \
   X(OnlineArchives, OnlineArchiveService)                         \
-  X(LiveMigration, LiveMigrationService)
+  X(LiveMigration, LiveMigrationService)                          \
+  X(Teams, TeamsService)                                          \
+  X(CirraUsers, CirraUsersService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
