@@ -1,5 +1,7 @@
 #include "internal/cli/iam/iam.h"
 
+#include "internal/cli/iam/organizations/organizations.h"
+#include "internal/cli/iam/projects/projects.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -14,6 +16,9 @@ std::unique_ptr<cmdline::Command> Builder() {
     if (config::Service().empty()) config::SetService(config::CloudService);
     return validate::Credentials();
   };
+  cmd->AddCommand(projects::Builder());
+  cmd->AddCommand(organizations::Builder());
+  // globalApiKeys and globalAccessLists come here.
   return cmd;
 }
 

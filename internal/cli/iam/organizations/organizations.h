@@ -1,0 +1,18 @@
+#pragma once
+// The `iam organizations` group: list, describe, create and delete, then the
+// organisation's users and invitations.
+
+#include <memory>
+
+#include "internal/cmdline/command.h"
+
+namespace tessocli::iam::organizations {
+
+std::unique_ptr<cmdline::Command> Builder();
+
+std::unique_ptr<cmdline::Command> ListBuilder();
+std::unique_ptr<cmdline::Command> DescribeBuilder();
+std::unique_ptr<cmdline::Command> CreateBuilder();
+std::unique_ptr<cmdline::Command> DeleteBuilder();
+
+}  // namespace tessocli::iam::organizations

@@ -1,0 +1,18 @@
+#pragma once
+// The `iam projects` group: list, create, delete and describe, then the
+// project's users, teams and invitations.
+
+#include <memory>
+
+#include "internal/cmdline/command.h"
+
+namespace tessocli::iam::projects {
+
+std::unique_ptr<cmdline::Command> Builder();
+
+std::unique_ptr<cmdline::Command> ListBuilder();
+std::unique_ptr<cmdline::Command> CreateBuilder();
+std::unique_ptr<cmdline::Command> DeleteBuilder();
+std::unique_ptr<cmdline::Command> DescribeBuilder();
+
+}  // namespace tessocli::iam::projects
