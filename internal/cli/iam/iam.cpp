@@ -2,6 +2,8 @@
 
 #include "internal/cli/iam/organizations/organizations.h"
 #include "internal/cli/iam/projects/projects.h"
+#include "internal/cli/iam/teams/teams.h"
+#include "internal/cli/iam/users/users.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -19,6 +21,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(projects::Builder());
   cmd->AddCommand(organizations::Builder());
   // globalApiKeys and globalAccessLists come here.
+  cmd->AddCommand(users::Builder());
+  cmd->AddCommand(teams::Builder());
   return cmd;
 }
 

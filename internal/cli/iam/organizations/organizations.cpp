@@ -71,6 +71,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(DescribeBuilder());
   cmd->AddCommand(CreateBuilder());
   cmd->AddCommand(DeleteBuilder());
+  // apiKeys comes here.
+  cmd->AddCommand(UsersBuilder());
   return cmd;
 }
 

@@ -14,5 +14,7 @@ std::unique_ptr<cmdline::Command> ListBuilder();
 std::unique_ptr<cmdline::Command> DescribeBuilder();
 std::unique_ptr<cmdline::Command> CreateBuilder();
 std::unique_ptr<cmdline::Command> DeleteBuilder();
+// The organisation's users: list.
+std::unique_ptr<cmdline::Command> UsersBuilder();
 
 }  // namespace tessocli::iam::organizations

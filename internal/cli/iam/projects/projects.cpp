@@ -111,6 +111,9 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(CreateBuilder());
   cmd->AddCommand(DeleteBuilder());
   cmd->AddCommand(DescribeBuilder());
+  // apiKeys comes here.
+  cmd->AddCommand(UsersBuilder());
+  cmd->AddCommand(TeamsBuilder());
   return cmd;
 }
 
