@@ -5,7 +5,7 @@
 #include "internal/clitest/cases.h"
 
 namespace tessocli::clitest {
-namespace {
+namespace identity_e2e {
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
@@ -104,5 +104,5 @@ TEST(IamProjects, CommandsRouteByServiceAndPrintTheirTable) {
       withOrg);
 }
 
-}  // namespace
+}  // namespace identity_e2e
 }  // namespace tessocli::clitest
