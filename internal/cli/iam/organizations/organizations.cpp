@@ -1,6 +1,7 @@
 #include "internal/cli/iam/organizations/organizations.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/iam/invitations/invitations.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/identity.h"
 
@@ -73,6 +74,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(DeleteBuilder());
   // apiKeys comes here.
   cmd->AddCommand(UsersBuilder());
+  cmd->AddCommand(invitations::OrganizationBuilder());
   return cmd;
 }
 

@@ -1,6 +1,7 @@
 #include "internal/cli/iam/projects/projects.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/iam/invitations/invitations.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/service_version.h"
 #include "internal/config/profile.h"
@@ -114,6 +115,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   // apiKeys comes here.
   cmd->AddCommand(UsersBuilder());
   cmd->AddCommand(TeamsBuilder());
+  cmd->AddCommand(invitations::ProjectBuilder());
   return cmd;
 }
 
