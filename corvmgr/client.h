@@ -51,7 +51,9 @@ namespace tessocli::corvmgr {
   X(AlertConfigurations, AlertConfigurationsService)       \
   X(Alerts, AlertsService)                                 \
   X(Events, EventsService)                                 \
-  X(GlobalAlerts, GlobalAlertsService)
+  X(GlobalAlerts, GlobalAlertsService)                     \
+  X(Teams, TeamsService)                                   \
+  X(Users, UsersService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

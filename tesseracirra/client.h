@@ -40,7 +40,9 @@ namespace tessocli::tesseracirra {
   X(MaintenanceWindows, MaintenanceWindowsService)                                   \
   X(AlertConfigurations, AlertConfigurationsService)                                 \
   X(Alerts, AlertsService)                                                           \
-  X(Events, EventsService)
+  X(Events, EventsService)                                                           \
+  X(Teams, TeamsService)                                                             \
+  X(CirraUsers, CirraUsersService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -24,5 +24,8 @@ template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);
 template VersionManifestUpdaterServiceVersionDescriber* InterfaceOf<VersionManifestUpdaterServiceVersionDescriber>(
     Store*);
+template TeamDescriber* InterfaceOf<TeamDescriber>(Store*);
+template UserDescriber* InterfaceOf<UserDescriber>(Store*);
+template ProjectCreator* InterfaceOf<ProjectCreator>(Store*);
 
 }  // namespace tessocli::store

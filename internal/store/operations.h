@@ -23,6 +23,7 @@
 #include "internal/store/feature_policies.h"
 #include "internal/store/host_measurements.h"
 #include "internal/store/hosts.h"
+#include "internal/store/identity.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/log_jobs.h"
 #include "internal/store/logs.h"
@@ -44,13 +45,18 @@ class Store;
 #define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) public virtual Interface,
 class Operations :
 #include "internal/store/signatures.inc"
-    public CirraClusterGetterUpdater,
+    // Composite interfaces; the last base closes the list, so that new ones
+    // are added above it.
     public AutomationPatcher,
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,
     public AmbrelClustersDeleter,
     public EventLister,
-    public VersionManifestUpdaterServiceVersionDescriber {
+    public VersionManifestUpdaterServiceVersionDescriber,
+    public TeamDescriber,
+    public UserDescriber,
+    public ProjectCreator,
+    public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;
 
