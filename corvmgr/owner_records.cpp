@@ -4,8 +4,6 @@
 
 namespace tessocli::corvmgr {
 
-TESSOCLI_WIRE_DEFINE(UserRole);
-TESSOCLI_WIRE_DEFINE(User);
 TESSOCLI_WIRE_DEFINE(CreateUserResponse);
 TESSOCLI_WIRE_DEFINE(WhitelistOpts);
 

@@ -8,30 +8,11 @@
 
 #include "internal/wire/containers.h"
 #include "internal/wire/record.h"
+#include "corvmgr/projects_records.h"
 #include "tesseracirra/apikeys_records.h"
 #include "tesseracirra/records_core.h"
 
 namespace tessocli::corvmgr {
-
-// One role of a user, in an organisation or in a project.
-TESSOCLI_WIRE_RECORD(UserRole,
-    (std::string, RoleName, Send)
-    (std::string, GroupID, Key("groupId"))
-    (std::string, OrgID, Key("orgId")));
-
-// A user of the management server; only the user name is always written.
-TESSOCLI_WIRE_RECORD(User,
-    (std::string, ID, Key("id"))
-    (std::string, EmailAddress)
-    (std::string, FirstName)
-    (std::string, LastName)
-    (wire::List<tesseracirra::Link>, Links)
-    (std::string, MobileNumber)
-    (std::string, Password)
-    (wire::List<std::string>, TeamIds)
-    (wire::List<UserRole>, Roles)
-    (std::string, Username, Send)
-    (std::string, Country));
 
 // What the server answers for its first user: the personal API key and a
 // programmatic key made with the user, absent when the server made none.

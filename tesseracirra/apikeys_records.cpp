@@ -4,7 +4,6 @@
 
 namespace tessocli::tesseracirra {
 
-TESSOCLI_WIRE_DEFINE(CirraRole);
 TESSOCLI_WIRE_DEFINE(APIKey);
 
 }  // namespace tessocli::tesseracirra

@@ -6,14 +6,9 @@
 
 #include "internal/wire/containers.h"
 #include "internal/wire/record.h"
+#include "tesseracirra/organizations_records.h"
 
 namespace tessocli::tesseracirra {
-
-// A role given in an organisation or in a project.
-TESSOCLI_WIRE_RECORD(CirraRole,
-    (std::string, GroupID, Key("groupId"))
-    (std::string, OrgID, Key("orgId"))
-    (std::string, RoleName));
 
 // One API key; the private key is shown only when the key is made.
 TESSOCLI_WIRE_RECORD(APIKey,
