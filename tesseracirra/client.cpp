@@ -15,6 +15,7 @@
 #include "tesseracirra/online_archive_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/search_service.h"
+#include "tesseracirra/security_service.h"
 #include "tesseracirra/service_version.h"
 
 namespace tessocli::tesseracirra {

@@ -31,7 +31,12 @@ namespace tessocli::tesseracirra {
   X(LiveMigration, LiveMigrationService)                          \
   X(Checkpoints, CheckpointsService)                              \
   X(ContinuousSnapshots, ContinuousSnapshotsService)              \
-  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)              \
+  X(DatabaseUsers, DatabaseUsersService)                          \
+  X(CustomDBRoles, CustomDBRolesService)                          \
+  X(X509AuthDBUsers, X509AuthDBUsersService)                      \
+  X(LDAPConfigurations, LDAPConfigurationsService)                \
+  X(ProjectIPAccessList, ProjectIPAccessListService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

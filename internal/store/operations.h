@@ -26,6 +26,7 @@
 #include "internal/store/log_jobs.h"
 #include "internal/store/maintenance_windows.h"
 #include "internal/store/feature_policies.h"
+#include "internal/store/security.h"
 
 namespace tessocli::store {
 
