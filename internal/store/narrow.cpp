@@ -19,6 +19,7 @@ template AmbrelClustersLister* InterfaceOf<AmbrelClustersLister>(Store*);
 template AmbrelClustersDescriber* InterfaceOf<AmbrelClustersDescriber>(Store*);
 template AmbrelClustersDeleter* InterfaceOf<AmbrelClustersDeleter>(Store*);
 template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
+template DatabaseRoleGetterUpdater* InterfaceOf<DatabaseRoleGetterUpdater>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);
 

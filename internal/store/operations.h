@@ -37,6 +37,7 @@ class Store;
 class Operations :
 #include "internal/store/signatures.inc"
     public CirraClusterGetterUpdater,
+    public DatabaseRoleGetterUpdater,
     public AutomationPatcher,
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,

@@ -28,4 +28,8 @@ namespace tessocli::store {
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
 #include "internal/store/signatures.inc"
 
+// ---- interfaces of several operations -------------------------------------
+// update --append reads the stored role before it sends the change.
+class DatabaseRoleGetterUpdater : public virtual DatabaseRoleDescriber, public virtual DatabaseRoleUpdater {};
+
 }  // namespace tessocli::store

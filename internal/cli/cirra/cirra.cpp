@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/cirra.h"
 
 #include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/customdbroles/customdbroles.h"
 #include "internal/cli/cirra/dbusers/dbusers.h"
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
@@ -23,6 +24,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   // In help order; the groups of later areas join at their places.
   cmd->AddCommand(clusters::Builder());
   cmd->AddCommand(dbusers::Builder());
+  cmd->AddCommand(customdbroles::Builder());
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
   cmd->AddCommand(livemigrations::Builder());
