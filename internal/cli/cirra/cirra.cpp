@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include "internal/cli/cirra/accesslists/accesslists.h"
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/cirra/customdbroles/customdbroles.h"
 #include "internal/cli/cirra/dbusers/dbusers.h"
@@ -25,6 +26,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(clusters::Builder());
   cmd->AddCommand(dbusers::Builder());
   cmd->AddCommand(customdbroles::Builder());
+  cmd->AddCommand(accesslists::Builder());
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
   cmd->AddCommand(livemigrations::Builder());

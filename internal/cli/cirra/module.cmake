@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cirra_clusters tessocli_cirra_dbusers tessocli_cirra_customdbroles tessocli_cirra_livemigrations tessocli_cirra_logs tessocli_cirra_processes tessocli_cmdline tessocli_config tessocli_validate)
+tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cirra_clusters tessocli_cirra_dbusers tessocli_cirra_customdbroles tessocli_cirra_accesslists tessocli_cirra_livemigrations tessocli_cirra_logs tessocli_cirra_processes tessocli_cmdline tessocli_config tessocli_validate)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME cirra_e2e_test DEPS tessocli_clitest)
