@@ -7,6 +7,7 @@
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/cirra/security/security.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(logs::Builder());
   cmd->AddCommand(processes::Builder());
   cmd->AddCommand(livemigrations::Builder());
+  cmd->AddCommand(security::Builder());
   return cmd;
 }
 

@@ -17,6 +17,16 @@ void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, con
   };
 }
 
+void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step) {
+  cmd.PreRunE = [step = std::move(step), first = std::move(cmd.PreRunE)](cmdline::Command& c,
+                                                                        const cmdline::ArgList& args) -> Status {
+    if (first) {
+      if (auto done = first(c, args); !done) return done;
+    }
+    return step(c, args);
+  };
+}
+
 Result<std::string> AskPassword(const cli::InputOpts& input, std::ostream& out) {
   if (input.IsTerminalInput()) return prompt::New(*input.InReader, out).Ask(prompt::Password{.Message = "Password:"});
   // A script gives the password as one word on a line of its own.

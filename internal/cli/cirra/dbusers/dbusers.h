@@ -23,6 +23,9 @@ std::unique_ptr<cmdline::Command> UpdateBuilder();
 // Runs step before the command's own pre-run steps.
 void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
 
+// Runs step after the command's own pre-run steps, when they succeeded.
+void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
+
 // A password: on a terminal the masked question "Password:" (an empty answer
 // comes back empty), otherwise the first word of the next line of the input
 // (the end of the input or an empty line is an error). Never echoed.
