@@ -36,7 +36,10 @@ namespace tessocli::tesseracirra {
   X(CustomDBRoles, CustomDBRolesService)                          \
   X(X509AuthDBUsers, X509AuthDBUsersService)                      \
   X(LDAPConfigurations, LDAPConfigurationsService)                \
-  X(ProjectIPAccessList, ProjectIPAccessListService)
+  X(ProjectIPAccessList, ProjectIPAccessListService)              \
+  X(EncryptionsAtRest, EncryptionsAtRestService)                  \
+  X(Auditing, AuditingsService)                                   \
+  X(CloudProviderAccess, CloudProviderAccessService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -23,6 +23,16 @@ TESSOCLI_WIRE_DEFINE(LDAPValidation);
 TESSOCLI_WIRE_DEFINE(LDAPConfiguration);
 TESSOCLI_WIRE_DEFINE(ProjectIPAccessList);
 TESSOCLI_WIRE_DEFINE(ProjectIPAccessLists);
+TESSOCLI_WIRE_DEFINE(AwsKms);
+TESSOCLI_WIRE_DEFINE(AzureKeyVault);
+TESSOCLI_WIRE_DEFINE(GoogleCloudKms);
+TESSOCLI_WIRE_DEFINE(EncryptionAtRest);
+TESSOCLI_WIRE_DEFINE(Auditing);
+TESSOCLI_WIRE_DEFINE(CloudProviderAccessRoleRequest);
+TESSOCLI_WIRE_DEFINE(FeatureUsage);
+TESSOCLI_WIRE_DEFINE(AWSIAMRole);
+TESSOCLI_WIRE_DEFINE(CloudProviderAccessRoles);
+TESSOCLI_WIRE_DEFINE(CloudProviderAuthorizationRequest);
 
 std::string GetAuthDB(const DatabaseUser& user) {
   // NONE, an empty type and an LDAP group stay in admin.

@@ -154,6 +154,86 @@ TESSOCLI_WIRE_RECORD(ProjectIPAccessList,
 
 TESSOCLI_PAGE_RECORD(ProjectIPAccessLists, ProjectIPAccessList, Send);
 
+// ---- encryption at rest, auditing and cloud-provider access ---------------------
+
+// AWS key-management settings; Valid is reported by the service.
+TESSOCLI_WIRE_RECORD(AwsKms,
+    (std::optional<bool>, Enabled)
+    (std::string, AccessKeyID, Key("accessKeyID"))
+    (std::string, SecretAccessKey)
+    (std::string, CustomerMasterKeyID, Key("customerMasterKeyID"))
+    (std::string, Region)
+    (std::string, RoleID, Key("roleId"))
+    (std::optional<bool>, Valid));
+
+// Azure key-vault settings.
+TESSOCLI_WIRE_RECORD(AzureKeyVault,
+    (std::optional<bool>, Enabled)
+    (std::string, ClientID, Key("clientID"))
+    (std::string, AzureEnvironment)
+    (std::string, SubscriptionID, Key("subscriptionID"))
+    (std::string, ResourceGroupName)
+    (std::string, KeyVaultName)
+    (std::string, KeyIdentifier)
+    (std::string, Secret)
+    (std::string, TenantID, Key("tenantID")));
+
+// Google Cloud key-management settings.
+TESSOCLI_WIRE_RECORD(GoogleCloudKms,
+    (std::optional<bool>, Enabled)
+    (std::string, ServiceAccountKey)
+    (std::string, KeyVersionResourceID, Key("keyVersionResourceID")));
+
+// Encryption at rest; the three nested records are always written.
+TESSOCLI_WIRE_RECORD(EncryptionAtRest,
+    (std::string, GroupID, Key("groupId"))
+    (tesseracirra::AwsKms, AwsKms)
+    (tesseracirra::AzureKeyVault, AzureKeyVault)
+    (tesseracirra::GoogleCloudKms, GoogleCloudKms));
+
+// Database auditing of a project.
+TESSOCLI_WIRE_RECORD(Auditing,
+    (std::optional<bool>, AuditAuthorizationSuccess)
+    (std::string, AuditFilter)
+    (std::string, ConfigurationType)
+    (std::optional<bool>, Enabled));
+
+// Body of CloudProviderAccess.CreateRole.
+TESSOCLI_WIRE_RECORD(CloudProviderAccessRoleRequest,
+    (std::string, ProviderName, Send));
+
+// One feature that uses a cloud-provider access role.
+TESSOCLI_WIRE_RECORD(FeatureUsage,
+    (std::string, FeatureType)
+    (wire::Any, FeatureID, Key("featureId")));
+
+// A cloud-provider access role.
+TESSOCLI_WIRE_RECORD(AWSIAMRole,
+    (std::string, CirraAWSAccountARN, Key("cirraAWSAccountArn"))
+    (std::string, CirraAssumedRoleExternalID, Key("cirraAssumedRoleExternalId"))
+    (std::string, AuthorizedDate)
+    (std::string, CreatedDate)
+    (wire::List<std::optional<FeatureUsage>>, FeatureUsages)
+    (std::string, IAMAssumedRoleARN, Key("iamAssumedRoleArn"))
+    (std::string, ProviderName)
+    (std::string, RoleID, Key("roleId")));
+
+// Answer of CloudProviderAccess.ListRoles.
+TESSOCLI_WIRE_RECORD(CloudProviderAccessRoles,
+    (std::vector<AWSIAMRole>, AWSIAMRoles, Key("awsIamRoles")));
+
+// Body of CloudProviderAccess.AuthorizeRole.
+TESSOCLI_WIRE_RECORD(CloudProviderAuthorizationRequest,
+    (std::string, ProviderName, Send)
+    (std::string, IAMAssumedRoleARN, Send, Key("iamAssumedRoleArn")));
+
+// The path of CloudProviderAccess.DeauthorizeRole; never encoded.
+struct CloudProviderDeauthorizationRequest {
+  std::string ProviderName;
+  std::string GroupID;
+  std::string RoleID;
+};
+
 using CustomDBRoleList = std::vector<CustomDBRole>;
 using DatabaseUserList = std::vector<DatabaseUser>;
 using UserCertificateList = std::vector<UserCertificate>;

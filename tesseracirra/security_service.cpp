@@ -93,4 +93,44 @@ Result<CustomerX509> X509AuthDBUsersService::GetCurrentX509Conf(const Context& c
   return std::move(current->CustomerX509);
 }
 
+Result<EncryptionAtRest> EncryptionsAtRestService::Create(const Context& ctx, EncryptionAtRest* createRequest,
+                                                          Response* response) {
+  if (createRequest == nullptr) return Fail(CannotBeNil("createRequest"));
+  if (createRequest->GroupID.empty()) return Fail(MustBeSet("groupId"));
+  auto path = Path("api/cirra/v1.0/groups/{}/encryptionAtRest", {{"groupId", createRequest->GroupID}});
+  createRequest->GroupID.clear();
+  return Call<answer::Decoded<EncryptionAtRest>>(*Client, ctx, "PATCH", path, wire::RefOf(*createRequest), response);
+}
+
+Status EncryptionsAtRestService::Delete(const Context& ctx, std::string_view groupId, Response* response) {
+  if (groupId.empty()) return Fail(MustBeSet("groupId"));
+  const EncryptionAtRest disabled{.AwsKms = {.Enabled = false},
+                                  .AzureKeyVault = {.Enabled = false},
+                                  .GoogleCloudKms = {.Enabled = false}};
+  return Call<answer::Nothing>(*Client, ctx, "PATCH",
+                               Path("api/cirra/v1.0/groups/{}/encryptionAtRest", {{"groupId", groupId}}),
+                               wire::RefOf(disabled), response);
+}
+
+Result<Auditing> AuditingsService::Configure(const Context& ctx, std::string_view groupID, const Auditing* configRequest,
+                                             Response* response) {
+  if (configRequest == nullptr) return Fail(CannotBeNil("configRequest"));
+  if (groupID.empty()) return Fail(CannotBeNil("groupID"));
+  return Call<answer::Decoded<Auditing>>(*Client, ctx, "PATCH",
+                                         Path("api/cirra/v1.0/groups/{}/auditLog", {{"groupID", groupID}}),
+                                         wire::RefOf(*configRequest), response);
+}
+
+Status CloudProviderAccessService::DeauthorizeRole(const Context& ctx, const CloudProviderDeauthorizationRequest* request,
+                                                   Response* response) {
+  if (request == nullptr) return Fail(MustBeSet("request"));
+  if (request->RoleID.empty()) return Fail(MustBeSet("roleID"));
+  return Call<answer::Nothing>(*Client, ctx, "DELETE",
+                               Path("api/cirra/v1.0/groups/{}/cloudProviderAccess/{}/{}",
+                                    {{"groupID", request->GroupID},
+                                     {"providerName", request->ProviderName},
+                                     {"roleID", request->RoleID}}),
+                               std::nullopt, response);
+}
+
 }  // namespace tessocli::tesseracirra

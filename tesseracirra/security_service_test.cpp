@@ -65,6 +65,7 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
   const DatabaseUser ldapGroup{.LDAPAuthType = "GROUP"};
   const CustomerX509 noCas{};
   const AccessListEntries none{};
+  const CloudProviderDeauthorizationRequest deauthorize{.ProviderName = "AWS", .GroupID = kSP, .RoleID = "r1"};
   struct Case {
     std::string name;
     std::function<bool()> call;
@@ -86,6 +87,11 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
       {"an empty list of entries is sent as []",
        [&] { return bool(c.ProjectIPAccessList->Create(kSecurityCtx, kSP, &none)); }, "POST", kSV1 + "/accessList",
        "[]\n"},
+      {"encryption at rest is disabled by a PATCH", [&] { return bool(c.EncryptionsAtRest->Delete(kSecurityCtx, kSP)); },
+       "PATCH", kSV1 + "/encryptionAtRest",
+       R"({"awsKms":{"enabled":false},"azureKeyVault":{"enabled":false},"googleCloudKms":{"enabled":false}})" "\n"},
+      {"deauthorize takes its path from the request", [&] { return bool(c.CloudProviderAccess->DeauthorizeRole(kSecurityCtx, &deauthorize)); },
+       "DELETE", kSV1 + "/cloudProviderAccess/AWS/r1", ""},
       {"customer X.509 without CAs", [&] { return bool(c.X509AuthDBUsers->SaveConfiguration(kSecurityCtx, kSP, &noCas)); },
        "PATCH", kSV1 + "/userSecurity", "{\"customerX509\":{}}\n"},
   };
@@ -102,7 +108,7 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
   }
 }
 
-TEST(SecurityServices, CertificateIsTheRawAnswerAndZeroMonthsIsRefused) {
+TEST(SecurityServices, HandWrittenMethodsCheckFirstAndShapeTheirAnswer) {
   SecurityFake fake;
   Client& c = fake.client();
   auto refused = c.X509AuthDBUsers->CreateUserCertificate(kSecurityCtx, kSP, "u1", 0);
@@ -111,7 +117,21 @@ TEST(SecurityServices, CertificateIsTheRawAnswerAndZeroMonthsIsRefused) {
   auto refusedGet = c.DatabaseUsers->Get(kSecurityCtx, "", "", "u1");
   ASSERT_FALSE(refusedGet);
   EXPECT_EQ(refusedGet.error().Message(), "databaseName is invalid because must be set");
+  auto refusedAudit = c.Auditing->Configure(kSecurityCtx, "", nullptr);
+  ASSERT_FALSE(refusedAudit);
+  EXPECT_EQ(refusedAudit.error().Message(), "configRequest is invalid because cannot be nil");
+  const CloudProviderDeauthorizationRequest noRole{.ProviderName = "AWS", .GroupID = kSP};
+  auto refusedRole = c.CloudProviderAccess->DeauthorizeRole(kSecurityCtx, &noRole);
+  ASSERT_FALSE(refusedRole);
+  EXPECT_EQ(refusedRole.error().Message(), "roleID is invalid because must be set");
+  EncryptionAtRest unnamed{};
+  EXPECT_FALSE(c.EncryptionsAtRest->Create(kSecurityCtx, &unnamed));
   EXPECT_TRUE(fake.seen().empty());
+
+  EncryptionAtRest named{.GroupID = kSP};
+  ASSERT_TRUE(c.EncryptionsAtRest->Create(kSecurityCtx, &named));
+  EXPECT_EQ(named.GroupID, "");
+  EXPECT_EQ(fake.seen().back().body, R"({"awsKms":{},"azureKeyVault":{},"googleCloudKms":{}})" "\n");
 
   fake.Answer("-----BEGIN CERTIFICATE-----\nMIIB\n", "text/plain");
   auto created = c.X509AuthDBUsers->CreateUserCertificate(kSecurityCtx, kSP, "u1", 3);
