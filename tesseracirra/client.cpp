@@ -18,6 +18,7 @@
 #include "tesseracirra/organizations_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/search_service.h"
+#include "tesseracirra/security_service.h"
 #include "tesseracirra/service_version.h"
 
 namespace tessocli::tesseracirra {

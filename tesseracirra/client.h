@@ -42,7 +42,15 @@ namespace tessocli::tesseracirra {
   X(Alerts, AlertsService)                                                           \
   X(Events, EventsService)                                                           \
   X(Teams, TeamsService)                                                             \
-  X(CirraUsers, CirraUsersService)
+  X(CirraUsers, CirraUsersService)                                                   \
+  X(DatabaseUsers, DatabaseUsersService)                                             \
+  X(CustomDBRoles, CustomDBRolesService)                                             \
+  X(X509AuthDBUsers, X509AuthDBUsersService)                                         \
+  X(LDAPConfigurations, LDAPConfigurationsService)                                   \
+  X(ProjectIPAccessList, ProjectIPAccessListService)                                 \
+  X(EncryptionsAtRest, EncryptionsAtRestService)                                     \
+  X(Auditing, AuditingsService)                                                      \
+  X(CloudProviderAccess, CloudProviderAccessService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -35,11 +35,6 @@ std::vector<Out> MapTexts(const std::vector<std::string>& texts, Fn fn) {
 
 }  // namespace
 
-TESSOCLI_WIRE_DEFINE(CirraRole);
-TESSOCLI_WIRE_DEFINE(Resource);
-TESSOCLI_WIRE_DEFINE(Action);
-TESSOCLI_WIRE_DEFINE(InheritedRole);
-TESSOCLI_WIRE_DEFINE(Scope);
 TESSOCLI_WIRE_DEFINE(CVRole);
 
 std::pair<std::string, std::string> splitRoleAndDBName(std::string_view text) {

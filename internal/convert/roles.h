@@ -4,10 +4,9 @@
 // into the records the services take. Nothing is checked here: the service
 // judges the names.
 //
-// The records are wire records with the keys the services use: the cloud
-// service's role, privilege (action and resource), inherited role and scope,
-// and the automation document's role. They belong with the clients' database
-// user and custom-role records and move there once those exist.
+// The cloud service's role, privilege (action and resource), inherited role
+// and scope are the cloud client's records; the automation document's role is
+// declared here.
 
 #include <optional>
 #include <string>
@@ -16,30 +15,15 @@
 #include <vector>
 
 #include "internal/wire/record.h"
+#include "tesseracirra/security_records.h"
 
 namespace tessocli::convert {
 
-TESSOCLI_WIRE_RECORD(CirraRole,
-    (std::string, RoleName)
-    (std::string, DatabaseName)
-    (std::string, CollectionName));
-
-TESSOCLI_WIRE_RECORD(Resource,
-    (std::optional<std::string>, Collection)
-    (std::optional<std::string>, DB, Key("db"))
-    (std::optional<bool>, Cluster));
-
-TESSOCLI_WIRE_RECORD(Action,
-    (std::string, Action)
-    (std::vector<Resource>, Resources));
-
-TESSOCLI_WIRE_RECORD(InheritedRole,
-    (std::string, Db)
-    (std::string, Role));
-
-TESSOCLI_WIRE_RECORD(Scope,
-    (std::string, Name, Send)
-    (std::string, Type, Send));
+using CirraRole = tesseracirra::Role;
+using Resource = tesseracirra::Resource;
+using Action = tesseracirra::Action;
+using InheritedRole = tesseracirra::InheritedRole;
+using Scope = tesseracirra::Scope;
 
 // A management-server user's role in the automation document.
 TESSOCLI_WIRE_RECORD(CVRole,

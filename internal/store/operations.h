@@ -33,6 +33,7 @@
 #include "internal/store/owner.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"
+#include "internal/store/security.h"
 #include "internal/store/server_usage.h"
 #include "internal/store/service_facts.h"
 #include "internal/store/version_manifest.h"
@@ -47,6 +48,7 @@ class Operations :
 #include "internal/store/signatures.inc"
     // Composite interfaces; the last base closes the list, so that new ones
     // are added above it.
+    public DatabaseRoleGetterUpdater,
     public AutomationPatcher,
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,

@@ -4,13 +4,17 @@
 #include <utility>
 
 #include "internal/cli/alerts/alerts.h"
+#include "internal/cli/cirra/accesslists/accesslists.h"
 #include "internal/cli/cirra/backup/backup.h"
 #include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/customdbroles/customdbroles.h"
 #include "internal/cli/cirra/datalake/datalake.h"
+#include "internal/cli/cirra/dbusers/dbusers.h"
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
 #include "internal/cli/events/events.h"
 #include "internal/config/profile.h"
@@ -28,9 +32,9 @@ using GroupBuilder = std::unique_ptr<cmdline::Command> (*)();
 constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"quickstart", nullptr},
     {"clusters", clusters::Builder},
-    {"dbusers", nullptr},
-    {"customDbRoles", nullptr},
-    {"accessLists", nullptr},
+    {"dbusers", dbusers::Builder},
+    {"customDbRoles", customdbroles::Builder},
+    {"accessLists", accesslists::Builder},
     {"dataLakes", datalake::Builder},
     {"alerts", alerts::Builder},
     {"backups", backup::Builder},
@@ -41,7 +45,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"processes", processes::Builder},
     {"privateEndpoints", nullptr},
     {"networking", nullptr},
-    {"security", nullptr},
+    {"security", security::Builder},
     {"integrations", nullptr},
     {"maintenanceWindows", maintenance::Builder},
     {"customDns", nullptr},

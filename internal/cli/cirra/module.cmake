@@ -1,12 +1,16 @@
 tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config tessocli_validate
   tessocli_alerts
+  tessocli_cirra_accesslists
   tessocli_cirra_backup
   tessocli_cirra_clusters
+  tessocli_cirra_customdbroles
   tessocli_cirra_datalake
+  tessocli_cirra_dbusers
   tessocli_cirra_livemigrations
   tessocli_cirra_logs
   tessocli_cirra_maintenance
   tessocli_cirra_processes
+  tessocli_cirra_security
   tessocli_cirra_serverless
   tessocli_events)
 # The commands run as the built program against the digest-demanding fake.

@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_cirra_customdbroles DEPS tessocli_cli tessocli_convert tessocli_require)
+tessocli_test(NAME cirra_customdbroles_test DEPS tessocli_cirra_customdbroles)

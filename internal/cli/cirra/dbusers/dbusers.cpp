@@ -1,0 +1,64 @@
+#include "internal/cli/cirra/dbusers/dbusers.h"
+
+#include <istream>
+#include <sstream>
+
+#include "internal/cli/cirra/dbusers/certs/certs.h"
+#include "internal/cli/new_command.h"
+#include "internal/prompt/prompt.h"
+
+namespace tessocli::cirra::dbusers {
+
+void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step) {
+  cmd.PreRunE = [step = std::move(step), rest = std::move(cmd.PreRunE)](cmdline::Command& c,
+                                                                       const cmdline::ArgList& args) -> Status {
+    if (auto first = step(c, args); !first) return first;
+    return rest ? rest(c, args) : Ok();
+  };
+}
+
+void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step) {
+  cmd.PreRunE = [step = std::move(step), first = std::move(cmd.PreRunE)](cmdline::Command& c,
+                                                                        const cmdline::ArgList& args) -> Status {
+    if (first) {
+      if (auto done = first(c, args); !done) return done;
+    }
+    return step(c, args);
+  };
+}
+
+Result<std::string> AskPassword(const cli::InputOpts& input, std::ostream& out) {
+  if (input.IsTerminalInput()) return prompt::New(*input.InReader, out).Ask(prompt::Password{.Message = "Password:"});
+  // A script gives the password as one word on a line of its own.
+  std::string line;
+  if (!std::getline(*input.InReader, line)) return Fail(prompt::ErrEndOfInput());
+  std::string word;
+  std::istringstream(line) >> word;
+  if (word.empty()) return Fail(Error("no password provided"));
+  return word;
+}
+
+void AddUserFlags(cmdline::Command& cmd, UserFlags& flags) {
+  cmd.Flags().StringVar(&flags.username, "username", "u", "", "Username for authenticating to Tessera.");
+  cmd.Flags().StringVar(&flags.password, "password", "p", "", "User’s password.");
+  cmd.Flags().StringSliceVar(&flags.roles, "role", {},
+                             "User's roles and the databases or collections on which the roles apply.");
+  cmd.Flags().StringSliceVar(&flags.scopes, "scope", {},
+                             "Array of clusters and Cirra Data Lakes that this user has access to.");
+}
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = cli::NewGroup("dbusers", "Manage database users for your project.");
+  cmd->Long = "The dbusers command retrieves, creates and modifies the Cirra database users in your project.\n"
+              "Each user has a set of roles that provide access to the project’s databases.\n"
+              "A user’s roles apply to all the clusters in the project.";
+  cmd->AddCommand(ListBuilder());
+  cmd->AddCommand(DescribeBuilder());
+  cmd->AddCommand(CreateBuilder());
+  cmd->AddCommand(DeleteBuilder());
+  cmd->AddCommand(UpdateBuilder());
+  cmd->AddCommand(certs::Builder());
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::dbusers

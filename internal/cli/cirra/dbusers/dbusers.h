@@ -1,0 +1,43 @@
+#pragma once
+// `cirra dbusers`: the database users of a project, with their roles, scopes
+// and external authentication.
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "internal/cli/input_opts.h"
+#include "internal/cmdline/command.h"
+
+namespace tessocli::cirra::dbusers {
+
+std::unique_ptr<cmdline::Command> Builder();
+
+std::unique_ptr<cmdline::Command> ListBuilder();
+std::unique_ptr<cmdline::Command> DescribeBuilder();
+std::unique_ptr<cmdline::Command> CreateBuilder();
+std::unique_ptr<cmdline::Command> DeleteBuilder();
+std::unique_ptr<cmdline::Command> UpdateBuilder();
+
+// Runs step before the command's own pre-run steps.
+void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
+
+// Runs step after the command's own pre-run steps, when they succeeded.
+void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
+
+// A password: on a terminal the masked question "Password:" (an empty answer
+// comes back empty), otherwise the first word of the next line of the input
+// (the end of the input or an empty line is an error). Never echoed.
+Result<std::string> AskPassword(const cli::InputOpts& input, std::ostream& out);
+
+// --username/-u, --password/-p, --role and --scope of create and update.
+struct UserFlags {
+  std::string username;
+  std::string password;
+  std::vector<std::string> roles;
+  std::vector<std::string> scopes;
+};
+void AddUserFlags(cmdline::Command& cmd, UserFlags& flags);
+
+}  // namespace tessocli::cirra::dbusers

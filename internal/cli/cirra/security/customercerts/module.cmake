@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_customercerts DEPS tessocli_cli tessocli_fileread tessocli_prompt tessocli_require)

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_ldap DEPS tessocli_cli tessocli_cirra_dbusers tessocli_require)

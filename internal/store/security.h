@@ -1,0 +1,35 @@
+#pragma once
+// Store interfaces of a cloud project's access settings (security.inc).
+
+#include <cstdint>
+#include <vector>
+
+#include "internal/store/interface_rows.h"
+
+namespace tessocli::tesseracirra {
+struct CustomDBRole;
+struct CustomerX509;
+struct DatabaseUser;
+struct LDAP;
+struct LDAPConfiguration;
+struct ListOptions;
+struct ProjectIPAccessList;
+struct ProjectIPAccessLists;
+struct UserCertificate;
+using CustomDBRoleList = std::vector<CustomDBRole>;
+using DatabaseUserList = std::vector<DatabaseUser>;
+using UserCertificateList = std::vector<UserCertificate>;
+using AccessListEntries = std::vector<ProjectIPAccessList>;
+}  // namespace tessocli::tesseracirra
+
+namespace tessocli::store {
+
+#define TESSOCLI_STORE_TABLE "internal/store/security.inc"
+#define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#include "internal/store/signatures.inc"
+
+// ---- interfaces of several operations -------------------------------------
+// update --append reads the stored role before it sends the change.
+class DatabaseRoleGetterUpdater : public virtual DatabaseRoleDescriber, public virtual DatabaseRoleUpdater {};
+
+}  // namespace tessocli::store
