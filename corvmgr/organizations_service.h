@@ -3,7 +3,7 @@
 // the rows of organizations_service.inc.
 
 #include "corvmgr/projects_records.h"
-#include "tesseracirra/organizations_records.h"
+#include "tesseracirra/organizations_service.h"
 #include "tesseracirra/service_method.h"
 
 namespace tessocli::corvmgr {
@@ -11,6 +11,7 @@ namespace tessocli::corvmgr {
 using tesseracirra::ListOptions;
 using tesseracirra::RequestDoer;
 using tesseracirra::Response;
+using UserList = decltype(UsersResponse::Results);
 
 #define TESSOCLI_SERVICE_ROWS DECLARE
 #include "corvmgr/organizations_service.inc"

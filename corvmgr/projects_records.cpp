@@ -8,5 +8,8 @@ TESSOCLI_WIRE_DEFINE(HostCount);
 TESSOCLI_WIRE_DEFINE(LDAPGroupMapping);
 TESSOCLI_WIRE_DEFINE(Project);
 TESSOCLI_WIRE_DEFINE(Projects);
+TESSOCLI_WIRE_DEFINE(UserRole);
+TESSOCLI_WIRE_DEFINE(User);
+TESSOCLI_WIRE_DEFINE(UsersResponse);
 
 }  // namespace tessocli::corvmgr

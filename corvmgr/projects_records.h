@@ -45,4 +45,27 @@ TESSOCLI_WIRE_RECORD(Project,
 // The page answered by Projects.List and Organizations.Projects.
 TESSOCLI_PAGE_RECORD(Projects, std::optional<Project>, Send);
 
+// One role of a user, in an organisation or a project.
+TESSOCLI_WIRE_RECORD(UserRole,
+    (std::string, RoleName, Send)
+    (std::string, GroupID, Key("groupId"))
+    (std::string, OrgID, Key("orgId")));
+
+// One user of the management server; only the user name is always written.
+TESSOCLI_WIRE_RECORD(User,
+    (std::string, ID, Key("id"))
+    (std::string, EmailAddress)
+    (std::string, FirstName)
+    (std::string, LastName)
+    (wire::List<tesseracirra::Link>, Links)
+    (std::string, MobileNumber)
+    (std::string, Password)
+    (wire::List<std::string>, TeamIds)
+    (wire::List<std::optional<UserRole>>, Roles)
+    (std::string, Username, Send)
+    (std::string, Country));
+
+// A page of users.
+TESSOCLI_PAGE_RECORD(UsersResponse, std::optional<User>, Send);
+
 }  // namespace tessocli::corvmgr

@@ -31,7 +31,9 @@ namespace tessocli::tesseracirra {
   X(LiveMigration, LiveMigrationService)                          \
   X(Checkpoints, CheckpointsService)                              \
   X(ContinuousSnapshots, ContinuousSnapshotsService)              \
-  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)
+  X(ContinuousRestoreJobs, ContinuousRestoreJobsService)          \
+  X(Teams, TeamsService)                                          \
+  X(CirraUsers, CirraUsersService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

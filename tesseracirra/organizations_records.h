@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "internal/wire/record.h"
 #include "tesseracirra/records_core.h"
@@ -40,5 +41,81 @@ TESSOCLI_WIRE_RECORD(Project,
 
 // The page answered by Projects.GetAllProjects and Organizations.Projects.
 TESSOCLI_PAGE_RECORD(Projects, std::optional<Project>, Send);
+
+// Query of Projects.Create: the user who is to own the new project.
+TESSOCLI_WIRE_RECORD(CreateProjectOptions,
+    (std::string, ProjectOwnerID, Key("projectOwnerId")));
+
+// One team with the project roles to give it.
+TESSOCLI_WIRE_RECORD(ProjectTeam,
+    (std::string, TeamID, Key("teamId"))
+    (wire::List<std::string>, RoleNames));
+// The body of Projects.AddTeamsToProject: the teams themselves, as an array.
+using ProjectTeams = std::vector<ProjectTeam>;
+
+// One team assignment of a project (the answer's "Result"; renamed so that it
+// does not hide the error model's Result).
+TESSOCLI_WIRE_RECORD(TeamAssignment,
+    (wire::List<Link>, Links, Send)
+    (wire::List<std::string>, RoleNames, Send)
+    (std::string, TeamID, Send, Key("teamId")));
+
+// The page of a project's team assignments.
+TESSOCLI_PAGE_RECORD(TeamsAssigned, std::optional<TeamAssignment>, Send);
+
+// One team of an organisation.
+TESSOCLI_WIRE_RECORD(Team,
+    (std::string, ID, Key("id"))
+    (std::string, Name, Send)
+    (wire::List<std::string>, Usernames));
+
+// The page decoded by Teams.List.
+TESSOCLI_PAGE_RECORD(TeamsResponse, Team, Send);
+
+// The complete list of role names a team is to hold in a project.
+TESSOCLI_WIRE_RECORD(TeamUpdateRoles,
+    (wire::List<std::string>, RoleNames, Send));
+
+// The roles of one team in the project after an update.
+TESSOCLI_WIRE_RECORD(TeamRoles,
+    (wire::List<Link>, Links, Send)
+    (wire::List<std::string>, RoleNames, Send)
+    (std::string, TeamID, Send, Key("teamId")));
+
+// The page decoded by Teams.UpdateTeamRoles.
+TESSOCLI_PAGE_RECORD(TeamUpdateRolesResponse, TeamRoles, Send);
+
+// The body of Teams.Rename.
+TESSOCLI_WIRE_RECORD(TeamName,
+    (std::string, Name, Send));
+
+// One element of the body of Teams.AddUsersToTeam.
+TESSOCLI_WIRE_RECORD(UserID,
+    (std::string, ID, Send, Key("id")));
+using UserIDs = std::vector<UserID>;
+
+// One role of a user or an API key, in an organisation or a project.
+TESSOCLI_WIRE_RECORD(CirraRole,
+    (std::string, GroupID, Key("groupId"))
+    (std::string, OrgID, Key("orgId"))
+    (std::string, RoleName));
+
+// One user account; a new one is sent with every key but id and teamIds.
+TESSOCLI_WIRE_RECORD(CirraUser,
+    (std::string, EmailAddress, Send)
+    (std::string, FirstName, Send)
+    (std::string, ID, Key("id"))
+    (std::string, LastName, Send)
+    (wire::List<CirraRole>, Roles, Send)
+    (wire::List<std::string>, TeamIds)
+    (std::string, Username, Send)
+    (std::string, MobileNumber, Send)
+    (std::string, Password, Send)
+    (std::string, Country, Send));
+
+// The page of a team's users.
+TESSOCLI_PAGE_RECORD(CirraUserAssigned, CirraUser, Send);
+// The page of an organisation's or a project's users.
+TESSOCLI_PAGE_RECORD(CirraUsersResponse, CirraUser, Send);
 
 }  // namespace tessocli::tesseracirra

@@ -21,5 +21,8 @@ template AmbrelClustersDeleter* InterfaceOf<AmbrelClustersDeleter>(Store*);
 template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);
+template TeamDescriber* InterfaceOf<TeamDescriber>(Store*);
+template UserDescriber* InterfaceOf<UserDescriber>(Store*);
+template ProjectCreator* InterfaceOf<ProjectCreator>(Store*);
 
 }  // namespace tessocli::store

@@ -16,6 +16,7 @@
 #include "internal/store/backups.h"
 #include "internal/store/clusters.h"
 #include "internal/store/hosts.h"
+#include "internal/store/identity.h"
 #include "internal/store/live_migrations.h"
 #include "internal/store/logs.h"
 #include "internal/store/online_archives.h"
@@ -39,7 +40,10 @@ class Operations :
     public AutomationPatcher,
     public AmbrelClustersLister,
     public AmbrelClustersDescriber,
-    public AmbrelClustersDeleter {
+    public AmbrelClustersDeleter,
+    public TeamDescriber,
+    public UserDescriber,
+    public ProjectCreator {
  public:
   ~Operations() override = default;
 

@@ -40,17 +40,9 @@ constexpr std::string_view kExample =
 
 }  // namespace
 
-// The guided set-up offers the organisations and projects that the keys can
-// reach, which needs the service store; until it can, it says so instead of
-// saving a half-made profile.
-Status configOpts::Run(cmdline::Command&) {
-  return Fail(Errorf(
-      "the interactive profile set-up is not available yet; set properties one by one with: {} config set",
-      tessocli::config::ToolName));
-}
-
 std::unique_ptr<cmdline::Command> Builder(Profile& profile) {
   auto opts = std::make_shared<configOpts>();
+  opts->profile = &profile;
   auto cmd = std::make_unique<cmdline::Command>("config");
   cmd->Short = "Configure a profile to store access settings for your Tessera deployment.";
   cmd->Long = LongText();

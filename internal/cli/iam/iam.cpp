@@ -1,5 +1,9 @@
 #include "internal/cli/iam/iam.h"
 
+#include "internal/cli/iam/organizations/organizations.h"
+#include "internal/cli/iam/projects/projects.h"
+#include "internal/cli/iam/teams/teams.h"
+#include "internal/cli/iam/users/users.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -14,6 +18,11 @@ std::unique_ptr<cmdline::Command> Builder() {
     if (config::Service().empty()) config::SetService(config::CloudService);
     return validate::Credentials();
   };
+  cmd->AddCommand(projects::Builder());
+  cmd->AddCommand(organizations::Builder());
+  // globalApiKeys and globalAccessLists come here.
+  cmd->AddCommand(users::Builder());
+  cmd->AddCommand(teams::Builder());
   return cmd;
 }
 

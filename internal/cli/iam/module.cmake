@@ -1,1 +1,6 @@
-tessocli_library(NAME tessocli_cli_iam DEPS tessocli_cmdline tessocli_config tessocli_validate)
+tessocli_library(NAME tessocli_cli_iam DEPS tessocli_cmdline tessocli_config tessocli_validate tessocli_iam_organizations tessocli_iam_projects tessocli_iam_teams tessocli_iam_users)
+# The commands run as the built program against the digest-demanding fake.
+if(TESSOCLI_BUILD_TESTS)
+  tessocli_test(NAME iam_e2e_test DEPS tessocli_clitest)
+  add_dependencies(iam_e2e_test tessocli)
+endif()

@@ -1,0 +1,116 @@
+// The interactive set-up of a bare `tessocli config`, answered line by line
+// from a pipe, against the digest-demanding fake: what it asks, what it lists
+// and the profile it saves.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
+
+namespace tessocli::clitest {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kProfileProject = "5e2211c17a3e5a48f5497de3";
+constexpr const char* kOrgA = "aaaaaaaaaaaaaaaaaaaaaaa1";
+constexpr const char* kOrgB = "bbbbbbbbbbbbbbbbbbbbbbb2";
+constexpr const char* kListedProject = "cccccccccccccccccccccc03";
+
+std::string ConfigText(const CliSandbox& sandbox) {
+  std::ifstream in(sandbox.Dir() / "config" / "tessocli.toml");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+unsigned ConfigMode(const CliSandbox& sandbox) {
+  struct stat info {};
+  ::stat((sandbox.Dir() / "config" / "tessocli.toml").c_str(), &info);
+  return info.st_mode & 0777;
+}
+
+class ConfigSetUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake_.On("GET", "/api/cirra/v1.0/orgs",
+             {200, std::string(R"({"results":[{"id":")") + kOrgA + R"(","name":"A"},{"id":")" + kOrgB +
+                       R"(","name":"B"}],"totalCount":2})"});
+    fake_.On("GET", "/api/cirra/v1.0/groups",
+             {200, std::string(R"({"results":[{"id":")") + kListedProject + R"(","name":"P"}],"totalCount":1})"});
+  }
+  FakeService fake_;
+  CliSandbox sandbox_{fake_.BaseURL(), kProfileProject};
+};
+
+TEST_F(ConfigSetUp, OffersTheListedOrganisationsAndProjectsAndSavesTheChoice) {
+  // Keep the public key, type the private one, pick B and P, choose json, no shell.
+  auto result = sandbox_.Run({"config"}, std::string("\n") + FakeService::kPrivateKey + "\n2\n\njson\n\n");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("Choose a default organization:\n  1) A (aaaaaaaaaaaaaaaaaaaaaaa1)\n"
+                                    "  2) B (bbbbbbbbbbbbbbbbbbbbbbb2)\n"));
+  EXPECT_THAT(result.out, HasSubstr("Choose a default project:\n  1) P (cccccccccccccccccccccc03)\n"));
+  EXPECT_THAT(result.out, HasSubstr("\nYour profile is now configured.\n"));
+  EXPECT_THAT(result.out, Not(HasSubstr(FakeService::kPrivateKey)));
+  const std::string saved = ConfigText(sandbox_);
+  EXPECT_THAT(saved, HasSubstr(std::string("org_id = '") + kOrgB + "'"));
+  EXPECT_THAT(saved, HasSubstr(std::string("project_id = '") + kListedProject + "'"));
+  EXPECT_THAT(saved, HasSubstr("output = 'json'"));
+  EXPECT_THAT(saved, HasSubstr("service = 'cloud'"));
+
+  // The saved profile works: the chosen organisation is the default of the next command.
+  fake_.On("GET", std::string("/api/cirra/v1.0/orgs/") + kOrgB, {200, R"({"id":"x","name":"B"})"});
+  auto next = sandbox_.Run({"iam", "organizations", "describe", kOrgB});
+  EXPECT_EQ(next.exit_status, 0) << next.err;
+}
+
+TEST_F(ConfigSetUp, RejectedKeysFallBackToTheIdentifierQuestionsAndStillSave) {
+  const std::string typedOrg = "dddddddddddddddddddddd04";
+  auto result = sandbox_.Run({"config"}, "\nwrong-key\n" + typedOrg + "\n" + kListedProject + "\nplaintext\n\n");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("there was a problem fetching orgs: "));
+  EXPECT_THAT(result.out, HasSubstr("? Default Org ID:"));
+  EXPECT_THAT(result.out, HasSubstr("there was a problem fetching projects: "));
+  const std::string saved = ConfigText(sandbox_);
+  EXPECT_THAT(saved, HasSubstr("org_id = '" + typedOrg + "'"));
+  EXPECT_THAT(saved, Not(HasSubstr("output")));
+}
+
+TEST_F(ConfigSetUp, WithoutKeysAsksTheIdentifiersAndCreatesAPrivateFile) {
+  std::filesystem::remove(sandbox_.Dir() / "config" / "tessocli.toml");
+  const std::string org = "eeeeeeeeeeeeeeeeeeeeee05";
+  // No keys: nothing can be listed, so the project is asked first, then the organisation.
+  auto result = sandbox_.Run({"config"}, std::string("\n\n") + kListedProject + "\n" + org + "\n\n\n");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_LT(result.out.find("Default Project ID:"), result.out.find("Default Org ID:"));
+  EXPECT_TRUE(fake_.Requests().empty());
+  const std::string saved = ConfigText(sandbox_);
+  EXPECT_THAT(saved, HasSubstr("org_id = '" + org + "'"));
+  EXPECT_THAT(saved, Not(HasSubstr("api_key")));
+  EXPECT_EQ(ConfigMode(sandbox_), 0600u);
+}
+
+TEST_F(ConfigSetUp, AnUnknownServiceFailsAndWritesNothing) {
+  const std::string before = ConfigText(sandbox_);
+  auto result = sandbox_.Run({"config", "--service", "foo"}, "\nkey\n");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_THAT(result.err, HasSubstr("unsupported service: foo"));
+  EXPECT_EQ(ConfigText(sandbox_), before);
+}
+
+TEST_F(ConfigSetUp, AnInterruptedSetUpWritesNothing) {
+  const std::string before = ConfigText(sandbox_);
+  auto result = sandbox_.Run({"config"}, std::string("\n") + FakeService::kPrivateKey + "\n");
+  EXPECT_EQ(result.exit_status, 1);
+  EXPECT_EQ(ConfigText(sandbox_), before);
+}
+
+}  // namespace
+}  // namespace tessocli::clitest
