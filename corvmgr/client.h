@@ -18,7 +18,6 @@ namespace tessocli::corvmgr {
 // The manager's own service objects, one row each: the client's field and the
 // class of its object. An area adds its row here and includes its header in
 // client.cpp.
-<<<<<<< HEAD
 #define TESSOCLI_MANAGER_SERVICES(X)                       \
   X(Organizations, OrganizationsService)                   \
   X(Automation, AutomationService)                         \
@@ -43,17 +42,9 @@ namespace tessocli::corvmgr {
   X(S3BlockstoreConfig, S3BlockstoreConfigService)         \
   X(OplogStoreConfig, OplogStoreConfigService)             \
   X(SyncStoreConfig, SyncStoreConfigService)               \
-  X(DaemonConfig, DaemonConfigService)
-=======
-#define TESSOCLI_MANAGER_SERVICES(X)     \
-  X(Organizations, OrganizationsService) \
-  X(Automation, AutomationService)       \
-  X(Clusters, ClustersService)           \
-  X(Projects, ProjectsService)           \
-  X(Deployments, DeploymentsService)     \
-  X(Teams, TeamsService)                 \
+  X(DaemonConfig, DaemonConfigService)                     \
+  X(Teams, TeamsService)                                   \
   X(Users, UsersService)
->>>>>>> identity
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
