@@ -1,6 +1,7 @@
 #include "corvmgr/client.h"
 
 #include "corvmgr/agents_service.h"
+#include "corvmgr/apikeys_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"

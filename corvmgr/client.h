@@ -44,7 +44,13 @@ namespace tessocli::corvmgr {
   X(SyncStoreConfig, SyncStoreConfigService)               \
   X(DaemonConfig, DaemonConfigService)                     \
   X(Teams, TeamsService)                                   \
-  X(Users, UsersService)
+  X(Users, UsersService)                                   \
+  X(OrganizationAPIKeys, APIKeysService)                   \
+  X(ProjectAPIKeys, ProjectAPIKeysService)                 \
+  X(AccessListAPIKeys, AccessListAPIKeysService)           \
+  X(WhitelistAPIKeys, WhitelistAPIKeysService)             \
+  X(GlobalAPIKeys, GlobalAPIKeysService)                   \
+  X(GlobalAPIKeysWhitelist, GlobalAPIKeyWhitelistsService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

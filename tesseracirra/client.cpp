@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "internal/version/version.h"
+#include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/continuous_backup_service.h"
 #include "tesseracirra/default_version_service.h"

@@ -33,7 +33,11 @@ namespace tessocli::tesseracirra {
   X(ContinuousSnapshots, ContinuousSnapshotsService)              \
   X(ContinuousRestoreJobs, ContinuousRestoreJobsService)          \
   X(Teams, TeamsService)                                          \
-  X(CirraUsers, CirraUsersService)
+  X(CirraUsers, CirraUsersService)                                \
+  X(APIKeys, APIKeysService)                                      \
+  X(ProjectAPIKeys, ProjectAPIKeysService)                        \
+  X(AccessListAPIKeys, AccessListAPIKeysService)                  \
+  X(WhitelistAPIKeys, WhitelistAPIKeysService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

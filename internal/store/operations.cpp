@@ -1,6 +1,7 @@
 #include "internal/store/operations.h"
 
 #include "corvmgr/agents_service.h"
+#include "corvmgr/apikeys_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"
@@ -10,6 +11,7 @@
 #include "corvmgr/operations_service.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
+#include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/continuous_backup_service.h"

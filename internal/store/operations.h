@@ -27,6 +27,7 @@
 #include "internal/store/log_jobs.h"
 #include "internal/store/maintenance_windows.h"
 #include "internal/store/feature_policies.h"
+#include "internal/store/apikeys.h"
 
 namespace tessocli::store {
 
@@ -43,7 +44,10 @@ class Operations :
     public AmbrelClustersDeleter,
     public TeamDescriber,
     public UserDescriber,
-    public ProjectCreator {
+    public ProjectCreator,
+    public OrganizationAPIKeyAccessListWhitelistCreator,
+    public OrganizationAPIKeyAccessListWhitelistDeleter,
+    public OrganizationAPIKeyAccessListWhitelistLister {
  public:
   ~Operations() override = default;
 
