@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace httplib {
@@ -34,6 +35,8 @@ struct CannedReply {
   int status = 200;
   std::string body;
   std::string content_type = "application/json";
+  // Extra response headers, such as the service-version header.
+  std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
 class FakeService {

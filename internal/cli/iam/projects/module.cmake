@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_iam_projects DEPS tessocli_cli tessocli_require tessocli_store tessocli_semver)
+tessocli_library(NAME tessocli_iam_projects DEPS tessocli_cli tessocli_require tessocli_store tessocli_semver tessocli_iam_project_apikeys)
