@@ -159,6 +159,7 @@ void FakeService::Handle(const httplib::Request& request, httplib::Response& res
   }
   response.status = reply.status;
   for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  for (const auto& [name, value] : reply.headers) response.set_header(name, value);
   if (!reply.body.empty()) response.set_content(reply.body, reply.content_type);
 }
 
