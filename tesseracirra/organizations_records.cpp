@@ -24,5 +24,7 @@ TESSOCLI_WIRE_DEFINE(CirraRole);
 TESSOCLI_WIRE_DEFINE(CirraUser);
 TESSOCLI_WIRE_DEFINE(CirraUserAssigned);
 TESSOCLI_WIRE_DEFINE(CirraUsersResponse);
+TESSOCLI_WIRE_DEFINE(Invitation);
+TESSOCLI_WIRE_DEFINE(InvitationOptions);
 
 }  // namespace tessocli::tesseracirra

@@ -118,4 +118,24 @@ TESSOCLI_PAGE_RECORD(CirraUserAssigned, CirraUser, Send);
 // The page of an organisation's or a project's users.
 TESSOCLI_PAGE_RECORD(CirraUsersResponse, CirraUser, Send);
 
+// A pending invitation to an organisation or a project.
+TESSOCLI_WIRE_RECORD(Invitation,
+    (std::string, ID, Key("id"))
+    (std::string, OrgID, Key("orgId"))
+    (std::string, OrgName)
+    (std::string, GroupID, Key("groupId"))
+    (std::string, GroupName)
+    (std::string, CreatedAt)
+    (std::string, ExpiresAt)
+    (std::string, InviterUsername)
+    (std::string, Username)
+    (wire::List<std::string>, Roles)
+    (wire::List<std::string>, TeamIDs, Key("teamIds")));
+// The answer of the invitation lists: a bare array, not a page.
+using InvitationList = std::vector<Invitation>;
+
+// Query of the invitation lists: the invited user name.
+TESSOCLI_WIRE_RECORD(InvitationOptions,
+    (std::string, Username));
+
 }  // namespace tessocli::tesseracirra

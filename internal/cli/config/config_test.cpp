@@ -3,12 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "internal/prompt/prompt.h"
 
 namespace tessocli::cli::config {
 namespace {
@@ -252,13 +255,33 @@ TEST_F(ConfigCommandsTest, Delete) {
   }
 }
 
-TEST_F(ConfigCommandsTest, BareConfigSaysSetUpIsNotAvailable) {
+// The guided set-up saves once, at its end: input that ends early leaves no file.
+TEST_F(ConfigCommandsTest, BareConfigWithoutAnswersSavesNothing) {
   Outcome got = Run({"config"});
   ASSERT_TRUE(got.error.has_value());
-  EXPECT_NE(got.error->find("config set"), std::string::npos);
+  EXPECT_EQ(*got.error, prompt::ErrEndOfInput().Message());
   EXPECT_FALSE(fs::exists(dir_ / "tessocli.toml"));
   EXPECT_EQ(Run({"config", "extra"}).error,
             "\"tessocli config\" accepts no arguments\n\nUsage:  tessocli config [flags]");
+}
+
+// Without keys nothing is listed: Corvane's URL comes first, then the keys,
+// then the project before the organisation; no shell question off the cloud.
+TEST_F(ConfigCommandsTest, CorvaneSetUpWithoutKeysAsksInItsOrder) {
+  Outcome got = Run({"config", "--service", "corvane"}, "http://cv.example/\n\n\n\n\njson\n");
+  ASSERT_FALSE(got.error.has_value()) << *got.error;
+  std::vector<size_t> at;
+  for (const char* question : {"URL to Access Corvane:", "Public API Key:", "Private API Key:", "Default Project ID:",
+                               "Default Org ID:", "Default Output Format:"}) {
+    at.push_back(got.out.find(question));
+    EXPECT_NE(at.back(), std::string::npos) << question;
+  }
+  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+  EXPECT_EQ(got.out.find("Tessera Shell Path"), std::string::npos);
+  auto saved = Reread("default");
+  EXPECT_EQ(saved->Service(), "corvane");
+  EXPECT_EQ(saved->CorvaneURL(), "http://cv.example/");
+  EXPECT_EQ(saved->Output(), "json");
 }
 
 }  // namespace

@@ -68,6 +68,8 @@ TEST(IamProjects, CommandsRouteByServiceAndPrintTheirTable) {
        {{"GET", kCloudGroups + "?itemsPerPage=10&pageNum=2", ""}}, table},
       {"list on the cloud ignores the organisation", Iam({"projects", "ls", "--orgId", kOrg}),
        {{"GET", kCloudGroups, {200, page}}}, {{"GET", kCloudGroups, ""}}, table},
+      {"list by template", Iam({"projects", "list", "-o", "go-template={{range .Results}}{{.Name}} has {{.ID}}{{end}}"}),
+       {{"GET", kCloudGroups, {200, page}}}, {{"GET", kCloudGroups, ""}}, std::string("p1 has ") + kProject},
       {"describe by its alias", Iam({"project", "show", kProject}),
        {{"GET", kCloudGroups + "/" + kProject, {200, project}}}, {{"GET", kCloudGroups + "/" + kProject, ""}},
        table},

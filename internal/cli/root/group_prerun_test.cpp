@@ -58,9 +58,10 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
        "ambrel", false},
       {"ambrel over a cloud profile", ambrel::Builder, {"servers", "list"}, {"ambrel", "servers", "list"}, true,
        "cloud", "ambrel", true},
-      {"iam without keys", iam::Builder, {"projects", "list"}, {"iam", "projects", "list"}, false, "", "cloud",
+      // The probe is a leaf of its own: iam's real groups would send requests.
+      {"iam without keys", iam::Builder, {"probe", "list"}, {"iam", "probe", "list"}, false, "", "cloud",
        false},
-      {"iam keeps corvane", iam::Builder, {"projects", "list"}, {"iam", "projects", "list"}, true, "corvane",
+      {"iam keeps corvane", iam::Builder, {"probe", "list"}, {"iam", "probe", "list"}, true, "corvane",
        "corvane", true},
   };
   config::Profile& profile = config::Default();

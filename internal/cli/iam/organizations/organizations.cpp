@@ -2,6 +2,7 @@
 
 #include "internal/cli/command_builders.h"
 #include "internal/cli/iam/organizations/apikeys/apikeys.h"
+#include "internal/cli/iam/invitations/invitations.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/identity.h"
 
@@ -74,6 +75,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(DeleteBuilder());
   cmd->AddCommand(apikeys::Builder());
   cmd->AddCommand(UsersBuilder());
+  cmd->AddCommand(invitations::OrganizationBuilder());
   return cmd;
 }
 

@@ -2,6 +2,7 @@
 
 #include "internal/cli/command_builders.h"
 #include "internal/cli/iam/projects/apikeys/apikeys.h"
+#include "internal/cli/iam/invitations/invitations.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/service_version.h"
 #include "internal/config/profile.h"
@@ -115,6 +116,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(apikeys::Builder());
   cmd->AddCommand(UsersBuilder());
   cmd->AddCommand(TeamsBuilder());
+  cmd->AddCommand(invitations::ProjectBuilder());
   return cmd;
 }
 
