@@ -2,6 +2,7 @@
 
 #include "corvmgr/agents_service.h"
 #include "corvmgr/alerts_service.h"
+#include "corvmgr/apikeys_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"

@@ -53,7 +53,13 @@ namespace tessocli::corvmgr {
   X(Events, EventsService)                                 \
   X(GlobalAlerts, GlobalAlertsService)                     \
   X(Teams, TeamsService)                                   \
-  X(Users, UsersService)
+  X(Users, UsersService)                                   \
+  X(OrganizationAPIKeys, APIKeysService)                   \
+  X(ProjectAPIKeys, ProjectAPIKeysService)                 \
+  X(AccessListAPIKeys, AccessListAPIKeysService)           \
+  X(WhitelistAPIKeys, WhitelistAPIKeysService)             \
+  X(GlobalAPIKeys, GlobalAPIKeysService)                   \
+  X(GlobalAPIKeysWhitelist, GlobalAPIKeyWhitelistsService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

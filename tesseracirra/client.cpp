@@ -4,6 +4,7 @@
 
 #include "internal/version/version.h"
 #include "tesseracirra/alerts_service.h"
+#include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/cloud_backup_service.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/continuous_backup_service.h"

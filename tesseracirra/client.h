@@ -50,7 +50,11 @@ namespace tessocli::tesseracirra {
   X(ProjectIPAccessList, ProjectIPAccessListService)                                 \
   X(EncryptionsAtRest, EncryptionsAtRestService)                                     \
   X(Auditing, AuditingsService)                                                      \
-  X(CloudProviderAccess, CloudProviderAccessService)
+  X(CloudProviderAccess, CloudProviderAccessService)                                 \
+  X(APIKeys, APIKeysService)                                                         \
+  X(ProjectAPIKeys, ProjectAPIKeysService)                                           \
+  X(AccessListAPIKeys, AccessListAPIKeysService)                                     \
+  X(WhitelistAPIKeys, WhitelistAPIKeysService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -28,5 +28,8 @@ template VersionManifestUpdaterServiceVersionDescriber* InterfaceOf<VersionManif
 template TeamDescriber* InterfaceOf<TeamDescriber>(Store*);
 template UserDescriber* InterfaceOf<UserDescriber>(Store*);
 template ProjectCreator* InterfaceOf<ProjectCreator>(Store*);
+template OrganizationAPIKeyAccessListWhitelistCreator* InterfaceOf<OrganizationAPIKeyAccessListWhitelistCreator>(Store*);
+template OrganizationAPIKeyAccessListWhitelistDeleter* InterfaceOf<OrganizationAPIKeyAccessListWhitelistDeleter>(Store*);
+template OrganizationAPIKeyAccessListWhitelistLister* InterfaceOf<OrganizationAPIKeyAccessListWhitelistLister>(Store*);
 
 }  // namespace tessocli::store

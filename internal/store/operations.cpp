@@ -2,6 +2,7 @@
 
 #include "corvmgr/agents_service.h"
 #include "corvmgr/alerts_service.h"
+#include "corvmgr/apikeys_service.h"
 #include "corvmgr/automation_service.h"
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"
@@ -15,6 +16,7 @@
 #include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
 #include "tesseracirra/alerts_service.h"
+#include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/cloud_backup_service.h"
 #include "tesseracirra/clusters_service.h"

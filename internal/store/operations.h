@@ -13,6 +13,7 @@
 
 #include "internal/store/agents.h"
 #include "internal/store/alerts.h"
+#include "internal/store/apikeys.h"
 #include "internal/store/automation.h"
 #include "internal/store/backup_admin.h"
 #include "internal/store/backups.h"
@@ -58,6 +59,9 @@ class Operations :
     public TeamDescriber,
     public UserDescriber,
     public ProjectCreator,
+    public OrganizationAPIKeyAccessListWhitelistCreator,
+    public OrganizationAPIKeyAccessListWhitelistDeleter,
+    public OrganizationAPIKeyAccessListWhitelistLister,
     public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;

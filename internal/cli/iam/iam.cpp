@@ -1,5 +1,7 @@
 #include "internal/cli/iam/iam.h"
 
+#include "internal/cli/iam/globalaccesslists/globalaccesslists.h"
+#include "internal/cli/iam/globalapikeys/globalapikeys.h"
 #include "internal/cli/iam/organizations/organizations.h"
 #include "internal/cli/iam/projects/projects.h"
 #include "internal/cli/iam/teams/teams.h"
@@ -20,7 +22,8 @@ std::unique_ptr<cmdline::Command> Builder() {
   };
   cmd->AddCommand(projects::Builder());
   cmd->AddCommand(organizations::Builder());
-  // globalApiKeys and globalAccessLists come here.
+  cmd->AddCommand(globalapikeys::Builder());
+  cmd->AddCommand(globalaccesslists::Builder());
   cmd->AddCommand(users::Builder());
   cmd->AddCommand(teams::Builder());
   return cmd;

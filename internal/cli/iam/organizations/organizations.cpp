@@ -1,6 +1,7 @@
 #include "internal/cli/iam/organizations/organizations.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/iam/organizations/apikeys/apikeys.h"
 #include "internal/cli/iam/invitations/invitations.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/identity.h"
@@ -72,7 +73,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(DescribeBuilder());
   cmd->AddCommand(CreateBuilder());
   cmd->AddCommand(DeleteBuilder());
-  // apiKeys comes here.
+  cmd->AddCommand(apikeys::Builder());
   cmd->AddCommand(UsersBuilder());
   cmd->AddCommand(invitations::OrganizationBuilder());
   return cmd;

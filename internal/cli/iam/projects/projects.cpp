@@ -1,6 +1,7 @@
 #include "internal/cli/iam/projects/projects.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/iam/projects/apikeys/apikeys.h"
 #include "internal/cli/iam/invitations/invitations.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/service_version.h"
@@ -112,7 +113,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(CreateBuilder());
   cmd->AddCommand(DeleteBuilder());
   cmd->AddCommand(DescribeBuilder());
-  // apiKeys comes here.
+  cmd->AddCommand(apikeys::Builder());
   cmd->AddCommand(UsersBuilder());
   cmd->AddCommand(TeamsBuilder());
   cmd->AddCommand(invitations::ProjectBuilder());

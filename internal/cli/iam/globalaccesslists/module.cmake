@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_iam_globalaccesslists DEPS tessocli_cli tessocli_require tessocli_store tessocli_corvmgr)

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_iam_org_apikeys DEPS tessocli_cli tessocli_require tessocli_store tessocli_iam_org_accesslists)
