@@ -46,6 +46,10 @@ TEST(CirraAccessLists, CommandsSendTheirRequestAndPrintTheirText) {
        {{"GET", kAccessList + "/1.2.3.4", ""}}, "{\n  \"comment\": \"c\",\n  \"ipAddress\": \"1.2.3.4\"\n}\n"},
       {"delete a security group", Lists({"rm", "sg-1", "--force"}), {{"DELETE", kAccessList + "/sg-1", {204, ""}}},
        {{"DELETE", kAccessList + "/sg-1", ""}}, "Project access list entry 'sg-1' deleted\n"},
+      // The block is one path segment: its slash can never reach another resource.
+      {"delete a CIDR block", Lists({"delete", "10.0.0.0/24", "--force"}),
+       {{"DELETE", kAccessList + "/10.0.0.0%2F24", {204, ""}}}, {{"DELETE", kAccessList + "/10.0.0.0%2F24", ""}},
+       "Project access list entry '10.0.0.0/24' deleted\n"},
       {"delete answered no sends nothing", Lists({"delete", "1.2.3.4"}), {}, {},
        "? Are you sure you want to delete: 1.2.3.4 (y/N) \nProject access list entry not deleted\n", 0, "", "n\n"},
   };

@@ -95,6 +95,10 @@ TEST(IamAPIKeyAccessLists, ChooseTheWhitelistOnAnOlderCorvaneAndEscapeTheEntry) 
       {"delete an address", AccessLists({"rm", "1.2.3.4", "--apiKey", "k1", "--force"}),
        {{"DELETE", cloudList + "/1.2.3.4", {204, ""}}}, {{"DELETE", cloudList + "/1.2.3.4", ""}},
        "Access list entry '1.2.3.4' deleted\n"},
+      // The block is one path segment: its slash can never reach another resource.
+      {"delete a CIDR block", AccessLists({"rm", "10.0.0.0/24", "--apiKey", "k1", "--force"}),
+       {{"DELETE", cloudList + "/10.0.0.0%2F24", {204, ""}}}, {{"DELETE", cloudList + "/10.0.0.0%2F24", ""}},
+       "Access list entry '10.0.0.0/24' deleted\n"},
       {"delete without a key is refused before any request", AccessLists({"rm", "1.2.3.4", "--force"}), {}, {}, "",
        1, "Error: apiKeyID is invalid because must be set\n"},
       {"delete answered no sends nothing", AccessLists({"delete", "1.2.3.4", "--apiKey", "k1"}), {}, {},
