@@ -11,6 +11,7 @@
 #include "internal/cli/config/config.h"
 #include "internal/cli/corvane/corvane.h"
 #include "internal/cli/iam/iam.h"
+#include "internal/cli/root/update_notice.h"
 #include "internal/version/version.h"
 
 namespace tessocli::root {
@@ -31,8 +32,8 @@ bool WantsVersionOnly(const std::vector<std::string>& args) {
   return !args.empty() && (args.front() == "--version" || args.front() == "-v");
 }
 
-// Runs after every successful command; the update notice goes here.
-void UpdateNotice(cmdline::Command&, const cmdline::ArgList&) {}
+// Runs after every successful command, the library's help included.
+void UpdateNotice(cmdline::Command& command, const cmdline::ArgList&) { PrintUpdateNotice(command.ErrOrStderr()); }
 
 }  // namespace
 

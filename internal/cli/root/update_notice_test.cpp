@@ -1,0 +1,232 @@
+// The update notice: the decision against a fake release, and the built
+// program on a pseudo-terminal against a fake release service.
+
+#include "internal/cli/root/update_notice.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "internal/http/fake_server.h"
+#include "internal/testsupport/run_program.h"
+#include "internal/version/release.h"
+
+namespace tessocli::root {
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+class FixedRelease : public version::ReleaseVersionDescriber {
+ public:
+  explicit FixedRelease(Result<version::ReleaseInformation> answer) : answer_(std::move(answer)) {}
+  Result<version::ReleaseInformation> LatestVersion() override { return answer_; }
+
+ private:
+  Result<version::ReleaseInformation> answer_;
+};
+
+const Clock::time_point kNow = Clock::from_time_t(1'700'000'000);
+
+struct DecisionCase {
+  std::string name;
+  std::string running;
+  std::string tag;
+  Clock::duration age;  // of the release; zero: no publication time
+  bool homebrew;
+  std::optional<std::string> newer;  // nullopt with failed: an error
+  bool failed = false;
+};
+
+TEST(UpdateNoticeTest, DecidesWhetherTheReleaseIsNewer) {
+  const std::vector<DecisionCase> cases = {
+      {"newer tag keeps its v", "1.21.0", "v1.22.0", 1h, false, "v1.22.0"},
+      {"pre-release counts as its release", "1.22.0-beta.1", "1.22.0", 1h, false, std::nullopt},
+      {"pre-release below a newer release", "1.22.0-beta.1", "1.22.1", 1h, false, "1.22.1"},
+      {"equal", "1.22.0", "v1.22", 1h, false, std::nullopt},
+      {"running is newer", "2.0.0", "1.99.9", 1h, false, std::nullopt},
+      {"released tag is a pre-release of a later one", "1.0.0", "1.1.0-rc.1", 1h, false, "1.1.0-rc.1"},
+      {"no publication time outside homebrew", "1.0.0", "1.1.0", Clock::duration::zero(), false, "1.1.0"},
+      {"homebrew, a minute short of a day", "1.0.0", "1.1.0", 24h - 1min, true, std::nullopt},
+      {"homebrew, exactly a day", "1.0.0", "1.1.0", 24h, true, "1.1.0"},
+      {"homebrew, no publication time", "1.0.0", "1.1.0", Clock::duration::zero(), true, std::nullopt},
+      {"no running version: no lookup, no notice", "", "garbage", 1h, false, std::nullopt},
+      {"tag is a word", "1.0.0", "latest", 1h, false, std::nullopt, true},
+      {"empty tag", "1.0.0", "", 1h, false, std::nullopt, true},
+      {"running version malformed", "dev", "1.0.0", 1h, false, std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Clock::time_point published = c.age == Clock::duration::zero() ? Clock::time_point{} : kNow - c.age;
+    FixedRelease release(version::ReleaseInformation{c.tag, published});
+    BuilderOpts opts{&release, c.running, [&] { return c.homebrew; }, [] { return kNow; }};
+    auto newer = opts.hasNewVersionAvailable();
+    ASSERT_EQ(newer.has_value(), !c.failed);
+    if (newer) {
+      EXPECT_EQ(*newer, c.newer);
+    }
+  }
+}
+
+TEST(UpdateNoticeTest, LookupErrorPrintsNothing) {
+  FixedRelease release(Fail("network down"));
+  BuilderOpts opts{&release, "1.0.0", [] { return false; }};
+  std::ostringstream out;
+  EXPECT_FALSE(opts.printNewVersionAvailable(out).has_value());
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(UpdateNoticeTest, HintDependsOnInstallation) {
+  EXPECT_EQ(NewVersionText("v2.0.0", true),
+            "\nA new version of tessocli is available 'v2.0.0'!\n"
+            "To upgrade, run \"brew update && brew upgrade tessocli\".\n\n"
+            "To disable this alert, run \"tessocli config set skip_update_check true\".\n");
+  EXPECT_THAT(NewVersionText("v2.0.0", false),
+              HasSubstr(fmt::format("!\nTo upgrade, see: {}.\n\n", version::InstallationURL())));
+}
+
+TEST(UpdateNoticeTest, ReadsPublicationTimes) {
+  const auto base = Clock::from_time_t(1'714'558'830);  // 2024-05-01T10:20:30Z
+  EXPECT_EQ(version::ParsePublishedAt("2024-05-01T10:20:30Z"), base);
+  EXPECT_EQ(version::ParsePublishedAt("2024-05-01T12:20:30.25+02:00"), base);
+  EXPECT_EQ(version::ParsePublishedAt(""), Clock::time_point{});
+  EXPECT_EQ(version::ParsePublishedAt("yesterday"), Clock::time_point{});
+}
+
+// The built program with both output streams on one pseudo-terminal.
+struct PtyResult {
+  int exit_status = -1;
+  std::string output;
+  std::chrono::steady_clock::duration took;
+};
+
+PtyResult RunOnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+  const std::string program = std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
+  std::vector<std::string> argv = {program};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> c_argv, c_env;
+  for (auto& a : argv) c_argv.push_back(a.data());
+  c_argv.push_back(nullptr);
+  std::vector<std::string> env_copy = env;
+  for (auto& e : env_copy) c_env.push_back(e.data());
+  c_env.push_back(nullptr);
+
+  auto started = std::chrono::steady_clock::now();
+  int master = -1;
+  pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    ::execve(program.c_str(), c_argv.data(), c_env.data());
+    ::_exit(127);
+  }
+  PtyResult result;
+  if (pid < 0) return result;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) != 0;) {
+    if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
+    else if (errno != EINTR) break;  // EIO once the child has gone
+  }
+  ::close(master);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.took = std::chrono::steady_clock::now() - started;
+  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
+  return result;
+}
+
+class UpdateNoticeProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::filesystem::temp_directory_path() /
+            ("update-notice-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(home_);
+    server_.server().Get("/latest", [this](const httplib::Request&, httplib::Response& response) {
+      ++lookups_;
+      response.set_content(R"({"tag_name":")" + tag_ + R"(","published_at":"2020-01-01T00:00:00Z"})",
+                           "application/json");
+    });
+    url_ = server_.Start() + "/latest";
+  }
+  void TearDown() override { std::filesystem::remove_all(home_); }
+
+  std::vector<std::string> Env(const std::string& lookup_url, const std::string& extra = "") const {
+    std::vector<std::string> env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + home_.string(),
+                                    "PATH=/usr/bin:/bin", "TESSOCLI_RELEASE_LOOKUP_URL=" + lookup_url};
+    if (!extra.empty()) env.push_back(extra);
+    return env;
+  }
+
+  std::filesystem::path home_;
+  http::testing::FakeServer<> server_;
+  std::string url_;
+  std::string tag_ = "v99.0.0";
+  std::atomic<int> lookups_{0};
+};
+
+TEST_F(UpdateNoticeProgramTest, NewerReleaseIsAnnouncedOnATerminal) {
+  auto run = RunOnTerminal({"config", "list"}, Env(url_));
+  EXPECT_EQ(run.exit_status, 0) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("A new version of tessocli is available 'v99.0.0'!"));
+  EXPECT_THAT(run.output, HasSubstr("To upgrade, see: "));
+  EXPECT_EQ(lookups_, 1);
+}
+
+TEST_F(UpdateNoticeProgramTest, CurrentReleaseOrFailedLookupIsSilent) {
+  tag_ = "v0.0.1";
+  auto current = RunOnTerminal({"config", "list"}, Env(url_));
+  EXPECT_EQ(current.exit_status, 0);
+  EXPECT_THAT(current.output, Not(HasSubstr("new version")));
+  auto missing = RunOnTerminal({"config", "list"}, Env(url_ + "/nowhere"));
+  EXPECT_EQ(missing.exit_status, 0);
+  EXPECT_EQ(missing.output, current.output);
+}
+
+TEST_F(UpdateNoticeProgramTest, SkippedWithoutALookupWhenTurnedOffOrNotATerminal) {
+  auto turned_off = RunOnTerminal({"config", "list"}, Env(url_, "TCLI_SKIP_UPDATE_CHECK=yes"));
+  EXPECT_EQ(turned_off.exit_status, 0);
+  EXPECT_THAT(turned_off.output, Not(HasSubstr("new version")));
+
+  auto piped = testsupport::RunProgram({.args = {"config", "list"}, .env = Env(url_)});
+  EXPECT_EQ(piped.exit_status, 0);
+  EXPECT_THAT(piped.err, Not(HasSubstr("new version")));
+  EXPECT_EQ(lookups_, 0);
+}
+
+TEST_F(UpdateNoticeProgramTest, SilentServiceDelaysByAtMostTheTimeOut) {
+  // Connections are queued by the kernel and never answered.
+  int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 8), 0);
+  socklen_t length = sizeof address;
+  ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/latest";
+
+  auto run = RunOnTerminal({"config", "list"}, Env(silent));
+  ::close(listener);
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_THAT(run.output, Not(HasSubstr("new version")));
+  EXPECT_LT(run.took, kReleaseLookupTimeout + 2s);
+}
+
+}  // namespace
+}  // namespace tessocli::root
