@@ -31,6 +31,7 @@ std::unique_ptr<cmdline::Command> AuthorizeBuilder() {
                                   });
   cmd->Flags().StringVar(&opts->iamAssumedRoleARN, "iamAssumedRoleArn", "",
                          "Role ARN that Cirra assumes to access your AWS account.");
+  (void)cmd->MarkFlagFilename("iamAssumedRoleArn");
   return cmd;
 }
 
