@@ -19,6 +19,7 @@
 #include "tesseracirra/organizations_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/search_service.h"
+#include "tesseracirra/networking_service.h"
 #include "tesseracirra/security_service.h"
 #include "tesseracirra/service_version.h"
 

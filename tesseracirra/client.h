@@ -54,7 +54,9 @@ namespace tessocli::tesseracirra {
   X(APIKeys, APIKeysService)                                                         \
   X(ProjectAPIKeys, ProjectAPIKeysService)                                           \
   X(AccessListAPIKeys, AccessListAPIKeysService)                                     \
-  X(WhitelistAPIKeys, WhitelistAPIKeysService)
+  X(WhitelistAPIKeys, WhitelistAPIKeysService)                                       \
+  X(CustomAWSDNS, AWSCustomDNSService)                                               \
+  X(Integrations, IntegrationsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -30,6 +30,7 @@
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/response.h"
 #include "tesseracirra/search_service.h"
+#include "tesseracirra/networking_service.h"
 #include "tesseracirra/security_service.h"
 #include "tesseracirra/service_version.h"
 

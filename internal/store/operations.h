@@ -30,6 +30,7 @@
 #include "internal/store/logs.h"
 #include "internal/store/maintenance.h"
 #include "internal/store/maintenance_windows.h"
+#include "internal/store/networking.h"
 #include "internal/store/online_archives.h"
 #include "internal/store/owner.h"
 #include "internal/store/processes.h"

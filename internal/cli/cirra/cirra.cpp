@@ -6,10 +6,13 @@
 #include "internal/cli/alerts/alerts.h"
 #include "internal/cli/cirra/accesslists/accesslists.h"
 #include "internal/cli/cirra/backup/backup.h"
+#include "internal/cli/cirra/cloudproviders/cloudproviders.h"
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/cirra/customdbroles/customdbroles.h"
+#include "internal/cli/cirra/customdns/customdns.h"
 #include "internal/cli/cirra/datalake/datalake.h"
 #include "internal/cli/cirra/dbusers/dbusers.h"
+#include "internal/cli/cirra/integrations/integrations.h"
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/maintenance/maintenance.h"
@@ -46,10 +49,10 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"privateEndpoints", nullptr},
     {"networking", nullptr},
     {"security", security::Builder},
-    {"integrations", nullptr},
+    {"integrations", integrations::Builder},
     {"maintenanceWindows", maintenance::Builder},
-    {"customDns", nullptr},
-    {"cloudProviders", nullptr},
+    {"customDns", customdns::Builder},
+    {"cloudProviders", cloudproviders::Builder},
     {"serverless", serverless::Builder},
     {"liveMigrations", livemigrations::Builder},
     {"accessLogs", nullptr},

@@ -2,10 +2,13 @@ tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config t
   tessocli_alerts
   tessocli_cirra_accesslists
   tessocli_cirra_backup
+  tessocli_cirra_cloudproviders
   tessocli_cirra_clusters
   tessocli_cirra_customdbroles
+  tessocli_cirra_customdns
   tessocli_cirra_datalake
   tessocli_cirra_dbusers
+  tessocli_cirra_integrations
   tessocli_cirra_livemigrations
   tessocli_cirra_logs
   tessocli_cirra_maintenance

@@ -1,0 +1,66 @@
+#include <string>
+#include <string_view>
+
+#include "internal/cli/cirra/integrations/integrations.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/require/require.h"
+#include "internal/store/networking.h"
+#include "tesseracirra/networking_records.h"
+
+namespace tessocli::cirra::integrations {
+
+namespace {
+
+struct DescribeTemplate {
+  std::string_view type;
+  std::string_view tmpl;
+};
+
+// The table of each type's own fields; types sharing fields share a table.
+constexpr DescribeTemplate kDescribeTemplates[] = {
+    {"DATADOG", "TYPE\tAPI KEY\tREGION\n{{.Type}}\t{{.APIKey}}\t{{.Region}}\n"},
+    {"OPS_GENIE", "TYPE\tAPI KEY\tREGION\n{{.Type}}\t{{.APIKey}}\t{{.Region}}\n"},
+    {"FLOWDOCK",
+     "TYPE\tAPI TOKEN\tFLOW NAME\tORGANIZATION\n{{.Type}}\t{{.APIToken}}\t{{.FlowName}}\t{{.OrgName}}\n"},
+    {"NEW_RELIC",
+     "TYPE\tACCOUNT ID\tLICENSE KEY\tWRITE TOKEN\tREAD TOKEN\n"
+     "{{.Type}}\t{{.AccountID}}\t{{.LicenseKey}}\t{{.WriteToken}}\t{{.ReadToken}}\n"},
+    {"PAGER_DUTY", "TYPE\tSERVICE KEY\n{{.Type}}\t{{.ServiceKey}}\n"},
+    {"VICTOR_OPS", "TYPE\tAPI KEY\tROUTING KEY\n{{.Type}}\t{{.APIKey}}\t{{.RoutingKey}}\n"},
+    {"WEBHOOK", "TYPE\tURL\tSECRET\n{{.Type}}\t{{.URL}}\t{{.Secret}}\n"},
+};
+
+// Every other type (only SLACK passes the argument rule) shows the team table.
+constexpr std::string_view kTeamTemplate =
+    "TYPE\tAPI TOKEN\tTEAM\tCHANNEL\n{{.Type}}\t{{.APIToken}}\t{{.TeamName}}\t{{.ChannelName}}\n";
+
+std::string DescribeTemplateOf(std::string_view type) {
+  for (const auto& entry : kDescribeTemplates) {
+    if (entry.type == type) return std::string(entry.tmpl);
+  }
+  return std::string(kTeamTemplate);
+}
+
+}  // namespace
+
+std::unique_ptr<cmdline::Command> DescribeBuilder() {
+  auto opts = std::make_shared<cli::DescribeCommandOpts>();
+  auto cmd = cli::builder::Assemble<store::IntegrationDescriber>(
+      opts,
+      {.use = "describe <TYPE>",
+       .shortText = "Get a third party integration",
+       .args = require::ExactValidArgs(1)},
+      [opts](cmdline::Command& c, const cmdline::ArgList&) {
+        return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), DescribeTemplateOf(opts->name))});
+      },
+      [opts](store::IntegrationDescriber& store) -> Status {
+        auto integration = store.Integration(opts->ConfigProjectID(), opts->name);
+        if (!integration) return Fail(integration.error());
+        return opts->Print(*integration);
+      });
+  cmd->ValidArgs = {"WEBHOOK", "OPS_GENIE", "VICTOR_OPS", "PAGER_DUTY", "NEW_RELIC", "FLOWDOCK", "DATADOG", "SLACK"};
+  cli::AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::integrations
