@@ -15,11 +15,11 @@
 #include "tesseracirra/ipinfo_service.h"
 #include "tesseracirra/live_migration_service.h"
 #include "tesseracirra/logs_service.h"
+#include "tesseracirra/networking_service.h"
 #include "tesseracirra/online_archive_service.h"
 #include "tesseracirra/organizations_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/search_service.h"
-#include "tesseracirra/networking_service.h"
 #include "tesseracirra/security_service.h"
 #include "tesseracirra/service_version.h"
 
