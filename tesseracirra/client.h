@@ -54,7 +54,12 @@ namespace tessocli::tesseracirra {
   X(APIKeys, APIKeysService)                                                         \
   X(ProjectAPIKeys, ProjectAPIKeysService)                                           \
   X(AccessListAPIKeys, AccessListAPIKeysService)                                     \
-  X(WhitelistAPIKeys, WhitelistAPIKeysService)
+  X(WhitelistAPIKeys, WhitelistAPIKeysService)                                       \
+  X(ProcessMeasurements, ProcessMeasurementsService)                                 \
+  X(ProcessDisks, ProcessDisksService)                                               \
+  X(ProcessDiskMeasurements, ProcessDiskMeasurementsService)                         \
+  X(ProcessDatabases, ProcessDatabasesService)                                       \
+  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
