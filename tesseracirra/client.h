@@ -56,7 +56,12 @@ namespace tessocli::tesseracirra {
   X(AccessListAPIKeys, AccessListAPIKeysService)                                     \
   X(WhitelistAPIKeys, WhitelistAPIKeysService)                                       \
   X(CustomAWSDNS, AWSCustomDNSService)                                               \
-  X(Integrations, IntegrationsService)
+  X(Integrations, IntegrationsService)                                               \
+  X(ProcessMeasurements, ProcessMeasurementsService)                                 \
+  X(ProcessDisks, ProcessDisksService)                                               \
+  X(ProcessDiskMeasurements, ProcessDiskMeasurementsService)                         \
+  X(ProcessDatabases, ProcessDatabasesService)                                       \
+  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

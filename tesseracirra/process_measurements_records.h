@@ -12,10 +12,11 @@
 namespace tessocli::tesseracirra {
 
 // One sample; a sample the server could not take has no value (null), which
-// is not the same as a value of 0.
+// is not the same as a value of 0. The value is a double: counters (bytes,
+// operations, documents) pass 2^24, where a 32-bit float starts to round them.
 TESSOCLI_WIRE_RECORD(DataPoints,
     (std::string, Timestamp, Send)
-    (std::optional<float>, Value, Send));
+    (std::optional<double>, Value, Send));
 
 // One metric series.
 TESSOCLI_WIRE_RECORD(Measurements,

@@ -16,6 +16,7 @@
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/maintenance/maintenance.h"
+#include "internal/cli/cirra/metrics/metrics.h"
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
@@ -42,7 +43,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"alerts", alerts::Builder},
     {"backups", backup::Builder},
     {"events", events::Builder},
-    {"metrics", nullptr},
+    {"metrics", metrics::Builder},
     {"performanceAdvisor", nullptr},
     {"logs", logs::Builder},
     {"processes", processes::Builder},

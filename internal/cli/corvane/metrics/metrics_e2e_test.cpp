@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/clitest/cases.h"
+#include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
 namespace {
@@ -69,6 +70,22 @@ TEST(ManagerMetrics, CommandsSendTheMeasurementQueryAndPrintTheirTable) {
        Under("cv", {"metrics", "process", "h1", "--projectId", "nope"}), {}, {}, "", 1, "Error: the provided value 'nope' is not a valid Id\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject);
+}
+
+// Counters pass 2^24; a sample of 123456789012 keeps every digit in JSON and
+// in the table (whose numbers take the template's shortest form).
+TEST(ManagerMetrics, LargeCountersComeBackWhole) {
+  FakeService fake;
+  fake.On("GET", kHost + "/measurements",
+          {200, R"({"measurements":[{"name":"NETWORK_BYTES_IN","units":"BYTES","dataPoints":[)"
+                R"({"timestamp":"2026-01-01T00:00:00Z","value":123456789012}]}]})"});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  CliResult json = sandbox.Run(Under("cv", {"metrics", "process", "h1", "-o", "json"}));
+  EXPECT_EQ(json.exit_status, 0) << json.err;
+  EXPECT_NE(json.out.find("\"value\": 123456789012\n"), std::string::npos) << json.out;
+  CliResult table = sandbox.Run(Under("cv", {"metrics", "process", "h1"}));
+  EXPECT_EQ(table.exit_status, 0) << table.err;
+  EXPECT_NE(table.out.find("2026-01-01T00:00:00Z         1.23456789012e+11"), std::string::npos) << table.out;
 }
 
 }  // namespace

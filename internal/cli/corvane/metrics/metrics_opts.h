@@ -20,6 +20,14 @@ struct HostListOpts : cli::ListCommandOpts {
   std::string name;  // the host identifier
 };
 
+// The series of a host or process. A sample's value is tested for presence,
+// not truth: a present 0 is printed, only a sample without a value shows N/A.
+inline constexpr std::string_view kSeriesTemplate =
+    "NAME\tUNITS\tTIMESTAMP\t\tVALUE{{range .Measurements}} {{if .DataPoints}}\n"
+    "{{- $name := .Name }}{{- $unit := .Units }}{{- range .DataPoints}}\t\n"
+    "{{ $name }}\t{{ $unit }}\t{{.Timestamp}}\t{{if ne .Value nil}}\t{{ .Value }}{{else}}\tN/A "
+    "{{end}}{{end}}{{end}}{{end}}\n";
+
 // The series of a partition or database are held in the host's series. A
 // sample's value is tested for presence, not truth: a present 0 is printed,
 // only a sample without a value shows N/A (also in the host's template).

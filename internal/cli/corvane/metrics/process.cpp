@@ -12,11 +12,8 @@ std::unique_ptr<cmdline::Command> ProcessBuilder() {
        .aliases = {"processes"},
        .shortText = "Get measurements for a given host.",
        .args = require::ExactArgs(1)},
-      "NAME\tUNITS\tTIMESTAMP\t\tVALUE{{range .Measurements}} {{if .DataPoints}}\n"
-      "{{- $name := .Name }}{{- $unit := .Units }}{{- range .DataPoints}}\t\n"
-      "{{ $name }}\t{{ $unit }}\t{{.Timestamp}}\t{{if ne .Value nil}}\t{{ .Value }}{{else}}\tN/A "
-      "{{end}}{{end}}{{end}}{{end}}\n",
-      cli::Granularity::kOptional, false, [](store::HostMeasurementLister& store, MeasurementsOpts& opts) {
+      kSeriesTemplate, cli::Granularity::kOptional, false,
+      [](store::HostMeasurementLister& store, MeasurementsOpts& opts) {
         return store.HostMeasurements(opts.ConfigProjectID(), opts.name, opts.NewProcessMetricsListOptions());
       });
 }
