@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the dependencies when missing, then configures and builds into ./build.
+# Installs the dependencies when missing, then configures and builds into ./build
+# (or $TESSOCLI_BUILD_DIR, optimised with $TESSOCLI_OPTIMIZE when it is set).
 # Arguments name the targets to build (all of them when none are given).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -G Ninja >/dev/null
+dir=${TESSOCLI_BUILD_DIR:-build}
+flags=()
+if [ -n "${TESSOCLI_OPTIMIZE:-}" ]; then flags+=("-DCMAKE_CXX_FLAGS_RELEASE=${TESSOCLI_OPTIMIZE} -DNDEBUG"); fi
+cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
-cmake --build build --parallel "$(nproc)" "${targets[@]}"
+cmake --build "$dir" --parallel "$(nproc)" "${targets[@]}"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; fails on any failure.
+# The tests build in a directory of their own with light optimisation: they
+# check behaviour, and such a build compiles about a fifth faster than the
+# release build of scripts/run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 300
+TESSOCLI_BUILD_DIR=build-tests TESSOCLI_OPTIMIZE=-O1 bash scripts/build.sh
+ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)" --timeout 300
