@@ -15,6 +15,7 @@ struct RecordedRequest {
   std::string method;
   std::string target;  // as sent: path and query still escaped
   std::string body;
+  std::string accept;  // the Accept header
 };
 
 class RecordingServer {
@@ -26,7 +27,10 @@ class RecordingServer {
 
   // "http://127.0.0.1:port/"
   const std::string& base_url() const;
+  // Every later request gets this body with status 200.
   void Answer(std::string body, std::string content_type = "application/json");
+  // Every later request gets this status, and this body unless it is empty.
+  void Reply(int status, std::string body, std::string content_type = "application/json");
   std::vector<RecordedRequest> seen() const;
   // The same requests as text: "METHOD target", their bodies, "METHOD target body".
   std::vector<std::string> targets() const;
