@@ -3,52 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
 #include "corvmgr/apikeys_service.h"
 #include "corvmgr/client.h"
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 
 namespace tessocli::corvmgr {
 namespace apikeys_rows {
 
-struct KeyExchange {
-  std::string method, target, body;
-};
-
-// Answers every request with 200 and "{}", keeping what it was sent.
-class GlobalKeysServer {
- public:
-  GlobalKeysServer() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      sent_.push_back({req.method, req.target, req.body});
-      res.status = 200;
-      res.set_content("{}", "application/json");
-    };
-    auto& s = fake_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client = New(nullptr, {SetBaseURL(fake_.Start() + "/")}).value();
-  }
-  std::vector<KeyExchange> Sent() {
-    std::lock_guard lock(mu_);
-    return sent_;
-  }
-  std::shared_ptr<Client> client;
-
- private:
-  http::testing::FakeServer<> fake_;
-  std::mutex mu_;
-  std::vector<KeyExchange> sent_;
-};
+using KeyExchange = testsupport::RecordedRequest;
+using GlobalKeysServer = testsupport::RecordingFake<New, SetBaseURL>;
 
 TEST(ManagerAPIKeyServices, SendTheirRequestsAndRefuseWhatTheirChecksName) {
   GlobalKeysServer server;
   Context ctx = Context::Background();
-  Client& c = *server.client;
+  Client& c = server.client();
   const WhitelistAPIKeysReq undescribed{.CidrBlock = "10.0.0.0/24"};
   const tesseracirra::APIKeyInput input;
   struct Row {
@@ -89,7 +58,7 @@ TEST(ManagerAPIKeyServices, SendTheirRequestsAndRefuseWhatTheirChecksName) {
     EXPECT_EQ(status.error().Message(), r.message);
   }
 
-  auto sent = server.Sent();
+  auto sent = server.seen();
   ASSERT_EQ(sent.size(), std::size(rows));
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].method, rows[i].want.method) << rows[i].name;

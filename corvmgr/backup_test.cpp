@@ -4,48 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"
 #include "corvmgr/client.h"
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 #include "internal/wire/json.h"
 
 namespace tessocli::corvmgr {
 namespace {
 
-struct BackupRequest {
-  std::string method, target, body;
-};
-
-class BackupServer {
- public:
-  BackupServer() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body});
-      res.set_content(R"({"id":"answered","results":[{"id":"j1"}]})", "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Put(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-  }
-  Client& client() { return *client_; }
-  std::vector<BackupRequest> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<BackupRequest> seen_;
+using BackupRequest = testsupport::RecordedRequest;
+struct BackupServer : testsupport::RecordingFake<New, SetBaseURL> {
+  BackupServer() : RecordingFake(R"({"id":"answered","results":[{"id":"j1"}]})") {}
 };
 
 template <class R>

@@ -1,14 +1,13 @@
 // The agents and operations services: what the commands do not reach (the
 // calls no command makes), argument checks, queries, and the downloads.
 #include <functional>
-#include <mutex>
 
 #include <gtest/gtest.h>
 
 #include "corvmgr/agents_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/operations_service.h"
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 
 namespace tessocli::corvmgr {
 namespace {
@@ -16,51 +15,19 @@ namespace {
 constexpr const char* kProjectID = "5e2211c17a3e5a48f5497de3";
 const std::string kProjectPath = std::string("/api/public/v1.0/groups/") + kProjectID;
 
-struct Exchange {
-  std::string method, target, body, accept;
-};
-
-// Answers every request with one status and body, and keeps what it was sent.
-class RecordingServer {
- public:
-  RecordingServer() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      sent_.push_back({req.method, req.target, req.body, req.get_header_value("Accept")});
-      res.status = status_;
-      res.set_content(answer_, status_ < 300 ? "application/gzip" : "application/json");
-    };
-    auto& s = fake_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Put(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client = New(nullptr, {SetBaseURL(fake_.Start() + "/")}).value();
-  }
+using Exchange = testsupport::RecordedRequest;
+// Answers with one status and body: an archive when it succeeds, an error document otherwise.
+struct OperationsServer : testsupport::RecordingFake<New, SetBaseURL> {
+  OperationsServer() { Answer(200, "{}"); }
   void Answer(int status, std::string body) {
-    std::lock_guard lock(mu_);
-    status_ = status;
-    answer_ = std::move(body);
+    Reply(status, std::move(body), status < 300 ? "application/gzip" : "application/json");
   }
-  std::vector<Exchange> Sent() {
-    std::lock_guard lock(mu_);
-    return sent_;
-  }
-  std::shared_ptr<Client> client;
-
- private:
-  http::testing::FakeServer<> fake_;
-  std::mutex mu_;
-  std::vector<Exchange> sent_;
-  int status_ = 200;
-  std::string answer_ = "{}";
 };
 
 TEST(ManagerOperationServices, CallsNoCommandMakesSendTheirRequest) {
-  RecordingServer server;
+  OperationsServer server;
   Context ctx = Context::Background();
-  Client& c = *server.client;
+  Client& c = server.client();
   const LogCollectionJob job{.Redacted = true};
   const LogListOptions verbose_page_two{.ListOptions = {.PageNum = 2}, .Verbose = true};
   const tesseracirra::ListOptions page_three{.PageNum = 3};
@@ -88,7 +55,7 @@ TEST(ManagerOperationServices, CallsNoCommandMakesSendTheirRequest) {
   };
   for (const Row& row : rows) {
     EXPECT_TRUE(row.call()) << row.name;
-    const Exchange sent = server.Sent().back();
+    const Exchange sent = server.seen().back();
     EXPECT_EQ(sent.method, row.want.method) << row.name;
     EXPECT_EQ(sent.target, row.want.target) << row.name;
     EXPECT_EQ(sent.body, row.want.body) << row.name;
@@ -102,9 +69,9 @@ std::string Refusal(const R& result) {
 }
 
 TEST(ManagerOperationServices, ArgumentChecksComeFirstAndNameTheArgument) {
-  RecordingServer server;
+  OperationsServer server;
   Context ctx = Context::Background();
-  Client& c = *server.client;
+  Client& c = server.client();
   const MaintenanceWindow window;
   struct Row {
     std::function<std::string()> call;
@@ -127,45 +94,45 @@ TEST(ManagerOperationServices, ArgumentChecksComeFirstAndNameTheArgument) {
   for (const Row& row : rows) {
     EXPECT_EQ(row.call(), row.message);
   }
-  EXPECT_TRUE(server.Sent().empty());
+  EXPECT_TRUE(server.seen().empty());
 }
 
 TEST(ManagerOperationServices, AgentAPIKeysKeepAnEmptyListApartFromNull) {
-  RecordingServer server;
+  OperationsServer server;
   Context ctx = Context::Background();
   server.Answer(200, "[]");
-  auto empty = server.client->Agents->ListAgentAPIKeys(ctx, kProjectID);
+  auto empty = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
   ASSERT_TRUE(empty);
   EXPECT_TRUE(empty->Present());
   EXPECT_TRUE(empty->empty());
   server.Answer(200, "null");
-  auto absent = server.client->Agents->ListAgentAPIKeys(ctx, kProjectID);
+  auto absent = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
   ASSERT_TRUE(absent);
   EXPECT_FALSE(absent->Present());
 }
 
 TEST(ManagerOperationServices, DownloadsCopyTheAnswerUnchangedAndNothingOnAnAPIError) {
-  RecordingServer server;
+  OperationsServer server;
   Context ctx = Context::Background();
   const std::string gz("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff\x00\r\n", 13);
   server.Answer(200, gz);
 
   tesseracirra::StringSink job;
-  ASSERT_TRUE(server.client->Logs->Download(ctx, kProjectID, "j1", job));
+  ASSERT_TRUE(server.client().Logs->Download(ctx, kProjectID, "j1", job));
   EXPECT_EQ(job.text, gz);
   tesseracirra::StringSink archive;
   const DiagnosticsListOpts unset;
-  ASSERT_TRUE(server.client->Diagnostics->Get(ctx, kProjectID, &unset, archive));
+  ASSERT_TRUE(server.client().Diagnostics->Get(ctx, kProjectID, &unset, archive));
   EXPECT_EQ(archive.text, gz);
   const DiagnosticsListOpts both{.Limit = 10, .Minutes = 5};
-  ASSERT_TRUE(server.client->Diagnostics->Get(ctx, kProjectID, &both, archive));
+  ASSERT_TRUE(server.client().Diagnostics->Get(ctx, kProjectID, &both, archive));
 
   server.Answer(404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"none"})");
   tesseracirra::StringSink untouched;
-  EXPECT_FALSE(server.client->Logs->Download(ctx, kProjectID, "j9", untouched));
+  EXPECT_FALSE(server.client().Logs->Download(ctx, kProjectID, "j9", untouched));
   EXPECT_EQ(untouched.text, "");
 
-  auto sent = server.Sent();
+  auto sent = server.seen();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0].target, kProjectPath + "/logCollectionJobs/j1/download");
   EXPECT_EQ(sent[0].accept, "application/gzip");

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/alerts_service.h"
 #include "tesseracirra/client.h"
@@ -15,46 +14,8 @@
 namespace tessocli::tesseracirra {
 namespace {
 
-struct AlertsRequest {
-  std::string method;
-  std::string target;
-  std::string body;
-};
-
 // Answers every request with one canned JSON body and records what it got.
-class AlertsFake {
- public:
-  AlertsFake() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body});
-      res.set_content(answer_, "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Put(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-  }
-  void Answer(std::string body) {
-    std::lock_guard lock(mu_);
-    answer_ = std::move(body);
-  }
-  std::vector<AlertsRequest> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-  Client& client() { return *client_; }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<AlertsRequest> seen_;
-  std::string answer_ = "{}";
-};
+using AlertsFake = testsupport::RecordingFake<New, SetBaseURL>;
 
 const Context kAlertsCtx = Context::Background();
 const std::string kAP = "5e2211c17a3e5a48f5497de3";

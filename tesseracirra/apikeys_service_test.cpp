@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 #include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/errors.h"
@@ -14,41 +13,8 @@
 namespace tessocli::tesseracirra {
 namespace apikeys_rows {
 
-struct KeySeen {
-  std::string method;
-  std::string target;  // still escaped
-  std::string body;
-};
-
-// Answers every request with 200 and "{}", recording what it got.
-class KeysFake {
- public:
-  KeysFake() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body});
-      res.status = 200;
-      res.set_content("{}", "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-  }
-  std::vector<KeySeen> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-  Client& client() { return *client_; }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<KeySeen> seen_;
-};
+using KeySeen = testsupport::RecordedRequest;
+using KeysFake = testsupport::RecordingFake<New, SetBaseURL>;
 
 const Context ctx = Context::Background();
 

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/default_version_service.h"
@@ -16,50 +15,8 @@
 namespace tessocli::tesseracirra {
 namespace {
 
-struct Seen {
-  std::string method;
-  std::string target;  // still escaped
-  std::string body;
-  std::string accept;
-};
-
-// Answers every request with one canned reply and records what it got.
-class Fake {
- public:
-  Fake() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body, req.get_header_value("Accept")});
-      res.status = status_;
-      if (!body_.empty()) res.set_content(body_, content_type_);
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-  }
-  void Reply(int status, std::string body, std::string content_type = "application/json") {
-    status_ = status;
-    body_ = std::move(body);
-    content_type_ = std::move(content_type);
-  }
-  std::vector<Seen> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-  Client* client() { return client_.get(); }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<Seen> seen_;
-  int status_ = 200;
-  std::string body_ = "{}";
-  std::string content_type_ = "application/json";
-};
+using Seen = testsupport::RecordedRequest;
+using Fake = testsupport::RecordingFake<New, SetBaseURL>;
 
 const Context ctx = Context::Background();
 constexpr std::string_view kGroup = "5e2211c17a3e5a48f5497de3";
@@ -78,7 +35,7 @@ struct Services {
 
 TEST(ClusterServices, SendTheRequestOfEachMethod) {
   Fake fake;
-  Services s(fake.client());
+  Services s(&fake.client());
   const ListOptions page{.PageNum = 2, .ItemsPerPage = 5};
   const AdvancedCluster paused{.Paused = false};
   const Cluster named{.Name = "c<&>"};
@@ -155,7 +112,7 @@ TEST(ClusterServices, SendTheRequestOfEachMethod) {
 
 TEST(ClusterServices, ArgumentChecksComeFirstAndSendNothing) {
   Fake fake;
-  Services s(fake.client());
+  Services s(&fake.client());
   StringSink sink;
   struct Case {
     std::function<Status()> call;
@@ -195,7 +152,7 @@ TEST(ClusterServices, ArgumentChecksComeFirstAndSendNothing) {
 
 TEST(ClusterServices, ListsCopyLinksOnlyWhenThePageHasThem) {
   Fake fake;
-  Services s(fake.client());
+  Services s(&fake.client());
   Response response;
   fake.Reply(200, R"({"results":[{"name":"a"}],"totalCount":1})");
   auto page = s.advanced.List(ctx, kGroup, nullptr, &response);
@@ -217,7 +174,7 @@ TEST(ClusterServices, ListsCopyLinksOnlyWhenThePageHasThem) {
 
 TEST(ClusterServices, FailedCallsKeepTheAnswerButNoResult) {
   Fake fake;
-  Services s(fake.client());
+  Services s(&fake.client());
   fake.Reply(404, R"({"errorCode":"CLUSTER_NOT_FOUND","detail":"No cluster named c1."})");
   Response response;
   auto list = s.clusters.List(ctx, kGroup, nullptr, &response);
@@ -233,7 +190,7 @@ TEST(ClusterServices, FailedCallsKeepTheAnswerButNoResult) {
 
 TEST(ClusterServices, DefaultVersionIsTheBodyUnchanged) {
   Fake fake;
-  Services s(fake.client());
+  Services s(&fake.client());
   fake.Reply(200, "5.0\n", "text/plain");
   EXPECT_EQ(s.version.Get(ctx).value(), "5.0\n");
   EXPECT_EQ(fake.seen().back().target, "/api/private/unauth/kvd/defaultTesseraMajorVersion");
@@ -244,7 +201,7 @@ TEST(ClusterServices, DefaultVersionIsTheBodyUnchanged) {
 
 TEST(ClusterServices, LogDownloadWritesOnlySuccessfulAnswers) {
   Fake fake;
-  Services s(fake.client());
+  Services s(&fake.client());
   const std::string gz("\x1f\x8b\x08\x00\x00\xff", 6);
   fake.Reply(200, gz, "application/gzip");
   StringSink sink;

@@ -4,55 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/testsupport/recording_fake.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/security_service.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-struct SecuritySeen {
-  std::string method;
-  std::string target;
-  std::string body;
-};
-
-// Answers every request with one canned body and records what it got.
-class SecurityFake {
- public:
-  SecurityFake() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body});
-      res.set_content(answer_, content_type_);
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-  }
-  void Answer(std::string body, std::string content_type = "application/json") {
-    answer_ = std::move(body);
-    content_type_ = std::move(content_type);
-  }
-  std::vector<SecuritySeen> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-  Client& client() { return *client_; }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<SecuritySeen> seen_;
-  std::string answer_ = "{}";
-  std::string content_type_ = "application/json";
-};
+using SecuritySeen = testsupport::RecordedRequest;
+using SecurityFake = testsupport::RecordingFake<New, SetBaseURL>;
 
 const Context kSecurityCtx = Context::Background();
 const std::string kSP = "5e2211c17a3e5a48f5497de6";

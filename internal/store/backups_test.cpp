@@ -4,11 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
 #include "corvmgr/backup_admin_records.h"
 #include "corvmgr/backup_records.h"
-#include "internal/http/fake_server.h"
+#include "internal/store/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/continuous_backup_records.h"
 
@@ -17,37 +16,7 @@ namespace {
 
 constexpr const char* kBackupProject = "5e2211c17a3e5a48f5497de3";
 
-class BackupServer {
- public:
-  BackupServer() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      targets_.push_back(req.method + " " + req.target + " " + req.body);
-      res.set_content("{}", "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Put(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    base_ = server_.Start() + "/";
-  }
-  std::shared_ptr<Store> StoreFor(const std::string& service) {
-    return New({WithService(service), WithBaseURL(base_)}).value();
-  }
-  // "METHOD target body" of each request.
-  std::vector<std::string> requests() {
-    std::lock_guard lock(mu_);
-    return targets_;
-  }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::string base_;
-  std::mutex mu_;
-  std::vector<std::string> targets_;
-};
+using BackupServer = RecordingStores;
 
 template <class R>
 Status StatusOf(R&& result) {

@@ -3,11 +3,9 @@
 // operation that a hosted Ambrel service does not offer.
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include "corvmgr/agents_records.h"
 #include "corvmgr/operations_records.h"
-#include "internal/http/fake_server.h"
+#include "internal/store/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/byte_sink.h"
 
@@ -16,34 +14,7 @@ namespace {
 
 constexpr const char* kManagedProject = "5e2211c17a3e5a48f5497de3";
 
-class ManagerTargets {
- public:
-  ManagerTargets() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      targets_.push_back(req.method + " " + req.target);
-      res.set_content("{}", "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    base_ = server_.Start() + "/";
-  }
-  std::shared_ptr<Store> StoreFor(const std::string& service) {
-    return New({WithService(service), WithBaseURL(base_)}).value();
-  }
-  std::vector<std::string> targets() {
-    std::lock_guard lock(mu_);
-    return targets_;
-  }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::string base_;
-  std::mutex mu_;
-  std::vector<std::string> targets_;
-};
+using ManagerTargets = RecordingStores;
 
 TEST(ManagerProjectOperations, RoutesByServiceAndTakesTheWindowFromItsRecord) {
   ManagerTargets fake;

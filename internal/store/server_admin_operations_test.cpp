@@ -3,13 +3,12 @@
 // shapes its own query.
 #include <gtest/gtest.h>
 
-#include <mutex>
 
 #include "corvmgr/hosts_records.h"
 #include "corvmgr/owner_records.h"
 #include "corvmgr/usage_records.h"
 #include "corvmgr/version_manifest_records.h"
-#include "internal/http/fake_server.h"
+#include "internal/store/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/byte_sink.h"
 #include "tesseracirra/measurements_records.h"
@@ -20,39 +19,7 @@ namespace {
 
 constexpr const char* kAdminProject = "5e2211c17a3e5a48f5497de3";
 
-class AdminTargets {
- public:
-  AdminTargets() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      targets_.push_back(req.method + " " + req.target);
-      bodies_.push_back(req.body);
-      res.set_content("{}", "application/json");
-    };
-    server_.server().Get(".*", handler);
-    server_.server().Post(".*", handler);
-    server_.server().Put(".*", handler);
-    base_ = server_.Start() + "/";
-  }
-  std::shared_ptr<Store> StoreFor(const std::string& service) {
-    return New({WithService(service), WithBaseURL(base_)}).value();
-  }
-  std::vector<std::string> targets() {
-    std::lock_guard lock(mu_);
-    return targets_;
-  }
-  std::vector<std::string> bodies() {
-    std::lock_guard lock(mu_);
-    return bodies_;
-  }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::string base_;
-  std::mutex mu_;
-  std::vector<std::string> targets_;
-  std::vector<std::string> bodies_;
-};
+using AdminTargets = RecordingStores;
 
 // Each call's status only: these rows answer different records.
 std::vector<std::pair<std::string, std::function<Status(Store&)>>> CorvaneOnlyCalls() {
