@@ -1,5 +1,6 @@
 #include "internal/cli/automation_patch.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "corvmgr/automation_records.h"
@@ -16,6 +17,16 @@ Status PatchAutomation(store::AutomationPatcher& store, const std::string& proje
   if (auto written = store.UpdateAutomationConfig(project, *config); !written) return written;
   out << DeploymentStatus(config::CorvaneURL(), project) << std::flush;
   return Ok();
+}
+
+Watcher DeploymentWatcher(store::AutomationStatusGetter& store, std::string project) {
+  return [&store, project = std::move(project)]() -> Result<bool> {
+    auto status = store.GetAutomationStatus(project);
+    if (!status) return Fail(status.error());
+    return std::ranges::all_of(status->Processes, [&](const corvmgr::ProcessStatus& process) {
+      return process.LastGoalVersionAchieved == status->GoalVersion;
+    });
+  };
 }
 
 namespace {

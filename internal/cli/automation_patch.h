@@ -29,6 +29,7 @@
 #include <string_view>
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/watch_opts.h"
 #include "internal/errors/error.h"
 #include "internal/store/automation.h"
 
@@ -41,6 +42,10 @@ using AutomationEdit = std::function<Status(corvmgr::AutomationConfig&)>;
 // process's standard output in the program).
 Status PatchAutomation(store::AutomationPatcher& store, const std::string& project, std::ostream& out,
                        const AutomationEdit& edit);
+
+// One poll of the agents' progress after a change: done once every process
+// status has reached the status's goal version (at once when none is listed).
+Watcher DeploymentWatcher(store::AutomationStatusGetter& store, std::string project);
 
 namespace builder {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "corvmgr/automation_records.h"
+#include "internal/cli/automation_patch.h"
 #include "internal/cli/corvane/clusters/patch.h"
 #include "internal/store/automation.h"
 
@@ -57,7 +58,7 @@ TEST(ClusterWatcher, PollsUntilEveryProcessReachedTheGoal) {
     watch.Sleep = [&](std::chrono::milliseconds ms) { slept.push_back(ms); };
     watch.Terminal = [](const std::ostream&) { return false; };
 
-    auto status = watch.Watch(ClusterWatcher(store, "p1"));
+    auto status = watch.Watch(cli::DeploymentWatcher(store, "p1"));
     EXPECT_EQ(status ? "" : status.error().Message(), c.error) << c.name;
     EXPECT_EQ(store.projects, std::vector<std::string>(c.polls, "p1")) << c.name;
     EXPECT_EQ(slept, std::vector<std::chrono::milliseconds>(c.polls - 1, cli::kWatchInterval)) << c.name;

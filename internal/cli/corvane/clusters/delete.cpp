@@ -9,6 +9,7 @@
 #include "corvmgr/hosts_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/clusters/clusters.h"
+#include "internal/cli/automation_patch.h"
 #include "internal/cli/corvane/clusters/patch.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/hosts.h"
@@ -69,7 +70,7 @@ Status EditAndWait(store::AmbrelClustersDeleter& store, ClusterDeleteOpts& opts,
   if (!config) return Fail(config.error());
   if (auto edited = edit(*config); !edited) return edited;
   if (auto written = store.UpdateAutomationConfig(project, *config); !written) return Fail(written.error());
-  return opts.Watch(ClusterWatcher(store, project));
+  return opts.Watch(cli::DeploymentWatcher(store, project));
 }
 
 Status DeleteCluster(store::AmbrelClustersDeleter& store, ClusterDeleteOpts& opts) {

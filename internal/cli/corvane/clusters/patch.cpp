@@ -16,17 +16,6 @@ Status PatchAutomationConfig(store::AutomationPatcher& store, const std::string&
   return cli::PatchAutomation(store, project, std::cout, edit);
 }
 
-cli::Watcher ClusterWatcher(store::AutomationStatusGetter& store, std::string project) {
-  return [&store, project = std::move(project)]() -> Result<bool> {
-    auto status = store.GetAutomationStatus(project);
-    if (!status) return Fail(status.error());
-    for (const auto& process : status->Processes) {
-      if (process.LastGoalVersionAchieved != status->GoalVersion) return false;
-    }
-    return true;
-  };
-}
-
 Status RequireCluster(const corvmgr::AutomationConfig& config, const std::string& name) {
   if (search::ClusterExists(config, name)) return Ok();
   return Fail(Error(fmt::format("cluster '{}' doesn't exist", name)));

@@ -1,6 +1,6 @@
 #pragma once
-// The two patterns the manager commands share: editing a project's automation
-// configuration document, and waiting until the agents reach its goal.
+// Editing a project's automation configuration document from the cluster
+// commands; waiting for the agents is cli::DeploymentWatcher.
 
 #include <functional>
 #include <string>
@@ -28,10 +28,6 @@ using Edit = std::function<Status(corvmgr::AutomationConfig&)>;
 //     return atmcfg::RestartProcessesByClusterName(c, opts.clusterName, opts.processes);
 //   });
 Status PatchAutomationConfig(store::AutomationPatcher& store, const std::string& project, const Edit& edit);
-
-// One poll of the agents' progress: done once every process status has
-// reached the status's goal version (at once when none is listed).
-cli::Watcher ClusterWatcher(store::AutomationStatusGetter& store, std::string project);
 
 // "cluster '%s' doesn't exist" unless the document holds the replica set or
 // sharded cluster.
