@@ -61,7 +61,10 @@ namespace tessocli::tesseracirra {
   X(ProcessDisks, ProcessDisksService)                                               \
   X(ProcessDiskMeasurements, ProcessDiskMeasurementsService)                         \
   X(ProcessDatabases, ProcessDatabasesService)                                       \
-  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)
+  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)                 \
+  X(Containers, ContainersService)                                                   \
+  X(Peers, PeersService)                                                             \
+  X(PrivateIPMode, PrivateIPModeService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -29,7 +29,7 @@ void RunCase(const Case& c, const std::string& project_id, const std::vector<Cas
   CliResult result = sandbox.Run(c.args, c.input);
   EXPECT_EQ(result.exit_status, c.status);
   EXPECT_EQ(result.out, ExpandBaseURL(c.out, fake.BaseURL()));
-  EXPECT_EQ(result.err, c.err);
+  EXPECT_EQ(result.err, ExpandBaseURL(c.err, fake.BaseURL()));
   auto requests = fake.Requests();
   ASSERT_EQ(requests.size(), c.sent.size());
   // Every request went out once without credentials and once answering the challenge.

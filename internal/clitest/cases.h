@@ -22,7 +22,7 @@ struct Sent {
   std::string body;
 };
 
-// In Case::out, stands for the fake's base URL ("http://127.0.0.1:PORT/"),
+// In Case::out and Case::err, stands for the fake's base URL ("http://127.0.0.1:PORT/"),
 // which the sandbox profile also names as the management server's address.
 inline constexpr const char* kBaseURLMark = "{baseURL}";
 

@@ -31,5 +31,9 @@ template ProjectCreator* InterfaceOf<ProjectCreator>(Store*);
 template OrganizationAPIKeyAccessListWhitelistCreator* InterfaceOf<OrganizationAPIKeyAccessListWhitelistCreator>(Store*);
 template OrganizationAPIKeyAccessListWhitelistDeleter* InterfaceOf<OrganizationAPIKeyAccessListWhitelistDeleter>(Store*);
 template OrganizationAPIKeyAccessListWhitelistLister* InterfaceOf<OrganizationAPIKeyAccessListWhitelistLister>(Store*);
+template ContainersLister* InterfaceOf<ContainersLister>(Store*);
+template AWSPeeringConnectionCreator* InterfaceOf<AWSPeeringConnectionCreator>(Store*);
+template AzurePeeringConnectionCreator* InterfaceOf<AzurePeeringConnectionCreator>(Store*);
+template GCPPeeringConnectionCreator* InterfaceOf<GCPPeeringConnectionCreator>(Store*);
 
 }  // namespace tessocli::store

@@ -33,6 +33,7 @@
 #include "internal/store/networking.h"
 #include "internal/store/online_archives.h"
 #include "internal/store/owner.h"
+#include "internal/store/peering.h"
 #include "internal/store/process_measurements.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"
@@ -64,6 +65,10 @@ class Operations :
     public OrganizationAPIKeyAccessListWhitelistCreator,
     public OrganizationAPIKeyAccessListWhitelistDeleter,
     public OrganizationAPIKeyAccessListWhitelistLister,
+    public ContainersLister,
+    public AWSPeeringConnectionCreator,
+    public AzurePeeringConnectionCreator,
+    public GCPPeeringConnectionCreator,
     public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;

@@ -17,6 +17,7 @@
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/metrics/metrics.h"
+#include "internal/cli/cirra/networking/networking.h"
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
@@ -48,7 +49,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"logs", logs::Builder},
     {"processes", processes::Builder},
     {"privateEndpoints", nullptr},
-    {"networking", nullptr},
+    {"networking", networking::Builder},
     {"security", security::Builder},
     {"integrations", integrations::Builder},
     {"maintenanceWindows", maintenance::Builder},

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_networking DEPS tessocli_cli tessocli_cirra_containers tessocli_cirra_peering)

@@ -1,0 +1,2 @@
+tessocli_library(NAME tessocli_cirra_peering DEPS tessocli_cli tessocli_require tessocli_cirra_peering_create)
+tessocli_test(NAME cirra_peering_test DEPS tessocli_cirra_peering)

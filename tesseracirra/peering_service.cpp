@@ -1,0 +1,9 @@
+#include "tesseracirra/peering_service.h"
+
+namespace tessocli::tesseracirra {
+
+#define TESSOCLI_SERVICE_ROWS DEFINE
+#include "tesseracirra/peering_service.inc"
+#undef TESSOCLI_SERVICE_ROWS
+
+}  // namespace tessocli::tesseracirra
