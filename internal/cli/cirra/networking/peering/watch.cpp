@@ -19,9 +19,10 @@ bool PeeringSettled(const tesseracirra::Peer& peer) {
 
 }  // namespace
 
+// Unlike most watches this one offers --output, for its completion text.
 std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<cli::WatchCommandOpts> opts) {
-  return cli::WatchCommand(
-      std::move(opts),
+  auto cmd = cli::WatchCommand(
+      opts,
       {.use = "watch <ID>",
        .shortText = "Watch for a peering connection to be available.",
        .args = require::ExactArgs(1)},
@@ -31,6 +32,8 @@ std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<cli::WatchCommand
         if (!peer) return Fail(peer.error());
         return PeeringSettled(*peer);
       });
+  cli::AddOutputFlag(*cmd, *opts);
+  return cmd;
 }
 
 std::unique_ptr<cmdline::Command> WatchBuilder() { return WatchBuilder(std::make_shared<cli::WatchCommandOpts>()); }
