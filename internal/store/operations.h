@@ -11,6 +11,7 @@
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
+#include "internal/store/access_logs.h"
 #include "internal/store/agents.h"
 #include "internal/store/alerts.h"
 #include "internal/store/apikeys.h"
@@ -64,6 +65,7 @@ class Operations :
     public OrganizationAPIKeyAccessListWhitelistCreator,
     public OrganizationAPIKeyAccessListWhitelistDeleter,
     public OrganizationAPIKeyAccessListWhitelistLister,
+    public AccessLogsLister,
     public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;
