@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "internal/version/version.h"
+#include "tesseracirra/access_tracking_service.h"
 #include "tesseracirra/alerts_service.h"
 #include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/cloud_backup_service.h"

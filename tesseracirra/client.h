@@ -64,7 +64,8 @@ namespace tessocli::tesseracirra {
   X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)                 \
   X(Containers, ContainersService)                                                   \
   X(Peers, PeersService)                                                             \
-  X(PrivateIPMode, PrivateIPModeService)
+  X(PrivateIPMode, PrivateIPModeService)                                             \
+  X(AccessTracking, AccessTrackingService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

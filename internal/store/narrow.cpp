@@ -20,6 +20,7 @@ template AmbrelClustersDescriber* InterfaceOf<AmbrelClustersDescriber>(Store*);
 template AmbrelClustersDeleter* InterfaceOf<AmbrelClustersDeleter>(Store*);
 template CirraClusterGetterUpdater* InterfaceOf<CirraClusterGetterUpdater>(Store*);
 template EventLister* InterfaceOf<EventLister>(Store*);
+template AccessLogsLister* InterfaceOf<AccessLogsLister>(Store*);
 template DatabaseRoleGetterUpdater* InterfaceOf<DatabaseRoleGetterUpdater>(Store*);
 template OrganizationLister* InterfaceOf<OrganizationLister>(Store*);
 template ProjectLister* InterfaceOf<ProjectLister>(Store*);

@@ -15,6 +15,7 @@
 #include "corvmgr/version_manifest_service.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
+#include "tesseracirra/access_tracking_service.h"
 #include "tesseracirra/alerts_service.h"
 #include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/client.h"

@@ -11,6 +11,7 @@
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
+#include "internal/store/access_logs.h"
 #include "internal/store/agents.h"
 #include "internal/store/alerts.h"
 #include "internal/store/apikeys.h"
@@ -69,6 +70,7 @@ class Operations :
     public AWSPeeringConnectionCreator,
     public AzurePeeringConnectionCreator,
     public GCPPeeringConnectionCreator,
+    public AccessLogsLister,
     public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;

@@ -5,6 +5,7 @@
 
 #include "internal/cli/alerts/alerts.h"
 #include "internal/cli/cirra/accesslists/accesslists.h"
+#include "internal/cli/cirra/accesslogs/accesslogs.h"
 #include "internal/cli/cirra/backup/backup.h"
 #include "internal/cli/cirra/cloudproviders/cloudproviders.h"
 #include "internal/cli/cirra/clusters/clusters.h"
@@ -57,7 +58,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"cloudProviders", cloudproviders::Builder},
     {"serverless", serverless::Builder},
     {"liveMigrations", livemigrations::Builder},
-    {"accessLogs", nullptr},
+    {"accessLogs", accesslogs::Builder},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config tessocli_validate
   tessocli_alerts
   tessocli_cirra_accesslists
+  tessocli_cirra_accesslogs
   tessocli_cirra_backup
   tessocli_cirra_cloudproviders
   tessocli_cirra_clusters

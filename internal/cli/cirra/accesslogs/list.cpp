@@ -1,0 +1,118 @@
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "internal/cli/cirra/accesslogs/accesslogs.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
+#include "internal/cli/require/require.h"
+#include "internal/store/access_logs.h"
+#include "tesseracirra/access_tracking_records.h"
+
+namespace tessocli::cirra::accesslogs {
+namespace {
+
+constexpr std::string_view kClusterNameFlag = "clusterName";
+constexpr std::string_view kHostnameFlag = "hostname";
+constexpr std::string_view kAuthResultFlag = "authResult";
+constexpr std::string_view kAuthSuccess = "success";
+constexpr std::string_view kAuthFail = "fail";
+
+constexpr const char* kAccessLogsTemplate =
+    "HOSTNAME\tCLUSTER NAME\tAUTH RESULT\tLOG LINE {{range .AccessLogs}}\n"
+    "{{if .Hostname}}{{.Hostname}} {{else}}N/A{{end}}\t{{if .ClusterName}}{{.ClusterName}} {{else}}N/A{{end}}"
+    "\t{{.AuthResult}}\t{{.LogLine}}{{end}}\n";
+
+// Whether text names word (lower-case ASCII) regardless of letter case, with
+// Unicode's simple case folding: besides the other ASCII case, "s" also
+// matches the long s (U+017F), the one non-ASCII letter that folds into
+// "success" or "fail".
+bool FoldsToWord(std::string_view text, std::string_view word) {
+  constexpr std::string_view kLongS = "\xC5\xBF";
+  size_t at = 0;
+  for (char letter : word) {
+    if (letter == 's' && text.substr(at, kLongS.size()) == kLongS) {
+      at += kLongS.size();
+      continue;
+    }
+    if (at >= text.size()) return false;
+    const char c = text[at++];
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    if (lower != letter) return false;
+  }
+  return at == text.size();
+}
+
+}  // namespace
+
+struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
+  std::string hostname;
+  std::string clusterName;
+  std::string start;
+  std::string end;
+  int nLogs = 0;
+  std::string ipAddresses;
+  std::string authResult;
+  std::shared_ptr<store::AccessLogsLister> store;
+
+  // Runs before the store is built, so a refused combination costs nothing.
+  Status ValidateInput() {
+    if (auto project = ValidateProjectID(); !project) return project;
+    if (clusterName.empty() && hostname.empty()) {
+      return Fail(Errorf("one between --{} and --{} must be set", kClusterNameFlag, kHostnameFlag));
+    }
+    if (!authResult.empty() && !FoldsToWord(authResult, kAuthSuccess) && !FoldsToWord(authResult, kAuthFail)) {
+      return Fail(Errorf("--{} must be set to \"{}\" or \"{}\"", kAuthResultFlag, kAuthSuccess, kAuthFail));
+    }
+    return Ok();
+  }
+
+  tesseracirra::AccessLogOptions newAccessLogOptions() const {
+    tesseracirra::AccessLogOptions options{.Start = start, .End = end, .NLogs = nLogs, .IPAddress = ipAddresses};
+    if (!authResult.empty()) options.AuthResult = FoldsToWord(authResult, kAuthSuccess);
+    return options;
+  }
+
+  // The cluster name wins when both it and a host name are given.
+  Status Run() {
+    const auto options = newAccessLogOptions();
+    auto logs = clusterName.empty() ? store->AccessLogsByHostname(ConfigProjectID(), hostname, options)
+                                    : store->AccessLogsByClusterName(ConfigProjectID(), clusterName, options);
+    if (!logs) return Fail(logs.error());
+    return Print(*logs);
+  }
+};
+
+std::unique_ptr<cmdline::Command> ListBuilder() {
+  auto opts = std::make_shared<ListOpts>();
+  auto cmd = cli::NewCommand(
+      {.use = "list",
+       .aliases = {"ls"},
+       .shortText = "Retrieve the access logs of a cluster identified by the cluster's name or hostname.",
+       .args = require::NoArgs()});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
+    return opts->PreRunE({[&] { return opts->ValidateInput(); }, cli::InitStore(opts->store, c.Context()),
+                          opts->InitOutput(c.OutOrStdout(), kAccessLogsTemplate)});
+  };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+
+  constexpr std::string_view kTimeUsage =
+      "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch for the first entry that "
+      "Cirra returns from the database access logs.";
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->hostname, kHostnameFlag, "",
+                  "Fully qualified domain name of the cluster node that received the authentication attempts.");
+  flags.StringVar(&opts->clusterName, kClusterNameFlag, "", "Name of the cluster whose access logs to return.");
+  flags.StringVar(&opts->start, cli::flag::Start, "", kTimeUsage);
+  flags.StringVar(&opts->end, cli::flag::End, "", kTimeUsage);
+  flags.IntVar(&opts->nLogs, "nLog", 0, "Maximum number of log lines to return.");
+  flags.StringVar(&opts->ipAddresses, "ip", "",
+                  "IP address that attempted to authenticate with the database; only its attempts are returned.");
+  flags.StringVar(&opts->authResult, kAuthResultFlag, "",
+                  "Type of authentication attempts to return: \"success\" or \"fail\".");
+  cli::AddProjectIDFlag(*cmd, *opts);
+  cli::AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::accesslogs
