@@ -61,7 +61,8 @@ namespace tessocli::tesseracirra {
   X(ProcessDisks, ProcessDisksService)                                               \
   X(ProcessDiskMeasurements, ProcessDiskMeasurementsService)                         \
   X(ProcessDatabases, ProcessDatabasesService)                                       \
-  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)
+  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)                 \
+  X(PerformanceAdvisor, PerformanceAdvisorService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 
