@@ -46,8 +46,9 @@ std::unique_ptr<cmdline::Command> AdvisorListCommand(std::shared_ptr<Opts> opts,
   };
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->HostID, "hostId", "", "The unique identifier for the host of a Tessera process. ");
-  flags.StringVar(&opts->ProcessName, "processName", "",
-                  "The unique identifier for the host of a Tessera process in the following format: {hostname}:{port}.");
+  flags.StringVar(
+      &opts->ProcessName, "processName", "",
+      "The unique identifier for the host of a Tessera process in the following format: {hostname}:{port}.");
   flags.Int64Var(&opts->since, "since", 0,
                  "Point in time, specified as milliseconds since the Unix Epoch, from which you want to receive "
                  "results.");

@@ -22,9 +22,9 @@ std::unique_ptr<cmdline::Command> NamespacesBuilder() {
 }
 
 std::unique_ptr<cmdline::Command> SlowQueryLogsBuilder() {
-  auto cmd = Group("slowQueryLogs",
-                   {"slowquerylogs", "slow-query-logs", "slowQueryLog", "slowquerylog", "slow-query-log"},
-                   "Get log lines for slow queries for a specified host");
+  auto cmd =
+      Group("slowQueryLogs", {"slowquerylogs", "slow-query-logs", "slowQueryLog", "slowquerylog", "slow-query-log"},
+            "Get log lines for slow queries for a specified host");
   cmd->AddCommand(SlowQueryLogsListBuilder());
   return cmd;
 }
@@ -48,8 +48,8 @@ std::unique_ptr<cmdline::Command> SlowOperationThresholdBuilder() {
 }  // namespace
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = Group("performanceAdvisor", {"performanceadvisor", "performance-advisor"},
-                   "Performance Advisor operations.");
+  auto cmd =
+      Group("performanceAdvisor", {"performanceadvisor", "performance-advisor"}, "Performance Advisor operations.");
   cmd->AddCommand(NamespacesBuilder());
   cmd->AddCommand(SlowQueryLogsBuilder());
   cmd->AddCommand(SuggestedIndexesBuilder());

@@ -7,7 +7,7 @@ namespace tessocli::performanceadvisor {
 namespace {
 
 struct SuggestedIndexesOpts : AdvisorListOpts {
-  std::string namespaces;     // --namespaces
+  std::string namespaces;      // --namespaces
   std::int64_t nExamples = 0;  // --nExamples
   std::int64_t nIndexes = 0;   // --nIndexes
 
@@ -36,8 +36,7 @@ std::unique_ptr<cmdline::Command> SuggestedIndexesListBuilder() {
        .longText = "The Performance Advisor watches the operations that it considers slow and suggests indexes to "
                    "make them faster. The threshold for slow operations follows the average time operations take on "
                    "your cluster."},
-      kSuggestedIndexesTemplate,
-      [](store::PerformanceAdvisorIndexesLister& store, SuggestedIndexesOpts& opts) {
+      kSuggestedIndexesTemplate, [](store::PerformanceAdvisorIndexesLister& store, SuggestedIndexesOpts& opts) {
         return ForProcess(opts, [&](const std::string& process) {
           return store.PerformanceAdvisorIndexes(opts.ConfigProjectID(), process, opts.NewSuggestedIndexOptions());
         });

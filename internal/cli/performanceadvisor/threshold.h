@@ -31,8 +31,7 @@ std::unique_ptr<cmdline::Command> ThresholdCommand(std::string use, std::string 
   auto opts = std::make_shared<ThresholdOpts>();
   return cli::builder::Assemble<Interface>(
       opts,
-      {.use = std::move(use), .shortText = std::move(shortText), .longText = kThresholdLong,
-       .args = require::NoArgs()},
+      {.use = std::move(use), .shortText = std::move(shortText), .longText = kThresholdLong, .args = require::NoArgs()},
       [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
         opts->out = &c.OutOrStdout();
         return Ok();
