@@ -12,6 +12,7 @@
 #include "corvmgr/operations_service.h"
 #include "corvmgr/organizations_service.h"
 #include "corvmgr/owner_service.h"
+#include "corvmgr/performance_advisor_service.h"
 #include "corvmgr/usage_service.h"
 #include "corvmgr/version_manifest_service.h"
 #include "tesseracirra/service_version.h"

@@ -59,7 +59,8 @@ namespace tessocli::corvmgr {
   X(AccessListAPIKeys, AccessListAPIKeysService)           \
   X(WhitelistAPIKeys, WhitelistAPIKeysService)             \
   X(GlobalAPIKeys, GlobalAPIKeysService)                   \
-  X(GlobalAPIKeysWhitelist, GlobalAPIKeyWhitelistsService)
+  X(GlobalAPIKeysWhitelist, GlobalAPIKeyWhitelistsService) \
+  X(PerformanceAdvisor, PerformanceAdvisorService)
 
 TESSOCLI_MANAGER_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -65,7 +65,8 @@ namespace tessocli::tesseracirra {
   X(Containers, ContainersService)                                                   \
   X(Peers, PeersService)                                                             \
   X(PrivateIPMode, PrivateIPModeService)                                             \
-  X(AccessTracking, AccessTrackingService)
+  X(AccessTracking, AccessTrackingService)                                           \
+  X(PerformanceAdvisor, PerformanceAdvisorService)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

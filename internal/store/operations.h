@@ -35,6 +35,7 @@
 #include "internal/store/online_archives.h"
 #include "internal/store/owner.h"
 #include "internal/store/peering.h"
+#include "internal/store/performance_advisor.h"
 #include "internal/store/process_measurements.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"

@@ -23,6 +23,7 @@
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
 #include "internal/cli/events/events.h"
+#include "internal/cli/performanceadvisor/performanceadvisor.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
 
@@ -46,7 +47,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"backups", backup::Builder},
     {"events", events::Builder},
     {"metrics", metrics::Builder},
-    {"performanceAdvisor", nullptr},
+    {"performanceAdvisor", performanceadvisor::Builder},
     {"logs", logs::Builder},
     {"processes", processes::Builder},
     {"privateEndpoints", nullptr},

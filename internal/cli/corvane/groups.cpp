@@ -25,6 +25,7 @@
 #include "internal/cli/corvane/softwareComponents/softwarecomponents.h"
 #include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cli/events/events.h"
+#include "internal/cli/performanceadvisor/performanceadvisor.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -67,7 +68,7 @@ constexpr std::array kManagerGroups = {
     ManagerGroup{"agents", agents::Builder, kBoth},
     ManagerGroup{"diagnoseArchives", diagnosearchive::Builder, kCorvaneOnly},
     ManagerGroup{"maintenanceWindows", maintenance::Builder, kBoth},
-    ManagerGroup{"performanceAdvisor", nullptr, kBoth},
+    ManagerGroup{"performanceAdvisor", performanceadvisor::Builder, kBoth},
     ManagerGroup{"versionManifest", versionmanifest::Builder, kCorvaneOnly},
     ManagerGroup{"admin", admin::Builder, kCorvaneOnly},
     ManagerGroup{"softwareComponents", softwarecomponents::Builder, kCorvaneOnly},

@@ -20,7 +20,8 @@ tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config
   tessocli_corvane_serverusage
   tessocli_corvane_softwarecomponents
   tessocli_corvane_versionmanifest
-  tessocli_events)
+  tessocli_events
+  tessocli_performanceadvisor)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
   tessocli_require tessocli_config tessocli_testsupport)
 # The program tests run the built binary.

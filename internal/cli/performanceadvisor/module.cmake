@@ -1,0 +1,6 @@
+tessocli_library(NAME tessocli_performanceadvisor DEPS tessocli_cli tessocli_require)
+# The commands run as the built program against the digest-demanding fake.
+if(TESSOCLI_BUILD_TESTS)
+  tessocli_test(NAME cli_performanceadvisor_test DEPS tessocli_performanceadvisor tessocli_clitest)
+  add_dependencies(cli_performanceadvisor_test tessocli)
+endif()
