@@ -1,12 +1,9 @@
 // The online-archive watch in process, with a fake store and the pause
 // between polls replaced: which states it waits through and what it prints.
-#include <sstream>
-
 #include <gtest/gtest.h>
 
 #include "internal/cli/cirra/onlinearchive/onlinearchive.h"
-#include "internal/cli/store_factory.h"
-#include "internal/config/profile.h"
+#include "internal/cli/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/online_archive_records.h"
 
@@ -30,35 +27,15 @@ class ArchiveStates : public store::Store {
   }
 };
 
-struct Watched {
-  Status status;
-  std::string out;
-  std::vector<std::chrono::milliseconds> pauses;
-};
-
-Watched Watch(std::shared_ptr<ArchiveStates> fake) {
-  config::SetProjectID(kProject);
-  cli::ScopedStoreFactory factory([fake](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
-  Watched watched;
-  auto opts = std::make_shared<WatchOpts>();
-  opts->Sleep = [&](std::chrono::milliseconds pause) { watched.pauses.push_back(pause); };
-  cmdline::Command root("tessocli");
-  root.SilenceUsage = true;
-  root.SilenceErrors = true;
-  root.AddCommand(WatchBuilder(opts));
-  std::ostringstream out;
-  root.SetOut(&out);
-  root.SetArgs({"watch", "a1", "--clusterName", "c1"});
-  watched.status = root.Execute();
-  watched.out = out.str();
-  config::SetProjectID("");
-  return watched;
+cli::testing::WatchRun Watch(std::shared_ptr<ArchiveStates> fake) {
+  return cli::testing::RunWatch<WatchOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+                                           {"watch", "a1", "--clusterName", "c1"}, kProject);
 }
 
 TEST(OnlineArchiveWatch, WaitsThroughPendingAndPausingOnly) {
   auto fake = std::make_shared<ArchiveStates>();
   fake->states = {"PENDING", "PAUSING", "PENDING", ""};
-  Watched w = Watch(fake);
+  auto w = Watch(fake);
   ASSERT_TRUE(w.status.has_value()) << w.status.error().Message();
   EXPECT_EQ(w.out, "...\nOnline archive available.\n");  // a dot for each unfinished poll
   EXPECT_EQ(w.pauses, std::vector<std::chrono::milliseconds>(3, cli::kWatchInterval));
@@ -68,7 +45,7 @@ TEST(OnlineArchiveWatch, WaitsThroughPendingAndPausingOnly) {
 TEST(OnlineArchiveWatch, AFailedPollEndsTheWatchWithItsError) {
   auto fake = std::make_shared<ArchiveStates>();
   fake->states = {"PENDING"};
-  Watched w = Watch(fake);
+  auto w = Watch(fake);
   ASSERT_FALSE(w.status.has_value());
   EXPECT_EQ(w.status.error().Message(), "archive gone");
   EXPECT_EQ(w.out, ".");

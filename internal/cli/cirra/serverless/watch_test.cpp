@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 
 #include "internal/cli/cirra/serverless/watch.h"
-#include "internal/cli/store_factory.h"
-#include "internal/config/profile.h"
+#include "internal/cli/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/clusters_records.h"
 
@@ -43,35 +41,17 @@ TEST(ServerlessWatch, PollsUntilTheInstanceIsIdle) {
       {"creating, empty and lower case go on", {"CREATING", "", "idle", "IDLE"}, "..." + done},
       {"deleted while watched", {"CREATING", std::nullopt}, ".", "instance deleted"},
   };
-  config::SetProjectID(kProject);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto fake = std::make_shared<FakeStore>();
     fake->states = c.states;
-    cli::ScopedStoreFactory factory([&](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
-    auto opts = std::make_shared<cli::WatchCommandOpts>();
-    size_t sleeps = 0;
-    opts->Sleep = [&sleeps](std::chrono::milliseconds) { ++sleeps; };
-    opts->Terminal = [](const std::ostream&) { return false; };
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;
-    root.SilenceErrors = true;
-    root.AddCommand(WatchBuilder(opts));
-    std::ostringstream out;
-    root.SetOut(&out);
-    root.SetArgs({"watch", "sl1"});
-    Status status = root.Execute();
-    EXPECT_EQ(out.str(), c.out);
+    auto run = cli::testing::RunWatch<cli::WatchCommandOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+                                                             {"watch", "sl1"}, kProject);
+    EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(fake->calls, std::vector<std::string>(c.states.size(), std::string(kProject) + " sl1"));
-    EXPECT_EQ(sleeps, c.states.size() - 1);
-    if (c.error.empty()) {
-      EXPECT_TRUE(status.has_value()) << status.error().Message();
-    } else {
-      ASSERT_FALSE(status.has_value());
-      EXPECT_EQ(status.error().Message(), c.error);
-    }
+    EXPECT_EQ(run.pauses.size(), c.states.size() - 1);
+    EXPECT_EQ(run.ErrorText(), c.error);
   }
-  config::SetProjectID("");
 }
 
 }  // namespace

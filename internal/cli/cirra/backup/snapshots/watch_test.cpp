@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 
 #include "internal/cli/cirra/backup/snapshots/watch.h"
-#include "internal/cli/store_factory.h"
-#include "internal/config/profile.h"
+#include "internal/cli/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/cloud_backup_records.h"
 
@@ -45,35 +43,17 @@ TEST(SnapshotWatch, PollsUntilTheSnapshotCompletesOrFails) {
       {"failed ends it too", {"inProgress", "failed"}, "." + done},
       {"an error ends the wait", {"queued", std::nullopt}, ".", "snapshot not found"},
   };
-  config::SetProjectID(kProject);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto fake = std::make_shared<FakeStore>();
     fake->statuses = c.statuses;
-    cli::ScopedStoreFactory factory([&](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
-    auto opts = std::make_shared<WatchOpts>();
-    size_t sleeps = 0;
-    opts->Sleep = [&sleeps](std::chrono::milliseconds) { ++sleeps; };
-    opts->Terminal = [](const std::ostream&) { return false; };
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;
-    root.SilenceErrors = true;
-    root.AddCommand(WatchBuilder(opts));
-    std::ostringstream out;
-    root.SetOut(&out);
-    root.SetArgs({"watch", "s1", "--clusterName", "c1"});
-    Status status = root.Execute();
-    EXPECT_EQ(out.str(), c.out);
+    auto run = cli::testing::RunWatch<WatchOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+                                                 {"watch", "s1", "--clusterName", "c1"}, kProject);
+    EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(fake->calls, std::vector<std::string>(c.statuses.size(), std::string(kProject) + " c1 s1"));
-    EXPECT_EQ(sleeps, c.statuses.size() - 1);
-    if (c.error.empty()) {
-      EXPECT_TRUE(status.has_value()) << status.error().Message();
-    } else {
-      ASSERT_FALSE(status.has_value());
-      EXPECT_EQ(status.error().Message(), c.error);
-    }
+    EXPECT_EQ(run.pauses.size(), c.statuses.size() - 1);
+    EXPECT_EQ(run.ErrorText(), c.error);
   }
-  config::SetProjectID("");
 }
 
 }  // namespace

@@ -4,11 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 
 #include "internal/cli/cirra/networking/peering/peering.h"
-#include "internal/cli/store_factory.h"
-#include "internal/config/profile.h"
+#include "internal/cli/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/peering_records.h"
 
@@ -52,35 +50,17 @@ TEST(PeeringWatch, EndsOnTheSettledStatesOfEitherField) {
       {"Status PENDING_ACCEPTANCE is not an end", {Other("PENDING_ACCEPTANCE"), Other("FAILED")}, "." + done},
       {"gone while watched", {AWS("INITIATING"), std::nullopt}, ".", "peer gone"},
   };
-  config::SetProjectID(kProject);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto fake = std::make_shared<FakeStore>();
     fake->peers = c.peers;
-    cli::ScopedStoreFactory factory([&](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
-    auto opts = std::make_shared<cli::WatchCommandOpts>();
-    size_t sleeps = 0;
-    opts->Sleep = [&sleeps](std::chrono::milliseconds) { ++sleeps; };
-    opts->Terminal = [](const std::ostream&) { return false; };
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;
-    root.SilenceErrors = true;
-    root.AddCommand(WatchBuilder(opts));
-    std::ostringstream out;
-    root.SetOut(&out);
-    root.SetArgs({"watch", "peer1"});
-    Status status = root.Execute();
-    EXPECT_EQ(out.str(), c.out);
+    auto run = cli::testing::RunWatch<cli::WatchCommandOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+                                                             {"watch", "peer1"}, kProject);
+    EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(fake->calls, std::vector<std::string>(c.peers.size(), std::string(kProject) + " peer1"));
-    EXPECT_EQ(sleeps, c.peers.size() - 1);
-    if (c.error.empty()) {
-      EXPECT_TRUE(status.has_value()) << status.error().Message();
-    } else {
-      ASSERT_FALSE(status.has_value());
-      EXPECT_EQ(status.error().Message(), c.error);
-    }
+    EXPECT_EQ(run.pauses.size(), c.peers.size() - 1);
+    EXPECT_EQ(run.ErrorText(), c.error);
   }
-  config::SetProjectID("");
 }
 
 }  // namespace
