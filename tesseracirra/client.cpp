@@ -18,6 +18,7 @@
 #include "tesseracirra/networking_service.h"
 #include "tesseracirra/online_archive_service.h"
 #include "tesseracirra/organizations_service.h"
+#include "tesseracirra/private_endpoints_service.h"
 #include "tesseracirra/process_measurements_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/search_service.h"

@@ -61,7 +61,9 @@ namespace tessocli::tesseracirra {
   X(ProcessDisks, ProcessDisksService)                                               \
   X(ProcessDiskMeasurements, ProcessDiskMeasurementsService)                         \
   X(ProcessDatabases, ProcessDatabasesService)                                       \
-  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)
+  X(ProcessDatabaseMeasurements, ProcessDatabaseMeasurementsService)               \
+  X(PrivateEndpoints, PrivateEndpointsService)                                       \
+  X(PrivateEndpointsDeprecated, PrivateEndpointsServiceDeprecated)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -28,6 +28,7 @@
 #include "tesseracirra/logs_service.h"
 #include "tesseracirra/networking_service.h"
 #include "tesseracirra/online_archive_service.h"
+#include "tesseracirra/private_endpoints_service.h"
 #include "tesseracirra/process_measurements_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/response.h"

@@ -33,6 +33,7 @@
 #include "internal/store/networking.h"
 #include "internal/store/online_archives.h"
 #include "internal/store/owner.h"
+#include "internal/store/private_endpoints.h"
 #include "internal/store/process_measurements.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"

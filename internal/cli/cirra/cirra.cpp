@@ -17,6 +17,7 @@
 #include "internal/cli/cirra/logs/logs.h"
 #include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/metrics/metrics.h"
+#include "internal/cli/cirra/privateendpoints/privateendpoints.h"
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
@@ -47,7 +48,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"performanceAdvisor", nullptr},
     {"logs", logs::Builder},
     {"processes", processes::Builder},
-    {"privateEndpoints", nullptr},
+    {"privateEndpoints", privateendpoints::Builder},
     {"networking", nullptr},
     {"security", security::Builder},
     {"integrations", integrations::Builder},
