@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/privateendpoints/privateendpoints.h"
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/private_endpoints.h"
 #include "tesseracirra/private_endpoints_records.h"

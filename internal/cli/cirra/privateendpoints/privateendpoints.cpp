@@ -13,7 +13,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(DescribeBuilder());
   cmd->AddCommand(CreateBuilder());
   cmd->AddCommand(DeleteBuilder());
-  cmd->AddCommand(WatchBuilder(std::make_shared<WatchOpts>()));
+  cmd->AddCommand(WatchBuilder());
   cmd->AddCommand(interfaces::Builder());
   cmd->AddCommand(providers::Builder(providers::kAWS));
   cmd->AddCommand(providers::Builder(providers::kAzure));

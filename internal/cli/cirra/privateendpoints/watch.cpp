@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/privateendpoints/privateendpoints.h"
+#include "internal/cli/cirra/privateendpoints/watch.h"
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/private_endpoints.h"
@@ -25,5 +26,7 @@ std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<WatchOpts> opts) 
   cmd->Flags().StringVar(&opts->provider, "provider", "AWS", std::string(kProviderUsage));
   return cmd;
 }
+
+std::unique_ptr<cmdline::Command> WatchBuilder() { return WatchBuilder(std::make_shared<WatchOpts>()); }
 
 }  // namespace tessocli::cirra::privateendpoints

@@ -6,7 +6,7 @@
 #include <optional>
 #include <sstream>
 
-#include "internal/cli/cirra/privateendpoints/privateendpoints.h"
+#include "internal/cli/cirra/privateendpoints/watch.h"
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
 #include "internal/cli/store_factory.h"
 #include "internal/config/profile.h"

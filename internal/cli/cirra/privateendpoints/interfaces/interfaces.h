@@ -4,8 +4,9 @@
 // --privateEndpointId names the private link, the argument the interface.
 
 #include <memory>
+#include <string>
 
-#include "internal/cli/command_builders.h"
+#include "internal/cmdline/command.h"
 
 namespace tessocli::cirra::privateendpoints::interfaces {
 

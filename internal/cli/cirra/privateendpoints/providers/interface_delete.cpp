@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/private_endpoints.h"
 

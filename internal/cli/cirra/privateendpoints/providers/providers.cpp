@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
 
+#include "internal/cli/command_builders.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::privateendpoints::providers {

@@ -8,7 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "internal/cli/command_builders.h"
+#include "internal/cmdline/command.h"
+
+namespace tessocli::cli {
+struct WatchCommandOpts;
+}
 
 namespace tessocli::cirra::privateendpoints::providers {
 
