@@ -13,7 +13,8 @@ std::unique_ptr<cmdline::Command> Builder() {
 }
 
 void AddPrivateLinkFlag(cmdline::Command& cmd, std::string& privateLinkID) {
-  cmd.Flags().StringVar(&privateLinkID, "privateEndpointId", "", "Unique identifier of the AWS PrivateLink connection.");
+  cmd.Flags().StringVar(&privateLinkID, "privateEndpointId", "",
+                        "Unique identifier of the AWS PrivateLink connection.");
   (void)cmd.MarkFlagRequired("privateEndpointId");
 }
 

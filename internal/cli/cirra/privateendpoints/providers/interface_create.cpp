@@ -27,7 +27,8 @@ std::unique_ptr<cmdline::Command> InterfaceCreateBuilder(const Provider& provide
             .ID = opts.privateEndpointID, .PrivateEndpointIPAddress = opts.privateEndpointIPAddress};
         return store.CreateInterfaceEndpoint(opts.ConfigProjectID(), name, opts.name, request);
       });
-  cmd->Flags().StringVar(&opts->privateEndpointID, "privateEndpointId", "", std::string(provider.privateEndpointIDUsage));
+  cmd->Flags().StringVar(&opts->privateEndpointID, "privateEndpointId", "",
+                         std::string(provider.privateEndpointIDUsage));
   (void)cmd->MarkFlagRequired("privateEndpointId");
   if (provider.takesIPAddress) {
     cmd->Flags().StringVar(&opts->privateEndpointIPAddress, "privateEndpointIpAddress", "",
