@@ -21,6 +21,7 @@
 #include "tesseracirra/organizations_service.h"
 #include "tesseracirra/peering_service.h"
 #include "tesseracirra/performance_advisor_service.h"
+#include "tesseracirra/private_endpoints_service.h"
 #include "tesseracirra/process_measurements_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/search_service.h"

@@ -66,7 +66,9 @@ namespace tessocli::tesseracirra {
   X(Peers, PeersService)                                                             \
   X(PrivateIPMode, PrivateIPModeService)                                             \
   X(AccessTracking, AccessTrackingService)                                           \
-  X(PerformanceAdvisor, PerformanceAdvisorService)
+  X(PerformanceAdvisor, PerformanceAdvisorService)                                   \
+  X(PrivateEndpoints, PrivateEndpointsService)                                       \
+  X(PrivateEndpointsDeprecated, PrivateEndpointsServiceDeprecated)
 
 TESSOCLI_CIRRA_SERVICES(TESSOCLI_CLIENT_SERVICE_CLASS)
 

@@ -32,6 +32,7 @@
 #include "tesseracirra/online_archive_service.h"
 #include "tesseracirra/peering_service.h"
 #include "tesseracirra/performance_advisor_service.h"
+#include "tesseracirra/private_endpoints_service.h"
 #include "tesseracirra/process_measurements_service.h"
 #include "tesseracirra/processes_service.h"
 #include "tesseracirra/response.h"

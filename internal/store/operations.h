@@ -36,6 +36,7 @@
 #include "internal/store/owner.h"
 #include "internal/store/peering.h"
 #include "internal/store/performance_advisor.h"
+#include "internal/store/private_endpoints.h"
 #include "internal/store/process_measurements.h"
 #include "internal/store/processes.h"
 #include "internal/store/search_indexes.h"

@@ -19,6 +19,7 @@
 #include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/metrics/metrics.h"
 #include "internal/cli/cirra/networking/networking.h"
+#include "internal/cli/cirra/privateendpoints/privateendpoints.h"
 #include "internal/cli/cirra/processes/processes.h"
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
@@ -50,7 +51,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
     {"performanceAdvisor", performanceadvisor::Builder},
     {"logs", logs::Builder},
     {"processes", processes::Builder},
-    {"privateEndpoints", nullptr},
+    {"privateEndpoints", privateendpoints::Builder},
     {"networking", networking::Builder},
     {"security", security::Builder},
     {"integrations", integrations::Builder},

@@ -1,0 +1,21 @@
+#include "internal/cli/cirra/privateendpoints/interfaces/interfaces.h"
+
+#include "internal/cli/new_command.h"
+
+namespace tessocli::cirra::privateendpoints::interfaces {
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = cli::NewGroup("interfaces", "Manage Cirra private endpoint interfaces.");
+  cmd->AddCommand(CreateBuilder());
+  cmd->AddCommand(DescribeBuilder());
+  cmd->AddCommand(DeleteBuilder());
+  return cmd;
+}
+
+void AddPrivateLinkFlag(cmdline::Command& cmd, std::string& privateLinkID) {
+  cmd.Flags().StringVar(&privateLinkID, "privateEndpointId", "",
+                        "Unique identifier of the AWS PrivateLink connection.");
+  (void)cmd.MarkFlagRequired("privateEndpointId");
+}
+
+}  // namespace tessocli::cirra::privateendpoints::interfaces

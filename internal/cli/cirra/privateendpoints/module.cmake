@@ -1,0 +1,4 @@
+tessocli_library(NAME tessocli_cirra_privateendpoints DEPS tessocli_cli tessocli_require
+  tessocli_cirra_privateendpoints_interfaces tessocli_cirra_privateendpoints_providers
+  tessocli_cirra_privateendpoints_regionalmodes)
+tessocli_test(NAME cirra_privateendpoints_test DEPS tessocli_cirra_privateendpoints)

@@ -1,0 +1,1 @@
+tessocli_library(NAME tessocli_cirra_privateendpoints_providers DEPS tessocli_cli tessocli_require)

@@ -1,0 +1,25 @@
+#pragma once
+// Store interfaces of a cloud project's private endpoints (private_endpoints.inc).
+
+#include <vector>
+
+#include "internal/store/interface_rows.h"
+
+namespace tessocli::tesseracirra {
+struct InterfaceEndpointConnection;
+struct InterfaceEndpointConnectionDeprecated;
+struct ListOptions;
+struct PrivateEndpointConnection;
+struct PrivateEndpointConnectionDeprecated;
+struct RegionalizedPrivateEndpointSetting;
+using PrivateEndpointConnections = std::vector<PrivateEndpointConnection>;
+using PrivateEndpointConnectionsDeprecated = std::vector<PrivateEndpointConnectionDeprecated>;
+}  // namespace tessocli::tesseracirra
+
+namespace tessocli::store {
+
+#define TESSOCLI_STORE_TABLE "internal/store/private_endpoints.inc"
+#define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#include "internal/store/signatures.inc"
+
+}  // namespace tessocli::store
