@@ -22,6 +22,7 @@ namespace tessocli::cli::testing {
 struct WatchRun {
   Status status;
   std::string out;
+  std::string err;
   std::vector<std::chrono::milliseconds> pauses;
 
   // The error's message, empty when the watch ended well.
@@ -43,11 +44,13 @@ WatchRun RunWatch(Build build, std::shared_ptr<store::Store> fake, std::vector<s
   root.SilenceUsage = true;
   root.SilenceErrors = true;
   root.AddCommand(build(opts));
-  std::ostringstream out;
+  std::ostringstream out, err;
   root.SetOut(&out);
+  root.SetErr(&err);
   root.SetArgs(std::move(args));
   run.status = root.Execute();
   run.out = out.str();
+  run.err = err.str();
   config::SetProjectID("");
   return run;
 }

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 
 #include "internal/cli/cirra/privateendpoints/watch.h"
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
-#include "internal/cli/store_factory.h"
-#include "internal/config/profile.h"
+#include "internal/cli/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/private_endpoints_records.h"
 
@@ -54,36 +52,19 @@ struct WatchCase {
   std::string error;
 };
 
-// Runs `watch pe1` (with extra flags) of the command that opts belongs to.
-void RunWatch(const WatchCase& c, std::unique_ptr<cmdline::Command> watch, cli::WatchOpts& opts,
-              const std::vector<std::string>& flags, const std::string& call) {
+// Runs `watch pe1` (with extra flags) of the command build(opts) makes.
+template <class Opts, class Build>
+void ExpectWatch(const WatchCase& c, Build build, const std::vector<std::string>& flags, const std::string& call) {
   SCOPED_TRACE(c.name);
   auto fake = std::make_shared<FakeStore>();
   fake->states = c.states;
-  cli::ScopedStoreFactory factory([&](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
-  size_t sleeps = 0;
-  opts.Sleep = [&sleeps](std::chrono::milliseconds) { ++sleeps; };
-  opts.Terminal = [](const std::ostream&) { return false; };
-  cmdline::Command root("tessocli");
-  root.SilenceUsage = true;
-  root.SilenceErrors = true;
-  root.AddCommand(std::move(watch));
-  std::ostringstream out, err;
-  root.SetOut(&out);
-  root.SetErr(&err);
   std::vector<std::string> args = {"watch", "pe1"};
   args.insert(args.end(), flags.begin(), flags.end());
-  root.SetArgs(args);
-  Status status = root.Execute();
-  EXPECT_EQ(out.str(), c.out);
+  auto run = cli::testing::RunWatch<Opts>(build, fake, args, kProject);
+  EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(fake->calls, std::vector<std::string>(c.states.size(), call));
-  EXPECT_EQ(sleeps, c.states.size() - 1);
-  if (c.error.empty()) {
-    EXPECT_TRUE(status.has_value()) << status.error().Message();
-  } else {
-    ASSERT_FALSE(status.has_value());
-    EXPECT_EQ(status.error().Message(), c.error);
-  }
+  EXPECT_EQ(run.pauses.size(), c.states.size() - 1);
+  EXPECT_EQ(run.ErrorText(), c.error);
 }
 
 const std::string kDone = "\nPrivate endpoint changes completed.\n";
@@ -95,15 +76,13 @@ TEST(PrivateEndpointWatch, EndpointServiceEndsWhenAvailableOrFailed) {
       {"failed ends like available", {"PENDING_ACCEPTANCE", "FAILED"}, "." + kDone},
       {"deleted while watched", {"INITIATING", std::nullopt}, ".", "endpoint service deleted"},
   };
-  config::SetProjectID(kProject);
   for (const auto* provider : {&providers::kAWS, &providers::kAzure}) {
     for (const WatchCase& c : cases) {
-      auto opts = std::make_shared<cli::WatchCommandOpts>();
-      RunWatch(c, providers::WatchBuilder(*provider, opts), *opts, {},
-               std::string(kProject) + " " + std::string(provider->name) + " pe1");
+      ExpectWatch<cli::WatchCommandOpts>(
+          c, [provider](auto opts) { return providers::WatchBuilder(*provider, opts); }, {},
+          std::string(kProject) + " " + std::string(provider->name) + " pe1");
     }
   }
-  config::SetProjectID("");
 }
 
 TEST(PrivateEndpointWatch, OlderLinkEndsWaitingForTheUserFailedOrAvailable) {
@@ -113,13 +92,11 @@ TEST(PrivateEndpointWatch, OlderLinkEndsWaitingForTheUserFailedOrAvailable) {
       {"available ends it too, else it would poll forever", {"INITIATING", "", "AVAILABLE"}, ".." + kDone},
       {"deleted while watched", {std::nullopt}, "", "endpoint service deleted"},
   };
-  config::SetProjectID(kProject);
   for (const WatchCase& c : cases) {
-    auto opts = std::make_shared<WatchOpts>();
     // --provider is accepted and changes nothing in the request.
-    RunWatch(c, WatchBuilder(opts), *opts, {"--provider", "AZURE"}, std::string(kProject) + " pe1");
+    ExpectWatch<WatchOpts>(
+        c, [](auto opts) { return WatchBuilder(opts); }, {"--provider", "AZURE"}, std::string(kProject) + " pe1");
   }
-  config::SetProjectID("");
 }
 
 }  // namespace
