@@ -31,5 +31,6 @@ template ProjectCreator* InterfaceOf<ProjectCreator>(Store*);
 template OrganizationAPIKeyAccessListWhitelistCreator* InterfaceOf<OrganizationAPIKeyAccessListWhitelistCreator>(Store*);
 template OrganizationAPIKeyAccessListWhitelistDeleter* InterfaceOf<OrganizationAPIKeyAccessListWhitelistDeleter>(Store*);
 template OrganizationAPIKeyAccessListWhitelistLister* InterfaceOf<OrganizationAPIKeyAccessListWhitelistLister>(Store*);
+template CirraClusterQuickStarter* InterfaceOf<CirraClusterQuickStarter>(Store*);
 
 }  // namespace tessocli::store

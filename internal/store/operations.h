@@ -64,6 +64,7 @@ class Operations :
     public OrganizationAPIKeyAccessListWhitelistCreator,
     public OrganizationAPIKeyAccessListWhitelistDeleter,
     public OrganizationAPIKeyAccessListWhitelistLister,
+    public CirraClusterQuickStarter,
     public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;

@@ -18,6 +18,7 @@
 #include "internal/cli/cirra/maintenance/maintenance.h"
 #include "internal/cli/cirra/metrics/metrics.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/cirra/quickstart/quickstart.h"
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
 #include "internal/cli/events/events.h"
@@ -34,7 +35,7 @@ using GroupBuilder = std::unique_ptr<cmdline::Command> (*)();
 // filling in its builder on its own line, with its header included above and
 // its library among this module's DEPS.
 constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
-    {"quickstart", nullptr},
+    {"quickstart", quickstart::Builder},
     {"clusters", clusters::Builder},
     {"dbusers", dbusers::Builder},
     {"customDbRoles", customdbroles::Builder},
