@@ -366,10 +366,25 @@ TEST(CirraQuickstart, ShellFromTheProfileOrNone) {
     EXPECT_FALSE(std::filesystem::exists(sandbox.Dir() / "tessosh.args"));
   }
   {
-    SCOPED_TRACE("no shell anywhere: said, and the run still succeeds");
+    SCOPED_TRACE("a path typed at the question is saved and used");
     CliSandbox sandbox(fake.BaseURL(), kProject);
-    CliResult result = RunWithScripts(sandbox, args, "y\ny\nn\n", {});
+    auto own = sandbox.WriteFile("mysh", Recorder("mysh").content);
+    std::filesystem::permissions(own, std::filesystem::perms::owner_all);
+    // Open the shell, one is installed, give its path.
+    CliResult result = RunWithScripts(sandbox, args, "y\ny\ny\n" + own.string() + "\n", {Recorder("tessosh")});
     EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_NE(ReadFile(sandbox.Dir() / "config" / "tessocli.toml").find("tessosh_path = '" + own.string() + "'"),
+              std::string::npos)
+        << ReadFile(sandbox.Dir() / "config" / "tessocli.toml");
+    EXPECT_EQ(ReadFile(sandbox.Dir() / "mysh.args"), "-u\nu1\n-p\nSecret-Passw0rd\ntessera+srv://c1.ab12.example\n");
+  }
+  {
+    SCOPED_TRACE("no shell anywhere: the download page, then said, and the run still succeeds");
+    CliSandbox sandbox(fake.BaseURL(), kProject);
+    // Open the shell, none installed, download it, give no path.
+    CliResult result = RunWithScripts(sandbox, args, "y\nn\ny\nn\n", {Recorder("xdg-open")});
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    EXPECT_EQ(ReadFile(sandbox.Dir() / "xdg-open.args"), "https://www.tessera.example/try/download/shell\n");
     EXPECT_EQ(result.err, "No Tessera shell version configured.\nNo tessosh found on the search path; the shell is not opened.\n");
   }
 }
