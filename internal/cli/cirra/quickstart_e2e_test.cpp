@@ -21,7 +21,8 @@ constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kV1 = std::string("/api/cirra/v1.0/groups/") + kProject;
 const std::string kV15 = std::string("/api/cirra/v1.5/groups/") + kProject;
 
-const std::string kIdle = R"({"name":"c1","stateName":"IDLE","connectionStrings":{"standardSrv":"tessera+srv://c1.ab12.example"}})";
+const std::string kIdle =
+    R"({"name":"c1","stateName":"IDLE","connectionStrings":{"standardSrv":"tessera+srv://c1.ab12.example"}})";
 const Route kUserCreated{"POST", kV1 + "/databaseUsers", {201, R"({"username":"u1"})"}};
 const Route kAccessCreated{"POST", kV1 + "/accessList", {201, R"({"results":[],"totalCount":1})"}};
 const Route kClusterCreated{"POST", kV15 + "/clusters", {201, R"({"name":"c1","stateName":"CREATING"})"}};
@@ -31,8 +32,7 @@ const std::string kIntro =
     "You are creating a new Cirra cluster and enabling access to it.\n\n"
     "Press [Enter] to use the default values.\n\n"
     "Enter [?] on any option to get help.\n";
-const std::string kDeployed =
-    "We are deploying c1...\nCreating your cluster... [It's safe to 'Ctrl + C']\n";
+const std::string kDeployed = "We are deploying c1...\nCreating your cluster... [It's safe to 'Ctrl + C']\n";
 
 std::string UserBody(const std::string& name, const std::string& password) {
   return R"({"databaseName":"admin","ldapAuthType":"NONE","x509Type":"NONE","awsIAMType":"NONE","groupId":")" +
@@ -93,9 +93,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-const std::vector<std::string> kAllFlags = {"--clusterName", "c1", "--provider", "aws", "--region", "us-east-1",
-                                           "--accessListIp", "10.0.0.1", "--username", "u1", "--password",
-                                           "Secret-Passw0rd"};
+const std::vector<std::string> kAllFlags = {"--clusterName", "c1",        "--provider",     "aws",
+                                            "--region",      "us-east-1", "--accessListIp", "10.0.0.1",
+                                            "--username",    "u1",        "--password",     "Secret-Passw0rd"};
 
 std::vector<std::string> WithAllFlags(std::vector<std::string> extra) {
   std::vector<std::string> args = Quickstart(kAllFlags);
@@ -147,17 +147,16 @@ TEST(CirraQuickstart, FlagAnswersAndTheSkips) {
        Then(Then(kUserAndAccess, kCreatedAndWatched), {{"GET", kV15 + "/clusters/c1", ""}}),
        kIntro + kDeployed + Hint("u1", "Secret-Passw0rd")},
       {"sample data loads until the job completes", WithAllFlags({"--skipTessosh", "--force"}),
-       with({sample_started,
-             {"GET", kV1 + "/sampleDatasetLoad/j1", {200, R"({"_id":"j1","state":"COMPLETED"})"}}}),
-       Then(Then(kUserAndAccess, kCreatedAndWatched),
-            {{"POST", kV1 + "/sampleDatasetLoad/c1", ""},
-             {"GET", kV1 + "/sampleDatasetLoad/j1", ""},
-             {"GET", kV15 + "/clusters/c1", ""}}),
+       with({sample_started, {"GET", kV1 + "/sampleDatasetLoad/j1", {200, R"({"_id":"j1","state":"COMPLETED"})"}}}),
+       Then(Then(kUserAndAccess, kCreatedAndWatched), {{"POST", kV1 + "/sampleDatasetLoad/c1", ""},
+                                                       {"GET", kV1 + "/sampleDatasetLoad/j1", ""},
+                                                       {"GET", kV15 + "/clusters/c1", ""}}),
        kIntro + sample_question + kDeployed + loading + Hint("u1", "Secret-Passw0rd"), 0, "", "y\n"},
-      {"a failed sample-data job ends the run without the connection hint",
-       WithAllFlags({"--skipTessosh", "--force"}),
+      {"a failed sample-data job ends the run without the connection hint", WithAllFlags({"--skipTessosh", "--force"}),
        with({sample_started,
-             {"GET", kV1 + "/sampleDatasetLoad/j1", {200, R"({"_id":"j1","state":"FAILED","errorMessage":"no space"})"}}}),
+             {"GET",
+              kV1 + "/sampleDatasetLoad/j1",
+              {200, R"({"_id":"j1","state":"FAILED","errorMessage":"no space"})"}}}),
        Then(Then(kUserAndAccess, kCreatedAndWatched),
             {{"POST", kV1 + "/sampleDatasetLoad/c1", ""}, {"GET", kV1 + "/sampleDatasetLoad/j1", ""}}),
        kIntro + sample_question + kDeployed + loading, 1, "Error: failed to load data: no space\n", "y\n"},
@@ -172,15 +171,27 @@ TEST(CirraQuickstart, FlagAnswersAndTheSkips) {
        Quickstart({"--clusterName", "c1", "--provider", "gcp"}),
        {{"GET", kV1 + "/clusters/provider/regions", {200, R"({"results":[{"provider":"GCP","instanceSizes":[]}]})"}}},
        {{"GET", kV1 + "/clusters/provider/regions?providers=GCP&tier=M0", ""}},
-       kIntro + "\n[Set up your Cirra cluster]\n", 1, "Error: no regions available\n"},
-      {"a malformed project", WithAllFlags({"--force", "--projectId", "123"}), routes, {}, "", 1,
+       kIntro + "\n[Set up your Cirra cluster]\n",
+       1,
+       "Error: no regions available\n"},
+      {"a malformed project",
+       WithAllFlags({"--force", "--projectId", "123"}),
+       routes,
+       {},
+       "",
+       1,
        "Error: the provided value '123' is not a valid Id\n"},
   };
   for (const Case& c : cases) RunCase(c, kProject);
 }
 
 TEST(CirraQuickstart, RefusedOnAManagementServerProfile) {
-  RunCase({"unsupported service", WithAllFlags({"--skipSampleData", "--skipTessosh", "--force"}), {}, {}, kIntro, 1,
+  RunCase({"unsupported service",
+           WithAllFlags({"--skipSampleData", "--skipTessosh", "--force"}),
+           {},
+           {},
+           kIntro,
+           1,
            "Error: unsupported service: corvane\n"},
           kProject, {}, "  service = \"corvane\"\n");
 }
@@ -236,7 +247,8 @@ const std::string kRegions =
 
 TEST(CirraQuickstart, PipedAnswersWalkEveryQuestionAndHandOverToTheShell) {
   FakeService fake;
-  for (const Route& r : {kUserCreated, kAccessCreated, kClusterCreated, kClusterIdle}) fake.On(r.method, r.path, r.reply);
+  for (const Route& r : {kUserCreated, kAccessCreated, kClusterCreated, kClusterIdle})
+    fake.On(r.method, r.path, r.reply);
   fake.On("GET", kV1 + "/clusters/provider/regions", {200, kRegions});
   // The first name is taken, so the question is asked again.
   fake.On("GET", kV1 + "/databaseUsers/admin/taken", {200, R"({"username":"taken"})"});
@@ -288,19 +300,19 @@ TEST(CirraQuickstart, PipedAnswersWalkEveryQuestionAndHandOverToTheShell) {
                 kDeployed + "\nLoading sample data into your cluster... [It's safe to 'Ctrl + C']\n" +
                 Hint("u1", "<generated>"));
   EXPECT_EQ(seen.err, "No Tessera shell version configured.\n");
-  ExpectSent(seen.sent,
-             {{"GET", kV1 + "/clusters/provider/regions?providers=AWS&tier=M0", ""},
-              {"GET", kV1 + "/databaseUsers/admin/taken", ""},
-              {"GET", kV1 + "/databaseUsers/admin/u1", ""},
-              {"POST", kV1 + "/databaseUsers", UserBody("u1", "<generated>")},
-              {"GET", "/api/private/ipinfo", ""},
-              // A blank after the comma stays part of the second address.
-              {"POST", kV1 + "/accessList", AccessBody({"10.0.0.1", " 10.0.0.2"})},
-              {"POST", kV15 + "/clusters", std::regex_replace(kSharedClusterBody, std::regex("US_EAST_1"), "EU_WEST_1")},
-              {"GET", kV15 + "/clusters/c1", ""},
-              {"POST", kV1 + "/sampleDatasetLoad/c1", ""},
-              {"GET", kV1 + "/sampleDatasetLoad/j1", ""},
-              {"GET", kV15 + "/clusters/c1", ""}});
+  ExpectSent(seen.sent, {{"GET", kV1 + "/clusters/provider/regions?providers=AWS&tier=M0", ""},
+                         {"GET", kV1 + "/databaseUsers/admin/taken", ""},
+                         {"GET", kV1 + "/databaseUsers/admin/u1", ""},
+                         {"POST", kV1 + "/databaseUsers", UserBody("u1", "<generated>")},
+                         {"GET", "/api/private/ipinfo", ""},
+                         // A blank after the comma stays part of the second address.
+                         {"POST", kV1 + "/accessList", AccessBody({"10.0.0.1", " 10.0.0.2"})},
+                         {"POST", kV15 + "/clusters",
+                          std::regex_replace(kSharedClusterBody, std::regex("US_EAST_1"), "EU_WEST_1")},
+                         {"GET", kV15 + "/clusters/c1", ""},
+                         {"POST", kV1 + "/sampleDatasetLoad/c1", ""},
+                         {"GET", kV1 + "/sampleDatasetLoad/j1", ""},
+                         {"GET", kV15 + "/clusters/c1", ""}});
   // The shell found on the search path got the user, the password and the
   // connection string, each as one argument.
   EXPECT_EQ(ReadFile(sandbox.Dir() / "tessosh.args"),
@@ -318,11 +330,16 @@ TEST(CirraQuickstart, DefaultFillsWhatNoFlagGave) {
   const std::string not_found_note =
       "\nWe could not find your public IP address. To add your IP address run:\n  tessocli cirra accesslist create\n";
   const std::vector<DefaultCase> cases = {
-      {"the public address found", {"GET", "/api/private/ipinfo", {200, R"({"currentIpv4Address":"10.0.0.1"})"}}, "",
-       "", ""},
+      {"the public address found",
+       {"GET", "/api/private/ipinfo", {200, R"({"currentIpv4Address":"10.0.0.1"})"}},
+       "",
+       "",
+       ""},
       {"no public address: the note, then the question",
-       {"GET", "/api/private/ipinfo", {500, R"({"error":500,"reason":"Internal"})"}}, "10.0.0.1\n",
-       "\n[Set up your database network access details]\n? Access List Entry [? for help] \n", not_found_note},
+       {"GET", "/api/private/ipinfo", {500, R"({"error":500,"reason":"Internal"})"}},
+       "10.0.0.1\n",
+       "\n[Set up your database network access details]\n? Access List Entry [? for help] \n",
+       not_found_note},
   };
   for (const DefaultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -347,9 +364,11 @@ TEST(CirraQuickstart, DefaultFillsWhatNoFlagGave) {
 
 TEST(CirraQuickstart, ShellFromTheProfileOrNone) {
   FakeService fake;
-  for (const Route& r : {kUserCreated, kAccessCreated, kClusterCreated, kClusterIdle}) fake.On(r.method, r.path, r.reply);
+  for (const Route& r : {kUserCreated, kAccessCreated, kClusterCreated, kClusterIdle})
+    fake.On(r.method, r.path, r.reply);
   const auto args = WithAllFlags({"--skipSampleData", "--force"});
-  const std::string out = kIntro + "\n[Connect to c1]\n? Do you want to access c1 with Tessera Shell? [? for help] (Y/n) \n" +
+  const std::string out = kIntro +
+                          "\n[Connect to c1]\n? Do you want to access c1 with Tessera Shell? [? for help] (Y/n) \n" +
                           kDeployed + Hint("u1", "Secret-Passw0rd");
   {
     SCOPED_TRACE("the profile's shell path, not the one on the search path");
@@ -385,7 +404,8 @@ TEST(CirraQuickstart, ShellFromTheProfileOrNone) {
     CliResult result = RunWithScripts(sandbox, args, "y\nn\ny\nn\n", {Recorder("xdg-open")});
     EXPECT_EQ(result.exit_status, 0) << result.err;
     EXPECT_EQ(ReadFile(sandbox.Dir() / "xdg-open.args"), "https://www.tessera.example/try/download/shell\n");
-    EXPECT_EQ(result.err, "No Tessera shell version configured.\nNo tessosh found on the search path; the shell is not opened.\n");
+    EXPECT_EQ(result.err,
+              "No Tessera shell version configured.\nNo tessosh found on the search path; the shell is not opened.\n");
   }
 }
 

@@ -20,8 +20,7 @@ Status Opts::PreRun(cmdline::Command& cmd) {
   if (auto asked = askForCredentials(); !asked) return asked;
   // The government edition offers no free tier.
   if (isCloudGov() && tier == "M0") tier = "M30";
-  return PreRunE({[this] { return ValidateProjectID(); }, cli::InitStore(store, cmd.Context()),
-                  InitOutput(*out, "")});
+  return PreRunE({[this] { return ValidateProjectID(); }, cli::InitStore(store, cmd.Context()), InitOutput(*out, "")});
 }
 
 std::unique_ptr<cmdline::Command> Builder() { return BuilderWith(std::make_shared<Opts>()); }

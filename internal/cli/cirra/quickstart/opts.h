@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "internal/cli/global_opts.h"
@@ -86,6 +87,8 @@ struct Opts : cli::GlobalOpts, cli::WatchOpts {
 
  private:
   bool isCloudGov() const;
+  // A yes/no question whose yes opens the page in the browser.
+  Status offerPage(std::string_view question, std::string_view url);
   Status askForCredentials();
   Status applyDefaults();
   Status introduce();

@@ -46,27 +46,35 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return parts;
 }
 
+// Asks the question and keeps the answer in `into`.
+template <class Question, class Answer>
+Status AskInto(prompt::Prompter& prompter, const Question& question, Answer& into) {
+  auto answer = prompter.Ask(question);
+  if (!answer) return Fail(answer.error());
+  into = std::move(*answer);
+  return Ok();
+}
+
 }  // namespace
 
 bool Opts::isCloudGov() const { return config::Service() == config::CloudGovService; }
 
-Result<std::string> Opts::generatedPassword() {
-  return randgen::GenerateRandomBase64String(kGeneratedPasswordLength);
+Result<std::string> Opts::generatedPassword() { return randgen::GenerateRandomBase64String(kGeneratedPasswordLength); }
+
+Status Opts::offerPage(std::string_view question, std::string_view url) {
+  bool open = false;
+  if (auto asked = AskInto(*prompter, prompt::Confirm{.Message = BrowserQuestion(question), .Default = true}, open);
+      !asked) {
+    return asked;
+  }
+  return open ? platform.OpenBrowser(std::string(url)) : Ok();
 }
 
 Status Opts::askForCredentials() {
   if (!config::PublicAPIKey().empty() && !config::PrivateAPIKey().empty()) return Ok();
   *err << "No API credentials set.\n";
-  auto create = prompter->Ask(prompt::Confirm{.Message = BrowserQuestion(kCreateAccountQuestion), .Default = true});
-  if (!create) return Fail(create.error());
-  if (*create) {
-    if (auto opened = platform.OpenBrowser(std::string(kAccountURL)); !opened) return opened;
-  }
-  auto help = prompter->Ask(prompt::Confirm{.Message = BrowserQuestion(kProfileHelpQuestion), .Default = true});
-  if (!help) return Fail(help.error());
-  if (*help) {
-    if (auto opened = platform.OpenBrowser(std::string(kConfigureURL)); !opened) return opened;
-  }
+  if (auto offered = offerPage(kCreateAccountQuestion, kAccountURL); !offered) return offered;
+  if (auto offered = offerPage(kProfileHelpQuestion, kConfigureURL); !offered) return offered;
   return validate::Credentials();
 }
 
@@ -76,27 +84,30 @@ Status Opts::askClusterQuestions() {
   if (askName) ClusterName = defaultName;
   if (Provider.empty() || Region.empty()) *out << "\n[Set up your Cirra cluster]\n";
   if (askName) {
-    auto name = prompter->Ask(prompt::Input{.Message = "Cluster Name [This can't be changed later]",
-                                            .Default = ClusterName,
-                                            .Help = "Name of the cluster.",
-                                            .Validate = AllOf({Required, validate::ClusterName})});
-    if (!name) return Fail(name.error());
-    ClusterName = *name;
+    auto asked = AskInto(*prompter,
+                         prompt::Input{.Message = "Cluster Name [This can't be changed later]",
+                                       .Default = ClusterName,
+                                       .Help = "Name of the cluster.",
+                                       .Validate = AllOf({Required, validate::ClusterName})},
+                         ClusterName);
+    if (!asked) return asked;
   }
   if (askProvider) {
-    auto provider = prompter->Ask(
-        prompt::Select{.Message = "Cloud Provider", .Options = {"AWS", "GCP", "AZURE"}, .Help = std::string(kProviderHelp)});
-    if (!provider) return Fail(provider.error());
-    Provider = *provider;
+    auto asked = AskInto(
+        *prompter,
+        prompt::Select{
+            .Message = "Cloud Provider", .Options = {"AWS", "GCP", "AZURE"}, .Help = std::string(kProviderHelp)},
+        Provider);
+    if (!asked) return asked;
   }
   if (!Region.empty()) return Ok();
   auto regions = regionNames();
   if (!regions) return Fail(regions.error());
-  auto region = prompter->Ask(prompt::Select{
-      .Message = "Cloud Provider Region", .Options = *regions, .Help = std::string(clusters::kRegionUsage)});
-  if (!region) return Fail(region.error());
-  Region = *region;
-  return Ok();
+  return AskInto(
+      *prompter,
+      prompt::Select{
+          .Message = "Cloud Provider Region", .Options = *regions, .Help = std::string(clusters::kRegionUsage)},
+      Region);
 }
 
 Result<std::vector<std::string>> Opts::regionNames() {
@@ -107,13 +118,16 @@ Result<std::vector<std::string>> Opts::regionNames() {
 
 Status Opts::askSampleData() {
   if (SkipSampleData) return Ok();
-  auto load = prompter->Ask(prompt::Confirm{
-      .Message = fmt::format("Do you want to load sample data into {}?", ClusterName),
-      .Default = true,
-      .Help = fmt::format("Load sample data to help you test cluster features. See: {}.", kSampleDataURL)});
-  if (!load) return Fail(load.error());
-  SkipSampleData = !*load;
-  return Ok();
+  bool load = true;
+  auto asked =
+      AskInto(*prompter,
+              prompt::Confirm{
+                  .Message = fmt::format("Do you want to load sample data into {}?", ClusterName),
+                  .Default = true,
+                  .Help = fmt::format("Load sample data to help you test cluster features. See: {}.", kSampleDataURL)},
+              load);
+  SkipSampleData = !load;
+  return asked;
 }
 
 Status Opts::uniqueUsername(const config::Value& answer) {
@@ -137,44 +151,49 @@ Status Opts::askDBUser() {
   }
   if (askName || askPassword) *out << "\n[Set up your database authentication access details]\n";
   if (askName) {
-    auto name = prompter->Ask(prompt::Input{
-        .Message = "Database User Username",
-        .Default = DBUsername,
-        .Help = std::string(kUsernameHelp),
-        .Validate = AllOf({Required, validate::DBUsername,
-                           [this](const config::Value& answer) { return uniqueUsername(answer); }})});
-    if (!name) return Fail(name.error());
-    DBUsername = *name;
+    auto asked = AskInto(
+        *prompter,
+        prompt::Input{.Message = "Database User Username",
+                      .Default = DBUsername,
+                      .Help = std::string(kUsernameHelp),
+                      .Validate = AllOf({Required, validate::DBUsername,
+                                         [this](const config::Value& answer) { return uniqueUsername(answer); }})},
+        DBUsername);
+    if (!asked) return asked;
   }
-  if (askPassword) {
-    // Read without echo; an empty answer takes the generated password,
-    // which the question shows since the user needs it.
-    auto password = prompter->Ask(prompt::Password{
-        .Message = fmt::format("Database User Password [Press Enter to use an auto-generated password '{}']",
-                               DBUserPassword),
-        .Help = std::string(kPasswordHelp),
-        .Validate = [](const config::Value& answer) -> Status {
-          if (config::ValueText(answer).empty()) return Ok();
-          return validate::WeakPassword(answer);
-        }});
-    if (!password) return Fail(password.error());
-    if (!password->empty()) DBUserPassword = *password;
-  }
-  return Ok();
+  if (!askPassword) return Ok();
+  // Read without echo; an empty answer takes the generated password, which
+  // the question shows since the user needs it.
+  std::string typed;
+  auto asked = AskInto(*prompter,
+                       prompt::Password{.Message = fmt::format("Database User Password [Press Enter to use an "
+                                                               "auto-generated password '{}']",
+                                                               DBUserPassword),
+                                        .Help = std::string(kPasswordHelp),
+                                        .Validate = [](const config::Value& answer) -> Status {
+                                          if (config::ValueText(answer).empty()) return Ok();
+                                          return validate::WeakPassword(answer);
+                                        }},
+                       typed);
+  if (!typed.empty()) DBUserPassword = typed;
+  return asked;
 }
 
 Status Opts::askAccessList() {
   if (!IPAddresses.empty()) return Ok();
   *out << "\n[Set up your database network access details]\n";
   const std::string address = platform.PublicAddress();
-  auto answer = prompter->Ask(prompt::Input{
-      .Message = "Access List Entry" +
-                 (address.empty() ? "" : fmt::format(" [Press Enter to use your public IP address '{}']", address)),
-      .Default = address,
-      .Help = std::string(kAccessListHelp),
-      .Validate = Required});
-  if (!answer) return Fail(answer.error());
-  IPAddressesResponse = *answer;
+  auto asked =
+      AskInto(*prompter,
+              prompt::Input{.Message = "Access List Entry" + (address.empty() ? ""
+                                                                              : fmt::format(" [Press Enter to use your "
+                                                                                            "public IP address '{}']",
+                                                                                            address)),
+                            .Default = address,
+                            .Help = std::string(kAccessListHelp),
+                            .Validate = Required},
+              IPAddressesResponse);
+  if (!asked) return asked;
   if (IPAddressesResponse.empty()) return Ok();
   for (std::string& part : SplitAtCommas(IPAddressesResponse)) IPAddresses.push_back(std::move(part));
   return Ok();
@@ -183,51 +202,57 @@ Status Opts::askAccessList() {
 Status Opts::askShell() {
   if (SkipTessosh) return Ok();
   *out << fmt::format("\n[Connect to {}]\n", ClusterName);
-  auto open = prompter->Ask(prompt::Confirm{.Message = fmt::format("Do you want to access {} with Tessera Shell?", ClusterName),
-                                            .Default = true,
-                                            .Help = std::string(kShellHelp)});
-  if (!open) return Fail(open.error());
-  runTessoShell = *open;
-  if (!runTessoShell || !config::TessoShellPath().empty()) return Ok();
+  auto asked =
+      AskInto(*prompter,
+              prompt::Confirm{.Message = fmt::format("Do you want to access {} with Tessera Shell?", ClusterName),
+                              .Default = true,
+                              .Help = std::string(kShellHelp)},
+              runTessoShell);
+  if (!asked || !runTessoShell || !config::TessoShellPath().empty()) return asked;
   *err << "No Tessera shell version configured.\n";
-  auto installed = prompter->Ask(
-      prompt::Confirm{.Message = "Do you have a Tessera Shell version installed on your machine?", .Default = true});
-  if (!installed) return Fail(installed.error());
-  tessoShellInstalled = *installed;
+  asked = AskInto(
+      *prompter,
+      prompt::Confirm{.Message = "Do you have a Tessera Shell version installed on your machine?", .Default = true},
+      tessoShellInstalled);
+  if (!asked) return asked;
   if (!tessoShellInstalled) {
-    auto download = prompter->Ask(prompt::Confirm{.Message = BrowserQuestion(kDownloadShellQuestion), .Default = true});
-    if (!download) return Fail(download.error());
-    if (*download) {
-      if (auto opened = platform.OpenBrowser(std::string(kShellDownloadURL)); !opened) return opened;
-    }
+    if (auto offered = offerPage(kDownloadShellQuestion, kShellDownloadURL); !offered) return offered;
   }
-  auto provide = prompter->Ask(
+  bool providePath = false;
+  asked = AskInto(
+      *prompter,
       prompt::Confirm{.Message = "Do you want to provide the path to your Tessera Shell binary?",
                       .Default = true,
-                      .Help = "Tessera CLI will store the path in your profile, type ‘tessocli config’ to change it."});
-  if (!provide) return Fail(provide.error());
-  return *provide ? askShellPath() : Ok();
+                      .Help = "Tessera CLI will store the path in your profile, type ‘tessocli config’ to change it."},
+      providePath);
+  if (!asked) return asked;
+  return providePath ? askShellPath() : Ok();
 }
 
 Status Opts::askShellPath() {
-  auto path = prompter->Ask(prompt::Input{.Message = "Default Tessera Shell Path",
-                                          .Default = platform.LookPath(std::string(kShellExecutable)),
-                                          .Help = std::string(kShellHelp),
-                                          .Validate = validate::Path});
-  if (!path) return Fail(path.error());
-  config::SetTessoShellPath(*path);
+  std::string path;
+  auto asked = AskInto(*prompter,
+                       prompt::Input{.Message = "Default Tessera Shell Path",
+                                     .Default = platform.LookPath(std::string(kShellExecutable)),
+                                     .Help = std::string(kShellHelp),
+                                     .Validate = validate::Path},
+                       path);
+  if (!asked) return asked;
+  config::SetTessoShellPath(path);
   return config::Save();
 }
 
 Status Opts::confirmSummary() {
   if (Confirm) return Ok();
   *out << summary();
-  auto confirmed = prompter->Ask(prompt::Confirm{
-      .Message = fmt::format("Do you want to create a new cluster {} with the following settings?", ClusterName),
-      .Default = true});
-  if (!confirmed) return Fail(confirmed.error());
-  if (!*confirmed) return Fail("user-aborted. Not creating cluster");
-  Confirm = true;
+  auto asked = AskInto(*prompter,
+                       prompt::Confirm{.Message = fmt::format("Do you want to create a new cluster {} with the "
+                                                              "following settings?",
+                                                              ClusterName),
+                                       .Default = true},
+                       Confirm);
+  if (!asked) return asked;
+  if (!Confirm) return Fail("user-aborted. Not creating cluster");
   return Ok();
 }
 

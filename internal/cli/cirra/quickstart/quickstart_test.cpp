@@ -1,8 +1,9 @@
 // Quick start in process against a fake store: the cluster request of each
 // tier and service, the waits with the pause replaced, and the interrupt
 // note.
-#include <gtest/gtest.h>
+#include "internal/cli/cirra/quickstart/quickstart.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,7 +13,6 @@
 
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/platform.h"
-#include "internal/cli/cirra/quickstart/quickstart.h"
 #include "internal/cli/store_factory.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"
@@ -144,27 +144,47 @@ TEST_F(QuickstartTest, ClusterRequestFollowsTheTierAndTheService) {
     std::string majorVersion;
     std::string shownDiskSize;
   };
-  const std::vector<std::string> named = {"--clusterName", "c1", "--username", "u1", "--password", "Secret-Passw0rd",
-                                          "--accessListIp", "10.0.0.1", "--skipSampleData", "--skipTessosh"};
+  const std::vector<std::string> named = {
+      "--clusterName",  "c1",       "--username",       "u1",           "--password", "Secret-Passw0rd",
+      "--accessListIp", "10.0.0.1", "--skipSampleData", "--skipTessosh"};
   auto with = [&](std::vector<std::string> args) {
     args.insert(args.end(), named.begin(), named.end());
     return args;
   };
   const std::vector<Case> cases = {
-      {"defaults on the cloud: the free tier", "cloud", {"--default", "--force"}, "M0", "TENANT", "AWS", "US_EAST_1",
-       std::nullopt, std::nullopt, "", ""},
-      {"defaults on cloudgov: a dedicated tier in a government region", "cloudgov", {"--default", "--force"}, "M30",
-       "AWS", "", "US_GOV_EAST_1", 3, 40, "7.0", ""},
+      {"defaults on the cloud: the free tier",
+       "cloud",
+       {"--default", "--force"},
+       "M0",
+       "TENANT",
+       "AWS",
+       "US_EAST_1",
+       std::nullopt,
+       std::nullopt,
+       "",
+       ""},
+      {"defaults on cloudgov: a dedicated tier in a government region",
+       "cloudgov",
+       {"--default", "--force"},
+       "M30",
+       "AWS",
+       "",
+       "US_GOV_EAST_1",
+       3,
+       40,
+       "7.0",
+       ""},
       {"a shared tier runs on the backing provider", "cloud",
-       with({"--tier", "M2", "--provider", "gcp", "--region", "europe-west-1"}), "M2", "TENANT", "GCP",
-       "EUROPE_WEST_1", std::nullopt, std::nullopt, "", "0.5"},
+       with({"--tier", "M2", "--provider", "gcp", "--region", "europe-west-1"}), "M2", "TENANT", "GCP", "EUROPE_WEST_1",
+       std::nullopt, std::nullopt, "", "0.5"},
       {"a dedicated tier gets the provider's default disk", "cloud",
        with({"--tier", "M10", "--provider", "AZURE", "--region", "US_EAST_2"}), "M10", "AZURE", "", "US_EAST_2", 3, 32,
        "7.0", "32.0"},
       {"a tier the disk table lacks sends 0", "cloud", with({"--tier", "M15", "--provider", "AWS", "--region", "X"}),
        "M15", "AWS", "", "X", 3, 0, "7.0", "0.0"},
-      {"a tier given on cloudgov stays", "cloudgov", with({"--tier", "M2", "--provider", "AWS", "--region", "X", "--force"}),
-       "M2", "TENANT", "AWS", "X", std::nullopt, std::nullopt, "", ""},
+      {"a tier given on cloudgov stays", "cloudgov",
+       with({"--tier", "M2", "--provider", "AWS", "--region", "X", "--force"}), "M2", "TENANT", "AWS", "X",
+       std::nullopt, std::nullopt, "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,9 +212,13 @@ TEST_F(QuickstartTest, ClusterRequestFollowsTheTierAndTheService) {
 }
 
 TEST_F(QuickstartTest, WaitsPollUntilDoneAndTheInterruptNoteComesAfterTheCluster) {
-  const std::vector<std::string> args = {"--clusterName", "c1", "--provider", "AWS", "--region", "US_EAST_1",
-                                         "--username", "u1", "--password", "Secret-Passw0rd", "--accessListIp",
-                                         "10.0.0.1", "--skipTessosh", "--force"};
+  const std::vector<std::string> args = {"--clusterName",  "c1",
+                                         "--provider",     "AWS",
+                                         "--region",       "US_EAST_1",
+                                         "--username",     "u1",
+                                         "--password",     "Secret-Passw0rd",
+                                         "--accessListIp", "10.0.0.1",
+                                         "--skipTessosh",  "--force"};
   struct Case {
     std::string name;
     std::vector<std::optional<std::string>> clusterStates;
@@ -209,11 +233,23 @@ TEST_F(QuickstartTest, WaitsPollUntilDoneAndTheInterruptNoteComesAfterTheCluster
     return more;
   };
   const std::vector<Case> cases = {
-      {"the cluster and the job take a while", {"CREATING", "CREATING", "IDLE"}, {"WORKING", "COMPLETED"},
-       then({"get", "get", "get", "sample", "job j1", "job j1", "get"}), 3, ""},
-      {"a cluster that goes away ends the run", {"CREATING", std::nullopt}, {}, then({"get", "get"}), 1,
+      {"the cluster and the job take a while",
+       {"CREATING", "CREATING", "IDLE"},
+       {"WORKING", "COMPLETED"},
+       then({"get", "get", "get", "sample", "job j1", "job j1", "get"}),
+       3,
+       ""},
+      {"a cluster that goes away ends the run",
+       {"CREATING", std::nullopt},
+       {},
+       then({"get", "get"}),
+       1,
        "cluster gone"},
-      {"a failed job ends the run", {"IDLE"}, {"FAILED"}, then({"get", "sample", "job j1"}), 0,
+      {"a failed job ends the run",
+       {"IDLE"},
+       {"FAILED"},
+       then({"get", "sample", "job j1"}),
+       0,
        "failed to load data: disk full"},
   };
   for (const Case& c : cases) {
@@ -224,8 +260,9 @@ TEST_F(QuickstartTest, WaitsPollUntilDoneAndTheInterruptNoteComesAfterTheCluster
     Outcome run = RunQuickstart(fake, args, "y\n");
     EXPECT_EQ(run.calls, c.calls) << run.out;
     EXPECT_EQ(run.sleeps, c.sleeps);
-    EXPECT_EQ(run.note, "\nYou can connect to your Cirra cluster with the following user: \nusername: u1 \n"
-                        "password: Secret-Passw0rd\n");
+    EXPECT_EQ(run.note,
+              "\nYou can connect to your Cirra cluster with the following user: \nusername: u1 \n"
+              "password: Secret-Passw0rd\n");
     if (c.error.empty()) {
       EXPECT_TRUE(run.status.has_value()) << run.status.error().Message();
     } else {

@@ -1,8 +1,8 @@
-// The records quick start sends, and the texts made from them.
-#include <algorithm>
-#include <cctype>
-
+// The records quick start sends, and the texts made from them. The run step
+// has upper-cased the provider and the region by then.
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "internal/cli/cirra/clusters/cluster_request.h"
 #include "internal/cli/cirra/quickstart/opts.h"
@@ -18,25 +18,20 @@ constexpr const char* kQuickstartLabelValue = "Tessera CLI Quickstart";
 // The disk size the summary shows for a shared tier, whose request names none.
 constexpr double kSharedTierDiskSizeGB = 0.5;
 
-std::string UpperCase(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 const char* YesNo(bool yes) { return yes ? "Yes" : "No"; }
 
 }  // namespace
 
 std::optional<double> Opts::diskSizeGB() const {
   if (clusters::IsTenantTier(tier)) return std::nullopt;
-  return tesseracirra::DefaultDiskSizeGB(UpperCase(Provider), tier);
+  return tesseracirra::DefaultDiskSizeGB(Provider, tier);
 }
 
 tesseracirra::AdvancedCluster Opts::newCluster(const std::string& majorVersion) const {
   const bool shared = clusters::IsTenantTier(tier);
   tesseracirra::AdvancedRegionConfig region{.ElectableSpecs = tesseracirra::Specs{.InstanceSize = tier},
                                             .Priority = 7,
-                                            .ProviderName = shared ? "TENANT" : UpperCase(Provider),
+                                            .ProviderName = shared ? "TENANT" : Provider,
                                             .RegionName = Region};
   if (shared) {
     region.BackingProviderName = Provider;
@@ -46,10 +41,8 @@ tesseracirra::AdvancedCluster Opts::newCluster(const std::string& majorVersion) 
   tesseracirra::AdvancedReplicationSpec spec{.NumShards = 1, .ZoneName = "Zone 1"};
   spec.RegionConfigs.push_back(std::move(region));
 
-  tesseracirra::AdvancedCluster cluster{.ClusterType = "REPLICASET",
-                                        .DiskSizeGB = diskSizeGB(),
-                                        .GroupID = ProjectID,
-                                        .Name = ClusterName};
+  tesseracirra::AdvancedCluster cluster{
+      .ClusterType = "REPLICASET", .DiskSizeGB = diskSizeGB(), .GroupID = ProjectID, .Name = ClusterName};
   cluster.Labels.push_back({.Key = std::string(clusters::kToolLabelKey), .Value = kQuickstartLabelValue});
   cluster.ReplicationSpecs.push_back(std::move(spec));
   if (!shared) cluster.TesseraMajorVersion = majorVersion;

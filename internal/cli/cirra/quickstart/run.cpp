@@ -17,16 +17,15 @@
 namespace tessocli::cirra::quickstart {
 namespace {
 
-// Upper case, with "-" as "_" (a region such as "us-east-1").
-std::string RegionForm(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) {
-    return c == '-' ? '_' : static_cast<char>(std::toupper(c));
-  });
+std::string Upper(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return text;
 }
 
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+// The service's form of a region: "us-east-1" is "US_EAST_1".
+std::string RegionForm(std::string text) {
+  text = Upper(std::move(text));
+  std::ranges::replace(text, '-', '_');
   return text;
 }
 
@@ -38,10 +37,11 @@ Status Opts::Run() {
   Region = RegionForm(Region);
   using Step = Status (Opts::*)();
   static constexpr Step kSteps[] = {
-      &Opts::applyDefaults,    &Opts::introduce,     &Opts::askClusterQuestions, &Opts::askSampleData,
-      &Opts::askDBUser,        &Opts::createDatabaseUser, &Opts::askAccessList, &Opts::createAccessList,
-      &Opts::askShell,         &Opts::confirmSummary, &Opts::createCluster, &Opts::waitForCluster,
-      &Opts::loadSampleData,   &Opts::connect,
+      &Opts::applyDefaults,  &Opts::introduce,        &Opts::askClusterQuestions,
+      &Opts::askSampleData,  &Opts::askDBUser,        &Opts::createDatabaseUser,
+      &Opts::askAccessList,  &Opts::createAccessList, &Opts::askShell,
+      &Opts::confirmSummary, &Opts::createCluster,    &Opts::waitForCluster,
+      &Opts::loadSampleData, &Opts::connect,
   };
   for (Step step : kSteps) {
     if (auto done = (this->*step)(); !done) return done;
@@ -102,9 +102,10 @@ Status Opts::createCluster() {
 }
 
 Status Opts::waitForCluster() {
-  platform.OnInterrupt(fmt::format("\nYou can connect to your Cirra cluster with the following user: \n"
-                                   "username: {} \npassword: {}\n",
-                                   DBUsername, DBUserPassword));
+  platform.OnInterrupt(
+      fmt::format("\nYou can connect to your Cirra cluster with the following user: \n"
+                  "username: {} \npassword: {}\n",
+                  DBUsername, DBUserPassword));
   *out << "\nCreating your cluster... [It's safe to 'Ctrl + C']\n";
   return Watch([this] { return clusters::ClusterIdle(*store, ProjectID, ClusterName); });
 }
