@@ -50,8 +50,9 @@ std::string FindExecutable(const std::string& name, const std::string& search_pa
   for (;;) {
     size_t end = search_path.find(':', start);
     std::string dir = search_path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
-    if (IsExecutableFile(candidate)) return candidate;
+    // Only absolute directories: a program is never picked up from
+    // wherever the command happens to run.
+    if (dir.starts_with('/') && IsExecutableFile(dir + "/" + name)) return dir + "/" + name;
     if (end == std::string::npos) return "";
     start = end + 1;
   }

@@ -8,9 +8,9 @@
 
 namespace tessocli::cirra::quickstart {
 
-// The first regular, executable file called `name` in the directories of
-// `search_path` (the PATH form; an empty entry is the working directory), or
-// the empty text.
+// The first regular, executable file called `name` in the absolute
+// directories of `search_path` (the PATH form; empty and relative entries are
+// skipped), or the empty text.
 std::string FindExecutable(const std::string& name, const std::string& search_path);
 
 // Opens the address with the desktop's opener ("xdg-open", found on the search
