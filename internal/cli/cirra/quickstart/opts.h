@@ -15,6 +15,9 @@
 #include "internal/errors/error.h"
 #include "internal/prompt/prompt.h"
 
+namespace tessocli::cmdline {
+class Command;
+}
 namespace tessocli::store {
 class CirraClusterQuickStarter;
 }
