@@ -38,13 +38,13 @@ tesseracirra::AdvancedCluster Opts::newCluster(const std::string& majorVersion) 
   } else {
     region.ElectableSpecs->NodeCount = 3;
   }
-  tesseracirra::AdvancedReplicationSpec spec{.NumShards = 1, .ZoneName = "Zone 1"};
-  spec.RegionConfigs.push_back(std::move(region));
+  tesseracirra::AdvancedReplicationSpec zone{.NumShards = 1, .ZoneName = "Zone 1"};
+  zone.RegionConfigs.push_back(std::move(region));
 
   tesseracirra::AdvancedCluster cluster{
       .ClusterType = "REPLICASET", .DiskSizeGB = diskSizeGB(), .GroupID = ProjectID, .Name = ClusterName};
   cluster.Labels.push_back({.Key = std::string(clusters::kToolLabelKey), .Value = kQuickstartLabelValue});
-  cluster.ReplicationSpecs.push_back(std::move(spec));
+  cluster.ReplicationSpecs.push_back(std::move(zone));
   if (!shared) cluster.TesseraMajorVersion = majorVersion;
   return cluster;
 }
