@@ -2,6 +2,7 @@
 // Store interfaces of clusters, their sample data and indexes (clusters.inc).
 
 #include "internal/store/interface_rows.h"
+#include "internal/store/security.h"
 
 namespace tessocli::tesseracirra {
 struct AdvancedCluster;
@@ -26,5 +27,16 @@ class ClustersPage;  // clusters_page.h
 // ---- interfaces of several operations -------------------------------------
 class CirraClusterGetterUpdater : public virtual CirraClusterDescriber,
                                   public virtual ClusterUpdater {};
+// Quick start: the cluster with its sample data, and the project's first
+// database user and access-list entries.
+class CirraClusterQuickStarter : public virtual SampleDataAdder,
+                                 public virtual CirraClusterDescriber,
+                                 public virtual CloudProviderRegionsLister,
+                                 public virtual ClusterCreator,
+                                 public virtual DatabaseUserCreator,
+                                 public virtual ProjectIPAccessListCreator,
+                                 public virtual DatabaseUserDescriber,
+                                 public virtual ClusterLister,
+                                 public virtual SampleDataStatusDescriber {};
 
 }  // namespace tessocli::store

@@ -36,5 +36,6 @@ template ContainersLister* InterfaceOf<ContainersLister>(Store*);
 template AWSPeeringConnectionCreator* InterfaceOf<AWSPeeringConnectionCreator>(Store*);
 template AzurePeeringConnectionCreator* InterfaceOf<AzurePeeringConnectionCreator>(Store*);
 template GCPPeeringConnectionCreator* InterfaceOf<GCPPeeringConnectionCreator>(Store*);
+template CirraClusterQuickStarter* InterfaceOf<CirraClusterQuickStarter>(Store*);
 
 }  // namespace tessocli::store

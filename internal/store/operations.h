@@ -73,6 +73,7 @@ class Operations :
     public AzurePeeringConnectionCreator,
     public GCPPeeringConnectionCreator,
     public AccessLogsLister,
+    public CirraClusterQuickStarter,
     public CirraClusterGetterUpdater {
  public:
   ~Operations() override = default;

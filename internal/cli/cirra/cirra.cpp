@@ -21,6 +21,7 @@
 #include "internal/cli/cirra/networking/networking.h"
 #include "internal/cli/cirra/privateendpoints/privateendpoints.h"
 #include "internal/cli/cirra/processes/processes.h"
+#include "internal/cli/cirra/quickstart/quickstart.h"
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
 #include "internal/cli/events/events.h"
@@ -38,7 +39,7 @@ using GroupBuilder = std::unique_ptr<cmdline::Command> (*)();
 // filling in its builder on its own line, with its header included above and
 // its library among this module's DEPS.
 constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
-    {"quickstart", nullptr},
+    {"quickstart", quickstart::Builder},
     {"clusters", clusters::Builder},
     {"dbusers", dbusers::Builder},
     {"customDbRoles", customdbroles::Builder},

@@ -17,6 +17,7 @@ tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config t
   tessocli_cirra_networking
   tessocli_cirra_privateendpoints
   tessocli_cirra_processes
+  tessocli_cirra_quickstart
   tessocli_cirra_security
   tessocli_cirra_serverless
   tessocli_events

@@ -4,6 +4,8 @@
 
 namespace tessocli::cirra::clusters {
 
+bool IsTenantTier(std::string_view tier) { return tier == "M0" || tier == "M2" || tier == "M5"; }
+
 bool LabelExists(const wire::List<tesseracirra::Label>& labels, std::string_view key,
                  std::string_view value) {
   return std::ranges::any_of(labels, [&](const tesseracirra::Label& label) {

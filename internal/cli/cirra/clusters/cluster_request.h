@@ -12,6 +12,9 @@ namespace tessocli::cirra::clusters {
 inline constexpr std::string_view kToolLabelKey = "Infrastructure Tool";
 inline constexpr std::string_view kToolLabelValue = "tessoCLI";
 
+// Shared (tenant) tiers run on another provider's hardware: "M0", "M2", "M5".
+bool IsTenantTier(std::string_view tier);
+
 // True when one label has exactly that key and exactly that value.
 bool LabelExists(const wire::List<tesseracirra::Label>& labels, std::string_view key,
                  std::string_view value);

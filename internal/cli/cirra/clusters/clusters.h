@@ -5,10 +5,30 @@
 // availableRegions.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "internal/cmdline/command.h"
+#include "internal/errors/error.h"
+
+namespace tessocli::store {
+class CirraClusterDescriber;
+}
 
 namespace tessocli::cirra::clusters {
+
+// The help of a cluster's region, wherever a cluster is created.
+inline constexpr std::string_view kRegionUsage =
+    "Physical location of your Tessera cluster.\n"
+    "For a complete list of supported AWS regions, see: "
+    "https://docs.tessera.example/cirra/reference/amazon-aws/\n"
+    "For a complete list of supported Azure regions, see: "
+    "https://docs.tessera.example/cirra/reference/microsoft-azure/\n"
+    "For a complete list of supported GCP regions, see: "
+    "https://docs.tessera.example/cirra/reference/google-gcp/";
+
+// One poll of a wait for a cluster: done once its state is exactly "IDLE".
+Result<bool> ClusterIdle(store::CirraClusterDescriber& store, const std::string& project, const std::string& name);
 
 std::unique_ptr<cmdline::Command> Builder();
 

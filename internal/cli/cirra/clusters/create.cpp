@@ -11,9 +11,6 @@ namespace {
 
 constexpr const char* kCreateTemplate = "Deploying cluster '{{.Name}}'.\n";
 
-// Shared (tenant) tiers run on another provider's hardware.
-bool IsTenantTier(std::string_view tier) { return tier == "M0" || tier == "M2" || tier == "M5"; }
-
 }  // namespace
 
 struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
@@ -109,14 +106,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   std::string default_version = cli::DefaultTesseraMajorVersion().value_or("");
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->provider, "provider", "", "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
-  flags.StringVar(&opts->region, "region", "r", "",
-                  "Physical location of your Tessera cluster.\n"
-                  "For a complete list of supported AWS regions, see: "
-                  "https://docs.tessera.example/cirra/reference/amazon-aws/\n"
-                  "For a complete list of supported Azure regions, see: "
-                  "https://docs.tessera.example/cirra/reference/microsoft-azure/\n"
-                  "For a complete list of supported GCP regions, see: "
-                  "https://docs.tessera.example/cirra/reference/google-gcp/");
+  flags.StringVar(&opts->region, "region", "r", "", kRegionUsage);
   flags.IntVar(&opts->members, "members", "m", 3, "Number of members in the replica set.");
   flags.StringVar(&opts->tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");
   flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 2, "Capacity, in gigabytes, of the host’s root volume.");

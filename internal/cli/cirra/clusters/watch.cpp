@@ -6,6 +6,12 @@
 
 namespace tessocli::cirra::clusters {
 
+Result<bool> ClusterIdle(store::CirraClusterDescriber& store, const std::string& project, const std::string& name) {
+  auto cluster = store.CirraCluster(project, name);
+  if (!cluster) return Fail(cluster.error());
+  return cluster->StateName == "IDLE";
+}
+
 // Polls the cluster until its state is "IDLE".
 std::unique_ptr<cmdline::Command> WatchBuilder() {
   return cli::WatchCommand(
@@ -15,10 +21,8 @@ std::unique_ptr<cmdline::Command> WatchBuilder() {
        .argName = "clusterName",
        .argDescription = "Name of the cluster to watch."},
       "\nCluster available.\n",
-      [](store::CirraClusterDescriber& store, cli::WatchCommandOpts& opts) -> Result<bool> {
-        auto cluster = store.CirraCluster(opts.ConfigProjectID(), opts.name);
-        if (!cluster) return Fail(cluster.error());
-        return cluster->StateName == "IDLE";
+      [](store::CirraClusterDescriber& store, cli::WatchCommandOpts& opts) {
+        return ClusterIdle(store, opts.ConfigProjectID(), opts.name);
       });
 }
 

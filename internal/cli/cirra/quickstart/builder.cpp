@@ -1,0 +1,51 @@
+#include <ostream>
+
+#include "internal/cli/cirra/clusters/clusters.h"
+#include "internal/cli/cirra/quickstart/opts.h"
+#include "internal/cli/cirra/quickstart/quickstart.h"
+#include "internal/cli/cirra/quickstart/texts.h"
+#include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
+#include "internal/config/profile.h"
+#include "internal/store/clusters.h"
+
+namespace tessocli::cirra::quickstart {
+
+// Credentials first: quick start is the one cirra command that runs without
+// them, to tell a new user how to get them.
+Status Opts::PreRun(cmdline::Command& cmd) {
+  out = &cmd.OutOrStdout();
+  err = &cmd.ErrOrStderr();
+  prompter.emplace(prompt::New(cmd.InOrStdin(), *out));
+  if (auto asked = askForCredentials(); !asked) return asked;
+  // The government edition offers no free tier.
+  if (isCloudGov() && tier == "M0") tier = "M30";
+  return PreRunE({[this] { return ValidateProjectID(); }, cli::InitStore(store, cmd.Context()), InitOutput(*out, "")});
+}
+
+std::unique_ptr<cmdline::Command> Builder() { return BuilderWith(std::make_shared<Opts>()); }
+
+std::unique_ptr<cmdline::Command> BuilderWith(std::shared_ptr<Opts> opts) {
+  auto cmd = cli::NewCommand({.use = "quickstart", .shortText = "Create and access an Cirra Cluster."});
+  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return opts->PreRun(c); };
+  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+
+  auto& flags = cmd->Flags();
+  flags.StringVar(&opts->ClusterName, "clusterName", "", "Name of the cluster.");
+  flags.StringVar(&opts->tier, "tier", "M0", "Tier for each data-bearing server in the cluster.");
+  flags.StringVar(&opts->Provider, "provider", "", std::string(kProviderHelp));
+  flags.StringVar(&opts->Region, "region", "r", "", clusters::kRegionUsage);
+  flags.StringSliceVar(&opts->IPAddresses, "accessListIp", {}, kAccessListHelp);
+  flags.StringVar(&opts->DBUsername, "username", "", kUsernameHelp);
+  flags.StringVar(&opts->DBUserPassword, "password", "", kPasswordHelp);
+  flags.BoolVar(&opts->SkipSampleData, "skipSampleData", false, "Don't load sample data into your Cirra Cluster.");
+  flags.BoolVar(&opts->SkipTessosh, "skipTessosh", false, "Don't access your deployment with Tessera Shell.");
+  flags.BoolVar(&opts->defaultValue, "default", "Y", false,
+                "Run the Quickstart command with all the auto generated values to deploy and access an Cirra "
+                "cluster.");
+  flags.BoolVar(&opts->Confirm, cli::flag::Force, false, cli::usage::Force);
+  cli::AddProjectIDFlag(*cmd, *opts);
+  return cmd;
+}
+
+}  // namespace tessocli::cirra::quickstart

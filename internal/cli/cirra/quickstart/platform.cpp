@@ -1,0 +1,119 @@
+#include "internal/cli/cirra/quickstart/platform.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+#include "internal/cli/cirra/quickstart/opts.h"
+#include "internal/cli/default_version.h"
+#include "internal/config/profile.h"
+#include "internal/store/options.h"
+#include "internal/tessosh/tessosh.h"
+
+extern char** environ;
+
+namespace tessocli::cirra::quickstart {
+namespace {
+
+bool IsExecutableFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+sigset_t InterruptSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+std::string SearchPath() {
+  const char* path = std::getenv("PATH");
+  return path == nullptr ? "" : path;
+}
+
+}  // namespace
+
+std::string FindExecutable(const std::string& name, const std::string& search_path) {
+  size_t start = 0;
+  for (;;) {
+    size_t end = search_path.find(':', start);
+    std::string dir = search_path.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    // Only absolute directories: a program is never picked up from
+    // wherever the command happens to run.
+    if (dir.starts_with('/') && IsExecutableFile(dir + "/" + name)) return dir + "/" + name;
+    if (end == std::string::npos) return "";
+    start = end + 1;
+  }
+}
+
+Status OpenURL(const std::string& url) {
+  const std::string opener = FindExecutable("xdg-open", SearchPath());
+  if (opener.empty()) return Fail(Errorf("open {}: xdg-open not found on the search path", url));
+  std::string arg0 = opener;
+  std::string arg1 = url;
+  char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  pid_t pid = 0;
+  if (int failed = ::posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ); failed != 0) {
+    return Fail(Errorf("exec {}: {}", opener, std::strerror(failed)));
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return Fail(Errorf("wait for {}: {}", opener, std::strerror(errno)));
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Fail(Errorf("{} {}: failed", opener, url));
+  return Ok();
+}
+
+void HandleInterrupts(int fd, std::string note) {
+  sigset_t signals = InterruptSignals();
+  ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  std::thread([signals, fd, note = std::move(note)] {
+    int taken = 0;
+    if (::sigwait(&signals, &taken) != 0) return;
+    std::cout.flush();
+    std::fflush(nullptr);
+    for (size_t written = 0; written < note.size();) {
+      ssize_t n = ::write(fd, note.data() + written, note.size() - written);
+      if (n <= 0 && errno != EINTR) break;
+      if (n > 0) written += static_cast<size_t>(n);
+    }
+    std::_Exit(0);
+  }).detach();
+}
+
+void StopBlockingInterrupts() {
+  sigset_t signals = InterruptSignals();
+  ::pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+Platform SystemPlatform() {
+  return {
+      .Now = [] { return static_cast<std::int64_t>(std::time(nullptr)); },
+      .PublicAddress = [] { return store::IPAddress(config::Default()); },
+      // The lookup's error leaves the version out of the request.
+      .DefaultMajorVersion = [] { return cli::DefaultTesseraMajorVersion().value_or(""); },
+      .OpenBrowser = OpenURL,
+      .OnInterrupt = [](const std::string& note) { HandleInterrupts(STDOUT_FILENO, note); },
+      .LookPath = [](const std::string& name) { return FindExecutable(name, SearchPath()); },
+      .RunShell =
+          [](const std::string& path, const std::string& user, const std::string& password,
+             const std::string& connection_string) {
+            StopBlockingInterrupts();
+            return tessosh::Run(path, user, password, connection_string);
+          },
+  };
+}
+
+}  // namespace tessocli::cirra::quickstart

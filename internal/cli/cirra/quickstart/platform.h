@@ -1,0 +1,31 @@
+#pragma once
+// What quick start needs of the operating system: executable lookup, the
+// browser, and the note printed when the user interrupts the wait.
+
+#include <string>
+
+#include "internal/errors/error.h"
+
+namespace tessocli::cirra::quickstart {
+
+// The first regular, executable file called `name` in the absolute
+// directories of `search_path` (the PATH form; empty and relative entries are
+// skipped), or the empty text.
+std::string FindExecutable(const std::string& name, const std::string& search_path);
+
+// Opens the address with the desktop's opener ("xdg-open", found on the search
+// path) and waits for it; a missing opener or a failed run is an error.
+Status OpenURL(const std::string& url);
+
+// Starts one background thread that waits for an interrupt or termination
+// signal, then writes the note to the file descriptor after flushing the
+// program's output, and ends the process with status 0. The two signals are
+// blocked on the calling thread (and the threads it starts later) so that
+// only that thread takes them.
+void HandleInterrupts(int fd, std::string note);
+
+// Lets the calling thread take the two signals again (before it hands the
+// process to another program, which inherits the mask).
+void StopBlockingInterrupts();
+
+}  // namespace tessocli::cirra::quickstart
