@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "internal/testsupport/recording_fake.h"
+#include "internal/testsupport/row_requests.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/alerts_service.h"
 #include "tesseracirra/client.h"
@@ -29,12 +30,7 @@ TEST(AlertServices, SendTheRequestOfEachRow) {
   const AlertsListOptions no_filter{};
   const AcknowledgeRequest comment_only{.AcknowledgementComment = "c"};
   const EventListOptions events{.ListOptions = {.PageNum = 2}, .EventType = {"HOST_UP", "HOST_DOWN"}};
-  struct Case {
-    std::string name;
-    std::function<bool()> call;
-    std::string method, target, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testsupport::RowRequest> cases = {
       {"create", [&] { return bool(c.AlertConfigurations->Create(kAlertsCtx, kAP, &config)); }, "POST",
        kAGroup + "/alertConfigs", R"({"groupId":")" + kAP + R"(","eventTypeName":"HOST_DOWN"})" "\n"},
       {"delete", [&] { return bool(c.AlertConfigurations->Delete(kAlertsCtx, kAP, "c1")); }, "DELETE",
@@ -62,16 +58,7 @@ TEST(AlertServices, SendTheRequestOfEachRow) {
       {"one organisation event", [&] { return bool(c.Events->GetOrganizationEvent(kAlertsCtx, "o1", "e1")); }, "GET",
        "/api/cirra/v1.0/orgs/o1/events/e1", ""},
   };
-  for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    size_t before = fake.seen().size();
-    EXPECT_TRUE(tc.call());
-    auto seen = fake.seen();
-    ASSERT_EQ(seen.size(), before + 1);
-    EXPECT_EQ(seen.back().method, tc.method);
-    EXPECT_EQ(seen.back().target, tc.target);
-    EXPECT_EQ(seen.back().body, tc.body);
-  }
+  testsupport::ExpectRowRequests(fake, cases);
 }
 
 TEST(AlertServices, ChecksRunInTheirOrderAndSendNothing) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "internal/testsupport/recording_fake.h"
+#include "internal/testsupport/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/default_version_service.h"
@@ -47,13 +48,8 @@ TEST(ClusterServices, SendTheRequestOfEachMethod) {
   const DateRangetOptions period{.StartDate = "100", .EndDate = "200"};
   StringSink sink;
 
-  struct Case {
-    std::string name;
-    std::function<bool()> call;
-    std::string method, target, body;
-  };
   const std::string g(kGroup);
-  const std::vector<Case> cases = {
+  const std::vector<testsupport::RowRequest> cases = {
       {"clusters list", [&] { return bool(s.clusters.List(ctx, kGroup, nullptr)); }, "GET",
        "/api/cirra/v1.0/groups/" + g + "/clusters", ""},
       {"clusters get escapes", [&] { return bool(s.clusters.Get(ctx, kGroup, "a b/c")); }, "GET",
@@ -99,15 +95,7 @@ TEST(ClusterServices, SendTheRequestOfEachMethod) {
       {"log download", [&] { return bool(s.logs.Get(ctx, kGroup, "h1:27017", "tessera.gz", sink, &period)); },
        "GET", "/api/cirra/v1.0/groups/" + g + "/clusters/h1:27017/logs/tessera.gz?endDate=200&startDate=100", ""},
   };
-  for (const auto& c : cases) {
-    size_t before = fake.seen().size();
-    EXPECT_TRUE(c.call()) << c.name;
-    auto seen = fake.seen();
-    ASSERT_EQ(seen.size(), before + 1) << c.name;
-    EXPECT_EQ(seen.back().method, c.method) << c.name;
-    EXPECT_EQ(seen.back().target, c.target) << c.name;
-    EXPECT_EQ(seen.back().body, c.body) << c.name;
-  }
+  testsupport::ExpectRowRequests(fake, cases);
 }
 
 TEST(ClusterServices, ArgumentChecksComeFirstAndSendNothing) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/testsupport/recording_fake.h"
+#include "internal/testsupport/row_requests.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/live_migration_service.h"
@@ -30,12 +31,7 @@ TEST(DataServices, SendTheRequestOfEachRow) {
   const ListOptions page{.PageNum = 2, .ItemsPerPage = 5};
   const TokenCreateRequest no_list{};
   const OnlineArchive paused{.ID = "a1", .Paused = false};
-  struct Case {
-    std::string name;
-    std::function<bool()> call;
-    std::string method, target, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testsupport::RowRequest> cases = {
       {"list indexes of a collection", [&] { return bool(c.Search->ListIndexes(kDataCtx, kP, "c1", "sales", "orders", &page)); },
        "GET", kV1 + "/clusters/c1/fts/indexes/sales/orders?itemsPerPage=5&pageNum=2", ""},
       {"create an absent index sends null", [&] { return bool(c.Search->CreateIndex(kDataCtx, kP, "c1", nullptr)); },
@@ -62,19 +58,11 @@ TEST(DataServices, SendTheRequestOfEachRow) {
       {"cutover is a PUT without a body", [&] { return bool(c.LiveMigration->Start(kDataCtx, kP, "m1")); }, "PUT",
        kV1 + "/liveMigrations/m1/cutover", ""},
   };
-  for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    // The index and analyzer lists are bare arrays.
+  // The index and analyzer lists are bare arrays.
+  testsupport::ExpectRowRequests(fake, cases, [](const testsupport::RowRequest& tc) {
     bool list = tc.target.find("/fts/indexes/sales") != std::string::npos || tc.target.ends_with("analyzers");
-    fake.Answer(list ? "[]" : "{}");
-    size_t before = fake.seen().size();
-    EXPECT_TRUE(tc.call());
-    auto seen = fake.seen();
-    ASSERT_EQ(seen.size(), before + 1);
-    EXPECT_EQ(seen.back().method, tc.method);
-    EXPECT_EQ(seen.back().target, tc.target);
-    EXPECT_EQ(seen.back().body, tc.body);
-  }
+    return std::string(list ? "[]" : "{}");
+  });
 }
 
 TEST(DataServices, ChecksNameTheirArgumentAndSendNothing) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "internal/testsupport/recording_fake.h"
+#include "internal/testsupport/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/peering_service.h"
 
@@ -25,12 +26,7 @@ TEST(PeeringServices, SendTheRequestOfEachRow) {
   const Peer gcp{.ProviderName = "GCP", .NetworkName = "n"};
   const PrivateIPMode off{.Enabled = false};
   const PrivateIPMode absent{};
-  struct Case {
-    std::string name;
-    std::function<bool()> call;
-    std::string method, target, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testsupport::RowRequest> cases = {
       {"one container, its identifier escaped", [&] { return bool(c.Containers->Get(kPeeringCtx, "p1", "a/b")); },
        "GET", kPeeringGroup + "/containers/a%2Fb", ""},
       {"delete of a peer escapes it too", [&] { return bool(c.Peers->Delete(kPeeringCtx, "p1", "a b")); }, "DELETE",
@@ -48,16 +44,7 @@ TEST(PeeringServices, SendTheRequestOfEachRow) {
       {"an absent mode is an empty object", [&] { return bool(c.PrivateIPMode->Update(kPeeringCtx, "p1", &absent)); },
        "PATCH", kPeeringGroup + "/privateIpMode", "{}\n"},
   };
-  for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    size_t before = fake.seen().size();
-    EXPECT_TRUE(tc.call());
-    auto seen = fake.seen();
-    ASSERT_EQ(seen.size(), before + 1);
-    EXPECT_EQ(seen.back().method, tc.method);
-    EXPECT_EQ(seen.back().target, tc.target);
-    EXPECT_EQ(seen.back().body, tc.body);
-  }
+  testsupport::ExpectRowRequests(fake, cases);
 }
 
 TEST(PeeringServices, RefuseBeforeSendingAndKeepTheListsLinks) {

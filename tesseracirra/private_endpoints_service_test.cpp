@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "internal/testsupport/recording_fake.h"
+#include "internal/testsupport/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/private_endpoints_service.h"
 
@@ -25,12 +26,7 @@ TEST(PrivateEndpointsServices, SendTheRequestOfEachRow) {
   const PrivateEndpointConnection service{.ProviderName = "AZURE", .Region = "us-east-1"};
   const InterfaceEndpointConnection azure{.ID = "/sub/pe", .PrivateEndpointIPAddress = "10.0.0.4"};
   const PrivateEndpointConnectionDeprecated link{.ProviderName = "AWS", .Region = "us-east-1"};
-  struct Case {
-    std::string name;
-    std::function<bool()> call;
-    std::string method, target, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testsupport::RowRequest> cases = {
       {"list endpoint services of a provider with paging",
        [&] { return bool(c.PrivateEndpoints->List(kEndpointsCtx, kEP, "AWS", &page)); }, "GET",
        kEPRoot + "/AWS/endpointService?itemsPerPage=5&pageNum=2", ""},
@@ -78,18 +74,12 @@ TEST(PrivateEndpointsServices, SendTheRequestOfEachRow) {
        [&] { return bool(c.PrivateEndpointsDeprecated->DeleteOneInterfaceEndpoint(kEndpointsCtx, kEP, "l1", "vpce-1")); },
        "DELETE", kEPRoot + "/l1/interfaceEndpoints/vpce-1", ""},
   };
-  for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    const bool list = tc.method == "GET" && (tc.target == kEPRoot || tc.target.find("endpointService?") != std::string::npos);
-    fake.Answer(list ? "[]" : "{}");
-    size_t before = fake.seen().size();
-    EXPECT_TRUE(tc.call());
-    auto seen = fake.seen();
-    ASSERT_EQ(seen.size(), before + 1);
-    EXPECT_EQ(seen.back().method, tc.method);
-    EXPECT_EQ(seen.back().target, tc.target);
-    EXPECT_EQ(seen.back().body, tc.body);
-  }
+  // The lists of both generations are bare arrays.
+  testsupport::ExpectRowRequests(fake, cases, [](const testsupport::RowRequest& tc) {
+    const bool list =
+        tc.method == "GET" && (tc.target == kEPRoot || tc.target.find("endpointService?") != std::string::npos);
+    return std::string(list ? "[]" : "{}");
+  });
 }
 
 TEST(PrivateEndpointsServices, ChecksNameTheServiceBeforeTheProviderAndSendNothing) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "internal/testsupport/recording_fake.h"
+#include "internal/testsupport/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/security_service.h"
 
@@ -27,12 +28,7 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
   const CustomerX509 noCas{};
   const AccessListEntries none{};
   const CloudProviderDeauthorizationRequest deauthorize{.ProviderName = "AWS", .GroupID = kSP, .RoleID = "r1"};
-  struct Case {
-    std::string name;
-    std::function<bool()> call;
-    std::string method, target, body;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testsupport::RowRequest> cases = {
       {"update of an X.509 user goes to $external, the name escaped once",
        [&] { return bool(c.DatabaseUsers->Update(kSecurityCtx, kSP, "a/b,c", &managed)); }, "PATCH",
        kSV1 + "/databaseUsers/$external/a%2Fb%2Cc", "{\"x509Type\":\"MANAGED\"}\n"},
@@ -56,17 +52,9 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
       {"customer X.509 without CAs", [&] { return bool(c.X509AuthDBUsers->SaveConfiguration(kSecurityCtx, kSP, &noCas)); },
        "PATCH", kSV1 + "/userSecurity", "{\"customerX509\":{}}\n"},
   };
-  for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    fake.Answer(tc.target.ends_with("roles") ? "[]" : "{}");
-    size_t before = fake.seen().size();
-    EXPECT_TRUE(tc.call());
-    auto seen = fake.seen();
-    ASSERT_EQ(seen.size(), before + 1);
-    EXPECT_EQ(seen.back().method, tc.method);
-    EXPECT_EQ(seen.back().target, tc.target);
-    EXPECT_EQ(seen.back().body, tc.body);
-  }
+  testsupport::ExpectRowRequests(fake, cases, [](const testsupport::RowRequest& tc) {
+    return std::string(tc.target.ends_with("roles") ? "[]" : "{}");
+  });
 }
 
 TEST(SecurityServices, HandWrittenMethodsCheckFirstAndShapeTheirAnswer) {
