@@ -9,6 +9,7 @@ namespace tessocli::corvmgr {
 #undef TESSOCLI_SERVICE_ROWS
 
 using tesseracirra::Call;
+using tesseracirra::Response;
 using tesseracirra::MustBeSet;
 using tesseracirra::Path;
 namespace answer = tesseracirra::answer;

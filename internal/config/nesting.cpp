@@ -1,6 +1,7 @@
 #include "internal/config/nesting.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 

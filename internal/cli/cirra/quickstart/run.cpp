@@ -6,6 +6,7 @@
 #include <cctype>
 #include <ostream>
 
+#include "internal/cli/cirra/clusters/cluster_request.h"
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/texts.h"
