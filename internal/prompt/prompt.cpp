@@ -1,6 +1,5 @@
 #include "internal/prompt/prompt.h"
 
-#include <pthread.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -57,14 +56,13 @@ extern "C" void NoteInterrupt(int) { interrupt_noted = 1; }
 
 // For its lifetime an interrupt (Ctrl+C) is noted instead of ending the
 // process. Without SA_RESTART the read it lands in returns with EINTR, so the
-// question can end with its error. An interrupt that is ignored (a background
-// job) or blocked (someone waits for it with sigwait) is left to that owner.
+// question can end with its error. An ignored interrupt (a background job)
+// stays ignored, and the signal mask is never touched: an interrupt blocked by
+// whoever waits for it with sigwait stays theirs.
 class InterruptCatcher {
  public:
   InterruptCatcher() {
     interrupt_noted = 0;
-    sigset_t blocked;
-    if (::pthread_sigmask(SIG_BLOCK, nullptr, &blocked) != 0 || sigismember(&blocked, SIGINT) == 1) return;
     if (::sigaction(SIGINT, nullptr, &previous_) != 0) return;
     if (!(previous_.sa_flags & SA_SIGINFO) && previous_.sa_handler == SIG_IGN) return;
     struct sigaction catcher {};
