@@ -44,8 +44,8 @@ class InterruptedInput : public std::streambuf {
   std::string rest_;
 };
 
-volatile std::sig_atomic_t own_handler_calls = 0;
-extern "C" void CountOwnInterrupt(int) { ++own_handler_calls; }
+volatile std::sig_atomic_t own_handler_called = 0;
+extern "C" void NoteOwnInterrupt(int) { own_handler_called = 1; }
 
 struct HandlingCase {
   std::string name;
@@ -56,9 +56,9 @@ struct HandlingCase {
 
 TEST(InterruptTest, QuestionEndsWithItsErrorAndHandlingIsRestored) {
   const std::vector<HandlingCase> cases = {
-      {"caught while waiting", CountOwnInterrupt, false, "interrupt"},
+      {"caught while waiting", NoteOwnInterrupt, false, "interrupt"},
       {"ignored stays ignored", SIG_IGN, false, "unexpected end of input"},
-      {"blocked stays blocked for its owner", CountOwnInterrupt, true, "unexpected end of input"},
+      {"blocked stays blocked for its owner", NoteOwnInterrupt, true, "unexpected end of input"},
   };
   sigset_t interrupt;
   sigemptyset(&interrupt);
@@ -69,7 +69,7 @@ TEST(InterruptTest, QuestionEndsWithItsErrorAndHandlingIsRestored) {
     own.sa_handler = c.handler;
     ::sigaction(SIGINT, &own, &before);
     if (c.blocked) ::pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
-    own_handler_calls = 0;
+    own_handler_called = 0;
 
     InterruptedInput input("y\n");
     std::istream in(&input);
@@ -79,7 +79,7 @@ TEST(InterruptTest, QuestionEndsWithItsErrorAndHandlingIsRestored) {
 
     ::sigaction(SIGINT, nullptr, &after);
     EXPECT_EQ(after.sa_handler, c.handler);
-    EXPECT_EQ(own_handler_calls, 0);
+    EXPECT_EQ(own_handler_called, 0);
     if (c.blocked) {
       sigset_t pending;
       ::sigpending(&pending);
