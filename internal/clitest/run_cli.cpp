@@ -35,12 +35,16 @@ std::filesystem::path CliSandbox::WriteFile(const std::string& name,
   return path;
 }
 
-CliResult CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const {
+std::vector<std::string> CliSandbox::Env() const {
   const char* path_env = std::getenv("PATH");
+  return {"HOME=" + dir_.string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+          std::string("PATH=") + (path_env ? path_env : "/usr/bin:/bin"), "TZ=UTC"};
+}
+
+CliResult CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const {
   return testsupport::RunProgram({
       .args = args,
-      .env = {"HOME=" + dir_.string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
-              std::string("PATH=") + (path_env ? path_env : "/usr/bin:/bin"), "TZ=UTC"},
+      .env = Env(),
       .input = input,
       .dir = dir_,
   });

@@ -25,6 +25,9 @@ class CliSandbox {
   const std::filesystem::path& Dir() const { return dir_; }
   std::filesystem::path WriteFile(const std::string& name, const std::string& content) const;
 
+  // The environment a run gets: the sandbox's home, PATH and TZ.
+  std::vector<std::string> Env() const;
+
   // Runs tessocli with the arguments (without the program name) in Dir().
   CliResult Run(const std::vector<std::string>& args, const std::string& input = "") const;
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <optional>
 
@@ -48,6 +50,39 @@ class EchoOff {
   bool active_ = false;
 };
 
+volatile std::sig_atomic_t interrupt_noted = 0;
+
+extern "C" void NoteInterrupt(int) { interrupt_noted = 1; }
+
+// For its lifetime an interrupt (Ctrl+C) is noted instead of ending the
+// process. Without SA_RESTART the read it lands in returns with EINTR, so the
+// question can end with its error. An ignored interrupt (a background job)
+// stays ignored, and the signal mask is never touched: an interrupt blocked by
+// whoever waits for it with sigwait stays theirs.
+class InterruptCatcher {
+ public:
+  InterruptCatcher() {
+    interrupt_noted = 0;
+    if (::sigaction(SIGINT, nullptr, &previous_) != 0) return;
+    if (!(previous_.sa_flags & SA_SIGINFO) && previous_.sa_handler == SIG_IGN) return;
+    struct sigaction catcher {};
+    catcher.sa_handler = NoteInterrupt;
+    sigemptyset(&catcher.sa_mask);
+    active_ = ::sigaction(SIGINT, &catcher, nullptr) == 0;
+  }
+  ~InterruptCatcher() {
+    if (active_) ::sigaction(SIGINT, &previous_, nullptr);
+  }
+  InterruptCatcher(const InterruptCatcher&) = delete;
+  InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+  bool Caught() const { return active_ && interrupt_noted != 0; }
+
+ private:
+  struct sigaction previous_ {};
+  bool active_ = false;
+};
+
 // The option an answer names: empty for the default, a 1-based number or the
 // option's text.
 std::optional<std::string> Choice(const Select& question, const std::string& answer) {
@@ -77,6 +112,11 @@ const Error& ErrEndOfInput() {
   return error;
 }
 
+const Error& ErrInterrupt() {
+  static const Error error("interrupt");
+  return error;
+}
+
 bool StdinIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 
 Prompter New(std::istream& in, std::ostream& out) {
@@ -87,13 +127,28 @@ Prompter::Prompter(std::istream& in, std::ostream& out, bool interactive)
     : in_(in), out_(out), interactive_(interactive) {}
 
 Result<std::string> Prompter::ReadLine(bool masked) {
-  out_.flush();
   std::string line;
   bool read = false;
+  bool interrupted = false;
   {
     std::optional<EchoOff> echo;
     if (masked && interactive_) echo.emplace();
-    read = static_cast<bool>(std::getline(in_, line));
+    // Inside the echo guard: only the wait for the answer is interruptible,
+    // the terminal's settings change under the usual interrupt handling. Made
+    // before the question shows, so an interrupt once it can be seen is caught.
+    std::optional<InterruptCatcher> catcher;
+    if (interactive_) catcher.emplace();
+    out_.flush();
+    if (!catcher || !catcher->Caught()) read = static_cast<bool>(std::getline(in_, line));
+    interrupted = catcher && catcher->Caught();
+  }
+  if (interrupted) {
+    // The interrupted read left the stream and stdio at an error; a later
+    // question must still be able to read.
+    in_.clear();
+    std::clearerr(stdin);
+    out_ << '\n';
+    return Fail(ErrInterrupt());
   }
   if (!read && line.empty()) {
     out_ << '\n';

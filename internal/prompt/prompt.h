@@ -6,7 +6,8 @@
 // without echo). When the input is not a terminal each question still prints
 // its text and reads one line, so scripts and tests answer through a pipe.
 // An answer that fails its check is refused with the check's message and the
-// question is asked again; the end of the input is an error.
+// question is asked again; the end of the input is an error, and so is an
+// interrupt while a question on the terminal waits.
 
 #include <functional>
 #include <iosfwd>
@@ -48,6 +49,9 @@ struct Confirm {
 
 // The error returned when the input ends before an answer.
 const Error& ErrEndOfInput();
+// The error returned when an interrupt (Ctrl+C) comes while a question on the
+// terminal waits for its answer.
+const Error& ErrInterrupt();
 
 class Prompter {
  public:

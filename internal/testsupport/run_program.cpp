@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 
@@ -48,6 +50,29 @@ bool Drain(int out_fd, int err_fd, std::string& out, std::string& err) {
     }
   }
   return true;
+}
+
+// Reads the terminal until the child has gone (EIO) or the deadline passes,
+// typing `typed` once `type_after` has appeared.
+bool DrainTerminal(int master, const TerminalRun& run, std::string& output) {
+  auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
+  bool typed = run.typed.empty();
+  char buffer[4096];
+  for (;;) {
+    if (!typed && output.find(run.type_after) != std::string::npos) {
+      WriteAll(master, run.typed);
+      typed = true;
+    }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd fd{master, POLLIN, 0};
+    if (::poll(&fd, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return false;
+    if (fd.revents == 0) continue;
+    ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
+    else if (n == 0 || errno != EINTR) return true;
+  }
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
@@ -105,6 +130,33 @@ ProgramResult RunProgram(const ProgramRun& run) {
   if (!finished) ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TerminalResult RunOnTerminal(const TerminalRun& run) {
+  const std::string program = ProgramPath().string();
+  std::vector<std::string> argv_text{program};
+  argv_text.insert(argv_text.end(), run.args.begin(), run.args.end());
+  std::vector<std::string> env_text = run.env;
+  auto argv = Pointers(argv_text);
+  auto envp = Pointers(env_text);
+
+  TerminalResult result;
+  auto started = std::chrono::steady_clock::now();
+  int master = -1;
+  pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    ::execve(program.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+  }
+  if (pid < 0) return result;
+  bool finished = DrainTerminal(master, run, result.output);
+  ::close(master);
+  if (!finished) ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  result.took = std::chrono::steady_clock::now() - started;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }

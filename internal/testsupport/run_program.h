@@ -1,8 +1,10 @@
 #pragma once
 // Runs a program (the built tessocli unless a test names another) as a child
 // process with exactly the environment the test gives it, feeding standard input through a pipe (never a
-// terminal) and capturing standard output, standard error and the exit status.
+// terminal) and capturing standard output, standard error and the exit status. RunOnTerminal runs the
+// built tessocli on a pseudo-terminal instead, where it takes itself to be interactive.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,5 +32,22 @@ std::filesystem::path ProgramPath();
 // killed. A program that cannot start gives exit status -1 and says so on
 // err; no pipe to be had throws std::runtime_error.
 ProgramResult RunProgram(const ProgramRun& run);
+
+struct TerminalRun {
+  std::vector<std::string> args;  // without the program name
+  std::vector<std::string> env;   // the child's whole environment, "NAME=value"
+  std::string type_after;         // once the output shows this text,
+  std::string typed;              // these bytes are typed at the terminal (once)
+};
+
+struct TerminalResult {
+  int exit_status = -1;  // -1: killed or ended by a signal
+  std::string output;    // standard output and error as the terminal shows them
+  std::chrono::steady_clock::duration took{};
+};
+
+// Runs the built program with a pseudo-terminal as its standard input, output
+// and error, and waits for it; a run still going after 30 seconds is killed.
+TerminalResult RunOnTerminal(const TerminalRun& run);
 
 }  // namespace tessocli::testsupport

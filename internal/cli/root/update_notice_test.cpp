@@ -5,13 +5,10 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <pty.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -33,6 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using testsupport::RunOnTerminal;
 
 class FixedRelease : public version::ReleaseVersionDescriber {
  public:
@@ -110,46 +108,6 @@ TEST(UpdateNoticeTest, ReadsPublicationTimes) {
   EXPECT_EQ(version::ParsePublishedAt("yesterday"), Clock::time_point{});
 }
 
-// The built program with both output streams on one pseudo-terminal.
-struct PtyResult {
-  int exit_status = -1;
-  std::string output;
-  std::chrono::steady_clock::duration took;
-};
-
-PtyResult RunOnTerminal(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  const std::string program = std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
-  std::vector<std::string> argv = {program};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> c_argv, c_env;
-  for (auto& a : argv) c_argv.push_back(a.data());
-  c_argv.push_back(nullptr);
-  std::vector<std::string> env_copy = env;
-  for (auto& e : env_copy) c_env.push_back(e.data());
-  c_env.push_back(nullptr);
-
-  auto started = std::chrono::steady_clock::now();
-  int master = -1;
-  pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
-  if (pid == 0) {
-    ::execve(program.c_str(), c_argv.data(), c_env.data());
-    ::_exit(127);
-  }
-  PtyResult result;
-  if (pid < 0) return result;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) != 0;) {
-    if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-    else if (errno != EINTR) break;  // EIO once the child has gone
-  }
-  ::close(master);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  result.took = std::chrono::steady_clock::now() - started;
-  if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
-  return result;
-}
-
 class UpdateNoticeProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -181,7 +139,7 @@ class UpdateNoticeProgramTest : public ::testing::Test {
 };
 
 TEST_F(UpdateNoticeProgramTest, NewerReleaseIsAnnouncedOnATerminal) {
-  auto run = RunOnTerminal({"config", "list"}, Env(url_));
+  auto run = RunOnTerminal({.args = {"config", "list"}, .env = Env(url_)});
   EXPECT_EQ(run.exit_status, 0) << run.output;
   EXPECT_THAT(run.output, HasSubstr("A new version of tessocli is available 'v99.0.0'!"));
   EXPECT_THAT(run.output, HasSubstr("To upgrade, see: "));
@@ -190,16 +148,16 @@ TEST_F(UpdateNoticeProgramTest, NewerReleaseIsAnnouncedOnATerminal) {
 
 TEST_F(UpdateNoticeProgramTest, CurrentReleaseOrFailedLookupIsSilent) {
   tag_ = "v0.0.1";
-  auto current = RunOnTerminal({"config", "list"}, Env(url_));
+  auto current = RunOnTerminal({.args = {"config", "list"}, .env = Env(url_)});
   EXPECT_EQ(current.exit_status, 0);
   EXPECT_THAT(current.output, Not(HasSubstr("new version")));
-  auto missing = RunOnTerminal({"config", "list"}, Env(url_ + "/nowhere"));
+  auto missing = RunOnTerminal({.args = {"config", "list"}, .env = Env(url_ + "/nowhere")});
   EXPECT_EQ(missing.exit_status, 0);
   EXPECT_EQ(missing.output, current.output);
 }
 
 TEST_F(UpdateNoticeProgramTest, SkippedWithoutALookupWhenTurnedOffOrNotATerminal) {
-  auto turned_off = RunOnTerminal({"config", "list"}, Env(url_, "TCLI_SKIP_UPDATE_CHECK=yes"));
+  auto turned_off = RunOnTerminal({.args = {"config", "list"}, .env = Env(url_, "TCLI_SKIP_UPDATE_CHECK=yes")});
   EXPECT_EQ(turned_off.exit_status, 0);
   EXPECT_THAT(turned_off.output, Not(HasSubstr("new version")));
 
@@ -221,7 +179,7 @@ TEST_F(UpdateNoticeProgramTest, SilentServiceDelaysByAtMostTheTimeOut) {
   ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
   std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/latest";
 
-  auto run = RunOnTerminal({"config", "list"}, Env(silent));
+  auto run = RunOnTerminal({.args = {"config", "list"}, .env = Env(silent)});
   ::close(listener);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_THAT(run.output, Not(HasSubstr("new version")));

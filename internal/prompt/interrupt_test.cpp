@@ -1,0 +1,121 @@
+// An interrupt (Ctrl+C) at a question on the terminal ends that question with
+// its error and leaves the process's interrupt handling as it found it; the
+// built program then ends before anything the answer would have allowed.
+
+#include <csignal>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
+#include "internal/prompt/prompt.h"
+#include "internal/testsupport/run_program.h"
+
+namespace tessocli::prompt {
+namespace {
+
+using ::testing::HasSubstr;
+
+// An input whose first wait for an answer is cut short by an interrupt, as a
+// terminal read is by Ctrl+C; later reads give `rest`.
+class InterruptedInput : public std::streambuf {
+ public:
+  explicit InterruptedInput(std::string rest) : rest_(std::move(rest)) {}
+
+ protected:
+  int_type underflow() override {
+    if (!interrupted_) {
+      interrupted_ = true;
+      ::raise(SIGINT);
+      return traits_type::eof();
+    }
+    if (gptr() != nullptr || rest_.empty()) return traits_type::eof();  // `rest` already given
+    setg(rest_.data(), rest_.data(), rest_.data() + rest_.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  bool interrupted_ = false;
+  std::string rest_;
+};
+
+volatile std::sig_atomic_t own_handler_called = 0;
+extern "C" void NoteOwnInterrupt(int) { own_handler_called = 1; }
+
+struct HandlingCase {
+  std::string name;
+  void (*handler)(int);  // the process's own disposition before the question
+  bool blocked;          // SIGINT blocked while the question is asked
+  std::string error;     // the question's error
+};
+
+TEST(InterruptTest, QuestionEndsWithItsErrorAndHandlingIsRestored) {
+  const std::vector<HandlingCase> cases = {
+      {"caught while waiting", NoteOwnInterrupt, false, "interrupt"},
+      {"ignored stays ignored", SIG_IGN, false, "unexpected end of input"},
+      {"blocked stays blocked for its owner", NoteOwnInterrupt, true, "unexpected end of input"},
+  };
+  sigset_t interrupt;
+  sigemptyset(&interrupt);
+  sigaddset(&interrupt, SIGINT);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct sigaction own {}, before {}, after {};
+    own.sa_handler = c.handler;
+    ::sigaction(SIGINT, &own, &before);
+    if (c.blocked) ::pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);
+    own_handler_called = 0;
+
+    InterruptedInput input("y\n");
+    std::istream in(&input);
+    std::ostringstream out;
+    Prompter prompter(in, out, true);
+    auto first = prompter.Ask(Confirm{"Sure?"});
+
+    ::sigaction(SIGINT, nullptr, &after);
+    EXPECT_EQ(after.sa_handler, c.handler);
+    EXPECT_EQ(own_handler_called, 0);
+    if (c.blocked) {
+      sigset_t pending;
+      ::sigpending(&pending);
+      EXPECT_EQ(sigismember(&pending, SIGINT), 1);
+      int taken = 0;
+      ::sigwait(&interrupt, &taken);
+      ::pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+    }
+    ::sigaction(SIGINT, &before, nullptr);
+
+    ASSERT_FALSE(first.has_value());
+    EXPECT_EQ(first.error().Message(), c.error);
+    if (c.error == "interrupt") {
+      EXPECT_TRUE(first.error().Is(ErrInterrupt()));
+      EXPECT_EQ(out.str(), "? Sure? (y/N) \n");
+      // The interrupted read's error state is gone: the next question reads.
+      EXPECT_EQ(prompter.Ask(Confirm{"Sure?"}).value_or(false), true);
+    }
+  }
+}
+
+TEST(InterruptTest, InterruptAtAConfirmationSendsNothing) {
+  clitest::FakeService service;
+  clitest::CliSandbox sandbox(service.BaseURL(), "5e2211c17a3e5a48f5497de3");
+  std::vector<std::string> env = sandbox.Env();
+  env.push_back("TCLI_SKIP_UPDATE_CHECK=yes");  // no release lookup from a terminal run
+
+  auto run = testsupport::RunOnTerminal({.args = {"cirra", "clusters", "delete", "c1"},
+                                         .env = env,
+                                         .type_after = "Are you sure you want to delete: c1",
+                                         .typed = "\x03"});
+  EXPECT_EQ(run.exit_status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Error: interrupt")) << run.output;
+  EXPECT_TRUE(service.Requests().empty());
+  EXPECT_EQ(service.UnauthenticatedCount(), 0);
+}
+
+}  // namespace
+}  // namespace tessocli::prompt
