@@ -4,6 +4,8 @@
 #include <openssl/bio.h>
 #include <openssl/crypto.h>
 #include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/md5.h>
 #include <openssl/pem.h>
 #include <openssl/sha.h>
@@ -113,6 +115,70 @@ void X509_free(X509* certificate) {
 X509* d2i_X509(X509** out, const unsigned char** in, long length) {
   TESSOCLI_REAL(Crypto, d2i_X509);
   return real(out, in, length);
+}
+
+// Errors, encodings, digests and key derivation of the digest and SCRAM code.
+unsigned long ERR_get_error(void) {
+  TESSOCLI_REAL(Crypto, ERR_get_error);
+  return real();
+}
+
+void ERR_error_string_n(unsigned long error, char* buffer, size_t length) {
+  TESSOCLI_REAL(Crypto, ERR_error_string_n);
+  real(error, buffer, length);
+}
+
+int EVP_DecodeBlock(unsigned char* to, const unsigned char* from, int length) {
+  TESSOCLI_REAL(Crypto, EVP_DecodeBlock);
+  return real(to, from, length);
+}
+
+int EVP_EncodeBlock(unsigned char* to, const unsigned char* from, int length) {
+  TESSOCLI_REAL(Crypto, EVP_EncodeBlock);
+  return real(to, from, length);
+}
+
+int EVP_Digest(const void* data, size_t count, unsigned char* digest, unsigned int* size, const EVP_MD* type,
+               ENGINE* engine) {
+  TESSOCLI_REAL(Crypto, EVP_Digest);
+  return real(data, count, digest, size, type, engine);
+}
+
+int EVP_MD_get_size(const EVP_MD* md) {
+  TESSOCLI_REAL(Crypto, EVP_MD_get_size);
+  return real(md);
+}
+
+const EVP_MD* EVP_md5(void) {
+  TESSOCLI_REAL(Crypto, EVP_md5);
+  return real();
+}
+
+const EVP_MD* EVP_sha1(void) {
+  TESSOCLI_REAL(Crypto, EVP_sha1);
+  return real();
+}
+
+const EVP_MD* EVP_sha256(void) {
+  TESSOCLI_REAL(Crypto, EVP_sha256);
+  return real();
+}
+
+unsigned char* HMAC(const EVP_MD* md, const void* key, int key_length, const unsigned char* data, size_t data_length,
+                    unsigned char* out, unsigned int* out_length) {
+  TESSOCLI_REAL(Crypto, HMAC);
+  return real(md, key, key_length, data, data_length, out, out_length);
+}
+
+void OPENSSL_cleanse(void* pointer, size_t length) {
+  TESSOCLI_REAL(Crypto, OPENSSL_cleanse);
+  real(pointer, length);
+}
+
+int PKCS5_PBKDF2_HMAC(const char* password, int password_length, const unsigned char* salt, int salt_length,
+                      int iterations, const EVP_MD* digest, int key_length, unsigned char* out) {
+  TESSOCLI_REAL(Crypto, PKCS5_PBKDF2_HMAC);
+  return real(password, password_length, salt, salt_length, iterations, digest, key_length, out);
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/cirra.h"
 
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "internal/cli/cirra/security/security.h"
 #include "internal/cli/cirra/serverless/serverless.h"
 #include "internal/cli/events/events.h"
+#include "internal/cli/group_filter.h"
 #include "internal/cli/performanceadvisor/performanceadvisor.h"
 #include "internal/config/profile.h"
 #include "internal/validate/validate.h"
@@ -66,7 +68,7 @@ constexpr std::pair<std::string_view, GroupBuilder> kCirraGroups[] = {
 
 }  // namespace
 
-std::unique_ptr<cmdline::Command> Builder() {
+std::unique_ptr<cmdline::Command> Builder(std::span<const std::string> words) {
   auto cmd = std::make_unique<cmdline::Command>("cirra");
   cmd->Short = "Cirra operations.";
   cmd->Annotations["toc"] = "true";
@@ -76,8 +78,9 @@ std::unique_ptr<cmdline::Command> Builder() {
     if (c.Name() == "quickstart") return Ok();
     return validate::Credentials();
   };
+  const cli::GroupFilter only(words, kCirraGroups | std::views::keys);
   for (const auto& [use, build] : kCirraGroups) {
-    if (build != nullptr) cmd->AddCommand(build());
+    if (build != nullptr && only.Builds(use)) cmd->AddCommand(build());
   }
   return cmd;
 }

@@ -25,6 +25,7 @@
 #include "internal/cli/corvane/softwareComponents/softwarecomponents.h"
 #include "internal/cli/corvane/versionManifest/versionmanifest.h"
 #include "internal/cli/events/events.h"
+#include "internal/cli/group_filter.h"
 #include "internal/cli/performanceadvisor/performanceadvisor.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
@@ -81,15 +82,15 @@ bool Offers(Tree tree, const ManagerGroup& group) {
   return tree == Tree::kCorvane || group.offered == Offered::kBothTrees;
 }
 
-void AddManagerGroups(cmdline::Command& root, Tree tree) {
+void AddManagerGroups(cmdline::Command& root, Tree tree, const cli::GroupFilter& only) {
   for (const ManagerGroup& group : kManagerGroups) {
-    if (group.build != nullptr && Offers(tree, group)) root.AddCommand(group.build());
+    if (group.build != nullptr && Offers(tree, group) && only.Builds(group.use)) root.AddCommand(group.build());
   }
 }
 
 }  // namespace
 
-std::unique_ptr<cmdline::Command> BuildManagerRoot(const ManagerRoot& root) {
+std::unique_ptr<cmdline::Command> BuildManagerRoot(const ManagerRoot& root, std::span<const std::string> words) {
   auto cmd = std::make_unique<cmdline::Command>(std::string(root.use));
   cmd->Aliases = {std::string(root.alias)};
   cmd->Short = root.short_text;
@@ -100,7 +101,7 @@ std::unique_ptr<cmdline::Command> BuildManagerRoot(const ManagerRoot& root) {
     if (!keyless.empty() && c.CommandPath() == keyless) return Ok();
     return validate::Credentials();
   };
-  AddManagerGroups(*cmd, root.tree);
+  AddManagerGroups(*cmd, root.tree, cli::GroupFilter(words, ManagerGroupNames(root.tree)));
   return cmd;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +31,9 @@ struct ManagerRoot {
 
 // A new root for `root` with a new copy of every group its tree offers.
 // Every call builds new commands and option records, so two trees share no
-// state.
-std::unique_ptr<cmdline::Command> BuildManagerRoot(const ManagerRoot& root);
+// state. `words` are the run's words after the root's name: when the first
+// names a group, only that group is built.
+std::unique_ptr<cmdline::Command> BuildManagerRoot(const ManagerRoot& root, std::span<const std::string> words = {});
 
 // The Use of every group that `tree` offers, in adding order, including the
 // groups that have no builder yet.

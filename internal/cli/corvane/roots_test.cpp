@@ -46,6 +46,7 @@ class ManagerRoots : public ::testing::Test {
   Result<std::string> Run(const std::vector<std::string>& args) {
     auto root = root::Builder(&profile_, args);
     for (const std::string group : {"corvane", "ambrel"}) {
+      if (root->FindChild(group) == nullptr) continue;  // a run builds the root it names alone
       for (const std::vector<std::string>& leaf :
            {std::vector<std::string>{"probe", "run"}, {"owner", "create"}, {"owner", "list"}}) {
         AddLeaf(*root, group, leaf);

@@ -40,7 +40,7 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
   const std::string missing = "missing credentials\n\nTo set credentials, run: tessocli config";
   struct Case {
     std::string name;
-    std::function<std::unique_ptr<cmdline::Command>()> group;
+    std::unique_ptr<cmdline::Command> (*group)();
     std::vector<std::string> leaf;
     std::vector<std::string> args;
     bool keys;

@@ -10,6 +10,7 @@
 #include "internal/cli/cirra/cirra.h"
 #include "internal/cli/config/config.h"
 #include "internal/cli/corvane/corvane.h"
+#include "internal/cli/group_filter.h"
 #include "internal/cli/iam/iam.h"
 #include "internal/cli/root/update_notice.h"
 #include "internal/version/version.h"
@@ -19,6 +20,9 @@ namespace tessocli::root {
 namespace {
 
 constexpr std::string_view kProgram = "tessocli";
+
+// The root's groups, in adding order.
+constexpr std::array<std::string_view, 5> kGroups = {"config", "cirra", "ambrel", "corvane", "iam"};
 
 // The words that may lead to the `cirra` tree; building it only then keeps
 // every other run from paying for its many commands.
@@ -62,11 +66,12 @@ std::unique_ptr<cmdline::Command> Builder(std::string* profile, const std::vecto
 
   if (WantsVersionOnly(args)) return root;
 
-  root->AddCommand(cli::config::Builder());
-  if (WantsCirra(args)) root->AddCommand(cirra::Builder());
-  root->AddCommand(ambrel::Builder());
-  root->AddCommand(corvane::Builder());
-  root->AddCommand(iam::Builder());
+  const cli::GroupFilter only(args, kGroups);
+  if (only.Builds("config")) root->AddCommand(cli::config::Builder());
+  if (only.Builds("cirra") && WantsCirra(args)) root->AddCommand(cirra::Builder(only.Below("cirra")));
+  if (only.Builds("ambrel")) root->AddCommand(ambrel::Builder(only.Below("ambrel")));
+  if (only.Builds("corvane")) root->AddCommand(corvane::Builder(only.Below("corvane")));
+  if (only.Builds("iam")) root->AddCommand(iam::Builder());
   root->PersistentFlags().StringVar(profile, "profile", "P", "",
                                     "Profile to use from your configuration file.");
   return root;

@@ -81,24 +81,43 @@ TEST_F(Root, BareVersionRootHasNoProfileFlagNorGroups) {
   EXPECT_EQ(r.err, "Error: unknown flag: --profile\n");
 }
 
-TEST_F(Root, BuildsTheCirraTreeOnlyForTheWordsThatCanReachIt) {
+TEST_F(Root, BuildsTheGroupTheFirstWordNamesOrElseEveryGroupThatCanBeReached) {
   struct Case {
     std::vector<std::string> args;
-    bool cirra;
+    std::vector<std::string> built;
   };
+  const std::vector<std::string> all = {"config", "cirra", "ambrel", "corvane", "iam"};
+  const std::vector<std::string> allButCirra = {"config", "ambrel", "corvane", "iam"};
   const Case cases[] = {
-      {{}, true},          {{"cirra"}, true},   {{"help"}, true},    {{"--help"}, true},
-      {{"-h"}, true},      {{"completion"}, true}, {{"__complete"}, true}, {{"iam"}, false},
-      {{"-P", "w"}, false}, {{"cirraX"}, false},
+      {{}, all},
+      {{"help"}, all},
+      {{"--help"}, all},
+      {{"-h"}, all},
+      {{"completion"}, all},
+      {{"__complete"}, all},
+      {{"cirra"}, {"cirra"}},
+      {{"iam"}, {"iam"}},
+      {{"corvane", "clusters"}, {"corvane"}},
+      {{"cv", "clusters"}, allButCirra},  // an alias is not a name: all is built
+      {{"-P", "w"}, allButCirra},
+      {{"cirraX"}, allButCirra},
   };
   for (const auto& c : cases) {
     auto root = Builder(&profile, c.args);
     std::vector<std::string> names;
     for (const auto& child : root->Commands()) names.push_back(child->Name());
-    std::vector<std::string> expected = {"config", "ambrel", "corvane", "iam"};
-    if (c.cirra) expected.insert(expected.begin() + 1, "cirra");
-    EXPECT_EQ(names, expected) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(names, c.built) << ::testing::PrintToString(c.args);
   }
+}
+
+TEST_F(Root, BelowAGroupRootOnlyTheNamedGroupIsBuilt) {
+  auto root = Builder(&profile, {"cirra", "clusters", "list"});
+  cmdline::Command* cirra = root->FindChild("cirra");
+  ASSERT_NE(cirra, nullptr);
+  ASSERT_EQ(cirra->Commands().size(), 1u);
+  EXPECT_EQ(cirra->Commands().front()->Name(), "clusters");
+  auto listing = Builder(&profile, {"cirra", "--help"});
+  EXPECT_EQ(listing->FindChild("cirra")->Commands().size(), 23u);
 }
 
 TEST_F(Root, UnknownWordsFailAtTheRootButShowHelpBelowAGroup) {
