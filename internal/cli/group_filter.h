@@ -10,6 +10,11 @@
 
 namespace tessocli::cli {
 
+// The words a group root is given when only the root itself is wanted: the
+// program's own listing shows the group roots, never what is below them. No
+// word of a run can stand for it (a filter checks its identity).
+std::span<const std::string> RootOnly();
+
 class GroupFilter {
  public:
   GroupFilter() = default;
@@ -17,6 +22,10 @@ class GroupFilter {
   // groups: the name of each of its groups.
   template <class Names>
   GroupFilter(std::span<const std::string> words, const Names& groups) {
+    if (words.data() == RootOnly().data()) {
+      none_ = true;
+      return;
+    }
     if (words.empty()) return;
     for (std::string_view group : groups) {
       if (words.front() == group) named_ = group;
@@ -24,7 +33,7 @@ class GroupFilter {
     if (!named_.empty()) below_ = words.subspan(1);
   }
 
-  bool Builds(std::string_view group) const { return named_.empty() || group == named_; }
+  bool Builds(std::string_view group) const { return !none_ && (named_.empty() || group == named_); }
 
   // The words below the named group, for its own filter; empty (build all)
   // when no group was named.
@@ -35,6 +44,7 @@ class GroupFilter {
  private:
   std::string_view named_;
   std::span<const std::string> below_;
+  bool none_ = false;
 };
 
 }  // namespace tessocli::cli

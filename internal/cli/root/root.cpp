@@ -32,6 +32,11 @@ bool WantsCirra(const std::vector<std::string>& args) {
   return args.empty() || std::ranges::find(kWords, args.front()) != kWords.end();
 }
 
+// The program's own listing: only the group roots are shown.
+bool WantsListingOnly(const std::vector<std::string>& args) {
+  return args.empty() || (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help"));
+}
+
 bool WantsVersionOnly(const std::vector<std::string>& args) {
   return !args.empty() && (args.front() == "--version" || args.front() == "-v");
 }
@@ -67,10 +72,11 @@ std::unique_ptr<cmdline::Command> Builder(std::string* profile, const std::vecto
   if (WantsVersionOnly(args)) return root;
 
   const cli::GroupFilter only(args, kGroups);
+  auto below = [&](std::string_view group) { return WantsListingOnly(args) ? cli::RootOnly() : only.Below(group); };
   if (only.Builds("config")) root->AddCommand(cli::config::Builder());
-  if (only.Builds("cirra") && WantsCirra(args)) root->AddCommand(cirra::Builder(only.Below("cirra")));
-  if (only.Builds("ambrel")) root->AddCommand(ambrel::Builder(only.Below("ambrel")));
-  if (only.Builds("corvane")) root->AddCommand(corvane::Builder(only.Below("corvane")));
+  if (only.Builds("cirra") && WantsCirra(args)) root->AddCommand(cirra::Builder(below("cirra")));
+  if (only.Builds("ambrel")) root->AddCommand(ambrel::Builder(below("ambrel")));
+  if (only.Builds("corvane")) root->AddCommand(corvane::Builder(below("corvane")));
   if (only.Builds("iam")) root->AddCommand(iam::Builder());
   root->PersistentFlags().StringVar(profile, "profile", "P", "",
                                     "Profile to use from your configuration file.");

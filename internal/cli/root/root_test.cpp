@@ -118,6 +118,13 @@ TEST_F(Root, BelowAGroupRootOnlyTheNamedGroupIsBuilt) {
   EXPECT_EQ(cirra->Commands().front()->Name(), "clusters");
   auto listing = Builder(&profile, {"cirra", "--help"});
   EXPECT_EQ(listing->FindChild("cirra")->Commands().size(), 23u);
+  // The program's own listing shows the group roots alone.
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--help"}, {"help"}}) {
+    auto roots = Builder(&profile, args);
+    for (const char* group : {"cirra", "corvane", "ambrel"}) {
+      EXPECT_TRUE(roots->FindChild(group)->Commands().empty()) << group;
+    }
+  }
 }
 
 TEST_F(Root, UnknownWordsFailAtTheRootButShowHelpBelowAGroup) {
