@@ -1,5 +1,11 @@
 #include "internal/cli/iam/iam.h"
 
+#include <ranges>
+#include <string_view>
+#include <utility>
+
+
+#include "internal/cli/group_filter.h"
 #include "internal/cli/iam/globalaccesslists/globalaccesslists.h"
 #include "internal/cli/iam/globalapikeys/globalapikeys.h"
 #include "internal/cli/iam/organizations/organizations.h"
@@ -11,7 +17,23 @@
 
 namespace tessocli::iam {
 
-std::unique_ptr<cmdline::Command> Builder() {
+namespace {
+
+using GroupBuilder = std::unique_ptr<cmdline::Command> (*)();
+
+// In adding order, which is the order of the help listing.
+constexpr std::pair<std::string_view, GroupBuilder> kIamGroups[] = {
+    {"projects", projects::Builder},
+    {"organizations", organizations::Builder},
+    {"globalApiKeys", globalapikeys::Builder},
+    {"globalAccessLists", globalaccesslists::Builder},
+    {"users", users::Builder},
+    {"teams", teams::Builder},
+};
+
+}  // namespace
+
+std::unique_ptr<cmdline::Command> Builder(std::span<const std::string> words) {
   auto cmd = std::make_unique<cmdline::Command>("iam");
   cmd->Short = "Organization and projects operations.";
   cmd->Long = "Identity and Access Management.";
@@ -20,12 +42,10 @@ std::unique_ptr<cmdline::Command> Builder() {
     if (config::Service().empty()) config::SetService(config::CloudService);
     return validate::Credentials();
   };
-  cmd->AddCommand(projects::Builder());
-  cmd->AddCommand(organizations::Builder());
-  cmd->AddCommand(globalapikeys::Builder());
-  cmd->AddCommand(globalaccesslists::Builder());
-  cmd->AddCommand(users::Builder());
-  cmd->AddCommand(teams::Builder());
+  const cli::GroupFilter only(words, kIamGroups | std::views::keys);
+  for (const auto& [use, build] : kIamGroups) {
+    if (only.Builds(use)) cmd->AddCommand(build());
+  }
   return cmd;
 }
 

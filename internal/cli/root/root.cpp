@@ -77,7 +77,7 @@ std::unique_ptr<cmdline::Command> Builder(std::string* profile, const std::vecto
   if (only.Builds("cirra") && WantsCirra(args)) root->AddCommand(cirra::Builder(below("cirra")));
   if (only.Builds("ambrel")) root->AddCommand(ambrel::Builder(below("ambrel")));
   if (only.Builds("corvane")) root->AddCommand(corvane::Builder(below("corvane")));
-  if (only.Builds("iam")) root->AddCommand(iam::Builder());
+  if (only.Builds("iam")) root->AddCommand(iam::Builder(below("iam")));
   root->PersistentFlags().StringVar(profile, "profile", "P", "",
                                     "Profile to use from your configuration file.");
   return root;

@@ -110,6 +110,22 @@ TEST_F(Root, BuildsTheGroupTheFirstWordNamesOrElseEveryGroupThatCanBeReached) {
   }
 }
 
+// Each group a root lists is the one built when a run names it: the names
+// the roots filter by are the groups' own.
+TEST_F(Root, NamingAGroupBuildsThatGroupAlone) {
+  for (const char* group : {"cirra", "corvane", "ambrel", "iam"}) {
+    auto full = Builder(&profile, {group, "--help"});
+    const auto& children = full->FindChild(group)->Commands();
+    ASSERT_FALSE(children.empty()) << group;
+    for (const auto& child : children) {
+      auto one = Builder(&profile, {group, child->Name(), "--help"});
+      const auto& built = one->FindChild(group)->Commands();
+      ASSERT_EQ(built.size(), 1u) << group << " " << child->Name();
+      EXPECT_EQ(built.front()->Name(), child->Name()) << group;
+    }
+  }
+}
+
 TEST_F(Root, BelowAGroupRootOnlyTheNamedGroupIsBuilt) {
   auto root = Builder(&profile, {"cirra", "clusters", "list"});
   cmdline::Command* cirra = root->FindChild("cirra");
@@ -121,7 +137,7 @@ TEST_F(Root, BelowAGroupRootOnlyTheNamedGroupIsBuilt) {
   // The program's own listing shows the group roots alone.
   for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--help"}, {"help"}}) {
     auto roots = Builder(&profile, args);
-    for (const char* group : {"cirra", "corvane", "ambrel"}) {
+    for (const char* group : {"cirra", "corvane", "ambrel", "iam"}) {
       EXPECT_TRUE(roots->FindChild(group)->Commands().empty()) << group;
     }
   }
