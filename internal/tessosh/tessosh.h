@@ -8,6 +8,18 @@
 
 namespace tessocli::tessosh {
 
+// The shell program's name, as looked up on the search path.
+inline constexpr const char* kExecutable = "tessosh";
+
+// The first regular, executable file called `name` in the absolute
+// directories of `search_path` (the PATH form; empty and relative entries are
+// skipped, so a program is never picked up from wherever the command runs),
+// or the empty text.
+std::string FindExecutable(const std::string& name, const std::string& search_path);
+
+// FindExecutable over the process's PATH.
+std::string FindOnSearchPath(const std::string& name);
+
 // The arguments given to the shell program: "-u" user "-p" password and the
 // connection string, each one argument as it is (no shell ever parses them).
 std::vector<std::string> ShellArguments(const std::string& user, const std::string& password,

@@ -1,5 +1,6 @@
 #include "internal/tessosh/tessosh.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -50,6 +51,37 @@ TEST(TessoshTest, ArgumentsReachTheProgramVerbatim) {
   ::unlink(script.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(out, script + "\n-u\nus er\n-p\np'w\"d\n" + conn + "\n");
+}
+
+TEST(FindExecutable, TakesTheFirstExecutableFileOfAnAbsoluteDirectory) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::temp_directory_path() / ("tessosh-path-" + std::to_string(::getpid()));
+  auto make = [&](const std::string& dir, fs::perms perms) {
+    fs::create_directories(root / dir);
+    std::ofstream(root / dir / "sh1") << "#!/bin/sh\n";
+    fs::permissions(root / dir / "sh1", perms);
+  };
+  make("plain", fs::perms::owner_read | fs::perms::owner_write);
+  make("first", fs::perms::owner_all);
+  make("second", fs::perms::owner_all);
+  fs::create_directories(root / "dironly" / "sh1");
+  const std::string abs = root.string();
+  struct Case {
+    std::string path;
+    std::string found;
+  };
+  const std::vector<Case> cases = {
+      {abs + "/plain:" + abs + "/dironly:" + abs + "/first:" + abs + "/second", abs + "/first/sh1"},
+      {abs + "/plain:" + abs + "/dironly", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindExecutable("sh1", c.path), c.found) << c.path;
+  // A relative entry names wherever the command runs: never searched.
+  fs::path before = fs::current_path();
+  fs::current_path(root / "first");
+  EXPECT_EQ(FindExecutable("sh1", ":.:first"), "");
+  fs::current_path(before);
+  fs::remove_all(root);
 }
 
 }  // namespace

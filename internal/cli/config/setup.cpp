@@ -3,8 +3,6 @@
 // defaults; the profile is saved once at the end, so an interrupted set-up
 // leaves the file as it was.
 
-#include <cstdlib>
-#include <filesystem>
 #include <ostream>
 #include <string_view>
 
@@ -16,6 +14,7 @@
 #include "internal/store/identity.h"
 #include "internal/store/narrow.h"
 #include "internal/store/options.h"
+#include "internal/tessosh/tessosh.h"
 #include "internal/validate/validate.h"
 #include "tesseracirra/organizations_records.h"
 
@@ -27,7 +26,6 @@ namespace keys = tessocli::config::keys;
 
 constexpr std::string_view kCloudKeysDocs = "https://docs.tessera.example/cirra/configure-api-access/";
 constexpr std::string_view kCorvaneKeysDocs = "https://docs.tessera.example/corvane/configure-api-access/";
-constexpr std::string_view kShellName = "tessosh";
 
 constexpr std::string_view kProjectIDHelp =
     "ID of an existing project that your API keys have access to. If you don't enter an ID, you must use "
@@ -42,22 +40,6 @@ prompt::Input ProjectIDQuestion(const Profile& profile) {
 
 prompt::Input OrgIDQuestion(const Profile& profile) {
   return {"Default Org ID:", profile.OrgID(), std::string(kOrgIDHelp), validate::OptionalObjectID};
-}
-
-// The shell found through the search path, or the empty text.
-std::string ShellOnPath() {
-  const char* path = std::getenv("PATH");
-  if (path == nullptr) return "";
-  std::string_view dirs(path);
-  while (!dirs.empty()) {
-    auto colon = dirs.find(':');
-    std::filesystem::path candidate = std::filesystem::path(dirs.substr(0, colon)) / kShellName;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(candidate, error)) return candidate.string();
-    if (colon == std::string_view::npos) break;
-    dirs.remove_prefix(colon + 1);
-  }
-  return "";
 }
 
 template <class Records>
@@ -169,7 +151,7 @@ Status configOpts::SetUpDefaults(prompt::Prompter& prompter) {
   if (IsCloud()) {
     std::string current = profile->TessoShellPath();
     auto path = prompter.Ask(prompt::Input{
-        "Default Tessera Shell Path:", current.empty() ? ShellOnPath() : current,
+        "Default Tessera Shell Path:", current.empty() ? tessosh::FindOnSearchPath(tessosh::kExecutable) : current,
         "Tessera CLI will use the Tessera shell version provided to allow you to access your deployments.",
         validate::OptionalPath});
     if (!path) return Fail(path.error());

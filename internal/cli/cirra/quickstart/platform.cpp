@@ -1,7 +1,6 @@
 #include "internal/cli/cirra/quickstart/platform.h"
 
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,11 +24,6 @@ extern char** environ;
 namespace tessocli::cirra::quickstart {
 namespace {
 
-bool IsExecutableFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
-}
-
 sigset_t InterruptSignals() {
   sigset_t signals;
   sigemptyset(&signals);
@@ -38,28 +32,10 @@ sigset_t InterruptSignals() {
   return signals;
 }
 
-std::string SearchPath() {
-  const char* path = std::getenv("PATH");
-  return path == nullptr ? "" : path;
-}
-
 }  // namespace
 
-std::string FindExecutable(const std::string& name, const std::string& search_path) {
-  size_t start = 0;
-  for (;;) {
-    size_t end = search_path.find(':', start);
-    std::string dir = search_path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    // Only absolute directories: a program is never picked up from
-    // wherever the command happens to run.
-    if (dir.starts_with('/') && IsExecutableFile(dir + "/" + name)) return dir + "/" + name;
-    if (end == std::string::npos) return "";
-    start = end + 1;
-  }
-}
-
 Status OpenURL(const std::string& url) {
-  const std::string opener = FindExecutable("xdg-open", SearchPath());
+  const std::string opener = tessosh::FindOnSearchPath("xdg-open");
   if (opener.empty()) return Fail(Errorf("open {}: xdg-open not found on the search path", url));
   std::string arg0 = opener;
   std::string arg1 = url;
@@ -106,7 +82,7 @@ Platform SystemPlatform() {
       .DefaultMajorVersion = [] { return cli::DefaultTesseraMajorVersion().value_or(""); },
       .OpenBrowser = OpenURL,
       .OnInterrupt = [](const std::string& note) { HandleInterrupts(STDOUT_FILENO, note); },
-      .LookPath = [](const std::string& name) { return FindExecutable(name, SearchPath()); },
+      .LookPath = tessosh::FindOnSearchPath,
       .RunShell =
           [](const std::string& path, const std::string& user, const std::string& password,
              const std::string& connection_string) {

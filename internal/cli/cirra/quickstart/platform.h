@@ -1,17 +1,11 @@
 #pragma once
-// What quick start needs of the operating system: executable lookup, the
-// browser, and the note printed when the user interrupts the wait.
+// What quick start needs of the operating system: the browser, and the note printed when the user interrupts the wait.
 
 #include <string>
 
 #include "internal/errors/error.h"
 
 namespace tessocli::cirra::quickstart {
-
-// The first regular, executable file called `name` in the absolute
-// directories of `search_path` (the PATH form; empty and relative entries are
-// skipped), or the empty text.
-std::string FindExecutable(const std::string& name, const std::string& search_path);
 
 // Opens the address with the desktop's opener ("xdg-open", found on the search
 // path) and waits for it; a missing opener or a failed run is an error.

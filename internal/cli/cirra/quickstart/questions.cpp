@@ -7,6 +7,7 @@
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/texts.h"
 #include "internal/config/profile.h"
+#include "internal/tessosh/tessosh.h"
 #include "internal/randgen/randgen.h"
 #include "internal/store/clusters.h"
 #include "internal/validate/validate.h"
@@ -233,7 +234,7 @@ Status Opts::askShellPath() {
   std::string path;
   auto asked = AskInto(*prompter,
                        prompt::Input{.Message = "Default Tessera Shell Path",
-                                     .Default = platform.LookPath(std::string(kShellExecutable)),
+                                     .Default = platform.LookPath(std::string(tessosh::kExecutable)),
                                      .Help = std::string(kShellHelp),
                                      .Validate = validate::Path},
                        path);

@@ -11,6 +11,7 @@
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/texts.h"
 #include "internal/config/profile.h"
+#include "internal/tessosh/tessosh.h"
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
 #include "tesseracirra/security_records.h"
@@ -133,9 +134,9 @@ Status Opts::connect() {
                       DBUserPassword, address);
   if (!runTessoShell) return Ok();
   std::string path = config::TessoShellPath();
-  if (path.empty()) path = platform.LookPath(std::string(kShellExecutable));
+  if (path.empty()) path = platform.LookPath(std::string(tessosh::kExecutable));
   if (path.empty()) {
-    *err << fmt::format("No {} found on the search path; the shell is not opened.\n", kShellExecutable);
+    *err << fmt::format("No {} found on the search path; the shell is not opened.\n", tessosh::kExecutable);
     return Ok();
   }
   out->flush();
