@@ -48,6 +48,7 @@ TEST(TerminalEscapes, ServerTextIsEscapedInTablesAndErrorsButNotInJSON) {
 
   CliResult json = sandbox.Run({"cirra", "clusters", "list", "-o", "json"});
   EXPECT_NE(json.out.find(R"("name": "\u001b[2J\u001b]0;pwned\u0007")"), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find(R"("tesseraVersion": "6.0\u009b1m")"), std::string::npos) << json.out;
 
   CliResult failed = sandbox.Run({"cirra", "clusters", "describe", "c9"});
   EXPECT_EQ(failed.exit_status, 1);

@@ -40,6 +40,16 @@ TEST(JSONWriter, PrintsIndentedRecordInFieldOrder) {
             "}\n");
 }
 
+// A C1 control (U+009B alone starts a terminal sequence) is escaped like a
+// C0 one; the character after the range is not.
+TEST(JSONWriter, ControlCharactersAreEscaped) {
+  Sample sample{"\x1b[2J", "6.0\u009b1m\u0085\u00a0", 0, {}, std::nullopt};
+  std::ostringstream out;
+  ASSERT_TRUE(Print(out, wire::RefOf(sample)));
+  EXPECT_EQ(out.str(),
+            "{\n  \"id\": \"\\u001b[2J\",\n  \"name\": \"6.0\\u009b1m\\u0085\u00a0\",\n  \"comment\": null\n}\n");
+}
+
 TEST(JSONWriter, AbsentValueIsNull) {
   std::ostringstream out;
   ASSERT_TRUE(Print(out, wire::RefOf(static_cast<const Sample*>(nullptr))));

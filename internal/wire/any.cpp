@@ -2,7 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "internal/wire/untyped.h"
+
 namespace tessocli::wire {
+
+nlohmann::ordered_json WholeNumber(std::string_view digits) {
+  return nlohmann::ordered_json::binary({digits.begin(), digits.end()}, kWholeNumberSubtype);
+}
+
+std::optional<std::string_view> WholeNumberDigits(const nlohmann::ordered_json& value) {
+  if (!value.is_binary()) return std::nullopt;
+  const auto& bytes = value.get_binary();
+  if (!bytes.has_subtype() || bytes.subtype() != kWholeNumberSubtype) return std::nullopt;
+  return std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
 
 Any::Any() = default;
 Any::~Any() = default;

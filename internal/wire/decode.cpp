@@ -1,7 +1,9 @@
 // JSON decoding straight from the parser's events into the target, without an
 // intermediate document: answers of thousands of records decode in one pass.
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include "internal/wire/json.h"
 #include "internal/wire/plan.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire {
 namespace {
@@ -22,12 +25,23 @@ using OrderedJson = nlohmann::ordered_json;
 
 // Where the next JSON value goes.
 struct Target {
-  enum Kind { kSkip, kValue, kExtra } kind = kSkip;
+  // kFold: the value of a key that matches a field only without regard to
+  // case, held by its record until the object ends.
+  enum Kind { kSkip, kValue, kExtra, kFold } kind = kSkip;
   void* p = nullptr;
   const Type* type = nullptr;
-  Extras* extras = nullptr;  // kExtra: the record keeping the unknown key
-  std::string key;           // kExtra
+  Extras* extras = nullptr;          // kExtra: the record keeping the unknown key
+  std::string key;                   // kExtra, kFold
+  const Plan::Path* path = nullptr;  // kFold: the field matched
+  std::size_t frame = 0;             // kFold: the record's place among the open frames
 };
+
+// An untyped value read from a number token: an integer beyond 64 bits keeps
+// its digits (the lexer gives it as a double), others are the double.
+OrderedJson NumberJson(double value, const std::string& text) {
+  const bool whole = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+  return whole && !(std::fabs(value) < 0x1p63) ? WholeNumber(text) : OrderedJson(value);
+}
 
 // Builds an untyped value (or a kept unknown value) from the events of one
 // JSON value, then hands it over.
@@ -60,7 +74,7 @@ class CaptureOrdered final : public Capture {
   void Boolean(bool value) override { *Slot() = value; }
   void Integer(std::int64_t value) override { *Slot() = value; }
   void Unsigned(std::uint64_t value) override { *Slot() = value; }
-  void Float(double value, const std::string&) override { *Slot() = value; }
+  void Float(double value, const std::string& text) override { *Slot() = NumberJson(value, text); }
   void String(std::string& value) override { *Slot() = std::move(value); }
   void StartObject() override { Begin(OrderedJson::object()); }
   void Key(std::string& key) override;
@@ -123,8 +137,11 @@ class Reader {
   bool null() {
     if (Capturing()) return Captured().Null(), true;
     Target t = Next();
-    if (t.kind == Target::kExtra) return Keep(t, OrderedJson());
-    if (t.kind == Target::kValue) SetNull(t.p, *t.type);
+    if (Kept(t)) return Keep(t, OrderedJson());
+    if (t.kind == Target::kValue) {
+      SetNull(t.p, *t.type);
+      MarkNull();
+    }
     return true;
   }
   bool boolean(bool value) {
@@ -156,9 +173,10 @@ class Reader {
                   [&] { return "number " + std::to_string(value); });
   }
   bool number_float(double value, const std::string& text) {
-    if (!std::isfinite(value)) return OutOfRange("number " + text);
+    OrderedJson json = NumberJson(value, text);
+    if (!std::isfinite(value) && !json.is_binary()) return OutOfRange("number " + text);
     if (Capturing()) return Captured().Float(value, text), true;
-    return Scalar([&] { return OrderedJson(value); },
+    return Scalar([&] { return std::move(json); },
                   [&](void* p, const Type& type) { return Float(value, p, type); },
                   [&] { return "number " + text; });
   }
@@ -174,10 +192,10 @@ class Reader {
 
   // ---- containers
   bool start_object(std::size_t) {
-    if (Capturing()) return ++Captured().depth, Captured().StartObject(), true;
+    if (Capturing()) return Deeper() && (Captured().StartObject(), true);
     Target t = Next();
     if (t.kind == Target::kSkip) return Push(Frame{Frame::kSkip});
-    if (t.kind == Target::kExtra) return StartKeep(std::move(t), &Capture::StartObject);
+    if (Kept(t)) return StartKeep(std::move(t), &Capture::StartObject);
     void* p = Unwrap(t);
     const Type& type = *t.type;
     if (type.kind == Kind::kAny) return StartAny(p, &Capture::StartObject);
@@ -203,10 +221,10 @@ class Reader {
   }
   bool end_object() { return End(&Capture::EndObject); }
   bool start_array(std::size_t) {
-    if (Capturing()) return ++Captured().depth, Captured().StartArray(), true;
+    if (Capturing()) return Deeper() && (Captured().StartArray(), true);
     Target t = Next();
     if (t.kind == Target::kSkip) return Push(Frame{Frame::kSkip});
-    if (t.kind == Target::kExtra) return StartKeep(std::move(t), &Capture::StartArray);
+    if (Kept(t)) return StartKeep(std::move(t), &Capture::StartArray);
     void* p = Unwrap(t);
     const Type& type = *t.type;
     if (type.kind == Kind::kAny) return StartAny(p, &Capture::StartArray);
@@ -223,15 +241,25 @@ class Reader {
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e);
 
  private:
+  // The value of a key that matched a field only without regard to case.
+  struct Folded {
+    std::string key;
+    const Plan::Path* path;
+    OrderedJson value;
+  };
+
   struct Frame {
     enum Mode { kRecord, kList, kMap, kSkip, kCapture } mode;
     void* p = nullptr;
     const Type* type = nullptr;
     std::string_view key;  // kRecord: the key being read, for messages
     std::unique_ptr<Capture> capture;  // kCapture
+    std::size_t exact_from = 0;  // kRecord: where its fields matched exactly start in exact_
+    std::vector<Folded> folded;  // kRecord
   };
 
   bool Push(Frame frame) {
+    frame.exact_from = exact_.size();
     frames_.push_back(std::move(frame));
     next_ = Target{};
     return true;
@@ -269,7 +297,7 @@ class Reader {
   bool Scalar(Raw raw, Assign assign, Describe describe) {
     Target t = Next();
     if (t.kind == Target::kSkip) return true;
-    if (t.kind == Target::kExtra) return Keep(t, raw());
+    if (Kept(t)) return Keep(t, raw());
     void* p = Unwrap(t);
     if (t.type->kind == Kind::kAny) {
       static_cast<Any*>(p)->Emplace() = raw();
@@ -296,8 +324,14 @@ class Reader {
     return true;
   }
 
-  static bool Keep(const Target& t, OrderedJson&& value) {
-    t.extras->SetUnknown(t.key, value);
+  static bool Kept(const Target& t) { return t.kind == Target::kExtra || t.kind == Target::kFold; }
+
+  bool Keep(const Target& t, OrderedJson&& value) {
+    if (t.kind == Target::kFold) {
+      frames_[t.frame].folded.push_back({t.key, t.path, std::move(value)});
+    } else {
+      t.extras->SetUnknown(t.key, value);
+    }
     return true;
   }
 
@@ -331,27 +365,110 @@ class Reader {
     return false;  // a fraction or exponent for an integer, or too large
   }
 
+  // A key matches a field exactly, else without regard to case. The value of
+  // the latter waits for the end of the object (see ApplyFolded): an exact
+  // key of the same field may still follow, and it wins wherever it stands.
   void RecordKey(Frame& frame, const std::string& key) {
     const RecordInfo& record = *frame.type->record;
     const Plan& plan = record.GetPlan();
     Extras* extras = ExtrasOf(record, frame.p);
-    const Plan::Path* path = Find(plan, key);
-    if (path == nullptr) {
-      frame.key = {};
+    frame.key = {};
+    if (auto it = plan.by_key.find(key); it != plan.by_key.end()) {
+      const Plan::Path& path = plan.keyed[it->second];
+      exact_.push_back(&path);
+      ReadField(frame, path);
+    } else if (const Plan::Path* folded = FindFolded(plan, key)) {
+      // A record keeping unknown keys holds the key's place among them.
+      if (extras != nullptr) extras->SetUnknown(key, nullptr);
+      next_ = Target{Target::kFold, nullptr, nullptr, nullptr, key, folded, frames_.size() - 1};
+    } else {
       next_ = extras != nullptr ? Target{Target::kExtra, nullptr, nullptr, extras, key} : Target{};
-      return;
     }
-    if (extras != nullptr) extras->MarkRead(std::string(path->leaf->Key()));
-    frame.key = path->leaf->Key();
-    next_ = Target{Target::kValue, ResolveForWrite(frame.p, *path), &path->leaf->FieldType()};
   }
 
-  static const Plan::Path* Find(const Plan& plan, const std::string& key) {
-    if (auto it = plan.by_key.find(key); it != plan.by_key.end()) return &plan.keyed[it->second];
+  // The next value goes into the field at path.
+  void ReadField(Frame& frame, const Plan::Path& path) {
+    Extras* extras = ExtrasOf(*frame.type->record, frame.p);
+    if (extras != nullptr) extras->MarkRead(std::string(path.leaf->Key()));
+    frame.key = path.leaf->Key();
+    next_ = Target{Target::kValue, ResolveForWrite(frame.p, path), &path.leaf->FieldType()};
+  }
+
+  static const Plan::Path* FindFolded(const Plan& plan, const std::string& key) {
     for (const Plan::Path& path : plan.keyed) {
       if (EqualFold(path.leaf->Key(), key)) return &path;
     }
     return nullptr;
+  }
+
+  // At the end of the record's object, the held values of keys that matched
+  // a field without regard to case: a field that an exact key filled keeps
+  // its value, and a record that keeps what it does not model keeps the
+  // other key as it came; any other field takes the value as if read there.
+  void ApplyFolded() {
+    const std::size_t at = frames_.size() - 1;
+    std::vector<Folded> folded = std::move(frames_[at].folded);
+    for (Folded& entry : folded) {
+      Frame& frame = frames_[at];
+      Extras* extras = ExtrasOf(*frame.type->record, frame.p);
+      const bool exact = std::find(exact_.begin() + static_cast<std::ptrdiff_t>(frame.exact_from), exact_.end(),
+                                   entry.path) != exact_.end();
+      if (exact) {
+        if (extras != nullptr) extras->SetUnknown(entry.key, entry.value);
+        continue;
+      }
+      if (extras != nullptr) extras->EraseUnknown(entry.key);
+      ReadField(frame, *entry.path);
+      Replay(entry.value);
+    }
+  }
+
+  // Reads a value held as JSON again, as the events of its text. The value
+  // was read within the depth bound, so the recursion is bounded too.
+  void Replay(const OrderedJson& value) {
+    switch (value.type()) {
+      case nlohmann::json::value_t::object:
+        start_object(value.size());
+        for (const auto& [entry_key, entry] : value.items()) {
+          std::string name = entry_key;
+          key(name);
+          Replay(entry);
+        }
+        end_object();
+        return;
+      case nlohmann::json::value_t::array:
+        start_array(value.size());
+        for (const OrderedJson& element : value) Replay(element);
+        end_array();
+        return;
+      case nlohmann::json::value_t::string: {
+        std::string text = value.get<std::string>();
+        string(text);
+        return;
+      }
+      case nlohmann::json::value_t::boolean: boolean(value.get<bool>()); return;
+      case nlohmann::json::value_t::number_integer: number_integer(value.get<std::int64_t>()); return;
+      case nlohmann::json::value_t::number_unsigned: number_unsigned(value.get<std::uint64_t>()); return;
+      case nlohmann::json::value_t::number_float: {
+        const double number = value.get<double>();
+        if (number == 0 && std::signbit(number)) return void(number_negative_zero());
+        number_float(number, FormatFloat64(number));
+        return;
+      }
+      case nlohmann::json::value_t::binary: {
+        const std::string digits(WholeNumberDigits(value).value_or("0"));
+        number_float(std::strtod(digits.c_str(), nullptr), digits);
+        return;
+      }
+      default: null(); return;
+    }
+  }
+
+  // A field read as null, for a record that writes it back.
+  void MarkNull() {
+    if (frames_.empty() || frames_.back().mode != Frame::kRecord || frames_.back().key.empty()) return;
+    const Frame& frame = frames_.back();
+    if (Extras* extras = ExtrasOf(*frame.type->record, frame.p)) extras->MarkNull(std::string(frame.key));
   }
 
   // ---- capturing untyped values
@@ -361,6 +478,14 @@ class Reader {
   bool Capturing() const { return !frames_.empty() && frames_.back().mode == Frame::kCapture; }
   Capture& Captured() { return *frames_.back().capture; }
 
+  // A container opens within the captured value. Only what is kept is
+  // bounded (what is skipped is never built): past kMaxDepth, reading stops.
+  bool Deeper() {
+    if (++Captured().depth <= kMaxDepth) return true;
+    syntax_error = Errorf("JSON nested deeper than {} levels", kMaxDepth);
+    return false;
+  }
+
   bool StartAny(void* p, Start start) {
     auto* any = static_cast<Any*>(p);
     return StartCapture(std::make_unique<CaptureOrdered>(
@@ -369,9 +494,8 @@ class Reader {
   }
 
   bool StartKeep(Target t, Start start) {
-    return StartCapture(std::make_unique<CaptureOrdered>(
-                            [t](OrderedJson&& value) { t.extras->SetUnknown(t.key, value); }),
-                        start);
+    return StartCapture(
+        std::make_unique<CaptureOrdered>([this, t](OrderedJson&& value) { Keep(t, std::move(value)); }), start);
   }
 
   bool StartCapture(std::unique_ptr<Capture> capture, Start start) {
@@ -389,6 +513,9 @@ class Reader {
       (frame.capture.get()->*end)();
       if (--frame.capture->depth > 0) return true;
       frame.capture->Finish();
+    } else if (frame.mode == Frame::kRecord) {
+      if (!frame.folded.empty()) ApplyFolded();
+      exact_.resize(frames_.back().exact_from);
     }
     frames_.pop_back();
     next_ = Target{};
@@ -410,6 +537,7 @@ class Reader {
   }
 
   std::vector<Frame> frames_;
+  std::vector<const Plan::Path*> exact_;  // fields matched exactly, of the open records
   Target next_;
 };
 

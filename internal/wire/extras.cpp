@@ -11,6 +11,7 @@ namespace tessocli::wire {
 struct Extras::State {
   std::vector<std::pair<std::string, nlohmann::ordered_json>> unknown;
   std::set<std::string, std::less<>> read;
+  std::set<std::string, std::less<>> nulls;
   bool operator==(const State&) const = default;
 };
 
@@ -65,12 +66,21 @@ void Extras::MarkRead(const std::string& key) {
   state_->read.insert(key);
 }
 
+bool Extras::WasNull(const std::string& key) const {
+  return state_ && state_->nulls.contains(key);
+}
+
+void Extras::MarkNull(const std::string& key) {
+  if (!state_) state_ = std::make_unique<State>();
+  state_->nulls.insert(key);
+}
+
 void Extras::Clear() { state_.reset(); }
 
 bool Extras::operator==(const Extras& other) const {
   if (!state_ || !other.state_) {
     auto empty = [](const Extras& e) {
-      return !e.state_ || (e.state_->unknown.empty() && e.state_->read.empty());
+      return !e.state_ || (e.state_->unknown.empty() && e.state_->read.empty() && e.state_->nulls.empty());
     };
     return empty(*this) && empty(other);
   }

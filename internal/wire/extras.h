@@ -37,6 +37,11 @@ class Extras {
   bool WasRead(const std::string& key) const;
   void MarkRead(const std::string& key);
 
+  // Keys of the record's own fields that were read as null: a field that can
+  // hold no null (a text, a number) goes back as null while it stays empty.
+  bool WasNull(const std::string& key) const;
+  void MarkNull(const std::string& key);
+
   void Clear();
   bool operator==(const Extras& other) const;
 

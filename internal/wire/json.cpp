@@ -12,6 +12,7 @@
 
 #include "internal/utf8/utf8.h"
 #include "internal/wire/plan.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire {
 namespace {
@@ -68,18 +69,22 @@ class Writer {
         const nlohmann::ordered_json* any = static_cast<const Any*>(p)->Get();
         if (any == nullptr) {
           out_ += "null";
-        } else {
-          Json(*any, !keep_order_);
+          return Ok();
         }
-        return Ok();
+        return Json(*any, !keep_order_);
       }
       case Kind::kRecord: return Record(p, *type.record);
     }
     return Ok();
   }
 
+  // An untyped value; depth counts its own containers, the outermost being 1.
   template <class J>
-  void Json(const J& value, bool sorted) {
+  Status Json(const J& value, bool sorted, int depth = 1) {
+    const bool container = value.is_object() || value.is_array();
+    if (container && depth > kMaxDepth) {
+      return Fail(Errorf("cannot write JSON nested deeper than {} levels", kMaxDepth));
+    }
     switch (value.type()) {
       case nlohmann::json::value_t::object: {
         std::vector<typename J::const_iterator> entries;
@@ -90,28 +95,30 @@ class Writer {
         bool first = true;
         for (const auto& it : entries) {
           Key(first, it.key());
-          Json(it.value(), sorted);
+          if (auto status = Json(it.value(), sorted, depth + 1); !status) return status;
         }
         Close('}', first);
-        return;
+        return Ok();
       }
       case nlohmann::json::value_t::array: {
         Open('[');
         bool first = true;
         for (const auto& element : value) {
           Element(first);
-          Json(element, sorted);
+          if (auto status = Json(element, sorted, depth + 1); !status) return status;
         }
         Close(']', first);
-        return;
+        return Ok();
       }
-      case nlohmann::json::value_t::string: String(value.template get_ref<const std::string&>()); return;
-      case nlohmann::json::value_t::boolean: out_ += value.template get<bool>() ? "true" : "false"; return;
-      case nlohmann::json::value_t::number_integer: Integer(value.template get<std::int64_t>()); return;
-      case nlohmann::json::value_t::number_unsigned: Integer(value.template get<std::uint64_t>()); return;
-      case nlohmann::json::value_t::number_float: out_ += FormatFloat64(value.template get<double>()); return;
-      default: out_ += "null"; return;
+      case nlohmann::json::value_t::string: String(value.template get_ref<const std::string&>()); break;
+      case nlohmann::json::value_t::boolean: out_ += value.template get<bool>() ? "true" : "false"; break;
+      case nlohmann::json::value_t::number_integer: Integer(value.template get<std::int64_t>()); break;
+      case nlohmann::json::value_t::number_unsigned: Integer(value.template get<std::uint64_t>()); break;
+      case nlohmann::json::value_t::number_float: out_ += FormatFloat64(value.template get<double>()); break;
+      case nlohmann::json::value_t::binary: out_ += WholeNumberDigits(value).value_or("null"); break;
+      default: out_ += "null"; break;
     }
+    return Ok();
   }
 
   std::string Take() { return std::move(out_); }
@@ -209,12 +216,17 @@ class Writer {
         continue;
       }
       Key(first, field.Key());
+      if (extras != nullptr && IsEmpty(value, type) && extras->WasNull(std::string(field.Key()))) {
+        out_ += "null";  // as read, while nothing filled it since
+        continue;
+      }
       if (auto status = Value(value, type); !status) return status;
     }
     if (extras != nullptr) {
       for (const std::string& key : extras->UnknownKeys()) {
         Key(first, key);
-        Json(*extras->Unknown(key), false);  // unknown keys keep their order everywhere
+        // Unknown keys keep their order everywhere.
+        if (auto status = Json(*extras->Unknown(key), false); !status) return status;
       }
     }
     Close('}', first);
@@ -299,6 +311,14 @@ void Writer::String(std::string_view text) {
     if (cp == 0x2028 || cp == 0x2029) {
       flush(i);
       out_ += cp == 0x2028 ? "\\u2028" : "\\u2029";
+      start = i + n;
+    } else if (cp >= 0x80 && cp <= 0x9F) {
+      // A C1 control (U+009B alone starts a terminal sequence) is written
+      // escaped, as the C0 controls are.
+      flush(i);
+      out_ += "\\u00";
+      out_ += kHex[cp >> 4];
+      out_ += kHex[cp & 0xF];
       start = i + n;
     }
     i += n;

@@ -6,13 +6,20 @@
 // is always written; integers exact; floating-point
 // numbers in the shortest form that reads back to the same value (32-bit ones
 // in their own shortest form), without a fraction when whole; a number that is
-// not finite is an error. Keys of maps and untyped objects are sorted, except
+// not finite is an error; controls in texts (C0 and C1) are escaped as \u00XX;
+// an untyped value nesting deeper than kMaxDepth is an error. A field of a
+// record with wire::Extras that was read as null and is still empty is
+// written as null. Keys of maps and untyped objects are sorted, except
 // in a request body within a record that keeps what it does not model (see
 // extras.h): there they keep the order read (keys added since follow, sorted),
 // so that a document read and written back keeps its order.
 //
-// Reading: a key matches a field exactly, else without regard to case; keys
-// without a field are ignored (kept by a record with wire::Extras); null makes
+// Reading: a key matches a field exactly, else without regard to case, an
+// exact key winning wherever it stands (a record with wire::Extras keeps the
+// other key as an unknown one); keys without a field are ignored (kept by a
+// record with wire::Extras); an untyped or kept value may nest kMaxDepth
+// deep (a skipped one any depth), deeper is an error that stops reading;
+// an untyped integer beyond 64 bits keeps its digits (see untyped.h); null makes
 // lists, maps, optional and untyped values absent and leaves other fields as
 // they were; a value of the wrong type is an error while the other fields are
 // still filled; only the first JSON value is read; an empty body is no error.

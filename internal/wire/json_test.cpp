@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/wire/test_records.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {
 namespace {
@@ -77,6 +78,64 @@ TEST(Untyped, KeyOrderIsKeptOnlyWhereADocumentGoesBackAndIsNoPartOfTheValue) {
   Document document;
   ASSERT_TRUE(Decode(R"({"zeta":{"b":1,"a":[{"y":1,"x":2,"y":3}],"b":4}})", document));
   EXPECT_EQ(Body(RefOf(document)), R"({"zeta":{"b":4,"a":[{"y":3,"x":2}]}})" "\n");
+}
+
+// A document read and written back keeps what the record does not model as
+// it came: a key that differs from a field's only in letter case (an exact
+// key wins, wherever it stands), and null in a field that cannot hold it.
+TEST(Extras, KeysDifferingInCaseAndNullsGoBackAsTheyCame) {
+  struct Case {
+    const char* text;
+    std::int64_t version;
+    const char* body;
+  };
+  const Case cases[] = {
+      {R"({"version":1,"VERSION":2})", 1, R"({"version":1,"VERSION":2})"},
+      {R"({"VERSION":2,"version":1})", 1, R"({"version":1,"VERSION":2})"},
+      {R"({"Version":2,"zeta":0})", 2, R"({"version":2,"zeta":0})"},
+      {R"({"TAGS":["x"],"zeta":{"a":1},"tags":["y"]})", 0, R"({"tags":["y"],"TAGS":["x"],"zeta":{"a":1}})"},
+      {R"({"version":null,"tags":null,"enabled":null})", 0, R"({"version":null,"tags":null,"enabled":null})"},
+      {R"({"Version":null})", 0, R"({"version":null})"},
+  };
+  for (const Case& c : cases) {
+    Document document;
+    ASSERT_TRUE(Decode(c.text, document)) << c.text;
+    EXPECT_EQ(document.Version, c.version) << c.text;
+    EXPECT_EQ(Body(RefOf(document)), std::string(c.body) + "\n");
+  }
+
+  // A null goes back only while nothing filled the field since.
+  Document document;
+  ASSERT_TRUE(Decode(R"({"version":null})", document));
+  document.Version = 3;
+  EXPECT_EQ(Body(RefOf(document)), R"({"version":3})" "\n");
+}
+
+// Records that keep nothing take the exact key too, and a key matched only
+// without regard to case reads as the field's own would.
+TEST(Decode, AnExactKeyWinsWhereverItStands) {
+  struct Case {
+    const char* text;
+    double value;
+    const char* message;  // empty: no error
+  };
+  const Case cases[] = {
+      {R"({"value":1,"VALUE":2})", 1, ""},
+      {R"({"VALUE":2,"value":1})", 1, ""},
+      {R"({"VALUE":2,"Value":3})", 3, ""},
+      {R"({"SMALL":"x","VALUE":2})", 2, "cannot decode JSON string into field Numbers.small of type int32"},
+  };
+  for (const Case& c : cases) {
+    Numbers numbers;
+    auto status = Decode(c.text, numbers);
+    EXPECT_EQ(status ? "" : status.error().Message(), c.message) << c.text;
+    EXPECT_EQ(numbers.Value, c.value) << c.text;
+  }
+  Outer outer;
+  ASSERT_TRUE(Decode(R"({"POINTS":[1,2],"Granularity":"g","pagenum":4})", outer));
+  ASSERT_TRUE(outer.Measures.has_value());
+  EXPECT_EQ(*outer.Measures, (Measures{"g", {1, 2}}));
+  EXPECT_EQ(outer.Paging.PageNum, 4);
 }
 
 TEST(Decode, NullRules) {
@@ -153,6 +212,27 @@ TEST(Numbers, UntypedValuesKeepIntegersExact) {
             "\n");
 }
 
+// An integer beyond 64 bits keeps its digits wherever it is kept untyped (also
+// beyond the range of a double); a typed field reads the nearest double.
+TEST(Numbers, UntypedIntegersBeyond64BitsKeepTheirDigits) {
+  const std::string huge = "1" + std::string(400, '0');
+  const std::string text =
+      R"({"zHuge":123456789012345678901234567890,"neg":[-18446744073709551616,{"h":)" + huge + "}]}";
+  Document document;
+  ASSERT_TRUE(Decode(text, document));
+  EXPECT_EQ(Body(RefOf(document)), text + "\n");
+  Document copy = document;
+  EXPECT_EQ(copy, document);
+
+  Numbers numbers;
+  ASSERT_TRUE(Decode(R"({"free":[123456789012345678901234567890,1.5e300],"value":123456789012345678901234567890})",
+                     numbers));
+  EXPECT_EQ(numbers.Value, 123456789012345678901234567890.0);
+  EXPECT_EQ(Body(RefOf(numbers)),
+            R"({"ratio":0,"small":0,"value":1.2345678901234568e+29,"free":[123456789012345678901234567890,1.5e+300]})"
+            "\n");
+}
+
 TEST(Decode, WrongTypesFailWhileTheOtherFieldsAreFilled) {
   struct Case {
     const char* text;
@@ -220,7 +300,45 @@ TEST(Decode, NumbersBeyondTheRangeOfADoubleFailOnlyWhereRead) {
   EXPECT_FALSE(Decode(R"({"zeta":[1e400]})", document));
 }
 
-// However deep the values nest, they are read without recursion.
+// A value that is kept (untyped or unknown) nests at most kMaxDepth deep:
+// deeper stops the reading, so that what walks such values by recursion
+// (copies, comparisons, the writer, templates) never meets a deeper one.
+TEST(Decode, KeptValuesNestAtMostTheBound) {
+  auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  const std::string deepest = R"({"zeta":)" + nested(kMaxDepth) + R"(,"a":[{"b":)" + nested(kMaxDepth - 2) + "}]}";
+  Document document;
+  ASSERT_TRUE(Decode(deepest, document));
+  const Document copy = document;
+  EXPECT_EQ(copy, document);
+  EXPECT_EQ(Body(RefOf(copy)), deepest + "\n");
+  ASSERT_TRUE(EncodeOutput(RefOf(copy)));
+
+  const std::string too_deep[] = {R"({"zeta":)" + nested(kMaxDepth + 1) + "}",
+                                  R"({"a":[{"b":)" + nested(kMaxDepth - 1) + "}]}"};
+  for (const std::string& text : too_deep) {
+    Document other;
+    auto status = Decode(text, other);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().Message(), "JSON nested deeper than 512 levels");
+    Numbers numbers;
+    status = Decode(R"({"free":)" + text + "}", numbers);
+    ASSERT_FALSE(status);
+    EXPECT_EQ(status.error().Message(), "JSON nested deeper than 512 levels");
+  }
+
+  // A value built deeper than any reader takes is a writing error.
+  Numbers built;
+  nlohmann::ordered_json* innermost = &built.Free.Emplace();
+  for (int level = 0; level <= kMaxDepth; ++level) {
+    *innermost = nlohmann::ordered_json::array({nullptr});
+    innermost = &(*innermost)[0];
+  }
+  auto body = EncodeBody(RefOf(built));
+  ASSERT_FALSE(body);
+  EXPECT_EQ(body.error().Message(), "cannot write JSON nested deeper than 512 levels");
+}
+
+// However deep a value that nothing keeps nests, it is skipped without recursion.
 TEST(Decode, DeepNestingUnderAnUnknownKey) {
   const int depth = 200000;
   Numbers numbers;
@@ -337,6 +455,7 @@ TEST(Strings, EscapingOfRequestBodiesAndOutput) {
       {"line\u2028para\u2029", R"("line\u2028para\u2029")", R"("line\u2028para\u2029")"},
       {"bad\xff\xc3(", R"("bad\ufffd\ufffd(")", R"("bad\ufffd\ufffd(")"},
       {"caf\u00e9 \U0001F600", "\"caf\u00e9 \U0001F600\"", "\"caf\u00e9 \U0001F600\""},
+      {"c1\u0080\u009b1m\u009f\u00a0", "\"c1\\u0080\\u009b1m\\u009f\u00a0\"", "\"c1\\u0080\\u009b1m\\u009f\u00a0\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Body(RefOf(c.text)), std::string(c.body) + "\n");

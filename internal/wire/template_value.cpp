@@ -1,10 +1,12 @@
 #include "internal/wire/template_value.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <nlohmann/json.hpp>
 
 #include "internal/wire/plan.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire {
 namespace {
@@ -135,6 +137,10 @@ tt::ValuePtr JsonView(const nlohmann::ordered_json& value, const Keep& keep) {
       return tt::MakeUint(number);
     }
     case nlohmann::json::value_t::number_float: return tt::MakeFloat(value.get<double>());
+    case nlohmann::json::value_t::binary: {
+      const std::string digits(WholeNumberDigits(value).value_or(""));
+      return digits.empty() ? tt::MakeNil() : tt::MakeFloat(std::strtod(digits.c_str(), nullptr));
+    }
     case nlohmann::json::value_t::string: return tt::MakeString(value.get<std::string>());
     case nlohmann::json::value_t::array: {
       std::vector<tt::ValuePtr> elements;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "internal/wire/json.h"
+#include "internal/texttemplate/format.h"
 #include "internal/wire/test_records.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {
 namespace {
@@ -80,6 +82,15 @@ TEST(TemplateValue, MapsUntypedValuesAndOptionalScalars) {
   EXPECT_EQ(Text(TemplateValueOf(count)), "3:int64");
   count.reset();
   EXPECT_EQ(Text(TemplateValueOf(count)), "nil:*int64");
+}
+
+// The deepest untyped value a reader keeps prints whole; an integer beyond
+// 64 bits reads as a floating-point number.
+TEST(TemplateValue, TheDeepestUntypedValuePrintsAndHugeIntegersAreFloats) {
+  const std::string open(kMaxDepth, '['), close(kMaxDepth, ']');
+  Numbers numbers;
+  ASSERT_TRUE(Decode(R"({"free":)" + open + "123456789012345678901234567890" + close + "}", numbers));
+  EXPECT_EQ(tt::FormatDefault(*TemplateValueOf(numbers)->Field("Free")), open + "1.2345678901234568e+29" + close);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "internal/wire/yaml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -7,9 +8,11 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include "internal/wire/plan.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire {
 namespace {
@@ -32,6 +35,18 @@ std::optional<I> ParseInteger(const std::string& text) {
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
   return value;
+}
+
+// The digits of an integer beyond 64 bits as JSON writes them (no "+", no
+// leading zero); nothing when text is no such integer.
+std::optional<std::string> WholeDigits(const std::string& text) {
+  std::string_view digits = text;
+  const bool negative = digits.starts_with('-');
+  if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  if (ParseInteger<std::int64_t>(text) || ParseInteger<std::uint64_t>(text)) return std::nullopt;
+  digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+  return (negative ? "-" : "") + std::string(digits);
 }
 
 std::optional<double> ParseFloat(const std::string& text) {
@@ -91,9 +106,30 @@ class YamlReader {
   }
 
   std::optional<Error> first_error;
-  bool exhausted = false;
+  bool exhausted = false;  // reading stopped: too many values, or too_deep
+  bool too_deep = false;
 
  private:
+  // Counts the sequences and mappings open in the untyped value being read
+  // (typed values nest no deeper than their types); past kMaxDepth reading
+  // stops: an alias to its own ancestor nests without end.
+  class Nesting {
+   public:
+    Nesting(YamlReader& reader, const YAML::Node& node)
+        : reader_(reader), counted_(node.IsSequence() || node.IsMap()) {
+      if (counted_ && ++reader_.depth_ > kMaxDepth) reader_.too_deep = reader_.exhausted = true;
+    }
+    ~Nesting() {
+      if (counted_) --reader_.depth_;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+   private:
+    YamlReader& reader_;
+    bool counted_;
+  };
+
   bool Spend() {
     if (budget_ == 0) exhausted = true;
     if (exhausted) return false;
@@ -106,6 +142,8 @@ class YamlReader {
   template <class J>
   J ToJson(const YAML::Node& node, bool spend = true) {
     if (spend && !Spend()) return nullptr;
+    Nesting nesting(*this, node);
+    if (exhausted) return nullptr;
     switch (node.Type()) {
       case YAML::NodeType::Sequence: {
         J array = J::array();
@@ -129,6 +167,10 @@ class YamlReader {
         if (auto b = ParseBool(text)) return *b;
         if (auto i = ParseInteger<std::int64_t>(text)) return *i;
         if (auto u = ParseInteger<std::uint64_t>(text)) return *u;
+        if (auto digits = WholeDigits(text)) {
+          return J::binary(typename J::binary_t::container_type(digits->begin(), digits->end()),
+                           kWholeNumberSubtype);
+        }
         if (auto f = ParseFloat(text)) return *f;
         return text;
       }
@@ -214,6 +256,7 @@ class YamlReader {
 
   std::vector<std::pair<std::string_view, std::string>> context_;
   std::size_t budget_;
+  int depth_ = 0;
 };
 
 }  // namespace
@@ -222,6 +265,8 @@ Status DecodeYAML(std::string_view text, MutRef target) {
   YAML::Node document;
   try {
     document = YAML::Load(std::string(text));
+  } catch (const YAML::DeepRecursion& e) {
+    return Fail(Errorf("yaml: line {}: document nested too deeply", e.mark.line + 1));
   } catch (const YAML::Exception& e) {
     return Fail(Errorf("yaml: {}", e.what()));
   }
@@ -232,6 +277,7 @@ Status DecodeYAML(std::string_view text, MutRef target) {
   } catch (const YAML::Exception& e) {
     return Fail(Errorf("yaml: {}", e.what()));
   }
+  if (reader.too_deep) return Fail(Error("yaml: document nested too deeply"));
   if (reader.exhausted) return Fail(Error("yaml: document contains excessive aliasing"));
   if (reader.first_error) return Fail(*reader.first_error);
   return Ok();

@@ -5,6 +5,7 @@
 
 #include "internal/wire/json.h"
 #include "internal/wire/test_records.h"
+#include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {
 namespace {
@@ -93,6 +94,53 @@ TEST(Yaml, AliasExpansionIsBounded) {
   ASSERT_TRUE(DecodeYAML("free:\n  a: &a {n: [1, 2]}\n  b: *a\n  c: [*a, *a]\n", numbers));
   EXPECT_EQ(EncodeBody(RefOf(numbers)).value_or(""),
             R"({"ratio":0,"small":0,"value":0,"free":{"a":{"n":[1,2]},"b":{"n":[1,2]},"c":[{"n":[1,2]},{"n":[1,2]}]}})"
+            "\n");
+}
+
+// An alias to its own ancestor nests without end; like any untyped value
+// deeper than the bound (aliases can stack nested values), it stops the
+// reading with an error. So does a text nested deeper than the parser takes.
+TEST(Yaml, UntypedValuesNestAtMostTheBound) {
+  const std::string message = "yaml: document nested too deeply";
+  // A value of outer + inner levels: an alias to one of inner levels within outer levels.
+  auto stacked = [](const std::string& key, int outer, int inner) {
+    return "a: &a " + std::string(inner, '[') + std::string(inner, ']') + "\n" + key + ": " +
+           std::string(outer, '[') + "*a" + std::string(outer, ']') + "\n";
+  };
+  const int half = kMaxDepth / 2;
+  // Kept unknown keys, then an untyped field.
+  const std::string kept[] = {"&a\nversion: 1\nself: *a\n", stacked("zeta", half + 1, half)};
+  const std::string untyped[] = {"&a\nfree: *a\n", stacked("free", half + 1, half)};
+  for (const std::string& text : kept) {
+    Document document;
+    auto status = DecodeYAML(text, document);
+    ASSERT_FALSE(status) << text;
+    EXPECT_EQ(status.error().Message(), message) << text;
+  }
+  for (const std::string& text : untyped) {
+    Numbers numbers;
+    auto status = DecodeYAML(text, numbers);
+    ASSERT_FALSE(status) << text;
+    EXPECT_EQ(status.error().Message(), message) << text;
+  }
+  Document document;
+  ASSERT_TRUE(DecodeYAML(stacked("zeta", half, half), document));
+  const std::string deepest = std::string(kMaxDepth, '[') + std::string(kMaxDepth, ']');
+  EXPECT_EQ(EncodeBody(RefOf(document)).value_or(""), R"({"a":)" + deepest.substr(half, kMaxDepth) +
+                                                          R"(,"zeta":)" + deepest + "}\n");
+
+  auto status = DecodeYAML("zeta: " + deepest + "\n", document);
+  ASSERT_FALSE(status);
+  EXPECT_EQ(status.error().Message(), "yaml: line 1: document nested too deeply");
+}
+
+// An integer beyond 64 bits keeps its digits, as JSON writes them.
+TEST(Yaml, UntypedIntegersBeyond64BitsKeepTheirDigits) {
+  Document document;
+  ASSERT_TRUE(DecodeYAML(
+      "zHuge: 123456789012345678901234567890\nneg: [-00018446744073709551616, +18446744073709551616]\n", document));
+  EXPECT_EQ(EncodeBody(RefOf(document)).value_or(""),
+            R"({"zHuge":123456789012345678901234567890,"neg":[-18446744073709551616,18446744073709551616]})"
             "\n");
 }
 

@@ -247,6 +247,38 @@ TEST(ManagerClusters, RestartGivesEveryProcessOfTheClusterOneRestartTime) {
   EXPECT_EQ(requests[1].body, DocumentWith("false", R"("lastRestart":")" + *stamps.begin() + R"(")") + "\n");
 }
 
+// What the program does not model goes back as it came: an integer beyond 64
+// bits, a key that differs from a field's only in letter case (beside the
+// field's own) and a null in a text field.
+TEST(ManagerClusters, RestartWritesBackWhatItReadAsItCame) {
+  std::string tail = kTail;
+  tail.insert(tail.size() - 1, R"(,"zHuge":123456789012345678901234567890)");
+  std::string odd = Process(0);
+  odd.insert(odd.find(R"("hostname")"), R"("HOSTNAME":"H0",)");
+  odd = R"({"alias":null,)" + odd.substr(1);
+  FakeService fake;
+  fake.On("GET", kConfigPath,
+          {200, kHead + R"("processes":[)" + odd + "," + Process(1) + "," + Process(2) + "]" + kReplicaSets + tail});
+  fake.On("PUT", kConfigPath, {200, "{}"});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  auto result = sandbox.Run(Corvane({"clusters", "restart", "rs1", "--force"}));
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  auto requests = fake.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  const std::regex stamp(R"re("lastRestart":"[^"]+")re");
+  std::smatch restart;
+  ASSERT_TRUE(std::regex_search(requests[1].body, restart, stamp));
+
+  std::string processes;
+  for (int i = 0; i < 3; ++i) {
+    std::string p = Process(i);
+    p.insert(p.find(R"(,"manualMode")"), "," + restart.str());
+    if (i == 0) p = R"({"alias":null,)" + p.substr(1, p.size() - 2) + R"(,"HOSTNAME":"H0"})";
+    processes += (i ? "," : "") + p;
+  }
+  EXPECT_EQ(requests[1].body, kHead + R"("processes":[)" + processes + "]" + kReplicaSets + tail + "\n");
+}
+
 TEST(ManagerClusters, DeleteShutsDownWaitsRemovesWaitsAndStopsMonitoringEachHostOnce) {
   // A fourth member of rs1 shares h2:27017 with rs1_2.
   std::string shared = Process(2);
