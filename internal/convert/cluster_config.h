@@ -1,9 +1,10 @@
 #pragma once
 // The cluster description file of the management-server cluster commands: one
 // replica set, or one sharded cluster with its shards, config server replica
-// set and routers, in JSON or YAML (the YAML keys are the JSON keys). Keys the
-// records do not know are ignored. A list entry may be null: describing a
-// member whose process is missing leaves one.
+// set and routers, in JSON or YAML (the YAML keys are the JSON keys; the field
+// names in lower case are read too). Keys the records do not know are ignored.
+// A list entry may be null: describing a member whose process is missing
+// leaves one.
 
 #include <cstdint>
 #include <optional>

@@ -8,9 +8,10 @@
 
 namespace tessocli::file {
 
-// Reads the file at path into target: "json" files by the record's JSON keys,
-// "yaml" and "yml" files by its YAML keys (the field name in lower case where
-// the record declares none). The extension is compared exactly.
+// Reads the file at path into target: "json" files by the record's JSON keys
+// (any letter case), "yaml" and "yml" files by its YAML keys, its JSON keys or
+// its field names in lower case (wire::DecodeYAML). The extension is compared
+// exactly.
 Status Load(const std::filesystem::path& path, wire::MutRef target);
 
 template <class T>

@@ -40,6 +40,7 @@ TESSOCLI_WIRE_RECORD(Numbers,
 
 TESSOCLI_WIRE_RECORD(Described,
     (std::string, ReplicaSetName, Yaml("replicaSetName"))  // YAML key of its own
-    (std::int64_t, Members));  // YAML key: members
+    (std::int64_t, Members)  // YAML key: members
+    (std::string, OplogSizeMB, Key("oplogSize"), Yaml("oplog_size")));  // three spellings
 
 }  // namespace tessocli::wire::testing

@@ -1,6 +1,7 @@
 #include "internal/wire/yaml.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -59,6 +60,31 @@ std::optional<double> ParseFloat(const std::string& text) {
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
   return value;
+}
+
+// The spellings by which a YAML key names a field, the closest first: the
+// record's YAML key, its JSON key, the field name in lower case (which a
+// user writes for a record that declares other YAML keys).
+enum class Spelling { kYaml, kJson, kLowerName };
+
+struct Match {
+  std::size_t index;  // in the plan's keyed fields
+  Spelling spelling;
+};
+
+bool IsLowerCaseOf(std::string_view key, std::string_view name) {
+  return std::ranges::equal(key, name, [](char k, char n) {
+    return k == static_cast<char>(std::tolower(static_cast<unsigned char>(n)));
+  });
+}
+
+std::optional<Match> FindField(const Plan& plan, std::string_view key) {
+  if (auto it = plan.by_yaml_key.find(key); it != plan.by_yaml_key.end()) return Match{it->second, Spelling::kYaml};
+  if (auto it = plan.by_key.find(key); it != plan.by_key.end()) return Match{it->second, Spelling::kJson};
+  for (std::size_t i = 0; i < plan.keyed.size(); ++i) {
+    if (IsLowerCaseOf(key, plan.keyed[i].leaf->name)) return Match{i, Spelling::kLowerName};
+  }
+  return std::nullopt;
 }
 
 // An alias names its anchored value again without writing it out, so a few
@@ -208,29 +234,26 @@ class YamlReader {
     const RecordInfo& record = *type.record;
     const Plan& plan = record.GetPlan();
     Extras* extras = ExtrasOf(record, p);
-    // A field is matched by its YAML key or by its JSON key; when a mapping
-    // holds both, the YAML key wins wherever it stands.
-    std::vector<bool> by_yaml(plan.keyed.size(), false);
+    // Where a mapping names one field in several spellings, only the closest
+    // is read, wherever it stands.
+    std::vector<std::optional<Match>> matches;
+    std::vector<Spelling> closest(plan.keyed.size(), Spelling::kLowerName);
     for (const auto& entry : node) {
-      if (auto it = plan.by_yaml_key.find(entry.first.Scalar()); it != plan.by_yaml_key.end()) {
-        by_yaml[it->second] = true;
-      }
+      auto match = FindField(plan, entry.first.Scalar());
+      if (match) closest[match->index] = std::min(closest[match->index], match->spelling);
+      matches.push_back(match);
     }
+    std::size_t at = 0;
     for (const auto& entry : node) {
       if (exhausted) return;
       const std::string& key = entry.first.Scalar();
-      std::optional<std::size_t> index;
-      if (auto it = plan.by_yaml_key.find(key); it != plan.by_yaml_key.end()) {
-        index = it->second;
-      } else if (auto json = plan.by_key.find(key); json != plan.by_key.end()) {
-        if (by_yaml[json->second]) continue;
-        index = json->second;
-      }
-      if (!index) {
+      const std::optional<Match>& match = matches[at++];
+      if (!match) {
         if (extras != nullptr) extras->SetUnknown(key, ToJson<nlohmann::ordered_json>(entry.second));
         continue;
       }
-      const Plan::Path& path = plan.keyed[*index];
+      if (match->spelling != closest[match->index]) continue;
+      const Plan::Path& path = plan.keyed[match->index];
       if (extras != nullptr) extras->MarkRead(std::string(path.leaf->Key()));
       context_.push_back({record.Name(), key});
       Assign(entry.second, ResolveForWrite(p, path), path.leaf->FieldType());

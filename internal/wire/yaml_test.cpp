@@ -10,14 +10,27 @@
 namespace tessocli::wire::testing {
 namespace {
 
-TEST(Yaml, DeclaredKeysElseLowerCaseFieldNames) {
-  Described described;
-  ASSERT_TRUE(DecodeYAML("replicaSetName: rs0\nmembers: 3\n", described));
-  EXPECT_EQ(described, (Described{"rs0", 3}));
-
-  Described other;  // neither the lower-case name nor the JSON key of a field with a YAML key
-  ASSERT_TRUE(DecodeYAML("replicasetname: rs0\nMembers: 3\n", other));
-  EXPECT_EQ(other, Described{});
+TEST(Yaml, EachFieldByItsYamlKeyJsonKeyOrLowerCaseName) {
+  struct Case {
+    const char* text;
+    Described want;
+  };
+  const Case cases[] = {
+      {"replicaSetName: rs0\nmembers: 3\n", {"rs0", 3}},
+      {"replicasetname: rs0\n", {"rs0", 0}},  // the lower-case name of a field with a YAML key
+      {"Members: 3\nREPLICASETNAME: rs0\n", {}},  // other spellings name nothing
+      // The closest spelling wins wherever it stands: YAML key, JSON key, lower-case name.
+      {"replicasetname: low\nreplicaSetName: rs0\n", {"rs0", 0}},
+      {"replicaSetName: rs0\nreplicasetname: low\n", {"rs0", 0}},
+      {"oplogsizemb: low\noplogSize: json\n", {"", 0, "json"}},
+      {"oplogSize: json\noplogsizemb: low\noplog_size: yaml\n", {"", 0, "yaml"}},
+      {"oplogsizemb: low\n", {"", 0, "low"}},
+  };
+  for (const Case& c : cases) {
+    Described described;
+    ASSERT_TRUE(DecodeYAML(c.text, described)) << c.text;
+    EXPECT_EQ(described, c.want) << c.text;
+  }
 }
 
 TEST(Yaml, JsonKeysTooButTheYamlKeyWinsWhenBothStand) {

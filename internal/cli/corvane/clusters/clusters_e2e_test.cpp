@@ -116,13 +116,17 @@ TEST(ManagerClusters, DescriptionFilesMergeIntoTheDocument) {
   const std::string new_yaml =
       "name: rs2\nversion: 5.0.1\nfeatureCompatibilityVersion: \"5.0\"\nprocesses:\n"
       "  - hostname: n0\n    port: 27018\n    logPath: /n\n    dbPath: /nd\n    priority: 2\n";
+  // The same description in the fields' lower-case names.
+  const std::string lower_yaml =
+      "name: rs2\nversion: 5.0.1\nfeaturecompatibilityversion: \"5.0\"\nprocesses:\n"
+      "  - hostname: n0\n    port: 27018\n    logpath: /n\n    dbpath: /nd\n    priority: 2\n";
   const std::string sharded_yaml =
       "name: c\nversion: 5.0.1\nfeatureCompatibilityVersion: \"5.0\"\n"
       "shards:\n  - name: s0\n    processes:\n      - {hostname: a, port: 1, logPath: /a, dbPath: /ad}\n"
       "config:\n  name: cfg\n  processes:\n    - {hostname: b, port: 2, logPath: /b, dbPath: /bd}\n"
       "tessos:\n  - {hostname: r, port: 3, logPath: /r}\n";
   const std::vector<CaseFile> files = {{"grown.json", grown_json}, {"new.yaml", new_yaml}, {"sharded.yml", sharded_yaml},
-                                       {"rs.txt", grown_json}};
+                                       {"lower.yaml", lower_yaml}, {"rs.txt", grown_json}};
 
   // Five distinct names and member identifiers; the settings stay.
   const std::string grown = kHead + R"("processes":[)" + Rs1Built(0, "rs1_0") + "," + Rs1Built(1, "rs1_1") + "," +
@@ -152,6 +156,8 @@ TEST(ManagerClusters, DescriptionFilesMergeIntoTheDocument) {
        {kReadConfig, {"PUT", kConfigPath, grown}}, kChanged},
       {"create a replica set from YAML", Corvane({"clusters", "create", "--file", "new.yaml"}), {kGetConfig, kPutConfig},
        {kReadConfig, {"PUT", kConfigPath, created}}, kChanged},
+      {"create from YAML in lower-case field names", Corvane({"clusters", "create", "-f", "lower.yaml"}),
+       {kGetConfig, kPutConfig}, {kReadConfig, {"PUT", kConfigPath, created}}, kChanged},
       {"create a sharded cluster from YAML", Under("ambrel", {"clusters", "create", "-f", "sharded.yml"}),
        {kGetConfig, kPutConfig}, {kReadConfig, {"PUT", kConfigPath, sharded}}, kChanged},
       {"update of a cluster the document lacks", Corvane({"clusters", "update", "-f", "new.yaml"}), {kGetConfig},
