@@ -243,6 +243,14 @@ void Option(CURL* easy, CURLoption option, T value) {
   curl_easy_setopt(easy, option, value);
 }
 
+// Methods whose repetition has the effect of one request.
+bool Idempotent(std::string_view method) {
+  for (std::string_view safe : {"GET", "HEAD", "OPTIONS", "TRACE", "PUT", "DELETE"}) {
+    if (method == safe) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CurlTransport::CurlTransport(TransportSettings settings)
@@ -295,6 +303,11 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_WRITEFUNCTION, OnData);
   Option(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
   Option(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+  // curl sends a request again, unasked, when the reused connection it went
+  // out on dies before any answer: the server may have acted on it already.
+  // A write that must not happen twice gets a connection of its own, where
+  // curl never does that, so a reset reaches the user as an error.
+  if (!Idempotent(request.method)) Option(easy, CURLOPT_FRESH_CONNECT, 1L);
   if (!settings_.verify_peer) {
     Option(easy, CURLOPT_SSL_VERIFYPEER, 0L);
     Option(easy, CURLOPT_SSL_VERIFYHOST, 0L);
