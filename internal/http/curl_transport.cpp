@@ -124,7 +124,7 @@ struct Transfer {
 
   Error TransportError() const {
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(url), detail);
+    return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), detail);
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -347,7 +347,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_HTTPHEADER, transfer->header_list);
 
   if (curl_multi_add_handle(pool_->multi, easy) != CURLM_OK) {
-    return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(request.url)));
+    return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url))));
   }
   transfer->attached = true;
   auto started = std::chrono::steady_clock::now();
@@ -356,14 +356,14 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
     if (transfer->finished) {
       if (transfer->result != CURLE_OK) return Fail(transfer->TransportError());
       if (!transfer->headers_done) {
-        return Fail(Errorf("{} {}: the server sent no answer", TitleMethod(request.method), gofmt::Quote(request.url)));
+        return Fail(Errorf("{} {}: the server sent no answer", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url))));
       }
       break;
     }
     if (auto err = request.ctx.Err()) return Fail(*err);
     if (header_limit.count() > 0 && std::chrono::steady_clock::now() - started > header_limit) {
       return Fail(Errorf("{} {}: timeout awaiting response headers", TitleMethod(request.method),
-                         gofmt::Quote(request.url)));
+                         gofmt::Quote(gofmt::RedactedURL(request.url))));
     }
     transfer->Step();
     if (!transfer->headers_done && !transfer->finished) transfer->Wait();
