@@ -96,6 +96,23 @@ std::optional<std::string> NameBehindLinks(std::string path) {
   return std::nullopt;
 }
 
+// The name under which the regular file that path opened can be replaced:
+// the name behind its links, when that still names this very file.
+std::optional<std::string> ReplaceableName(const std::string& path, const struct stat& opened) {
+  const auto name = NameBehindLinks(path);
+  struct stat named {};
+  if (!name || ::lstat(name->c_str(), &named) != 0) return std::nullopt;
+  if (RegularFileIdentity(named) != RegularFileIdentity(opened)) return std::nullopt;
+  return name;
+}
+
+// Closes fd after a failed op on path; the op's error, as errno had it.
+Error Abandon(int fd, std::string_view op, const std::string& path) {
+  const int err = errno;
+  ::close(fd);
+  return OsError(op, path, err);
+}
+
 // A name for a temporary file beside name, hidden from listings.
 std::string TemporaryName(const std::string& name) {
   unsigned char random[6] = {};
@@ -124,10 +141,9 @@ Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const st
     if (fd < 0) return Fail(OsError("open", out, errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-      const int err = errno;
-      ::close(fd);
+      Error failed = Abandon(fd, "open", out);
       ::unlink(temporary.c_str());
-      return Fail(OsError("open", out, err));
+      return Fail(failed);
     }
     if (replaced != nullptr) TakeOverOwnerAndMode(fd, *replaced);
     return std::make_unique<OsFile>(std::move(temporary), fd, RegularFileIdentity(st), target);
@@ -159,28 +175,17 @@ class OsFs : public FileSystem {
       return OpenBeside(path, *name, mode, nullptr);
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-      const int err = errno;
-      ::close(fd);
-      return Fail(OsError("open", path, err));
-    }
-    const auto file = RegularFileIdentity(st);
+    if (::fstat(fd, &st) != 0) return Fail(Abandon(fd, "open", path));
     // A pipe, a terminal or a device is written in place, and is never ours.
-    if (!file) return std::make_unique<OsFile>(path, fd, std::nullopt);
-    const auto name = NameBehindLinks(path);
-    struct stat named {};
-    if (!name || ::lstat(name->c_str(), &named) != 0 || RegularFileIdentity(named) != file) {
-      // A regular file behind a descriptor's name (/dev/stdout sent to a
-      // file): written in place from its start, as it always was.
-      if (::ftruncate(fd, 0) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return Fail(OsError("truncate", path, err));
-      }
-      return std::make_unique<OsFile>(path, fd, std::nullopt);
+    if (!S_ISREG(st.st_mode)) return std::make_unique<OsFile>(path, fd, std::nullopt);
+    if (const auto name = ReplaceableName(path, st)) {
+      ::close(fd);
+      return OpenBeside(path, *name, mode, &st);
     }
-    ::close(fd);
-    return OpenBeside(path, *name, mode, &st);
+    // A regular file behind a descriptor's name (/dev/stdout sent to a
+    // file): written in place from its start, as it always was.
+    if (::ftruncate(fd, 0) != 0) return Fail(Abandon(fd, "truncate", path));
+    return std::make_unique<OsFile>(path, fd, std::nullopt);
   }
 
   Status Rename(const std::string& from, const std::string& to) override {
