@@ -5,10 +5,17 @@
 #include <csignal>
 #include <cstring>
 
+#include <filesystem>
+
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+
+#include <fmt/core.h>
 
 namespace tessocli::cli {
 namespace {
@@ -27,11 +34,14 @@ int StillNames(const char* path, const FileIdentity& file) {
 
 class OsFile : public WriteCloser {
  public:
-  OsFile(std::string path, int fd, std::optional<FileIdentity> owned)
-      : path_(std::move(path)), fd_(fd), owned_(owned) {}
+  OsFile(std::string path, int fd, std::optional<FileIdentity> owned,
+         std::optional<std::string> replaces = std::nullopt)
+      : path_(std::move(path)), fd_(fd), owned_(owned), replaces_(std::move(replaces)) {}
   ~OsFile() override { (void)Close(); }
 
   std::optional<FileIdentity> OwnedFile() const override { return owned_; }
+  const std::string& Path() const override { return path_; }
+  std::optional<std::string> Replaces() const override { return replaces_; }
 
   Status Write(std::string_view bytes) override {
     if (fd_ < 0) return Fail(OsError("write", path_, EBADF));
@@ -56,7 +66,90 @@ class OsFile : public WriteCloser {
   std::string path_;
   int fd_;
   std::optional<FileIdentity> owned_;
+  std::optional<std::string> replaces_;
 };
+
+std::optional<FileIdentity> RegularFileIdentity(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+// The name that path stands for once its symbolic links are followed, whether
+// or not a file has that name yet. None when the links loop, or when one lies
+// in /proc: /dev/stdout and /proc/self/fd/N name the process's own
+// descriptors, which are written in place, never replaced.
+std::optional<std::string> NameBehindLinks(std::string path) {
+  namespace fs = std::filesystem;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::optional(path) : std::nullopt;
+    if (!S_ISLNK(st.st_mode)) return path;
+    const fs::path link(path);
+    struct statfs where {};
+    const fs::path dir = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    if (::statfs(dir.c_str(), &where) != 0 || where.f_type == PROC_SUPER_MAGIC) return std::nullopt;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(link, error);
+    if (error) return std::nullopt;
+    path = (link.parent_path() / target).string();
+  }
+  return std::nullopt;
+}
+
+// The name under which the regular file that path opened can be replaced:
+// the name behind its links, when that still names this very file.
+std::optional<std::string> ReplaceableName(const std::string& path, const struct stat& opened) {
+  const auto name = NameBehindLinks(path);
+  struct stat named {};
+  if (!name || ::lstat(name->c_str(), &named) != 0) return std::nullopt;
+  if (RegularFileIdentity(named) != RegularFileIdentity(opened)) return std::nullopt;
+  return name;
+}
+
+// Closes fd after a failed op on path; the op's error, as errno had it.
+Error Abandon(int fd, std::string_view op, const std::string& path) {
+  const int err = errno;
+  ::close(fd);
+  return OsError(op, path, err);
+}
+
+// A name for a temporary file beside name, hidden from listings.
+std::string TemporaryName(const std::string& name) {
+  unsigned char random[6] = {};
+  (void)::getrandom(random, sizeof random, 0);
+  const std::filesystem::path path(name);
+  std::string suffix;
+  for (unsigned char byte : random) suffix += fmt::format("{:02x}", byte);
+  return (path.parent_path() / ("." + path.filename().string() + "." + suffix)).string();
+}
+
+// The new file takes the place of the old one, so it keeps the old one's
+// owner and permissions, as truncating the old one did. Best effort: only the
+// superuser may give a file away.
+void TakeOverOwnerAndMode(int fd, const struct stat& replaced) {
+  (void)::fchown(fd, replaced.st_uid, replaced.st_gid);
+  (void)::fchmod(fd, replaced.st_mode & 0777);
+}
+
+// A new temporary file beside target, which it replaces once complete.
+Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const std::string& target, mode_t mode,
+                                               const struct stat* replaced) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temporary = TemporaryName(target);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) return Fail(OsError("open", out, errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+      Error failed = Abandon(fd, "open", out);
+      ::unlink(temporary.c_str());
+      return Fail(failed);
+    }
+    if (replaced != nullptr) TakeOverOwnerAndMode(fd, *replaced);
+    return std::make_unique<OsFile>(std::move(temporary), fd, RegularFileIdentity(st), target);
+  }
+  return Fail(OsError("open", out, EEXIST));
+}
 
 class OsFs : public FileSystem {
  public:
@@ -68,8 +161,38 @@ class OsFs : public FileSystem {
     // terminal named by --out is written to and left alone.
     std::optional<FileIdentity> owned;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) owned = FileIdentity{st.st_dev, st.st_ino};
+    if (::fstat(fd, &st) == 0) owned = RegularFileIdentity(st);
     return std::make_unique<OsFile>(path, fd, owned);
+  }
+
+  Result<std::unique_ptr<WriteCloser>> OpenReplacement(const std::string& path, mode_t mode) override {
+    // Neither created nor truncated: this open only asks what path names.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) {
+      if (errno != ENOENT) return Fail(OsError("open", path, errno));
+      const auto name = NameBehindLinks(path);
+      if (!name) return Fail(OsError("open", path, ENOENT));
+      return OpenBeside(path, *name, mode, nullptr);
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return Fail(Abandon(fd, "open", path));
+    // A pipe, a terminal or a device is written in place, and is never ours.
+    if (!S_ISREG(st.st_mode)) return std::make_unique<OsFile>(path, fd, std::nullopt);
+    if (const auto name = ReplaceableName(path, st)) {
+      ::close(fd);
+      return OpenBeside(path, *name, mode, &st);
+    }
+    // A regular file behind a descriptor's name (/dev/stdout sent to a
+    // file): written in place from its start, as it always was.
+    if (::ftruncate(fd, 0) != 0) return Fail(Abandon(fd, "truncate", path));
+    return std::make_unique<OsFile>(path, fd, std::nullopt);
+  }
+
+  Status Rename(const std::string& from, const std::string& to) override {
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+      return Fail(Errorf("rename {} {}: {}", from, to, std::strerror(errno)));
+    }
+    return Ok();
   }
 
   Status RemoveOwned(const std::string& path, const FileIdentity& file) override {
@@ -147,9 +270,9 @@ void Arm(const std::string& path, const FileIdentity& file) {
 // DownloaderOpts disarms them earlier, once the file is removed or complete.
 class ArmedFile : public WriteCloser {
  public:
-  ArmedFile(std::unique_ptr<WriteCloser> file, const std::string& path) : file_(std::move(file)) {
+  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
     if (auto owned = file_->OwnedFile()) {
-      Arm(path, *owned);
+      Arm(file_->Path(), *owned);
       armed_ = true;
     }
   }
@@ -160,6 +283,8 @@ class ArmedFile : public WriteCloser {
   Status Write(std::string_view bytes) override { return file_->Write(bytes); }
   Status Close() override { return file_->Close(); }
   std::optional<FileIdentity> OwnedFile() const override { return file_->OwnedFile(); }
+  const std::string& Path() const override { return file_->Path(); }
+  std::optional<std::string> Replaces() const override { return file_->Replaces(); }
 
  private:
   std::unique_ptr<WriteCloser> file_;
@@ -175,29 +300,29 @@ std::shared_ptr<FileSystem> OsFileSystem() {
 }
 
 Result<std::unique_ptr<WriteCloser>> DownloaderOpts::NewWriteCloser() const {
-  int flags = O_WRONLY | O_CREAT | O_TRUNC;
-  if (!Force) flags |= O_EXCL;
-  auto file = Fs->OpenFile(Out, flags, kDownloadFileMode);
+  auto file = Force ? Fs->OpenReplacement(Out, kDownloadFileMode)
+                    : Fs->OpenFile(Out, O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, kDownloadFileMode);
   if (!file) return file;
-  return std::unique_ptr<WriteCloser>(std::make_unique<interrupt::ArmedFile>(std::move(*file), Out));
+  return std::unique_ptr<WriteCloser>(std::make_unique<interrupt::ArmedFile>(std::move(*file)));
 }
 
 Status DownloaderOpts::OnError(WriteCloser& file) const {
   Status closed = file.Close();
   Status removed = Ok();
-  if (auto owned = file.OwnedFile()) removed = Fs->RemoveOwned(Out, *owned);
+  if (auto owned = file.OwnedFile()) removed = Fs->RemoveOwned(file.Path(), *owned);
   interrupt::Disarm();
   return removed ? closed : removed;
 }
 
 Status DownloaderOpts::Finish(WriteCloser& file) const {
-  Status closed = file.Close();
-  if (!closed) {
-    if (auto owned = file.OwnedFile()) (void)Fs->RemoveOwned(Out, *owned);
+  Status done = file.Close();
+  if (auto replaces = file.Replaces(); done && replaces) done = Fs->Rename(file.Path(), *replaces);
+  if (!done) {
+    if (auto owned = file.OwnedFile()) (void)Fs->RemoveOwned(file.Path(), *owned);
   }
   // From here the file is complete, or gone: an interrupt leaves it alone.
   interrupt::Disarm();
-  return closed;
+  return done;
 }
 
 Status DownloaderOpts::Download(const std::function<Status(WriteCloser&)>& fetch) const {

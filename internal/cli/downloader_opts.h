@@ -1,9 +1,12 @@
 #pragma once
-// The output file of a download command. A failed download removes the file
-// only when this run created or truncated it as a regular file, so a download
-// into /dev/stdout or another special file never deletes that file. The same
-// holds for a download ended by SIGINT, SIGTERM or SIGHUP: the file goes and
-// the process ends by that signal (the shell shows 130 for Ctrl-C).
+// The output file of a download command. With --force an existing regular
+// file (or the regular file a symbolic link names) is replaced only by a
+// complete download: the bytes go into a temporary file beside it, which is
+// renamed over it at the end, so a failed download leaves the old file as it
+// was. A special file (/dev/stdout, a pipe, a terminal) is written in place
+// and never removed or replaced. A failed download removes only a file this
+// run made; so does a download ended by SIGINT, SIGTERM or SIGHUP, and the
+// process then ends by that signal (the shell shows 130 for Ctrl-C).
 
 #include <functional>
 #include <memory>
@@ -29,6 +32,10 @@ class WriteCloser : public tesseracirra::ByteSink {
   virtual Status Close() = 0;
   // Set only when the open created or truncated a regular file.
   virtual std::optional<FileIdentity> OwnedFile() const = 0;
+  // The path the bytes are written under.
+  virtual const std::string& Path() const = 0;
+  // The path this file is renamed to once complete; none when it is written in place.
+  virtual std::optional<std::string> Replaces() const { return std::nullopt; }
 };
 
 // The file operations a download needs.
@@ -38,8 +45,15 @@ class FileSystem {
   // flags and mode as open(2) takes them.
   virtual Result<std::unique_ptr<WriteCloser>> OpenFile(const std::string& path, int flags,
                                                         mode_t mode) = 0;
+  // A file to write in place of path. When path names a regular file (links
+  // followed) or nothing yet, a new temporary file beside that name, created
+  // with mode, whose Replaces() is that name; a replaced file's owner and
+  // permissions pass to it. Any other file is opened as it is, written in
+  // place and never owned. The open errors name path.
+  virtual Result<std::unique_ptr<WriteCloser>> OpenReplacement(const std::string& path, mode_t mode) = 0;
   // Removes path when it still names the identified file; otherwise nothing.
   virtual Status RemoveOwned(const std::string& path, const FileIdentity& file) = 0;
+  virtual Status Rename(const std::string& from, const std::string& to) = 0;
 };
 
 // The operating system's file system.
@@ -53,21 +67,21 @@ struct DownloaderOpts {
   bool Force = false;
   std::shared_ptr<FileSystem> Fs = OsFileSystem();
 
-  // Opens Out write-only, created and truncated; without Force also
-  // exclusive, so an existing file is refused. The open error is returned as is.
+  // Without Force opens Out write-only, created exclusively, so an existing
+  // file is refused; with Force opens the replacement of Out
+  // (FileSystem::OpenReplacement). The open error is returned as is.
   // When the open made a regular file, the interrupt handlers that remove it
   // are installed until OnError or Finish, or until the file is destroyed;
   // signals ignored at that moment stay ignored. One download at a time.
   Result<std::unique_ptr<WriteCloser>> NewWriteCloser() const;
 
   // After a failed download: closes the file, then removes it when this run
-  // created or truncated it as a regular file. Returns the removal's error,
-  // else the close's.
+  // created it as a regular file. Returns the removal's error, else the close's.
   Status OnError(WriteCloser& file) const;
 
-  // After a successful download: closes the file; a failed close leaves a
-  // file that cannot be trusted, so it is removed as by OnError and the
-  // close error is returned.
+  // After a successful download: closes the file and renames a replacement
+  // over the file it replaces. A failed close or rename leaves a file that
+  // cannot be trusted, so it is removed as by OnError and that error is returned.
   Status Finish(WriteCloser& file) const;
 
   // A whole download into Out: NewWriteCloser (its error ends the download

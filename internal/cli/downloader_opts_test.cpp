@@ -74,7 +74,7 @@ TEST_F(DownloaderOptsTest, ExistingFileNeedsForce) {
 }
 
 TEST_F(DownloaderOptsTest, FailedDownloadRemovesOnlyTheFileItMade) {
-  // A regular file this run created or truncated goes.
+  // A regular file this run created goes; one it was to replace stays as it was.
   for (bool existed : {false, true}) {
     DownloaderOpts opts{.Out = Path("part.gz"), .Force = existed};
     if (existed) Write(opts.Out, "old");
@@ -82,7 +82,11 @@ TEST_F(DownloaderOptsTest, FailedDownloadRemovesOnlyTheFileItMade) {
     ASSERT_TRUE(file.has_value());
     ASSERT_TRUE((*file)->Write("partial").has_value());
     EXPECT_TRUE(opts.OnError(**file).has_value());
-    EXPECT_FALSE(fs::exists(opts.Out)) << "existed=" << existed;
+    EXPECT_EQ(fs::exists(opts.Out), existed);
+    if (existed) {
+      EXPECT_EQ(Read(opts.Out), "old");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), existed ? 1 : 0);
   }
 
   // A file put in its place after the open stays.
@@ -122,6 +126,26 @@ TEST_F(DownloaderOptsTest, FailedDownloadKeepsSpecialFiles) {
   EXPECT_TRUE(fs::exists(target));
 }
 
+// A descriptor's name (/dev/stdout sent to a file) is written in place: the
+// file the descriptor holds gets the bytes, nothing is renamed over its name.
+TEST_F(DownloaderOptsTest, DescriptorNameIsWrittenInPlace) {
+  const std::string held = Path("held.gz");
+  Write(held, "old content, longer than the new");
+  const int fd = ::open(held.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  const FileIdentity before = IdentityOf(held);
+  DownloaderOpts opts{.Out = "/proc/self/fd/" + std::to_string(fd), .Force = true};
+  auto file = opts.NewWriteCloser();
+  ASSERT_TRUE(file.has_value()) << file.error().Message();
+  EXPECT_FALSE((*file)->Replaces().has_value());
+  ASSERT_TRUE((*file)->Write("new").has_value());
+  ASSERT_TRUE(opts.Finish(**file).has_value());
+  ::close(fd);
+  EXPECT_EQ(Read(held), "new");
+  EXPECT_EQ(IdentityOf(held), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+}
+
 TEST_F(DownloaderOptsTest, WriteErrorEndsTheCopy) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   DownloaderOpts opts{.Out = "/dev/full", .Force = true};
@@ -137,19 +161,21 @@ TEST_F(DownloaderOptsTest, WriteErrorEndsTheCopy) {
 // A file whose close fails after a complete copy.
 class FailingClose : public WriteCloser {
  public:
-  explicit FailingClose(FileIdentity id) : id_(id) {}
+  FailingClose(FileIdentity id, std::string path) : id_(id), path_(std::move(path)) {}
   Status Write(std::string_view) override { return Ok(); }
   Status Close() override { return Fail(Error("close: input/output error")); }
   std::optional<FileIdentity> OwnedFile() const override { return id_; }
+  const std::string& Path() const override { return path_; }
 
  private:
   FileIdentity id_;
+  std::string path_;
 };
 
 TEST_F(DownloaderOptsTest, FailedCloseIsAnErrorAndRemovesTheFile) {
   DownloaderOpts opts{.Out = Path("closed.gz")};
   Write(opts.Out, "complete?");
-  FailingClose file(IdentityOf(opts.Out));
+  FailingClose file(IdentityOf(opts.Out), opts.Out);
   auto finished = opts.Finish(file);
   ASSERT_FALSE(finished.has_value());
   EXPECT_EQ(finished.error().Message(), "close: input/output error");

@@ -348,13 +348,15 @@ TEST_F(LeafPatternTest, DownloadWritesClosesThenReports) {
   EXPECT_EQ(r.status.error().Message(), "open " + out + ": File exists");
   EXPECT_EQ(env_.store.calls.size(), calls);
 
-  // A failed download leaves no partial file, even over --force.
+  // A failed download leaves no partial file: over --force, the old file stays as it was.
   env_.store.download_fails = true;
   r = Execute({"download", "server", "--projectId", kProject, "--out", out, "--force"});
   ASSERT_FALSE(r.status.has_value());
   EXPECT_EQ(r.status.error().Message(), "connection reset by peer");
   EXPECT_EQ(r.out, "");
-  EXPECT_FALSE(fs::exists(out));
+  std::ifstream kept(out);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "gzip bytes");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
   fs::remove_all(dir);
 }
 

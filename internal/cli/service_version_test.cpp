@@ -33,6 +33,9 @@ TEST(DeploymentStatusTest, PointsAtTheProjectTopology) {
   EXPECT_EQ(DeploymentStatus("http://cv:8080/", "5e2211c17a3e5a48f5497de3"),
             "Changes are being applied, please check "
             "http://cv:8080/v2/5e2211c17a3e5a48f5497de3#deployment/topology for status\n");
+  // A password in the address is never shown.
+  EXPECT_EQ(DeploymentStatus("http://me:s3cret@cv/", "p1"),
+            "Changes are being applied, please check http://me:***@cv/v2/p1#deployment/topology for status\n");
 }
 
 }  // namespace

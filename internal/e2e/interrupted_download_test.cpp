@@ -1,5 +1,6 @@
 // A download stopped by Ctrl-C or a termination request leaves no partial
-// file, and the program ends by that signal, as the shell expects.
+// file, and the program ends by that signal, as the shell expects. A failed
+// download with --force leaves the file it was to replace as it was.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,7 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -88,25 +93,173 @@ pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& 
   return pid;
 }
 
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in dir, apart from the sandbox's configuration.
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().filename() != "config") names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Whether some file in dir holds just the first bytes of the answer.
+bool HoldsFirstChunk(const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    std::error_code ec;
+    if (entry.is_regular_file(ec) && entry.file_size(ec) == kFirstChunk.size()) return true;
+  }
+  return false;
+}
+
 TEST(InterruptedDownload, LeavesNoPartialFileAndEndsByTheSignal) {
-  for (int signal : {SIGINT, SIGTERM}) {
-    SCOPED_TRACE(signal);
-    StallingLogs server;
-    clitest::CliSandbox sandbox(server.BaseURL(), kProject);
-    const fs::path file = sandbox.Dir() / "tessera.log.gz";
-    pid_t pid = Start(sandbox, {"cirra", "logs", "download", "h1", "tessera.gz"});
-    ASSERT_GT(pid, 0);
-    bool partial = WaitFor([&] {
-      std::error_code ec;
-      return server.Sent() && fs::file_size(file, ec) == kFirstChunk.size();
+  // With --force, the file that was there before stays as it was.
+  for (bool force : {false, true}) {
+    for (int signal : {SIGINT, SIGTERM}) {
+      SCOPED_TRACE(testing::Message() << "signal " << signal << " force " << force);
+      StallingLogs server;
+      clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+      const fs::path file = sandbox.Dir() / "tessera.log.gz";
+      if (force) sandbox.WriteFile("tessera.log.gz", "the old log");
+      std::vector<std::string> args = {"cirra", "logs", "download", "h1", "tessera.gz"};
+      if (force) args.push_back("--force");
+      pid_t pid = Start(sandbox, args);
+      ASSERT_GT(pid, 0);
+      bool partial = WaitFor([&] { return server.Sent() && HoldsFirstChunk(sandbox.Dir()); });
+      EXPECT_TRUE(partial) << "the first bytes never reached a file";
+      ::kill(pid, signal);
+      int status = 0;
+      ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+      EXPECT_EQ(WTERMSIG(status), signal);
+      if (force) {
+        EXPECT_EQ(Read(file), "the old log");
+        EXPECT_EQ(Names(sandbox.Dir()), std::set<std::string>{"tessera.log.gz"});
+      } else {
+        EXPECT_TRUE(Names(sandbox.Dir()).empty());
+      }
+    }
+  }
+}
+
+// A log download that answers as the test says: the whole log, 404, or
+// its first bytes and then a closed connection.
+class ScriptedLogs {
+ public:
+  enum class Answer { kWhole, kNotFound, kCutShort };
+  static constexpr const char* kLog = "the new log";
+
+  ScriptedLogs() {
+    server_.server().Get(".*/logs/tessera.gz", [this](const httplib::Request&, httplib::Response& res) {
+      switch (answer) {
+        case Answer::kWhole:
+          res.set_content(kLog, "application/gzip");
+          break;
+        case Answer::kNotFound:
+          res.status = 404;
+          res.set_content(R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})", "application/json");
+          break;
+        case Answer::kCutShort:
+          res.set_chunked_content_provider("application/gzip", [](size_t, httplib::DataSink& sink) {
+            sink.write(kFirstChunk.data(), kFirstChunk.size());
+            return false;
+          });
+          break;
+      }
     });
-    EXPECT_TRUE(partial) << "the first bytes never reached the file";
-    ::kill(pid, signal);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), signal);
-    EXPECT_FALSE(fs::exists(file));
+    base_ = server_.Start() + "/";
+  }
+
+  Answer answer = Answer::kWhole;
+  const std::string& BaseURL() const { return base_; }
+
+ private:
+  http::testing::FakeServer<> server_;
+  std::string base_;
+};
+
+mode_t Permissions(const fs::path& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST(ForcedDownload, ReplacesTheFileOnlyWhenComplete) {
+  using Answer = ScriptedLogs::Answer;
+  ScriptedLogs server;
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  const fs::path dir = sandbox.Dir();
+  auto download = [&](const std::string& out) {
+    return sandbox.Run({"cirra", "logs", "download", "h1", "tessera.gz", "--force", "--out", out});
+  };
+  fs::create_directory(dir / "logs");
+  sandbox.WriteFile("logs/old.gz", "the old log");
+  ::chmod((dir / "logs/old.gz").c_str(), 0640);
+  // A link is followed: its target is what gets replaced, the link stays.
+  fs::create_symlink("logs/old.gz", dir / "link.gz");
+  const std::set<std::string> before = Names(dir / "logs");
+
+  for (Answer failure : {Answer::kNotFound, Answer::kCutShort}) {
+    SCOPED_TRACE(static_cast<int>(failure));
+    server.answer = failure;
+    for (const char* out : {"logs/old.gz", "link.gz", "logs/new.gz"}) {
+      SCOPED_TRACE(out);
+      auto failed = download(out);
+      EXPECT_EQ(failed.exit_status, 1) << failed.out;
+      EXPECT_EQ(Read(dir / "logs/old.gz"), "the old log");
+      EXPECT_EQ(Permissions(dir / "logs/old.gz"), 0640u);
+      EXPECT_TRUE(fs::is_symlink(dir / "link.gz"));
+      EXPECT_EQ(Names(dir / "logs"), before) << "a temporary file was left behind";
+    }
+  }
+
+  server.answer = Answer::kWhole;
+  for (const char* out : {"link.gz", "logs/old.gz", "logs/new.gz"}) {
+    SCOPED_TRACE(out);
+    sandbox.WriteFile("logs/old.gz", "the old log");
+    auto replaced = download(out);
+    EXPECT_EQ(replaced.exit_status, 0) << replaced.err;
+    EXPECT_EQ(replaced.out, std::string("Download of ") + out + " completed.\n");
+    EXPECT_EQ(Read(dir / out), ScriptedLogs::kLog);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.gz"));
+    // The replaced file keeps its permissions.
+    EXPECT_EQ(Permissions(dir / "logs/old.gz"), 0640u);
+  }
+  EXPECT_EQ(Names(dir / "logs"), (std::set<std::string>{"new.gz", "old.gz"}));
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(Permissions(dir / "logs/new.gz"), 0766u & ~mask);
+}
+
+// A named pipe stands for /dev/stdout, a terminal or a device: written in
+// place, and never replaced or removed, whatever the answer.
+TEST(ForcedDownload, WritesIntoASpecialFileInPlace) {
+  using Answer = ScriptedLogs::Answer;
+  ScriptedLogs server;
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  const fs::path fifo = sandbox.Dir() / "pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (Answer answer : {Answer::kWhole, Answer::kNotFound, Answer::kCutShort}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    server.answer = answer;
+    // Opened before the run, so the program's open does not wait for a reader.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto run = sandbox.Run({"cirra", "logs", "download", "h1", "tessera.gz", "--force", "--out", "pipe"});
+    std::string received(4096, '\0');
+    const ssize_t n = ::read(reader, received.data(), received.size());
+    received.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    ::close(reader);
+    EXPECT_EQ(run.exit_status, answer == Answer::kWhole ? 0 : 1) << run.err;
+    if (answer == Answer::kWhole) {
+      EXPECT_EQ(received, ScriptedLogs::kLog);
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(Names(sandbox.Dir()), std::set<std::string>{"pipe"});
   }
 }
 

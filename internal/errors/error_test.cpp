@@ -48,6 +48,18 @@ TEST(GoFormat, QuoteEscapesLikeTheOtherTools) {
   for (const auto& [in, want] : cases) EXPECT_EQ(gofmt::Quote(in), want) << in;
 }
 
+TEST(GoFormat, RedactedURLHidesOnlyThePassword) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://user:pass@host/api", "http://user:***@host/api"},
+      {"https://u:p@ss:w@rd@host:8080/a?b=c@d#e", "https://u:***@host:8080/a?b=c@d#e"},
+      {"http://user:@host", "http://user:***@host"},
+      {"http://user@host/x:y@z", "http://user@host/x:y@z"},
+      {"http://host:8080/path?q=a:b@c", "http://host:8080/path?q=a:b@c"},
+      {"not a url: user:pass@host", "not a url: user:pass@host"},
+  };
+  for (const auto& [url, shown] : cases) EXPECT_EQ(gofmt::RedactedURL(url), shown) << url;
+}
+
 TEST(GoFormat, ListForm) {
   EXPECT_EQ(gofmt::List({}), "[]");
   EXPECT_EQ(gofmt::List({"a", "b"}), "[a b]");

@@ -79,4 +79,15 @@ std::string List(const std::vector<std::string>& items) {
   return out;
 }
 
+std::string RedactedURL(std::string_view url) {
+  const std::size_t scheme_end = url.find("://");
+  if (scheme_end == std::string_view::npos) return std::string(url);
+  const std::size_t begin = scheme_end + 3;
+  const std::string_view authority = url.substr(begin, url.find_first_of("/?#", begin) - begin);
+  const std::size_t at = authority.rfind('@');
+  const std::size_t colon = authority.find(':');
+  if (at == std::string_view::npos || colon > at) return std::string(url);
+  return std::string(url.substr(0, begin + colon + 1)) + "***" + std::string(url.substr(begin + at));
+}
+
 }  // namespace tessocli::gofmt

@@ -1,6 +1,6 @@
 #pragma once
 // Text forms that the program's messages share with the service's other tools:
-// "%q" quoting and the "%v" form of lists.
+// "%q" quoting, the "%v" form of lists, and URLs with their passwords hidden.
 
 #include <string>
 #include <string_view>
@@ -15,5 +15,10 @@ std::string Quote(std::string_view text);
 
 // "[a b c]": the elements separated by single blanks inside brackets.
 std::string List(const std::vector<std::string>& items);
+
+// The URL as messages show it: a password in its user information becomes
+// "***" ("http://user:***@host/"). Text without user information, or that is
+// no URL at all, is returned as it is.
+std::string RedactedURL(std::string_view url);
 
 }  // namespace tessocli::gofmt

@@ -33,16 +33,16 @@ bool IsRedirect(int status) {
 }
 
 Error RequestError(const Request& request, std::string_view what) {
-  return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(request.url), what);
+  return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url)), what);
 }
 
 Result<std::string> Resolve(const std::string& base, const std::string& location) {
   auto base_url = urls::parse_uri(base);
   auto reference = urls::parse_uri_reference(location);
-  if (!base_url || !reference) return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(location)));
+  if (!base_url || !reference) return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
   urls::url resolved;
   if (auto result = urls::resolve(*base_url, *reference, resolved); !result) {
-    return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(location)));
+    return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
   }
   return std::string(resolved.buffer());
 }

@@ -124,7 +124,7 @@ struct Transfer {
 
   Error TransportError() const {
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(url), detail);
+    return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), detail);
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -243,6 +243,14 @@ void Option(CURL* easy, CURLoption option, T value) {
   curl_easy_setopt(easy, option, value);
 }
 
+// Methods whose repetition has the effect of one request.
+bool Idempotent(std::string_view method) {
+  for (std::string_view safe : {"GET", "HEAD", "OPTIONS", "TRACE", "PUT", "DELETE"}) {
+    if (method == safe) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 CurlTransport::CurlTransport(TransportSettings settings)
@@ -295,6 +303,11 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_WRITEFUNCTION, OnData);
   Option(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
   Option(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+  // curl sends a request again, unasked, when the reused connection it went
+  // out on dies before any answer: the server may have acted on it already.
+  // A write that must not happen twice gets a connection of its own, where
+  // curl never does that, so a reset reaches the user as an error.
+  if (!Idempotent(request.method)) Option(easy, CURLOPT_FRESH_CONNECT, 1L);
   if (!settings_.verify_peer) {
     Option(easy, CURLOPT_SSL_VERIFYPEER, 0L);
     Option(easy, CURLOPT_SSL_VERIFYHOST, 0L);
@@ -334,7 +347,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_HTTPHEADER, transfer->header_list);
 
   if (curl_multi_add_handle(pool_->multi, easy) != CURLM_OK) {
-    return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(request.url)));
+    return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url))));
   }
   transfer->attached = true;
   auto started = std::chrono::steady_clock::now();
@@ -343,14 +356,14 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
     if (transfer->finished) {
       if (transfer->result != CURLE_OK) return Fail(transfer->TransportError());
       if (!transfer->headers_done) {
-        return Fail(Errorf("{} {}: the server sent no answer", TitleMethod(request.method), gofmt::Quote(request.url)));
+        return Fail(Errorf("{} {}: the server sent no answer", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url))));
       }
       break;
     }
     if (auto err = request.ctx.Err()) return Fail(*err);
     if (header_limit.count() > 0 && std::chrono::steady_clock::now() - started > header_limit) {
       return Fail(Errorf("{} {}: timeout awaiting response headers", TitleMethod(request.method),
-                         gofmt::Quote(request.url)));
+                         gofmt::Quote(gofmt::RedactedURL(request.url))));
     }
     transfer->Step();
     if (!transfer->headers_done && !transfer->finished) transfer->Wait();

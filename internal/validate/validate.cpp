@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include "internal/config/profile.h"
+#include "internal/errors/gofmt.h"
 
 namespace tessocli::validate {
 namespace {
@@ -179,8 +180,10 @@ bool IsRequestURI(std::string_view text) {
 }
 
 Status CheckURL(const std::string& text) {
-  if (text.empty() || text.back() != '/') return Fail(Errorf("'{}' must have a trailing slash", text));
-  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", text));
+  if (text.empty() || text.back() != '/') {
+    return Fail(Errorf("'{}' must have a trailing slash", gofmt::RedactedURL(text)));
+  }
+  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", gofmt::RedactedURL(text)));
   return Ok();
 }
 

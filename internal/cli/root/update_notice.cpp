@@ -13,6 +13,7 @@
 #include "internal/cli/output_opts.h"
 #include "internal/config/profile.h"
 #include "internal/semver/semver.h"
+#include "internal/tessosh/tessosh.h"
 #include "internal/version/release.h"
 #include "internal/version/version.h"
 
@@ -24,9 +25,12 @@ namespace {
 
 constexpr std::string_view kFormulaName = "tessocli";
 
-// Runs program (found on the search path) and gives its standard output; a
-// program that cannot start or ends with a status other than 0 is an error.
+// Runs program (found in the absolute directories of the search path, never
+// in the working directory) and gives its standard output; a program that is
+// not found, cannot start or ends with a status other than 0 is an error.
 Result<std::string> CaptureOutput(std::vector<std::string> argv) {
+  const std::string program = tessosh::FindOnSearchPath(argv[0]);
+  if (program.empty()) return Fail(Errorf("cannot start {}", argv[0]));
   int fds[2];
   if (::pipe(fds) != 0) return Fail("cannot make a pipe");
   posix_spawn_file_actions_t actions;
@@ -38,7 +42,7 @@ Result<std::string> CaptureOutput(std::vector<std::string> argv) {
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
   pid_t pid = 0;
-  int spawned = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
   std::string out;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -98,6 +99,37 @@ TEST(UpdateNoticeTest, HintDependsOnInstallation) {
             "To disable this alert, run \"tessocli config set skip_update_check true\".\n");
   EXPECT_THAT(NewVersionText("v2.0.0", false),
               HasSubstr(fmt::format("!\nTo upgrade, see: {}.\n\n", version::InstallationURL())));
+}
+
+// The installation check runs `brew` from the absolute directories of PATH
+// only: an empty entry must not run the one in the working directory.
+TEST(UpdateNoticeTest, InstallationCheckRunsOnlyProgramsFromAbsoluteDirectories) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(testing::TempDir()) / ("brew-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path ran = dir / "ran";
+  {
+    std::ofstream script(dir / "brew");
+    script << "#!/bin/sh\n: > '" << ran.string() << "'\nexit 1\n";
+  }
+  fs::permissions(dir / "brew", fs::perms::owner_all);
+  struct Lookup {
+    std::string path;
+    bool runs;
+  };
+  for (const Lookup& lookup : {Lookup{":/nonexistent", false}, Lookup{"/nonexistent:.", false},
+                               Lookup{"/nonexistent:" + dir.string(), true}}) {
+    SCOPED_TRACE(lookup.path);
+    fs::remove(ran);
+    EXPECT_EXIT(
+        {
+          if (::chdir(dir.c_str()) != 0 || ::setenv("PATH", lookup.path.c_str(), 1) != 0) ::_exit(3);
+          ::_exit(isHomebrew() ? 4 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(fs::exists(ran), lookup.runs);
+  }
+  fs::remove_all(dir);
 }
 
 TEST(UpdateNoticeTest, ReadsPublicationTimes) {

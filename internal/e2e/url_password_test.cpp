@@ -1,0 +1,73 @@
+// A server address may carry a user and password ("http://user:pass@host/");
+// no message ever shows the password.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "internal/clitest/run_cli.h"
+#include "internal/http/fake_server.h"
+
+namespace tessocli::e2e_password {
+namespace {
+
+constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+constexpr const char* kPassword = "s3cret";
+
+// "http://user:PASSWORD@127.0.0.1:port/" for the given "http://127.0.0.1:port".
+std::string WithUser(const std::string& origin, const std::string& password) {
+  return "http://user:" + password + "@" + origin.substr(std::string("http://").size()) + "/";
+}
+
+// A port on 127.0.0.1 where nothing listens.
+int ClosedPort() {
+  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(probe);
+  return ntohs(address.sin_port);
+}
+
+struct Shown {
+  std::string name;
+  clitest::CliResult run;
+  std::string expected;  // part of the message, the password hidden
+};
+
+TEST(URLPassword, IsHiddenInEveryMessage) {
+  http::testing::FakeServer<> server;
+  server.server().Get(".*", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 404;
+    res.set_content(R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})", "application/json");
+  });
+  const std::string origin = server.Start();
+  const std::string hidden = WithUser(origin, "***");
+
+  clitest::CliSandbox answering(WithUser(origin, kPassword), kProject);
+  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
+  clitest::CliSandbox unreachable(WithUser(closed, kPassword), kProject);
+  const Shown cases[] = {
+      {"an error answer", answering.Run({"iam", "projects", "describe", kProject}),
+       "GET " + hidden + "api/cirra/v1.0/groups/" + kProject + ": 404 (request \"NOT_FOUND\") gone"},
+      {"a transport error", unreachable.Run({"iam", "projects", "describe", kProject}),
+       "Get \"" + WithUser(closed, "***") + "api/cirra/v1.0/groups/" + kProject + "\": "},
+      {"a refused setting", answering.Run({"config", "set", "corvane_url", "http://user:s3cret@cv"}),
+       "'http://user:***@cv' must have a trailing slash"},
+  };
+  for (const Shown& shown : cases) {
+    SCOPED_TRACE(shown.name);
+    EXPECT_EQ(shown.run.exit_status, 1);
+    EXPECT_NE(shown.run.err.find(shown.expected), std::string::npos) << shown.run.err;
+    EXPECT_EQ(shown.run.err.find(kPassword), std::string::npos) << shown.run.err;
+  }
+}
+
+}  // namespace
+}  // namespace tessocli::e2e_password
