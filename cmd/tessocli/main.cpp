@@ -1,12 +1,23 @@
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "cmd/tessocli/execute.h"
 #include "internal/cmdline/command.h"
+#include "internal/standardout/standardout.h"
 
 int main(int argc, char** argv) {
+  tessocli::standardout::Install();
   tessocli::cmdline::EnableCommandSorting(false);
   tessocli::cmdline::OnInitialize(tessocli::initConfig);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return tessocli::Execute(tessocli::Context::Background(), args);
+  const int status = tessocli::Execute(tessocli::Context::Background(), args);
+  // A run that failed has said why already; one whose output was lost has
+  // failed too, and says so here.
+  auto written = tessocli::standardout::Finish();
+  if (!written && status == 0) {
+    std::cerr << "Error: " << written.error().Message() << '\n' << std::flush;
+    return 1;
+  }
+  return written ? status : 1;
 }

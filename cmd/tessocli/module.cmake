@@ -6,6 +6,7 @@ add_executable(tessocli
   ${TESSOCLI_MODULE_DIR}/lazy_idn.cpp
   ${TESSOCLI_MODULE_DIR}/lazy_openssl.cpp)
 target_link_libraries(tessocli PRIVATE tessocli_cli_root tessocli_config tessocli_cmdline tessocli_errors
+  tessocli_standardout
   CURL::libcurl OpenSSL::SSL OpenSSL::Crypto)
 # Libraries nothing refers to are left out; with the stand-ins of lazy_*.cpp
 # that includes libcurl, OpenSSL and libidn, which are then opened on first use. The C++

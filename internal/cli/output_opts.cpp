@@ -13,6 +13,7 @@
 #include "internal/fileread/fileread.h"
 #include "internal/jsonpathwriter/jsonpathwriter.h"
 #include "internal/jsonwriter/jsonwriter.h"
+#include "internal/standardout/standardout.h"
 #include "internal/templatewriter/templatewriter.h"
 #include "internal/termsafe/termsafe.h"
 #include "internal/wire/json.h"
@@ -95,6 +96,15 @@ std::pair<std::string, std::string> OutputOpts::outputTypeAndValue() const {
 }
 
 Status OutputOpts::Print(wire::Ref value) {
+  auto printed = PrintInForm(value);
+  if (printed || &ConfigWriter() != &std::cout) return printed;
+  // Standard output kept the cause of a failed write, which says more than
+  // the printer's "error writing the output".
+  if (auto written = standardout::Failure(); !written) return written;
+  return printed;
+}
+
+Status OutputOpts::PrintInForm(wire::Ref value) {
   ConfigOutput();
   std::ostream& out = ConfigWriter();
   if (Output == kJSONFormat) return jsonwriter::Print(out, value);

@@ -72,6 +72,9 @@ struct OutputOpts {
   // and the text after its "="; for any other Output an empty form and the
   // default template.
   std::pair<std::string, std::string> outputTypeAndValue() const;
+
+ private:
+  Status PrintInForm(wire::Ref value);
 };
 
 // True when writer is the process's standard output or error stream and that

@@ -41,13 +41,12 @@ std::vector<std::string> CliSandbox::Env() const {
           std::string("PATH=") + (path_env ? path_env : "/usr/bin:/bin"), "TZ=UTC"};
 }
 
+testsupport::ProgramRun CliSandbox::Program(const std::vector<std::string>& args, const std::string& input) const {
+  return {.args = args, .env = Env(), .input = input, .dir = dir_};
+}
+
 CliResult CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const {
-  return testsupport::RunProgram({
-      .args = args,
-      .env = Env(),
-      .input = input,
-      .dir = dir_,
-  });
+  return testsupport::RunProgram(Program(args, input));
 }
 
 }  // namespace tessocli::clitest

@@ -30,6 +30,9 @@ class CliSandbox {
 
   // Runs tessocli with the arguments (without the program name) in Dir().
   CliResult Run(const std::vector<std::string>& args, const std::string& input = "") const;
+  // The run Run would make, for a test to change (its standard output, say)
+  // before it passes it to testsupport::RunProgram.
+  testsupport::ProgramRun Program(const std::vector<std::string>& args, const std::string& input = "") const;
 
  private:
   std::filesystem::path dir_;

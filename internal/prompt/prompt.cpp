@@ -13,10 +13,17 @@
 
 #include <fmt/core.h>
 
+#include "internal/termsafe/termsafe.h"
+
 namespace tessocli::prompt {
 namespace {
 
 constexpr std::string_view kRefused = "X Sorry, your reply was invalid: ";
+
+// What a question shows comes from servers too (names, regions, an error in a
+// refusal), so it reaches the terminal with its control characters escaped;
+// an answer is still the option as given.
+std::string Shown(std::string_view text) { return termsafe::EscapeControls(text); }
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -160,12 +167,12 @@ Result<std::string> Prompter::ReadLine(bool masked) {
   return line;
 }
 
-void Prompter::ShowHelp(const std::string& help) { out_ << "i " << help << '\n'; }
+void Prompter::ShowHelp(const std::string& help) { out_ << "i " << Shown(help) << '\n'; }
 
 Result<std::string> Prompter::Ask(const Input& question) {
   for (;;) {
-    out_ << "? " << question.Message << HelpMarker(question.Help);
-    if (!question.Default.empty()) out_ << " (" << question.Default << ")";
+    out_ << "? " << Shown(question.Message) << HelpMarker(question.Help);
+    if (!question.Default.empty()) out_ << " (" << Shown(question.Default) << ")";
     out_ << ' ';
     auto line = ReadLine(false);
     if (!line) return line;
@@ -176,7 +183,7 @@ Result<std::string> Prompter::Ask(const Input& question) {
     std::string answer = line->empty() ? question.Default : *line;
     if (question.Validate) {
       if (auto checked = question.Validate(answer); !checked) {
-        out_ << kRefused << checked.error().Message() << '\n';
+        out_ << kRefused << Shown(checked.error().Message()) << '\n';
         continue;
       }
     }
@@ -186,7 +193,7 @@ Result<std::string> Prompter::Ask(const Input& question) {
 
 Result<std::string> Prompter::Ask(const Password& question) {
   for (;;) {
-    out_ << "? " << question.Message << HelpMarker(question.Help) << ' ';
+    out_ << "? " << Shown(question.Message) << HelpMarker(question.Help) << ' ';
     auto line = ReadLine(true);
     if (!line) return line;
     if (WantsHelp(*line, question.Help)) {
@@ -195,7 +202,7 @@ Result<std::string> Prompter::Ask(const Password& question) {
     }
     if (question.Validate) {
       if (auto checked = question.Validate(*line); !checked) {
-        out_ << kRefused << checked.error().Message() << '\n';
+        out_ << kRefused << Shown(checked.error().Message()) << '\n';
         continue;
       }
     }
@@ -206,11 +213,11 @@ Result<std::string> Prompter::Ask(const Password& question) {
 Result<std::string> Prompter::Ask(const Select& question) {
   if (question.Options.empty()) return Fail("please provide options to select from");
   for (;;) {
-    out_ << "? " << question.Message << HelpMarker(question.Help) << '\n';
+    out_ << "? " << Shown(question.Message) << HelpMarker(question.Help) << '\n';
     for (size_t i = 0; i < question.Options.size(); ++i) {
-      out_ << "  " << i + 1 << ") " << question.Options[i] << '\n';
+      out_ << "  " << i + 1 << ") " << Shown(question.Options[i]) << '\n';
     }
-    out_ << "  Answer (" << *Choice(question, "") << ") ";
+    out_ << "  Answer (" << Shown(*Choice(question, "")) << ") ";
     auto line = ReadLine(false);
     if (!line) return line;
     if (WantsHelp(*line, question.Help)) {
@@ -218,13 +225,13 @@ Result<std::string> Prompter::Ask(const Select& question) {
       continue;
     }
     if (auto chosen = Choice(question, *line)) return *chosen;
-    out_ << kRefused << fmt::format("'{}' is not one of the options", *line) << '\n';
+    out_ << kRefused << Shown(fmt::format("'{}' is not one of the options", *line)) << '\n';
   }
 }
 
 Result<bool> Prompter::Ask(const Confirm& question) {
   for (;;) {
-    out_ << "? " << question.Message << HelpMarker(question.Help)
+    out_ << "? " << Shown(question.Message) << HelpMarker(question.Help)
          << (question.Default ? " (Y/n) " : " (y/N) ");
     auto line = ReadLine(false);
     if (!line) return Fail(line.error());

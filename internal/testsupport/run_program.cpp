@@ -95,7 +95,13 @@ ProgramResult RunProgram(const ProgramRun& run) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  if (run.out_closed) {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  } else if (!run.out_file.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, run.out_file.c_str(), O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+  }
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
   if (!run.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
 

@@ -23,6 +23,10 @@ struct ProgramRun {
   std::string input;              // standard input, then end of file
   std::filesystem::path dir;      // working directory; empty: the test's own
   std::filesystem::path program;  // empty: ProgramPath()
+  // Standard output: captured through a pipe unless out_file names a file to
+  // write it to instead (e.g. /dev/full) or out_closed leaves it closed.
+  std::filesystem::path out_file;
+  bool out_closed = false;
 };
 
 // The built program (a test that runs it depends on the program target).

@@ -14,6 +14,7 @@
 #include "internal/store/identity.h"
 #include "internal/store/narrow.h"
 #include "internal/store/options.h"
+#include "internal/termsafe/termsafe.h"
 #include "internal/tessosh/tessosh.h"
 #include "internal/validate/validate.h"
 #include "tesseracirra/organizations_records.h"
@@ -113,7 +114,7 @@ Status configOpts::initStore(const Context& ctx) {
 Result<LabeledIDs> configOpts::orgs(std::ostream& out) {
   auto page = store.orgs->Organizations(nullptr);
   if (!page) {
-    out << fmt::format("there was a problem fetching orgs: {}\n", page.error().Message());
+    out << termsafe::EscapeControls(fmt::format("there was a problem fetching orgs: {}\n", page.error().Message()));
     return Fail(page.error());
   }
   return Labels(page->Results);
@@ -122,7 +123,7 @@ Result<LabeledIDs> configOpts::orgs(std::ostream& out) {
 Result<LabeledIDs> configOpts::projects(std::ostream& out) {
   auto page = store.projects->Projects(nullptr);
   if (!page) {
-    out << fmt::format("there was a problem fetching projects: {}\n", page.error().Message());
+    out << termsafe::EscapeControls(fmt::format("there was a problem fetching projects: {}\n", page.error().Message()));
     return Fail(page.error());
   }
   if (const auto* cloud = std::get_if<tesseracirra::Projects>(&*page)) return cirraProjects(*cloud);

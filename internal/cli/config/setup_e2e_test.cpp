@@ -71,6 +71,24 @@ TEST_F(ConfigSetUp, OffersTheListedOrganisationsAndProjectsAndSavesTheChoice) {
   EXPECT_EQ(next.exit_status, 0) << next.err;
 }
 
+TEST_F(ConfigSetUp, ListedNamesReachTheTerminalEscapedAndTheChoiceKeepsItsID) {
+  // Names that would retitle the window and clear the screen.
+  fake_.On("GET", "/api/cirra/v1.0/orgs",
+           {200, std::string(R"({"results":[{"id":")") + kOrgA + R"(","name":"\u001b]0;pwned\u0007A\u001b[2J"}],)" +
+                     R"("totalCount":1})"});
+  fake_.On("GET", "/api/cirra/v1.0/groups",
+           {200, std::string(R"({"results":[{"id":")") + kListedProject + R"(","name":"P\u009b1m"}],"totalCount":1})"});
+  auto result = sandbox_.Run({"config"}, std::string("\n") + FakeService::kPrivateKey + "\n\n\n\n\n");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr(std::string("  1) \\x1b]0;pwned\\x07A\\x1b[2J (") + kOrgA + ")\n"));
+  EXPECT_THAT(result.out, HasSubstr(std::string("  1) P\\u009b1m (") + kListedProject + ")\n"));
+  EXPECT_THAT(result.out, Not(HasSubstr("\x1b")));
+  EXPECT_THAT(result.out, Not(HasSubstr("\u009b")));
+  const std::string saved = ConfigText(sandbox_);
+  EXPECT_THAT(saved, HasSubstr(std::string("org_id = '") + kOrgA + "'"));
+  EXPECT_THAT(saved, HasSubstr(std::string("project_id = '") + kListedProject + "'"));
+}
+
 TEST_F(ConfigSetUp, RejectedKeysFallBackToTheIdentifierQuestionsAndStillSave) {
   const std::string typedOrg = "dddddddddddddddddddddd04";
   auto result = sandbox_.Run({"config"}, "\nwrong-key\n" + typedOrg + "\n" + kListedProject + "\nplaintext\n\n");

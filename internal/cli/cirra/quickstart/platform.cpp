@@ -60,12 +60,14 @@ void HandleInterrupts(int fd, std::string note) {
     if (::sigwait(&signals, &taken) != 0) return;
     std::cout.flush();
     std::fflush(nullptr);
-    for (size_t written = 0; written < note.size();) {
+    bool printed = static_cast<bool>(std::cout);
+    for (size_t written = 0; printed && written < note.size();) {
       ssize_t n = ::write(fd, note.data() + written, note.size() - written);
-      if (n <= 0 && errno != EINTR) break;
+      if (n <= 0 && errno != EINTR) printed = false;
       if (n > 0) written += static_cast<size_t>(n);
     }
-    std::_Exit(0);
+    // The note holds the credentials: a user who never saw it must know.
+    std::_Exit(printed ? 0 : 1);
   }).detach();
 }
 

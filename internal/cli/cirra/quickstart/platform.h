@@ -13,7 +13,8 @@ Status OpenURL(const std::string& url);
 
 // Starts one background thread that waits for an interrupt or termination
 // signal, then writes the note to the file descriptor after flushing the
-// program's output, and ends the process with status 0. The two signals are
+// program's output, and ends the process with status 0 (1 when the output or
+// the note could not be written). The two signals are
 // blocked on the calling thread (and the threads it starts later) so that
 // only that thread takes them.
 void HandleInterrupts(int fd, std::string note);

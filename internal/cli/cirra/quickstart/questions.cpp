@@ -7,6 +7,7 @@
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/texts.h"
 #include "internal/config/profile.h"
+#include "internal/termsafe/termsafe.h"
 #include "internal/tessosh/tessosh.h"
 #include "internal/randgen/randgen.h"
 #include "internal/store/clusters.h"
@@ -202,7 +203,7 @@ Status Opts::askAccessList() {
 
 Status Opts::askShell() {
   if (SkipTessosh) return Ok();
-  *out << fmt::format("\n[Connect to {}]\n", ClusterName);
+  *out << termsafe::EscapeControls(fmt::format("\n[Connect to {}]\n", ClusterName));
   auto asked =
       AskInto(*prompter,
               prompt::Confirm{.Message = fmt::format("Do you want to access {} with Tessera Shell?", ClusterName),
@@ -245,7 +246,8 @@ Status Opts::askShellPath() {
 
 Status Opts::confirmSummary() {
   if (Confirm) return Ok();
-  *out << summary();
+  // The region and the address may be the service's own texts.
+  *out << termsafe::EscapeControls(summary());
   auto asked = AskInto(*prompter,
                        prompt::Confirm{.Message = fmt::format("Do you want to create a new cluster {} with the "
                                                               "following settings?",

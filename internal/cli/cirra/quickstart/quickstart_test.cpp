@@ -51,8 +51,19 @@ class FakeStore : public store::Store {
     calls.push_back("get");
     auto state = clusterStates.at(std::min(polls++, clusterStates.size() - 1));
     if (!state) return Fail(Error("cluster gone"));
-    return tesseracirra::AdvancedCluster{.Name = name, .StateName = *state};
+    return tesseracirra::AdvancedCluster{
+        .ConnectionStrings = tesseracirra::ConnectionStrings{.StandardSrv = connectionString},
+        .Name = name,
+        .StateName = *state};
   }
+  Result<tesseracirra::CloudProviders> CloudProviderRegions(const std::string&, const std::string&,
+                                                            const std::vector<std::string>&) override {
+    tesseracirra::CloudProviders answer;
+    answer.Results.push_back({.Provider = "AWS", .InstanceSizes = {{.Name = "M0", .AvailableRegions = regions}}});
+    return answer;
+  }
+  std::string connectionString = "tessera+srv://c1.example.net";
+  std::vector<tesseracirra::AvailableRegion> regions = {{"US_EAST_1", true}};
   Result<tesseracirra::SampleDatasetJob> AddSampleData(const std::string&, const std::string&) override {
     calls.push_back("sample");
     return tesseracirra::SampleDatasetJob{.ID = "j1", .State = "WORKING"};
@@ -77,13 +88,14 @@ struct Outcome {
 };
 
 // Runs quickstart with the arguments and answers against the fake store.
-Outcome RunQuickstart(std::shared_ptr<FakeStore> fake, std::vector<std::string> args, const std::string& input = "") {
+Outcome RunQuickstart(std::shared_ptr<FakeStore> fake, std::vector<std::string> args, const std::string& input = "",
+                      const std::string& publicAddress = "10.0.0.1") {
   cli::ScopedStoreFactory factory([&](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
   Outcome run;
   auto opts = std::make_shared<Opts>();
   opts->platform = {
       .Now = [] { return std::int64_t{1700000000}; },
-      .PublicAddress = [] { return std::string("10.0.0.1"); },
+      .PublicAddress = [&] { return publicAddress; },
       .DefaultMajorVersion = [] { return std::string("7.0"); },
       .OpenBrowser = [](const std::string&) { return Ok(); },
       .OnInterrupt =
@@ -270,6 +282,29 @@ TEST_F(QuickstartTest, WaitsPollUntilDoneAndTheInterruptNoteComesAfterTheCluster
       EXPECT_EQ(run.status.error().Message(), c.error);
     }
   }
+}
+
+TEST_F(QuickstartTest, TheServiceTextsReachTheTerminalEscaped) {
+  // A region, the public address and the connection string as a hostile
+  // service could send them: retitle the window, clear the screen.
+  auto fake = std::make_shared<FakeStore>();
+  fake->regions = {{"EU_\x1b]0;pwned\x07WEST_1", true}};
+  fake->connectionString = "tessera+srv://c1.example.net\x1b[2J";
+  // The region and the address take their defaults, no sample data, create.
+  Outcome run = RunQuickstart(fake,
+                              {"--clusterName", "c1", "--provider", "AWS", "--username", "u1", "--password",
+                               "Secret-Passw0rd", "--skipTessosh"},
+                              "\nn\n\ny\n", "10.0.0.1\x1b[1A");
+  ASSERT_TRUE(run.status.has_value()) << run.status.error().Message();
+  EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+  for (const std::string shown : {"  1) EU_\\x1b]0;pwned\\x07WEST_1\n", "Region:\t\t\t\t\tEU_\\x1b]0;pwned\\x07WEST_1\n",
+                                  "public IP address '10.0.0.1\\x1b[1A'", "(IP Address):\t10.0.0.1\\x1b[1A\n",
+                                  "tessosh -u u1 -p Secret-Passw0rd tessera+srv://c1.example.net\\x1b[2J\n"}) {
+    EXPECT_NE(run.out.find(shown), std::string::npos) << shown << " in:\n" << run.out;
+  }
+  // What the service sent is what the requests carry.
+  ASSERT_TRUE(run.created.has_value());
+  EXPECT_EQ(run.created->ReplicationSpecs.at(0).RegionConfigs.at(0).RegionName, "EU_\x1b]0;pwned\x07WEST_1");
 }
 
 TEST(RegionNames, TheDefaultRegionComesFirst) {

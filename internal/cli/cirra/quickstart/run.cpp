@@ -11,6 +11,7 @@
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/texts.h"
 #include "internal/config/profile.h"
+#include "internal/termsafe/termsafe.h"
 #include "internal/tessosh/tessosh.h"
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
@@ -95,7 +96,7 @@ Status Opts::createAccessList() {
 }
 
 Status Opts::createCluster() {
-  *out << fmt::format("We are deploying {}...", ClusterName);
+  *out << termsafe::EscapeControls(fmt::format("We are deploying {}...", ClusterName));
   out->flush();
   const std::string version = clusters::IsTenantTier(tier) ? "" : platform.DefaultMajorVersion();
   auto created = store->CreateCluster(newCluster(version));
@@ -105,9 +106,9 @@ Status Opts::createCluster() {
 
 Status Opts::waitForCluster() {
   platform.OnInterrupt(
-      fmt::format("\nYou can connect to your Cirra cluster with the following user: \n"
-                  "username: {} \npassword: {}\n",
-                  DBUsername, DBUserPassword));
+      termsafe::EscapeControls(fmt::format("\nYou can connect to your Cirra cluster with the following user: \n"
+                                           "username: {} \npassword: {}\n",
+                                           DBUsername, DBUserPassword)));
   *out << "\nCreating your cluster... [It's safe to 'Ctrl + C']\n";
   return Watch([this] { return clusters::ClusterIdle(*store, ProjectID, ClusterName); });
 }
@@ -130,8 +131,9 @@ Status Opts::connect() {
   auto cluster = store->CirraCluster(ProjectID, ClusterName);
   if (!cluster) return Fail(cluster.error());
   const std::string address = cluster->ConnectionStrings ? cluster->ConnectionStrings->StandardSrv : "";
-  *out << fmt::format("\nNow you can connect to your Cirra cluster with: tessosh -u {} -p {} {}\n\n", DBUsername,
-                      DBUserPassword, address);
+  // The address is the service's text: shown escaped, handed to the shell as it came.
+  *out << termsafe::EscapeControls(fmt::format(
+      "\nNow you can connect to your Cirra cluster with: tessosh -u {} -p {} {}\n\n", DBUsername, DBUserPassword, address));
   if (!runTessoShell) return Ok();
   std::string path = config::TessoShellPath();
   if (path.empty()) path = platform.LookPath(std::string(tessosh::kExecutable));
