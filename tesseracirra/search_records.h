@@ -11,10 +11,11 @@
 namespace tessocli::tesseracirra {
 
 // Field mappings of a SearchIndex: Dynamic is always written; Fields is a
-// free-form object of field definitions, kept whole.
+// free-form object of field definitions, kept whole. Fields left unset is
+// left out; set to an absent map it is written as null.
 TESSOCLI_WIRE_RECORD(IndexMapping,
     (bool, Dynamic, Send)
-    (wire::Map<wire::Any>, Fields)
+    (std::optional<wire::Map<wire::Any>>, Fields)
     (wire::Extras, Rest, Extras));
 
 // A search index of a collection: body and answer of CreateIndex and

@@ -155,12 +155,13 @@ auto OutputSetUp(std::shared_ptr<Opts> opts, std::string tmpl) {
 }
 
 // The printing shapes: the output set-up with tmpl, then the call's answer
-// printed; a call that answers nothing prints tmpl alone.
+// printed; a call that answers nothing prints tmpl alone. Without --output the
+// answer prints in the profile's output setting.
 template <class Opts, class Call>
-std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                           Call call) {
+std::unique_ptr<cmdline::Command> PrintingInProfileOutput(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                          std::string tmpl, Call call) {
   using Interface = typename StoreCall<Call>::Store;
-  auto cmd = Assemble<Interface>(
+  return Assemble<Interface>(
       opts, texts, OutputSetUp(opts, std::move(tmpl)),
       [opts, call = std::move(call)](Interface& store) -> Status {
         auto answer = call(store, *opts);
@@ -171,6 +172,11 @@ std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Tex
           return opts->Print(*answer);
         }
       });
+}
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
+                                           Call call) {
+  auto cmd = PrintingInProfileOutput(opts, texts, std::move(tmpl), std::move(call));
   AddOutputFlag(*cmd, *opts);
   return cmd;
 }

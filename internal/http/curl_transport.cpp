@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include "internal/errors/gofmt.h"
+#include "internal/http/proxy.h"
 
 namespace tessocli::http {
 namespace {
@@ -287,6 +288,11 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_ERRORBUFFER, transfer->error_text);
   Option(easy, CURLOPT_URL, request.url.c_str());
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  // The proxy is chosen here from both spellings of the variables; curl,
+  // left to itself, would read some of them only. An empty one means direct.
+  const std::string proxy = ProxyFromEnvironment(request.url);
+  Option(easy, CURLOPT_PROXY, proxy.c_str());
+  Option(easy, CURLOPT_NOPROXY, "");
   Option(easy, CURLOPT_FOLLOWLOCATION, 0L);
   Option(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   Option(easy, CURLOPT_NOSIGNAL, 1L);

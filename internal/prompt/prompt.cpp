@@ -95,7 +95,7 @@ class InterruptCatcher {
 std::optional<std::string> Choice(const Select& question, const std::string& answer) {
   if (answer.empty()) {
     const auto& options = question.Options;
-    if (std::find(options.begin(), options.end(), question.Default) != options.end()) {
+    if (question.KeepDefault || std::find(options.begin(), options.end(), question.Default) != options.end()) {
       return question.Default;
     }
     return options.front();

@@ -37,8 +37,11 @@ struct Password {
 struct Select {
   std::string Message;
   std::vector<std::string> Options;
-  std::string Default;  // empty: the first option
+  std::string Default;  // empty or not an option: the first option
   std::string Help;
+  // An empty answer takes Default as it stands, even empty or not an option:
+  // a setting's current value is offered, whatever it holds.
+  bool KeepDefault = false;
 };
 
 struct Confirm {

@@ -3,6 +3,10 @@
 // with their questions, tables and failures.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "internal/clitest/cases.h"
 
 namespace tessocli::clitest {
@@ -77,7 +81,7 @@ TEST(CirraLiveMigrations, CommandsSendTheirRequestAndPrintTheirText) {
        NewMigration({"create"}, {"--sourceUsername", "admin", "--drop"}), {{"POST", kMigrations, {200, kMigration}}},
        {{"POST", kMigrations,
          MigrationBody(R"("username":"admin","password":"pw","ssl":false,"managedAuthentication":false)", true)}},
-       kDropQuestion + kMigrationTable, 0, "", "y\npw extra\n"},
+       kDropQuestion + kMigrationTable, 0, "", "y\n pw \n"},
       {"describe", Migrations({"describe", "--liveMigrationId", "m1"}), {{"GET", kMigrations + "/m1", {200, kMigration}}},
        {{"GET", kMigrations + "/m1", ""}}, kMigrationTable},
       {"validation describe", Migrations({"validation", "get", "--validationId", "v1"}),
@@ -87,14 +91,6 @@ TEST(CirraLiveMigrations, CommandsSendTheirRequestAndPrintTheirText) {
        {{"PUT", "/api/cirra/v1.0/groups/6b1b2c3d4e5f6a7b8c9d0e1f/liveMigrations/m1/cutover", {200, R"({"_id":"v9"})"}}},
        {{"PUT", "/api/cirra/v1.0/groups/6b1b2c3d4e5f6a7b8c9d0e1f/liveMigrations/m1/cutover", ""}},
        "Cutover process 'v9' successfully started.\n"},
-      {"describe as json", Migrations({"describe", "--liveMigrationId", "m1", "-o", "json"}),
-       {{"GET", kMigrations + "/m1", {200, R"({"_id":"m1","migrationHosts":["h1"],"dropEnabled":false})"}}},
-       {{"GET", kMigrations + "/m1", ""}},
-       "{\n  \"migrationHosts\": [\n    \"h1\"\n  ],\n  \"dropEnabled\": false,\n  \"_id\": \"m1\"\n}\n"},
-      {"describe by json path", Migrations({"describe", "--liveMigrationId", "m1", "-o", "json-path=$.source.clusterName"}),
-       {{"GET", kMigrations + "/m1", {200, kMigration}}}, {{"GET", kMigrations + "/m1", ""}}, "src\n"},
-      {"describe by template", Migrations({"describe", "--liveMigrationId", "m1", "-o", "go-template={{.Destination.ClusterName}}"}),
-       {{"GET", kMigrations + "/m1", {200, kMigration}}}, {{"GET", kMigrations + "/m1", ""}}, "dst"},
       {"validation describe by json path", Migrations({"validation", "describe", "--validationId", "v1", "-o", "json-path=$.status"}),
        {{"GET", kMigrations + "/validate/v1", {200, kValidation}}}, {{"GET", kMigrations + "/validate/v1", ""}},
        "PENDING\n"},
@@ -114,7 +110,11 @@ TEST(CirraLiveMigrations, RefusalsSendNothing) {
       {"an empty pipe gives no password", NewMigration({"create"}, {"-u", "admin"}), {}, {}, "", 1,
        "Error: unexpected end of input\n"},
       {"an empty line is no password", NewMigration({"validation", "create"}, {"-u", "admin"}), {}, {}, "", 1,
-       "Error: no password provided\n", "\n"},
+       "Error: unexpected newline\n", "\n"},
+      {"a second word on the password line", NewMigration({"create"}, {"-u", "admin"}), {}, {}, "", 1,
+       "Error: expected newline\n", "pass word\n"},
+      {"a second word on the password line of a validation", NewMigration({"validation", "create"}, {"-u", "admin"}),
+       {}, {}, "", 1, "Error: expected newline\n", "pass word\n"},
       {"managed authentication excludes a user", NewMigration({"create"}, {"--sourceManagedAuthentication", "-u", "admin"}),
        {}, {}, "", 1, "Error: --sourceManagedAuthentication and --sourceUsername are exclusive\n"},
       {"a user is needed without managed authentication", NewMigration({"create"}, {}), {}, {}, "", 1,
@@ -136,6 +136,28 @@ TEST(CirraLiveMigrations, RefusalsSendNothing) {
                            Migrations({"cutover", "--liveMigrationId", "m1"})}) {
     clitest::RunCase({"cloudgov: " + args[2], args, {}, {}, "", 1, "Error: unsupported service: cloudgov\n"},
                      kMigrationProject, {}, "  service = \"cloudgov\"\n");
+  }
+}
+
+// describe has no --output: it prints in the profile's output setting.
+TEST(CirraLiveMigrations, DescribePrintsInTheProfilesOutput) {
+  const Case refused{"describe offers no --output", Migrations({"describe", "--liveMigrationId", "m1", "-o", "json"}),
+                     {}, {}, "", 1, "Error: unknown shorthand flag: 'o' in -o\n"};
+  clitest::RunCase(refused, kMigrationProject);
+  const std::vector<std::pair<std::string, Case>> cases = {
+      {"json", {"describe as json", Migrations({"describe", "--liveMigrationId", "m1"}),
+                {{"GET", kMigrations + "/m1", {200, R"({"_id":"m1","migrationHosts":["h1"],"dropEnabled":false})"}}},
+                {{"GET", kMigrations + "/m1", ""}},
+                "{\n  \"migrationHosts\": [\n    \"h1\"\n  ],\n  \"dropEnabled\": false,\n  \"_id\": \"m1\"\n}\n"}},
+      {"json-path=$.source.clusterName",
+       {"describe by json path", Migrations({"get", "--liveMigrationId", "m1"}),
+        {{"GET", kMigrations + "/m1", {200, kMigration}}}, {{"GET", kMigrations + "/m1", ""}}, "src\n"}},
+      {"go-template={{.Destination.ClusterName}}",
+       {"describe by template", Migrations({"describe", "--liveMigrationId", "m1"}),
+        {{"GET", kMigrations + "/m1", {200, kMigration}}}, {{"GET", kMigrations + "/m1", ""}}, "dst"}},
+  };
+  for (const auto& [output, c] : cases) {
+    clitest::RunCase(c, kMigrationProject, {}, "  output = '" + output + "'\n");
   }
 }
 

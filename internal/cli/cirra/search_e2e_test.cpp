@@ -70,10 +70,10 @@ TEST(CirraSearchIndexes, CommandsSendTheirRequestAndPrintTheirText) {
        Indexes({"create", "idx", "--db", "sales", "--collection", "orders", "--field", "title:string", "--field",
                 "title:number,body:"}),
        {created}, {{"POST", kIndexes, by_flags}}, "Index idx created.\n", 0, Deprecated({"db", "collection", "field", "field"})},  // one notice per use
-      {"create a dynamic index names no fields", Indexes({"create", "idx", "--db", "sales", "--collection", "orders", "--dynamic"}),
+      {"create a dynamic index sends a null field map", Indexes({"create", "idx", "--db", "sales", "--collection", "orders", "--dynamic"}),
        {created},
        {{"POST", kIndexes,
-         R"({"analyzer":"lucene.standard","collectionName":"orders","database":"sales","mappings":{"dynamic":true},)"
+         R"({"analyzer":"lucene.standard","collectionName":"orders","database":"sales","mappings":{"dynamic":true,"fields":null},)"
          R"("name":"idx","searchAnalyzer":"lucene.standard"})"
          "\n"}},
        "Index idx created.\n", 0, Deprecated({"db", "collection", "dynamic"})},

@@ -66,7 +66,7 @@ TEST(CirraSecurity, LDAPCommandsSendTheirRequestAndPrintTheirText) {
       {"verify asks for the password before a missing flag", Security({"ldap", "verify", "--bindUsername", "cn=b"}), {}, {},
        "", 1, "Error: required flag(s) \"hostname\" not set\n", "secret\n"},
       {"verify with an empty piped line", Security({"ldap", "verify", "--hostname", "h", "--bindUsername", "b"}), {}, {}, "", 1,
-       "Error: no password provided\n", "\n"},
+       "Error: unexpected newline\n", "\n"},
       {"status", Security({"ldap", "verify", "status", "req1"}), {{"GET", kVerify + "/req1", {200, kRequest}}},
        {{"GET", kVerify + "/req1", ""}}, table},
       {"watch ends on a failed request", Security({"ldap", "verify", "status", "watch", "req1"}),

@@ -145,8 +145,11 @@ Status configOpts::SetUpProject(prompt::Prompter& prompter, std::ostream& out) {
 }
 
 Status configOpts::SetUpDefaults(prompt::Prompter& prompter) {
-  auto output = prompter.Ask(prompt::Select{
-      .Message = "Default Output Format:", .Options = {"plaintext", "json"}, .Default = profile->Output()});
+  // Accepting the current output keeps it, an unset one too (stored empty).
+  auto output = prompter.Ask(prompt::Select{.Message = "Default Output Format:",
+                                            .Options = {"plaintext", "json"},
+                                            .Default = profile->Output(),
+                                            .KeepDefault = true});
   if (!output) return Fail(output.error());
   Output = *output;
   if (IsCloud()) {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -99,6 +101,39 @@ TEST_F(ConfigSetUp, RejectedKeysFallBackToTheIdentifierQuestionsAndStillSave) {
   const std::string saved = ConfigText(sandbox_);
   EXPECT_THAT(saved, HasSubstr("org_id = '" + typedOrg + "'"));
   EXPECT_THAT(saved, Not(HasSubstr("output")));
+}
+
+// The format question offers the profile's current output, empty when unset;
+// accepting it keeps that value, and stores it even when empty.
+TEST(ConfigSetUpFormat, AcceptingTheFormatKeepsTheProfilesOutput) {
+  struct Case {
+    std::string name;
+    std::string profile_lines;
+    std::string answer;
+    std::string offered;
+    std::string saved;  // empty: no output setting
+  };
+  const std::vector<Case> cases = {
+      {"unset, accepted", "", "\n", "  Answer () ", "output = ''"},
+      {"json, accepted", "  output = 'json'\n", "\n", "  Answer (json) ", "output = 'json'"},
+      {"unset, plaintext chosen", "", "plaintext\n", "  Answer () ", ""},
+  };
+  for (const Case& c : cases) {
+    FakeService fake;
+    CliSandbox sandbox(fake.BaseURL(), kProfileProject);
+    // A profile without keys, so that nothing is listed.
+    std::ofstream(sandbox.Dir() / "config" / "tessocli.toml") << "[default]\n" << c.profile_lines;
+    // No keys, no project, no organisation, then the format, then no shell path.
+    auto result = sandbox.Run({"config"}, "\n\n\n\n" + c.answer + "\n");
+    ASSERT_EQ(result.exit_status, 0) << c.name << ": " << result.err;
+    EXPECT_THAT(result.out, HasSubstr("Default Output Format:\n  1) plaintext\n  2) json\n" + c.offered)) << c.name;
+    const std::string saved = ConfigText(sandbox);
+    if (c.saved.empty()) {
+      EXPECT_THAT(saved, Not(HasSubstr("output"))) << c.name;
+    } else {
+      EXPECT_THAT(saved, HasSubstr(c.saved)) << c.name;
+    }
+  }
 }
 
 TEST_F(ConfigSetUp, WithoutKeysAsksTheIdentifiersAndCreatesAPrivateFile) {

@@ -40,7 +40,7 @@ TEST(IamUsers, InviteDescribeAndDelete) {
          "\n"}},
        kInvited, 0, "", "  secret\n"},
       {"two words are refused before any request", Invite({"--country", "GB"}), {}, {}, "", 1,
-       "Error: reading the password: expected one word\n", "two words\n"},
+       "Error: expected newline\n", "two words\n"},
       {"a role without its identifier is refused", Invite({"--country", "GB", "--password", "pw", "--orgRole", "OWNER"}),
        {}, {}, "", 1, "Error: unexpected role format: OWNER\n"},
       {"the cloud needs a country", Invite({"--password", "pw"}), {}, {}, "", 1,

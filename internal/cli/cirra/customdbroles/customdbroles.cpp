@@ -1,43 +1,56 @@
 #include "internal/cli/cirra/customdbroles/customdbroles.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::customdbroles {
 
-std::vector<tesseracirra::Action> joinActions(const std::vector<tesseracirra::Action>& actions) {
-  std::vector<tesseracirra::Action> joined;
+namespace {
+
+enum class Repeated { kFirst, kLast };
+
+// One action per name, in the order each name first came, holding the
+// resources of every entry of that name; a repeated entry's resources go
+// before or after those already gathered.
+std::vector<tesseracirra::Action> gatherByName(const std::vector<tesseracirra::Action>& actions, Repeated place) {
+  std::vector<tesseracirra::Action> gathered;
   std::map<std::string, std::size_t, std::less<>> at;
   for (const auto& action : actions) {
-    auto [it, fresh] = at.try_emplace(action.Action, joined.size());
+    auto [it, fresh] = at.try_emplace(action.Action, gathered.size());
     if (fresh) {
-      joined.push_back(action);
+      gathered.push_back(action);
       continue;
     }
-    auto& resources = joined[it->second].Resources;
-    resources.insert(resources.begin(), action.Resources.begin(), action.Resources.end());
+    auto& resources = gathered[it->second].Resources;
+    resources.insert(place == Repeated::kFirst ? resources.begin() : resources.end(), action.Resources.begin(),
+                     action.Resources.end());
   }
-  return joined;
+  return gathered;
+}
+
+}  // namespace
+
+std::vector<tesseracirra::Action> joinActions(const std::vector<tesseracirra::Action>& actions) {
+  return gatherByName(actions, Repeated::kFirst);
 }
 
 std::vector<tesseracirra::Action> appendActions(const std::vector<tesseracirra::Action>& stored,
                                                 const std::vector<tesseracirra::Action>& added) {
-  // The last stored action of a name is the one kept; the rest keep their order.
-  std::map<std::string, std::size_t, std::less<>> index;
-  for (std::size_t i = 0; i < stored.size(); ++i) index[stored[i].Action] = i;
+  // A stored role may hold one action several times, each on its own
+  // resources: all of them are kept, or an append would take rights away.
+  std::vector<tesseracirra::Action> unmatched = gatherByName(stored, Repeated::kLast);
   std::vector<tesseracirra::Action> merged;
   for (auto action : added) {
-    if (auto it = index.find(action.Action); it != index.end()) {
-      const auto& old = stored[it->second].Resources;
-      action.Resources.insert(action.Resources.end(), old.begin(), old.end());
-      index.erase(it);
+    if (auto it = std::ranges::find(unmatched, action.Action, &tesseracirra::Action::Action); it != unmatched.end()) {
+      action.Resources.insert(action.Resources.end(), it->Resources.begin(), it->Resources.end());
+      unmatched.erase(it);
     }
     merged.push_back(std::move(action));
   }
-  for (std::size_t i = 0; i < stored.size(); ++i) {
-    if (auto it = index.find(stored[i].Action); it != index.end() && it->second == i) merged.push_back(stored[i]);
-  }
+  merged.insert(merged.end(), std::make_move_iterator(unmatched.begin()), std::make_move_iterator(unmatched.end()));
   return merged;
 }
 

@@ -22,8 +22,9 @@ std::unique_ptr<cmdline::Command> UpdateBuilder();
 // One action per distinct name, in the order each name first came; a
 // repeated name puts its resources before those already gathered.
 std::vector<tesseracirra::Action> joinActions(const std::vector<tesseracirra::Action>& actions);
-// The new actions, each followed by the resources of the stored action of the
-// same name, then the stored actions no new one named.
+// The new actions, each followed by the resources of every stored entry of
+// the same name (in their order), then the stored actions no new one named,
+// each entry of a name gathered into one.
 std::vector<tesseracirra::Action> appendActions(const std::vector<tesseracirra::Action>& stored,
                                                 const std::vector<tesseracirra::Action>& added);
 

@@ -27,10 +27,24 @@ TEST(AppendActions, NewActionsTakeStoredResourcesThenUnmatchedStoredFollow) {
   EXPECT_EQ(merged[1], Act("FIND", {On("db3")}));
 }
 
-TEST(AppendActions, LastStoredActionOfANameIsKept) {
-  const auto merged = appendActions({Act("FIND", {On("x")}), Act("FIND", {On("y")})}, {Act("FIND", {On("n")})});
-  ASSERT_EQ(merged.size(), 1u);
-  EXPECT_EQ(merged[0], Act("FIND", {On("n"), On("y")}));
+// A role may hold one action several times, each on its own resources:
+// appending keeps every one of them.
+TEST(AppendActions, EveryStoredEntryOfANameIsKept) {
+  struct Case {
+    std::string name;
+    std::vector<tesseracirra::Action> stored, added, merged;
+  };
+  const std::vector<Case> cases = {
+      {"a new action of the repeated name",
+       {Act("FIND", {On("db1")}), Act("INSERT", {On("z")}), Act("FIND", {On("db2")})},
+       {Act("FIND", {On("n")})},
+       {Act("FIND", {On("n"), On("db1"), On("db2")}), Act("INSERT", {On("z")})}},
+      {"the repeated name left alone",
+       {Act("FIND", {On("db1")}), Act("FIND", {On("db2")})},
+       {Act("INSERT", {On("n")})},
+       {Act("INSERT", {On("n")}), Act("FIND", {On("db1"), On("db2")})}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(appendActions(c.stored, c.added), c.merged) << c.name;
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct CreateOpts : cli::DescribeCommandOpts, cli::InputOpts, UserFlags {
   // Only a user that authenticates by password and gave none is asked.
   Status askPassword() {
     if (externalTypesSet() > 0 || !password.empty()) return Ok();
-    auto answer = AskPassword(*this, ConfigWriter());
+    auto answer = ReadPassword(ConfigWriter());
     if (!answer) return Fail(answer.error());
     password = std::move(*answer);
     return Ok();

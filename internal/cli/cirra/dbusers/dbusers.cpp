@@ -1,11 +1,7 @@
 #include "internal/cli/cirra/dbusers/dbusers.h"
 
-#include <istream>
-#include <sstream>
-
 #include "internal/cli/cirra/dbusers/certs/certs.h"
 #include "internal/cli/new_command.h"
-#include "internal/prompt/prompt.h"
 
 namespace tessocli::cirra::dbusers {
 
@@ -25,17 +21,6 @@ void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, cons
     }
     return step(c, args);
   };
-}
-
-Result<std::string> AskPassword(const cli::InputOpts& input, std::ostream& out) {
-  if (input.IsTerminalInput()) return prompt::New(*input.InReader, out).Ask(prompt::Password{.Message = "Password:"});
-  // A script gives the password as one word on a line of its own.
-  std::string line;
-  if (!std::getline(*input.InReader, line)) return Fail(prompt::ErrEndOfInput());
-  std::string word;
-  std::istringstream(line) >> word;
-  if (word.empty()) return Fail(Error("no password provided"));
-  return word;
 }
 
 void AddUserFlags(cmdline::Command& cmd, UserFlags& flags) {

@@ -3,7 +3,6 @@
 // and external authentication.
 
 #include <functional>
-#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -25,11 +24,6 @@ void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, con
 
 // Runs step after the command's own pre-run steps, when they succeeded.
 void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
-
-// A password: on a terminal the masked question "Password:" (an empty answer
-// comes back empty), otherwise the first word of the next line of the input
-// (the end of the input or an empty line is an error). Never echoed.
-Result<std::string> AskPassword(const cli::InputOpts& input, std::ostream& out);
 
 // --username/-u, --password/-p, --role and --scope of create and update.
 struct UserFlags {

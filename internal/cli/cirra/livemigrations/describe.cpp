@@ -10,9 +10,10 @@ struct DescribeOpts : cli::DescribeCommandOpts {
 };
 
 // The profile's project, unchecked: a missing one meets the client's check.
+// There is no --output: the answer prints in the profile's output setting.
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
   auto opts = std::make_shared<DescribeOpts>();
-  auto cmd = cli::DescribeCommand(
+  auto cmd = cli::builder::PrintingInProfileOutput(
       opts,
       {.use = "describe",
        .aliases = {"get"},

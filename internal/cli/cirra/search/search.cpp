@@ -62,7 +62,7 @@ Result<tesseracirra::SearchIndex> IndexOpts::newSearchIndex() const {
   index.Analyzer = analyzer;
   index.CollectionName = collection;
   index.Database = dbName;
-  // Without --field there is no field map: a dynamic index names no fields.
+  // Without --field there is no field map: a dynamic index sends its fields as null.
   index.Mappings = tesseracirra::IndexMapping{.Dynamic = dynamic, .Fields = std::move(*mappings)};
   index.Name = indexName;
   index.SearchAnalyzer = searchAnalyzer;

@@ -1,12 +1,11 @@
-#include <istream>
-#include <sstream>
+#include <ostream>
+#include <string_view>
 
 #include "corvmgr/owner_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/owner/owner.h"
 #include "internal/cli/input_opts.h"
 #include "internal/config/profile.h"
-#include "internal/prompt/prompt.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/options.h"
 #include "internal/store/owner.h"
@@ -18,17 +17,6 @@ constexpr std::string_view kOwnerTemplate =
     "Owner successfully created.\n{{if .APIKey}}Personal API Key: {{.APIKey}}{{end}}\n"
     "{{- if .ProgrammaticAPIKey}}\nPublic API Key: {{.ProgrammaticAPIKey.PublicKey}}\n"
     "Private API Key: {{.ProgrammaticAPIKey.PrivateKey}}\n{{- end}}\n";
-
-// The one word of the input's first line, for a password piped in.
-Result<std::string> ReadOneWord(std::istream& in) {
-  std::string line;
-  if (!std::getline(in, line)) return Fail(Error("EOF"));
-  std::istringstream words(line);
-  std::string word, extra;
-  if (!(words >> word)) return Fail(Error("unexpected newline"));
-  if (words >> extra) return Fail(Error("expected newline"));
-  return word;
-}
 
 }  // namespace
 
@@ -50,8 +38,7 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts, cli::InputOpts {
 
   Status AskPassword(std::ostream& out) {
     if (!password.empty()) return Ok();
-    auto answer = IsTerminalInput() ? prompt::New(*InReader, out).Ask(prompt::Password{.Message = "Password:"})
-                                    : ReadOneWord(*InReader);
+    auto answer = ReadPassword(out);
     if (!answer) return Fail(answer.error());
     password = std::move(*answer);
     return Ok();

@@ -58,9 +58,9 @@ TEST(OwnerCreate, SendsTheUserWithoutCredentialsAndPrintsTheKeys) {
       {"json output", Create({"-p", "pw", "-o", "json-path=$.user.username"}), "", kBothKeys, kUsers, UserBody("pw"),
        "ada@example.com\n"},
       {"two words on the piped line", Create({}), "two words\n", "", "", "", "", "Error: expected newline\n", 1},
-      {"nothing piped in", Create({}), "", "", "", "", "", "Error: EOF\n", 1},
+      {"nothing piped in", Create({}), "", "", "", "", "", "Error: unexpected end of input\n", 1},
       {"the password is asked before the missing flag is reported", {"cv", "owner", "create", "--firstName", "A",
-       "--lastName", "B"}, "", "", "", "", "", "Error: EOF\n", 1},
+       "--lastName", "B"}, "", "", "", "", "", "Error: unexpected end of input\n", 1},
       {"a missing flag once the password is known", {"cv", "owner", "create", "-p", "pw", "--lastName", "B"}, "", "",
        "", "", "", "Error: required flag(s) \"email\", \"firstName\" not set\n", 1},
   };

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <istream>
-#include <sstream>
+#include <ostream>
 
 #include "internal/cli/command_builders.h"
 #include "internal/cli/input_opts.h"
 #include "internal/cli/require/require.h"
 #include "internal/config/profile.h"
-#include "internal/prompt/prompt.h"
 #include "internal/store/identity.h"
 
 namespace tessocli::iam::users {
@@ -20,23 +18,13 @@ struct InviteOpts : cli::DescribeCommandOpts, cli::InputOpts {
   std::vector<std::string> orgRoles, projectRoles;
   std::ostream* out = nullptr;
 
-  // The password: asked without echo on a terminal, else the one word of the
-  // next input line.
+  // The password: asked without echo on a terminal, else the one word
+  // ending the next input line.
   Status Prompt() {
     if (!password.empty()) return Ok();
-    if (IsTerminalInput()) {
-      auto prompter = prompt::New(*InReader, *out);
-      auto answer = prompter.Ask(prompt::Password{.Message = "Password:"});
-      if (!answer) return Fail(answer.error());
-      password = *answer;
-      return Ok();
-    }
-    std::string line;
-    if (!std::getline(*InReader, line)) return Fail(Errorf("reading the password: unexpected end of input"));
-    std::istringstream words(line);
-    std::string word, extra;
-    if (!(words >> word) || (words >> extra)) return Fail(Errorf("reading the password: expected one word"));
-    password = word;
+    auto answer = ReadPassword(*out);
+    if (!answer) return Fail(answer.error());
+    password = std::move(*answer);
     return Ok();
   }
 

@@ -1,7 +1,6 @@
 #include "internal/cli/cirra/livemigrations/options/options.h"
 
-#include <istream>
-#include <sstream>
+#include <utility>
 
 #include "internal/prompt/prompt.h"
 
@@ -65,16 +64,9 @@ Status LiveMigrationsOpts::askDestinationDropConfirm() {
 }
 
 Status LiveMigrationsOpts::askPassword() {
-  if (IsTerminalInput()) {
-    auto answer = prompt::New(*InReader, ConfigWriter()).Ask(prompt::Password{.Message = "Password:"});
-    if (!answer) return Fail(answer.error());
-    SourcePassword = *answer;
-  } else {
-    // A script gives the password as one word on a line of its own.
-    std::string line;
-    if (!std::getline(*InReader, line)) return Fail(prompt::ErrEndOfInput());
-    std::istringstream(line) >> SourcePassword;
-  }
+  auto answer = ReadPassword(ConfigWriter());
+  if (!answer) return Fail(answer.error());
+  SourcePassword = std::move(*answer);
   if (SourcePassword.empty()) return Fail(Error("no password provided"));
   return Ok();
 }

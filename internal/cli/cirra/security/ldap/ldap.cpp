@@ -66,7 +66,7 @@ std::unique_ptr<cmdline::Command> VerifyBuilder() {
   // The last pre-run step, so it comes before a missing required flag is reported.
   dbusers::RunLast(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
     if (!opts->bindPassword.empty()) return Ok();
-    auto answer = dbusers::AskPassword(*opts, c.OutOrStdout());
+    auto answer = opts->ReadPassword(c.OutOrStdout());
     if (!answer) return Fail(answer.error());
     if (answer->empty()) return Fail(Error("no password provided"));
     opts->bindPassword = std::move(*answer);

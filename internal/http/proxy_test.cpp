@@ -1,0 +1,167 @@
+// The proxy a request goes through: chosen from the environment, and really
+// used by the transport (a fake proxy on 127.0.0.1 records the request target).
+#include "internal/http/proxy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "internal/http/curl_transport.h"
+#include "internal/http/fake_server.h"
+
+namespace tessocli::http {
+namespace {
+
+using Env = std::map<std::string, std::string, std::less<>>;
+
+std::string Choose(std::string_view url, const Env& env) {
+  return ProxyFor(url, [&env](std::string_view name) {
+    auto it = env.find(name);
+    return it == env.end() ? std::string() : it->second;
+  });
+}
+
+TEST(ProxyFor, FollowsBothSpellingsOfTheVariables) {
+  struct Case {
+    std::string name;
+    std::string url;
+    Env env;
+    std::string proxy;  // empty: direct
+  };
+  const std::string p = "http://proxy:3128";
+  const std::vector<Case> cases = {
+      {"upper-case HTTP_PROXY", "http://service.example/api", {{"HTTP_PROXY", p}}, p},
+      {"lower-case http_proxy", "http://service.example/api", {{"http_proxy", p}}, p},
+      {"the upper case wins", "http://service.example/api", {{"HTTP_PROXY", p}, {"http_proxy", "http://other:1"}}, p},
+      {"an empty upper case is unset", "http://service.example/", {{"HTTP_PROXY", ""}, {"http_proxy", p}}, p},
+      {"upper-case HTTPS_PROXY", "https://service.example/", {{"HTTPS_PROXY", p}}, p},
+      {"lower-case https_proxy", "https://service.example/", {{"https_proxy", p}}, p},
+      {"https takes no HTTP_PROXY", "https://service.example/", {{"HTTP_PROXY", p}}, ""},
+      {"http takes no HTTPS_PROXY", "http://service.example/", {{"HTTPS_PROXY", p}}, ""},
+      {"no variable", "http://service.example/", {}, ""},
+      {"localhost is direct", "http://localhost:8080/", {{"HTTP_PROXY", p}}, ""},
+      {"127.0.0.1 is direct", "http://127.0.0.1:8080/", {{"HTTP_PROXY", p}}, ""},
+      {"all of 127/8 is direct", "https://127.1.2.3/", {{"HTTPS_PROXY", p}}, ""},
+      {"::1 is direct", "http://[::1]:8080/", {{"http_proxy", p}}, ""},
+      {"a mapped loopback is direct", "http://[::ffff:127.0.0.1]/", {{"http_proxy", p}}, ""},
+      {"NO_PROXY *", "http://service.example/", {{"HTTP_PROXY", p}, {"NO_PROXY", "*"}}, ""},
+      {"no_proxy names the host", "http://service.example/", {{"HTTP_PROXY", p}, {"no_proxy", "a.test, service.example"}}, ""},
+      {"a name covers its subdomains", "http://api.service.example/", {{"HTTP_PROXY", p}, {"NO_PROXY", "service.example"}}, ""},
+      {"a name is no suffix of another", "http://myservice.example/", {{"HTTP_PROXY", p}, {"NO_PROXY", "service.example"}}, p},
+      {"a leading dot: subdomains only", "http://service.example/", {{"HTTP_PROXY", p}, {"NO_PROXY", ".service.example"}}, p},
+      {"*. covers subdomains", "http://api.service.example/", {{"HTTP_PROXY", p}, {"NO_PROXY", "*.service.example"}}, ""},
+      {"names compare in any case", "http://API.Service.Example/", {{"HTTP_PROXY", p}, {"NO_PROXY", "SERVICE.example"}}, ""},
+      {"a port must match", "http://service.example:8080/", {{"HTTP_PROXY", p}, {"NO_PROXY", "service.example:9090"}}, p},
+      {"the scheme's port", "https://service.example/", {{"HTTPS_PROXY", p}, {"NO_PROXY", "service.example:443"}}, ""},
+      {"an address", "http://10.1.2.3/", {{"HTTP_PROXY", p}, {"NO_PROXY", "10.1.2.3"}}, ""},
+      {"a CIDR block", "http://10.1.2.3/", {{"HTTP_PROXY", p}, {"NO_PROXY", "10.0.0.0/8"}}, ""},
+      {"outside the block", "http://11.1.2.3/", {{"HTTP_PROXY", p}, {"NO_PROXY", "10.0.0.0/8"}}, p},
+      {"an IPv6 block", "http://[fd00::1]/", {{"HTTP_PROXY", p}, {"NO_PROXY", "fd00::/8"}}, ""},
+      {"a bracketed IPv6 with port", "http://[fd00::1]:81/", {{"HTTP_PROXY", p}, {"NO_PROXY", "[fd00::1]:81"}}, ""},
+      {"as CGI, HTTP_PROXY may come from a request", "http://service.example/",
+       {{"HTTP_PROXY", p}, {"REQUEST_METHOD", "GET"}}, ""},
+      {"as CGI, http_proxy holds", "http://service.example/", {{"http_proxy", p}, {"REQUEST_METHOD", "GET"}}, p},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Choose(c.url, c.env), c.proxy) << c.name;
+}
+
+// Sets the proxy variables for one test and puts the old values back.
+class ProxyEnvironment {
+ public:
+  explicit ProxyEnvironment(const Env& values) {
+    for (const char* name : {"HTTP_PROXY", "http_proxy", "HTTPS_PROXY", "https_proxy", "NO_PROXY", "no_proxy",
+                             "REQUEST_METHOD"}) {
+      const char* old = std::getenv(name);
+      saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+      unsetenv(name);
+    }
+    for (const auto& [name, value] : values) setenv(name.c_str(), value.c_str(), 1);
+  }
+  ~ProxyEnvironment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// A proxy on 127.0.0.1 that answers every request itself, recording the
+// request target: the absolute form names the host it never reaches.
+class FakeProxy {
+ public:
+  FakeProxy() {
+    proxy_.server().set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
+      targets_.push_back(req.target);
+      res.set_content("from the proxy", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    });
+    url_ = proxy_.Start();
+  }
+  const std::string& url() const { return url_; }
+  std::vector<std::string> targets() {
+    std::lock_guard lock(mutex_);
+    return targets_;
+  }
+
+ private:
+  testing::FakeServer<> proxy_;
+  std::string url_;
+  std::mutex mutex_;
+  std::vector<std::string> targets_;
+};
+
+std::string BodyOf(CurlTransport& transport, const std::string& url) {
+  Request request;
+  request.method = "GET";
+  request.url = url;
+  auto response = transport.RoundTrip(request);
+  if (!response) return "error: " + response.error().Message();
+  std::string body;
+  char buffer[256];
+  for (;;) {
+    auto n = response->body->Read(buffer);
+    if (!n || *n == 0) break;
+    body.append(buffer, *n);
+  }
+  return body;
+}
+
+TEST(CurlTransportProxy, SendsTheAbsoluteTargetToTheProxyOfEitherSpelling) {
+  FakeProxy proxy;
+  for (const char* variable : {"HTTP_PROXY", "http_proxy"}) {
+    ProxyEnvironment env({{variable, proxy.url()}});
+    CurlTransport transport(TransportSettings{});
+    EXPECT_EQ(BodyOf(transport, "http://service.example/api/v1?page=2"), "from the proxy") << variable;
+  }
+  EXPECT_EQ(proxy.targets(), (std::vector<std::string>{"http://service.example/api/v1?page=2",
+                                                       "http://service.example/api/v1?page=2"}));
+}
+
+TEST(CurlTransportProxy, LoopbackTargetsBypassTheProxy) {
+  FakeProxy proxy;
+  testing::FakeServer<> service;
+  service.server().Get("/direct", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("direct", "text/plain");
+  });
+  const std::string base = service.Start();
+  const std::string port = std::to_string(service.port());
+  ProxyEnvironment env({{"HTTP_PROXY", proxy.url()}, {"http_proxy", proxy.url()}});
+  CurlTransport transport(TransportSettings{});
+  EXPECT_EQ(BodyOf(transport, base + "/direct"), "direct");
+  EXPECT_EQ(BodyOf(transport, "http://localhost:" + port + "/direct"), "direct");
+  EXPECT_TRUE(proxy.targets().empty());
+}
+
+}  // namespace
+}  // namespace tessocli::http
