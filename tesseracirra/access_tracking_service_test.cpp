@@ -63,14 +63,18 @@ TEST(AccessTrackingService, RefusesMissingNamesBeforeSending) {
   EXPECT_TRUE(fake.targets().empty());
 }
 
-TEST(AccessTrackingService, ANullOrEmptyAnswerIsAnEmptyHistory) {
+TEST(AccessTrackingService, ANullOrEmptyAnswerIsNoRecord) {
   AccessFake fake;
   for (const std::string answer : {"null", ""}) {
     fake.Answer(answer);
     auto logs = fake.client().AccessTracking->ListByCluster(kAccessCtx, "p1", "c1", nullptr);
     ASSERT_TRUE(logs) << logs.error().Message();
-    EXPECT_EQ(*logs, AccessLogSettings{}) << answer;
+    EXPECT_FALSE(logs->has_value()) << answer;
   }
+  fake.Answer("{}");
+  auto empty = fake.client().AccessTracking->ListByHostname(kAccessCtx, "p1", "h1", nullptr);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(*empty, AccessLogSettings{});
 }
 
 }  // namespace

@@ -13,16 +13,12 @@
 
 #include <fmt/core.h>
 
+#include "internal/utf8/case.h"
+
 namespace tessocli::prompt {
 namespace {
 
 constexpr std::string_view kRefused = "X Sorry, your reply was invalid: ";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string HelpMarker(const std::string& help) { return help.empty() ? "" : " [? for help]"; }
 
@@ -232,7 +228,7 @@ Result<bool> Prompter::Ask(const Confirm& question) {
       ShowHelp(question.Help);
       continue;
     }
-    const std::string answer = Lower(*line);
+    const std::string answer = utf8::ToLower(*line);
     if (answer.empty()) return question.Default;
     if (answer == "y" || answer == "yes") return true;
     if (answer == "n" || answer == "no") return false;

@@ -46,7 +46,12 @@ std::string MapRunes(std::string_view text) {
 }
 
 // One representative of the letters that are the same regardless of case.
-char32_t Fold(char32_t r) { return ToLower(ToUpper(r)); }
+// The dotted capital I and the dotless small i fold only to themselves: they
+// pair with i and I only in Turkic languages.
+char32_t Fold(char32_t r) {
+  if (r == 0x130 || r == 0x131) return r;
+  return ToLower(ToUpper(r));
+}
 
 }  // namespace
 

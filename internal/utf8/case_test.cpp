@@ -43,6 +43,7 @@ TEST(Utf8Case, EqualFoldIgnoresLetterCaseOnly) {
       {"Écho", "éCHO", true},         {"ϑ", "ϴ", true},             {"σ", "ς", true},
       {"fail", "fai", false},         {"fail", "faile", false},    {"é", "e", false},
       {"a\xFF", "A\xFF", true},       {"a\xFF", "a\xFE", false},   {"", "", true},
+      {"İ", "i", false},              {"ı", "I", false},             {"ı", "ı", true},
   };
   for (const Case& c : cases) EXPECT_EQ(EqualFold(c.a, c.b), c.equal) << c.a << " " << c.b;
 }

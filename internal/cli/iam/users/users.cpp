@@ -11,6 +11,7 @@
 #include "internal/config/profile.h"
 #include "internal/prompt/prompt.h"
 #include "internal/store/identity.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::iam::users {
 namespace {
@@ -153,8 +154,7 @@ Result<SplitRole> splitRole(const std::string& value) {
     return Fail(Errorf("unexpected role format: {}", value));
   }
   SplitRole split{value.substr(0, colon), value.substr(colon + 1)};
-  std::transform(split.role.begin(), split.role.end(), split.role.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  split.role = utf8::ToUpper(split.role);
   return split;
 }
 
