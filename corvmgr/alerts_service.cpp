@@ -21,7 +21,8 @@ Result<AlertConfiguration> AlertConfigurationsService::EnableAnAlertConfig(const
                                           response);
 }
 
-// A management server's empty answer is an empty list, printed as [] rather than null.
+// A management server's empty answer is an empty list, printed as [] rather than null;
+// its null answer is none.
 Result<MatcherFieldNames> AlertConfigurationsService::ListMatcherFields(const Context& ctx,
                                                                         tesseracirra::Response* response) {
   return alert_calls::ListMatcherFields(*Client, ctx, TESSOCLI_ALERTS_ROOT, true, response);

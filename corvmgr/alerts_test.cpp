@@ -61,12 +61,17 @@ TEST(ManagerAlerts, CloudRowsUnderTheManagerRoot) {
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().Message(), "updateRequest is invalid because cannot be nil");
 
-  // An empty answer is an empty list here, where the cloud client has none.
+  // An empty answer is an empty list here, where the cloud client has none;
+  // null is none on both.
   fake.Answer("");
   auto fields = c.AlertConfigurations->ListMatcherFields(kManagerAlertsCtx);
   ASSERT_TRUE(fields);
   EXPECT_TRUE(fields->Present());
   EXPECT_EQ(fake.last(), "GET /api/public/v1.0/alertConfigs/matchers/fieldNames");
+  fake.Answer("null");
+  auto none = c.AlertConfigurations->ListMatcherFields(kManagerAlertsCtx);
+  ASSERT_TRUE(none);
+  EXPECT_FALSE(none->Present());
 }
 
 TEST(ManagerAlerts, GlobalAlerts) {

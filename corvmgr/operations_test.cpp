@@ -100,11 +100,13 @@ TEST(ManagerOperationServices, ArgumentChecksComeFirstAndNameTheArgument) {
 TEST(ManagerOperationServices, AgentAPIKeysKeepAnEmptyListApartFromNull) {
   OperationsServer server;
   Context ctx = Context::Background();
-  server.Answer(200, "[]");
-  auto empty = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
-  ASSERT_TRUE(empty);
-  EXPECT_TRUE(empty->Present());
-  EXPECT_TRUE(empty->empty());
+  for (const std::string answer : {"[]", ""}) {  // an empty body leaves the list empty
+    server.Answer(200, answer);
+    auto empty = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->Present()) << answer;
+    EXPECT_TRUE(empty->empty());
+  }
   server.Answer(200, "null");
   auto absent = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
   ASSERT_TRUE(absent);

@@ -27,9 +27,10 @@ TEST(AccessTrackingService, SendsOnlyTheFiltersThatAreSet) {
 
   auto logs = access.ListByHostname(kAccessCtx, "p1", "h1.example.net", &failedOnly);
   ASSERT_TRUE(logs) << logs.error().Message();
-  ASSERT_EQ(logs->AccessLogs.size(), 1u);
-  EXPECT_EQ(logs->AccessLogs[0].AuthResult, std::optional<bool>(false));
-  EXPECT_EQ(logs->AccessLogs[0].IPAddress, "1.2.3.4");
+  ASSERT_TRUE(logs->has_value());
+  ASSERT_EQ((*logs)->AccessLogs.size(), 1u);
+  EXPECT_EQ((*logs)->AccessLogs[0].AuthResult, std::optional<bool>(false));
+  EXPECT_EQ((*logs)->AccessLogs[0].IPAddress, "1.2.3.4");
   ASSERT_TRUE(access.ListByCluster(kAccessCtx, "p1", "a b/c", &all));
   ASSERT_TRUE(access.ListByCluster(kAccessCtx, "p1", "c1", &none));
   ASSERT_TRUE(access.ListByHostname(kAccessCtx, "p1", "h1", nullptr));
@@ -47,7 +48,7 @@ TEST(AccessTrackingService, RefusesMissingNamesBeforeSending) {
   AccessFake fake;
   AccessTrackingService& access = *fake.client().AccessTracking;
   const AccessLogOptions none{};
-  const std::vector<std::pair<std::function<Result<AccessLogSettings>()>, std::string>> cases = {
+  const std::vector<std::pair<std::function<Result<std::optional<AccessLogSettings>>()>, std::string>> cases = {
       {[&] { return access.ListByCluster(kAccessCtx, "", "", &none); }, "groupID is invalid because must be set"},
       {[&] { return access.ListByCluster(kAccessCtx, "p1", "", &none); }, "clusterName is invalid because must be set"},
       {[&] { return access.ListByHostname(kAccessCtx, "", "h1", &none); }, "groupID is invalid because must be set"},
@@ -63,14 +64,18 @@ TEST(AccessTrackingService, RefusesMissingNamesBeforeSending) {
   EXPECT_TRUE(fake.targets().empty());
 }
 
-TEST(AccessTrackingService, ANullOrEmptyAnswerIsAnEmptyHistory) {
+TEST(AccessTrackingService, ANullOrEmptyAnswerIsNoRecord) {
   AccessFake fake;
   for (const std::string answer : {"null", ""}) {
     fake.Answer(answer);
     auto logs = fake.client().AccessTracking->ListByCluster(kAccessCtx, "p1", "c1", nullptr);
     ASSERT_TRUE(logs) << logs.error().Message();
-    EXPECT_EQ(*logs, AccessLogSettings{}) << answer;
+    EXPECT_FALSE(logs->has_value()) << answer;
   }
+  fake.Answer("{}");
+  auto empty = fake.client().AccessTracking->ListByHostname(kAccessCtx, "p1", "h1", nullptr);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(*empty, AccessLogSettings{});
 }
 
 }  // namespace

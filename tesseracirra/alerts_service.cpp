@@ -32,11 +32,12 @@ Result<AlertConfiguration> EnableAnAlertConfig(RequestDoer& doer, const Context&
 }
 
 Result<MatcherFieldNames> ListMatcherFields(RequestDoer& doer, const Context& ctx, std::string_view root,
-                                            bool emptyWhenAbsent, Response* response) {
-  auto fields = Call<answer::Decoded<MatcherFieldNames>>(
-      doer, ctx, "GET", fmt::format("{}alertConfigs/matchers/fieldNames", root), std::nullopt, response);
-  if (fields && emptyWhenAbsent) fields->SetPresent(true);
-  return fields;
+                                            bool startsEmpty, Response* response) {
+  const std::string path = fmt::format("{}alertConfigs/matchers/fieldNames", root);
+  if (startsEmpty) {
+    return Call<answer::DecodedIntoEmpty<MatcherFieldNames>>(doer, ctx, "GET", path, std::nullopt, response);
+  }
+  return Call<answer::Decoded<MatcherFieldNames>>(doer, ctx, "GET", path, std::nullopt, response);
 }
 
 Result<AlertConfiguration> Update(RequestDoer& doer, const Context& ctx, std::string_view root,

@@ -22,9 +22,10 @@ namespace alert_calls {
 Result<AlertConfiguration> EnableAnAlertConfig(RequestDoer& doer, const Context& ctx, std::string_view root,
                                                std::string_view groupID, std::string_view alertConfigID,
                                                std::optional<bool> enabled, Response* response);
-// emptyWhenAbsent: an answer without elements is an empty list, not an absent one.
+// startsEmpty: the list starts out empty, so an empty answer leaves it empty
+// (otherwise absent); a null answer makes it absent either way.
 Result<MatcherFieldNames> ListMatcherFields(RequestDoer& doer, const Context& ctx, std::string_view root,
-                                            bool emptyWhenAbsent, Response* response);
+                                            bool startsEmpty, Response* response);
 Result<AlertConfiguration> Update(RequestDoer& doer, const Context& ctx, std::string_view root,
                                   std::string_view groupID, std::string_view alertConfigID,
                                   const AlertConfiguration* updateRequest, Response* response);

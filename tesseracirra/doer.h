@@ -69,10 +69,12 @@ class PlainRequestDoer : public virtual Doer {
                                                 std::string_view path) = 0;
 };
 
-// Sends request and decodes a successful answer into a fresh T.
+// Sends request and decodes a successful answer into result, a fresh T unless
+// the caller starts it out otherwise. An empty body leaves it as it started;
+// null leaves a record as it was and makes an optional value or a list absent.
 template <class T>
-Result<T> DoInto(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
-  T result{};
+Result<T> DoInto(Doer& doer, const Context& ctx, const http::Request& request, Response* response,
+                 T result = T{}) {
   if (auto status = doer.Do(ctx, request, Target::Into(result), response); !status) return Fail(status.error());
   return result;
 }

@@ -132,7 +132,7 @@ TESSOCLI_WIRE_RECORD(Invitation,
     (wire::List<std::string>, Roles)
     (wire::List<std::string>, TeamIDs, Key("teamIds")));
 // The answer of the invitation lists: a bare array, not a page.
-using InvitationList = std::vector<Invitation>;
+using InvitationList = wire::List<Invitation>;
 
 // Query of the invitation lists: the invited user name.
 TESSOCLI_WIRE_RECORD(InvitationOptions,

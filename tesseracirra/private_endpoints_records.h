@@ -73,7 +73,7 @@ TESSOCLI_WIRE_RECORD(InterfaceEndpointConnectionDeprecated,
     (std::string, ConnectionStatus));
 
 // The lists are answered as bare arrays, not pages.
-using PrivateEndpointConnections = std::vector<PrivateEndpointConnection>;
-using PrivateEndpointConnectionsDeprecated = std::vector<PrivateEndpointConnectionDeprecated>;
+using PrivateEndpointConnections = wire::List<PrivateEndpointConnection>;
+using PrivateEndpointConnectionsDeprecated = wire::List<PrivateEndpointConnectionDeprecated>;
 
 }  // namespace tessocli::tesseracirra

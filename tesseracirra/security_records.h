@@ -234,9 +234,9 @@ struct CloudProviderDeauthorizationRequest {
   std::string RoleID;
 };
 
-using CustomDBRoleList = std::vector<CustomDBRole>;
-using DatabaseUserList = std::vector<DatabaseUser>;
-using UserCertificateList = std::vector<UserCertificate>;
+using CustomDBRoleList = wire::List<CustomDBRole>;
+using DatabaseUserList = wire::List<DatabaseUser>;
+using UserCertificateList = wire::List<UserCertificate>;
 using AccessListEntries = std::vector<ProjectIPAccessList>;
 
 }  // namespace tessocli::tesseracirra

@@ -26,7 +26,10 @@
 //       NullableBody(Type, name)     the request record, sent as JSON null when absent
 //     The argument's name is both the parameter's name and the name in its
 //     ArgError. Answer is one of:
-//       Decoded<T>      the answer decoded into a fresh T
+//       Decoded<T>      the answer decoded into a fresh T; Decoded<std::optional<T>>
+//                       gives no record when the answer is null or empty
+//       DecodedIntoEmpty<List>  the answer decoded into a present, empty list:
+//                       an empty answer leaves it empty, null makes it absent
 //       Nothing         the answer is not decoded (the method returns Status)
 //       Page<Envelope>  a list envelope, returned whole, its links copied
 //       Results<Envelope>  a list envelope's Results, its links copied
@@ -85,6 +88,14 @@ struct Decoded {
   using Out = Result<T>;
   static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
     return DoInto<T>(doer, ctx, request, response);
+  }
+};
+
+template <class List>
+struct DecodedIntoEmpty {
+  using Out = Result<List>;
+  static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
+    return DoInto<List>(doer, ctx, request, response, List::Empty());
   }
 };
 

@@ -7,20 +7,15 @@
 #include <fmt/format.h>
 
 #include "internal/cmdline/detail.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::cmdline {
 
 namespace {
 
-std::string ToLower(std::string_view text) {
-  std::string out(text);
-  std::ranges::transform(out, out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return out;
-}
-
 // Edit distance, ignoring letter case.
 size_t Levenshtein(std::string_view a, std::string_view b) {
-  std::string s = ToLower(a), t = ToLower(b);
+  std::string s = utf8::ToLower(a), t = utf8::ToLower(b);
   std::vector<size_t> row(t.size() + 1);
   for (size_t j = 0; j <= t.size(); ++j) row[j] = j;
   for (size_t i = 1; i <= s.size(); ++i) {
@@ -248,9 +243,9 @@ Flag* LookupShorthand(Command& command, std::string_view shorthand) {
 std::vector<std::string> CloseNames(const std::vector<std::string_view>& names,
                                     std::string_view typed) {
   std::vector<std::string> out;
-  std::string lower = ToLower(typed);
+  std::string lower = utf8::ToLower(typed);
   for (std::string_view name : names) {
-    if (Levenshtein(typed, name) <= 2 || ToLower(name).starts_with(lower)) {
+    if (Levenshtein(typed, name) <= 2 || utf8::ToLower(name).starts_with(lower)) {
       out.emplace_back(name);
     }
   }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -18,6 +17,7 @@
 #include "internal/config/nesting.h"
 #include "internal/config/toml.h"
 #include "internal/fileread/fileread.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::config {
 namespace {
@@ -27,19 +27,9 @@ constexpr std::string_view kRedacted = "redacted";
 constexpr std::array<std::string_view, 12> kSearchExtensions = {
     "json", "toml", "yaml", "yml", "properties", "props", "prop", "hcl", "tfvars", "dotenv", "env", "ini"};
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return out;
-}
+// Profile names and keys are cased as every user text is, by Unicode.
+std::string Lower(std::string_view text) { return utf8::ToLower(text); }
+std::string Upper(std::string_view text) { return utf8::ToUpper(text); }
 
 // Keys are case-insensitive and base_url is a second name of corvane_url.
 std::string CanonicalKey(std::string_view key) {

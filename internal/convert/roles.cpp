@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "internal/utf8/case.h"
 #include "internal/wire/record_table.h"
 
 namespace tessocli::convert {
@@ -16,13 +17,6 @@ std::vector<std::string> Split(std::string_view text, char sep) {
     if (at == std::string_view::npos) return parts;
     text.remove_prefix(at + 1);
   }
-}
-
-std::string ToUpper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
 }
 
 template <class Out, class Fn>
@@ -80,7 +74,7 @@ std::vector<Scope> BuildCirraScopes(const std::vector<std::string>& texts) {
   return MapTexts<Scope>(texts, [](const std::string& text) {
     auto parts = Split(text, ':');
     std::string type = parts.size() > 1 ? parts[1] : std::string(kDefaultScopeType);
-    return Scope{std::move(parts[0]), ToUpper(std::move(type))};
+    return Scope{std::move(parts[0]), utf8::ToUpper(type)};
   });
 }
 

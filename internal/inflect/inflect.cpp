@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "internal/utf8/case.h"
+
 namespace tessocli::inflect {
 namespace {
 
@@ -141,13 +143,7 @@ const std::vector<Rule>& PluralRules() {
 
 }  // namespace
 
-std::string ToLower(std::string_view word) {
-  std::string out(word);
-  for (char& c : out) {
-    if (IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
+std::string ToLower(std::string_view word) { return utf8::ToLower(word); }
 
 std::string Dasherize(std::string_view word) {
   if (!word.empty() && word.front() == '_') word.remove_prefix(1);

@@ -18,7 +18,7 @@ std::string Singularize(std::string_view word);
 // "cluster" -> "clusters", "policy" -> "policies", "argument" -> "arguments".
 std::string Pluralize(std::string_view word);
 
-// Every ASCII letter lower-cased.
+// Every letter lower-cased, as every text of the program is.
 std::string ToLower(std::string_view word);
 
 }  // namespace tessocli::inflect

@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include "internal/termsafe/termsafe.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::prompt {
 namespace {
@@ -24,12 +25,6 @@ constexpr std::string_view kRefused = "X Sorry, your reply was invalid: ";
 // refusal), so it reaches the terminal with its control characters escaped;
 // an answer is still the option as given.
 std::string Shown(std::string_view text) { return termsafe::EscapeControls(text); }
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 std::string HelpMarker(const std::string& help) { return help.empty() ? "" : " [? for help]"; }
 
@@ -239,7 +234,7 @@ Result<bool> Prompter::Ask(const Confirm& question) {
       ShowHelp(question.Help);
       continue;
     }
-    const std::string answer = Lower(*line);
+    const std::string answer = utf8::ToLower(*line);
     if (answer.empty()) return question.Default;
     if (answer == "y" || answer == "yes") return true;
     if (answer == "n" || answer == "no") return false;

@@ -1,6 +1,8 @@
 #pragma once
 // Store interfaces of the database access history (access_logs.inc).
 
+#include <optional>
+
 #include "internal/store/interface_rows.h"
 
 namespace tessocli::tesseracirra {

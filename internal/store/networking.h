@@ -2,6 +2,8 @@
 // Store interfaces of a cloud project's network, cloud-provider access and
 // integration settings (networking.inc).
 
+#include <optional>
+
 #include "internal/store/interface_rows.h"
 
 namespace tessocli::tesseracirra {

@@ -11,7 +11,7 @@ namespace tessocli::store {
 namespace {
 
 // The whole setting goes out, so disabling sends "enabled": false.
-Result<tesseracirra::AWSCustomDNSSetting> SetCustomDNS(const Store& store, const std::string& project,
+Result<std::optional<tesseracirra::AWSCustomDNSSetting>> SetCustomDNS(const Store& store, const std::string& project,
                                                        bool enabled) {
   if (auto supported = store.Supports(Services::kCloudAndGov); !supported) return Fail(supported.error());
   tesseracirra::AWSCustomDNSSetting setting{.Enabled = enabled};
@@ -20,11 +20,11 @@ Result<tesseracirra::AWSCustomDNSSetting> SetCustomDNS(const Store& store, const
 
 }  // namespace
 
-Result<tesseracirra::AWSCustomDNSSetting> Operations::EnableCustomDNS(const std::string& project) {
+Result<std::optional<tesseracirra::AWSCustomDNSSetting>> Operations::EnableCustomDNS(const std::string& project) {
   return SetCustomDNS(self(), project, true);
 }
 
-Result<tesseracirra::AWSCustomDNSSetting> Operations::DisableCustomDNS(const std::string& project) {
+Result<std::optional<tesseracirra::AWSCustomDNSSetting>> Operations::DisableCustomDNS(const std::string& project) {
   return SetCustomDNS(self(), project, false);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "internal/store/interface_rows.h"
+#include "internal/wire/containers.h"
 
 namespace tessocli::tesseracirra {
 struct InterfaceEndpointConnection;
@@ -12,8 +13,8 @@ struct ListOptions;
 struct PrivateEndpointConnection;
 struct PrivateEndpointConnectionDeprecated;
 struct RegionalizedPrivateEndpointSetting;
-using PrivateEndpointConnections = std::vector<PrivateEndpointConnection>;
-using PrivateEndpointConnectionsDeprecated = std::vector<PrivateEndpointConnectionDeprecated>;
+using PrivateEndpointConnections = wire::List<PrivateEndpointConnection>;
+using PrivateEndpointConnectionsDeprecated = wire::List<PrivateEndpointConnectionDeprecated>;
 }  // namespace tessocli::tesseracirra
 
 namespace tessocli::store {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "internal/store/interface_rows.h"
+#include "internal/wire/containers.h"
 
 namespace tessocli::tesseracirra {
 struct CustomDBRole;
@@ -16,9 +17,9 @@ struct ListOptions;
 struct ProjectIPAccessList;
 struct ProjectIPAccessLists;
 struct UserCertificate;
-using CustomDBRoleList = std::vector<CustomDBRole>;
-using DatabaseUserList = std::vector<DatabaseUser>;
-using UserCertificateList = std::vector<UserCertificate>;
+using CustomDBRoleList = wire::List<CustomDBRole>;
+using DatabaseUserList = wire::List<DatabaseUser>;
+using UserCertificateList = wire::List<UserCertificate>;
 using AccessListEntries = std::vector<ProjectIPAccessList>;
 }  // namespace tessocli::tesseracirra
 

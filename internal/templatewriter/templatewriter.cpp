@@ -15,13 +15,22 @@ constexpr int kMinWidth = 6;
 constexpr int kTabWidth = 4;
 constexpr int kPadding = 3;
 
+// A result that is absent (none at all, or an answer that held no record) is
+// nothing to a template: its fields are nothing and a range over it runs no
+// time, so a table prints its heading alone and a field prints "<no value>".
+texttemplate::ValuePtr DataOf(wire::Ref value) {
+  if (value.type == nullptr || value.IsNil()) return nullptr;
+  const wire::Type& type = *value.type;
+  if (type.kind == wire::Kind::kOptional && !type.optional->has(value.ptr)) return nullptr;
+  return wire::TemplateValue(value);
+}
+
 }  // namespace
 
 Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
   auto tmpl = texttemplate::Template::Parse("output", text);
   if (!tmpl) return Fail(tmpl.error());
-  // A result of no type at all (a watch prints nothing) is nil to templates.
-  auto data = value.type == nullptr ? texttemplate::MakeNil() : wire::TemplateValue(value);
+  auto data = DataOf(value);
   std::string rendered;
   if (auto status = tmpl->Execute(rendered, data); !status) return status;
   tabwriter::Writer writer(out, kMinWidth, kTabWidth, kPadding, ' ');

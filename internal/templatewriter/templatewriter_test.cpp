@@ -69,10 +69,16 @@ TEST(TemplateWriter, RendersThroughTheTabWriter) {
   }
 }
 
-TEST(TemplateWriter, NothingIsNil) {
-  std::ostringstream out;
-  ASSERT_TRUE(Print(out, "{{if .}}value{{else}}nothing{{end}}", wire::Ref{}));
-  EXPECT_EQ(out.str(), "nothing");
+// No result, and an answer that held no record, are nothing: a table shows
+// its heading alone and a field of nothing is no value, not an error.
+TEST(TemplateWriter, AnAbsentResultIsNothing) {
+  const std::optional<Row> none;
+  const wire::Ref absent[] = {wire::Ref{}, wire::RefOf(none), wire::RefOf(static_cast<const Row*>(nullptr))};
+  for (const wire::Ref& value : absent) {
+    std::ostringstream out;
+    ASSERT_TRUE(Print(out, "{{if .}}value{{else}}nothing{{end}} ID\tNAME{{range .}}\n{{.ID}}{{end}} {{.Name}}\n", value));
+    EXPECT_EQ(out.str(), "nothing ID   NAME <no value>\n");
+  }
 }
 
 // Names come from the server: an escape sequence in one must reach the

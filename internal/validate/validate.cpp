@@ -12,6 +12,7 @@
 
 #include "internal/config/profile.h"
 #include "internal/errors/gofmt.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::validate {
 namespace {
@@ -314,10 +315,7 @@ Status WeakPassword(const Value& value) {
   if (text->size() < MinPasswordLength) {
     return Fail(Wrapf(ErrShortPassword(), "{} min: {}", ErrShortPassword(), MinPasswordLength));
   }
-  std::string lower = *text;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (CommonPasswords().contains(lower)) return Fail(ErrCommonPassword());
+  if (CommonPasswords().contains(utf8::ToLower(*text))) return Fail(ErrCommonPassword());
   return Ok();
 }
 

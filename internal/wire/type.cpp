@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "internal/utf8/case.h"
 #include "internal/wire/plan.h"
 
 namespace tessocli::wire {
@@ -229,15 +230,7 @@ void SetNull(void* p, const Type& type) {
   }
 }
 
-bool EqualFold(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
+// Keys match regardless of letter case as the user's texts do: by Unicode.
+bool EqualFold(std::string_view a, std::string_view b) { return utf8::EqualFold(a, b); }
 
 }  // namespace tessocli::wire

@@ -1,30 +1,20 @@
 #include "internal/cli/config/rename.h"
 
-#include <algorithm>
-#include <cctype>
 #include <ostream>
 
 #include <fmt/core.h>
 
 #include "internal/cli/require/require.h"
 #include "internal/prompt/prompt.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::cli::config {
-namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
-}  // namespace
 
 Status RenameOpts::Run(std::istream& in, std::ostream& out) {
   if (auto checked = tessocli::config::CheckProfileName(newName); !checked) return checked;
   if (!profile->Exists(oldName)) return Fail(Errorf("profile {} does not exist", oldName));
   // The file keeps names in lower case, so "Team" would silently replace "team".
-  const std::string target = Lower(newName);
+  const std::string target = utf8::ToLower(newName);
   if (profile->Exists(target)) {
     auto prompter = prompt::New(in, out);
     auto replace = prompter.Ask(prompt::Confirm{

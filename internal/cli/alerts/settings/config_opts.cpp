@@ -1,33 +1,22 @@
-#include <algorithm>
-#include <cctype>
-
 #include "internal/cli/alerts/settings/settings.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::alerts::settings {
 
-namespace {
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
-
-}  // namespace
-
 tesseracirra::AlertConfiguration ConfigOpts::NewAlertConfiguration(const std::string& projectID) const {
   tesseracirra::AlertConfiguration config{
-      .GroupID = projectID, .EventTypeName = Upper(event), .Enabled = enabled};
+      .GroupID = projectID, .EventTypeName = utf8::ToUpper(event), .Enabled = enabled};
   if (!matcherFieldName.empty()) {
-    config.Matchers = {tesseracirra::Matcher{.FieldName = Upper(matcherFieldName),
-                                             .Operator = Upper(matcherOperator),
-                                             .Value = Upper(matcherValue)}};
+    config.Matchers = {tesseracirra::Matcher{.FieldName = utf8::ToUpper(matcherFieldName),
+                                             .Operator = utf8::ToUpper(matcherOperator),
+                                             .Value = utf8::ToUpper(matcherValue)}};
   }
   if (!metricThresholdMetricName.empty()) {
-    config.MetricThreshold = tesseracirra::MetricThreshold{.MetricName = Upper(metricThresholdMetricName),
-                                                           .Operator = Upper(metricThresholdOperator),
+    config.MetricThreshold = tesseracirra::MetricThreshold{.MetricName = utf8::ToUpper(metricThresholdMetricName),
+                                                           .Operator = utf8::ToUpper(metricThresholdOperator),
                                                            .Threshold = metricThresholdThreshold,
-                                                           .Units = Upper(metricThresholdUnits),
-                                                           .Mode = Upper(metricThresholdMode)};
+                                                           .Units = utf8::ToUpper(metricThresholdUnits),
+                                                           .Mode = utf8::ToUpper(metricThresholdMode)};
   }
   config.Notifications = {newNotification()};
   return config;
@@ -40,7 +29,7 @@ tesseracirra::Notification ConfigOpts::newNotification() const {
                                .DelayMin = notificationDelayMin,
                                .IntervalMin = notificationIntervalMin,
                                .TeamID = notificationTeamID,
-                               .TypeName = Upper(notificationType),
+                               .TypeName = utf8::ToUpper(notificationType),
                                .Username = notificationUsername};
   const std::string& type = n.TypeName;
   if (type == "ORG" || type == "USER" || type == "GROUP") {
@@ -54,7 +43,7 @@ tesseracirra::Notification ConfigOpts::newNotification() const {
     n.APIToken = notificationToken;
   } else if (type == "DATADOG") {
     n.DatadogAPIKey = apiKey;
-    n.DatadogRegion = Upper(notificationRegion);
+    n.DatadogRegion = utf8::ToUpper(notificationRegion);
   } else if (type == "FLOWDOCK") {
     n.FlowdockAPIToken = notificationToken;
     n.FlowName = notificationFlowName;

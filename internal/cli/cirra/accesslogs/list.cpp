@@ -7,6 +7,7 @@
 #include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/access_logs.h"
+#include "internal/utf8/case.h"
 #include "tesseracirra/access_tracking_records.h"
 
 namespace tessocli::cirra::accesslogs {
@@ -22,26 +23,6 @@ constexpr const char* kAccessLogsTemplate =
     "HOSTNAME\tCLUSTER NAME\tAUTH RESULT\tLOG LINE {{range .AccessLogs}}\n"
     "{{if .Hostname}}{{.Hostname}} {{else}}N/A{{end}}\t{{if .ClusterName}}{{.ClusterName}} {{else}}N/A{{end}}"
     "\t{{.AuthResult}}\t{{.LogLine}}{{end}}\n";
-
-// Whether text names word (lower-case ASCII) regardless of letter case, with
-// Unicode's simple case folding: besides the other ASCII case, "s" also
-// matches the long s (U+017F), the one non-ASCII letter that folds into
-// "success" or "fail".
-bool FoldsToWord(std::string_view text, std::string_view word) {
-  constexpr std::string_view kLongS = "\xC5\xBF";
-  size_t at = 0;
-  for (char letter : word) {
-    if (letter == 's' && text.substr(at, kLongS.size()) == kLongS) {
-      at += kLongS.size();
-      continue;
-    }
-    if (at >= text.size()) return false;
-    const char c = text[at++];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != letter) return false;
-  }
-  return at == text.size();
-}
 
 }  // namespace
 
@@ -61,7 +42,7 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
     if (clusterName.empty() && hostname.empty()) {
       return Fail(Errorf("one between --{} and --{} must be set", kClusterNameFlag, kHostnameFlag));
     }
-    if (!authResult.empty() && !FoldsToWord(authResult, kAuthSuccess) && !FoldsToWord(authResult, kAuthFail)) {
+    if (!authResult.empty() && !utf8::EqualFold(authResult, kAuthSuccess) && !utf8::EqualFold(authResult, kAuthFail)) {
       return Fail(Errorf("--{} must be set to \"{}\" or \"{}\"", kAuthResultFlag, kAuthSuccess, kAuthFail));
     }
     return Ok();
@@ -69,7 +50,7 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
 
   tesseracirra::AccessLogOptions newAccessLogOptions() const {
     tesseracirra::AccessLogOptions options{.Start = start, .End = end, .NLogs = nLogs, .IPAddress = ipAddresses};
-    if (!authResult.empty()) options.AuthResult = FoldsToWord(authResult, kAuthSuccess);
+    if (!authResult.empty()) options.AuthResult = utf8::EqualFold(authResult, kAuthSuccess);
     return options;
   }
 

@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_cirra_accesslogs DEPS tessocli_cli tessocli_require)
+tessocli_library(NAME tessocli_cirra_accesslogs DEPS tessocli_utf8 tessocli_cli tessocli_require)

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 #include <ostream>
 
 #include "internal/cli/cirra/clusters/cluster_request.h"
@@ -13,6 +12,7 @@
 #include "internal/config/profile.h"
 #include "internal/termsafe/termsafe.h"
 #include "internal/tessosh/tessosh.h"
+#include "internal/utf8/case.h"
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
 #include "tesseracirra/security_records.h"
@@ -20,14 +20,9 @@
 namespace tessocli::cirra::quickstart {
 namespace {
 
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
 // The service's form of a region: "us-east-1" is "US_EAST_1".
 std::string RegionForm(std::string text) {
-  text = Upper(std::move(text));
+  text = utf8::ToUpper(text);
   std::ranges::replace(text, '-', '_');
   return text;
 }
@@ -36,7 +31,7 @@ std::string RegionForm(std::string text) {
 
 Status Opts::Run() {
   defaultName = fmt::format("Quickstart-{}", platform.Now());
-  Provider = Upper(Provider);
+  Provider = utf8::ToUpper(Provider);
   Region = RegionForm(Region);
   using Step = Status (Opts::*)();
   static constexpr Step kSteps[] = {

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 
 #include "corvmgr/operations_records.h"
 #include "internal/cli/command_builders.h"
@@ -7,6 +6,7 @@
 #include "internal/cli/flag_names.h"
 #include "internal/errors/gofmt.h"
 #include "internal/store/log_jobs.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::corvane::logs {
 
@@ -38,8 +38,7 @@ const std::vector<std::string>& ResourceTypes() {
 cmdline::PositionalArgs CollectArgs(std::shared_ptr<JobsCollectOpts> opts) {
   return [opts](cmdline::Command&, const cmdline::ArgList& args) -> Status {
     if (args.size() != 2) return Fail(Errorf("accepts {} arg(s), received {}", 2, args.size()));
-    std::string type = args[0];
-    std::ranges::transform(type, type.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string type = utf8::ToLower(args[0]);
     if (std::ranges::find(ResourceTypes(), type) == ResourceTypes().end()) {
       return Fail(Errorf("invalid resource type '{}', expected one of {}", type, gofmt::List(ResourceTypes())));
     }

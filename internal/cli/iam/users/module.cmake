@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_iam_users DEPS tessocli_cli tessocli_require tessocli_store tessocli_prompt)
+tessocli_library(NAME tessocli_iam_users DEPS tessocli_utf8 tessocli_cli tessocli_require tessocli_store tessocli_prompt)

@@ -9,6 +9,7 @@
 #include "internal/cli/require/require.h"
 #include "internal/config/profile.h"
 #include "internal/store/identity.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::iam::users {
 namespace {
@@ -141,8 +142,7 @@ Result<SplitRole> splitRole(const std::string& value) {
     return Fail(Errorf("unexpected role format: {}", value));
   }
   SplitRole split{value.substr(0, colon), value.substr(colon + 1)};
-  std::transform(split.role.begin(), split.role.end(), split.role.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  split.role = utf8::ToUpper(split.role);
   return split;
 }
 

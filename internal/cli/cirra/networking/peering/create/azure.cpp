@@ -1,8 +1,8 @@
 #include "internal/cli/cirra/networking/peering/create/create.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
-#include "internal/inflect/inflect.h"
 #include "internal/store/peering.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::cirra::networking::peering::create {
 
@@ -16,8 +16,8 @@ struct AzureOpts : cli::DescribeCommandOpts {
 
   // Azure regions keep their dashes; only the letter case is made the service's.
   Result<tesseracirra::Peer> Run(store::AzurePeeringConnectionCreator& store) {
-    region = ToUpper(region);
-    resourceGroup = inflect::ToLower(resourceGroup);
+    region = utf8::ToUpper(region);
+    resourceGroup = utf8::ToLower(resourceGroup);
     const std::string project = ConfigProjectID();
     auto container = FindOrCreateContainer(
         store, project, store.AzureContainers(project),

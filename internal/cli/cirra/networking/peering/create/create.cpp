@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "internal/inflect/inflect.h"
 #include "internal/store/peering.h"
+#include "internal/utf8/case.h"
 
 namespace tessocli::cirra::networking::peering::create {
 
@@ -32,22 +32,14 @@ Result<tesseracirra::Peer> ConnectTo(store::PeeringConnectionCreator& store, con
   return store.CreatePeeringConnection(project, peer);
 }
 
-std::string ToUpper(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return upper;
-}
-
 std::string CirraRegion(std::string_view region) {
-  std::string name = ToUpper(region);
+  std::string name = utf8::ToUpper(region);
   std::ranges::replace(name, '-', '_');
   return name;
 }
 
 std::string AccepterRegion(std::string_view cirraRegion) {
-  std::string name = inflect::ToLower(cirraRegion);
+  std::string name = utf8::ToLower(cirraRegion);
   std::ranges::replace(name, '_', '-');
   return name;
 }

@@ -39,6 +39,5 @@ Result<tesseracirra::Peer> ConnectTo(store::PeeringConnectionCreator& store, con
 // and back to "us-east-1" (the accepter region of an AWS connection).
 std::string CirraRegion(std::string_view region);
 std::string AccepterRegion(std::string_view cirraRegion);
-std::string ToUpper(std::string_view text);
 
 }  // namespace tessocli::cirra::networking::peering::create

@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_cirra_peering_create DEPS tessocli_cli tessocli_require tessocli_inflect)
+tessocli_library(NAME tessocli_cirra_peering_create DEPS tessocli_cli tessocli_require tessocli_utf8)
