@@ -361,8 +361,9 @@ TEST(Atmcfg, EditsOfALargeReplicaSet) {
   EXPECT_EQ(count(c, [](const corvmgr::Process& p) { return p.Disabled; }), kMembers);
   EXPECT_FALSE(c.Processes.front().Disabled);  // small_1
 
-  ASSERT_TRUE(RestartProcessesByClusterName(c, "big", {"host:49999", "host:10000"}, FixedNow));
-  EXPECT_EQ(Stamped(&corvmgr::Process::LastRestart)(c), "big_0=now big_39999=now");
+  const int last = kMembers - 1;
+  ASSERT_TRUE(RestartProcessesByClusterName(c, "big", {fmt::format("host:{}", 10000 + last), "host:10000"}, FixedNow));
+  EXPECT_EQ(Stamped(&corvmgr::Process::LastRestart)(c), fmt::format("big_0=now big_{}=now", last));
 
   RemoveByClusterName(c, "big");
   EXPECT_EQ(Topology(c), "small_1 | small | ");
