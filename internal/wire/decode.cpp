@@ -164,9 +164,10 @@ class Reader {
   }
   bool string(std::string& value) {
     if (Capturing()) return Captured().String(value), true;
-    return Scalar([&] { return OrderedJson(value); }, [&](void* p, const Type& type) {
+    // The lexer's text is taken, not copied: a long text is held once.
+    return Scalar([&] { return OrderedJson(std::move(value)); }, [&](void* p, const Type& type) {
       if (type.kind != Kind::kString) return false;
-      *static_cast<std::string*>(p) = value;
+      *static_cast<std::string*>(p) = std::move(value);
       return true;
     }, [] { return std::string("string"); });
   }
@@ -297,7 +298,7 @@ class Reader {
   }
 
   static bool Keep(const Target& t, OrderedJson&& value) {
-    t.extras->SetUnknown(t.key, value);
+    t.extras->SetUnknown(t.key, std::move(value));
     return true;
   }
 
@@ -370,7 +371,7 @@ class Reader {
 
   bool StartKeep(Target t, Start start) {
     return StartCapture(std::make_unique<CaptureOrdered>(
-                            [t](OrderedJson&& value) { t.extras->SetUnknown(t.key, value); }),
+                            [t](OrderedJson&& value) { t.extras->SetUnknown(t.key, std::move(value)); }),
                         start);
   }
 

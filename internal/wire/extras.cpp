@@ -41,14 +41,18 @@ const nlohmann::ordered_json* Extras::Unknown(const std::string& key) const {
 }
 
 void Extras::SetUnknown(const std::string& key, const nlohmann::ordered_json& value) {
+  SetUnknown(key, nlohmann::ordered_json(value));
+}
+
+void Extras::SetUnknown(const std::string& key, nlohmann::ordered_json&& value) {
   if (!state_) state_ = std::make_unique<State>();
   for (auto& [k, v] : state_->unknown) {
     if (k == key) {
-      v = value;
+      v = std::move(value);
       return;
     }
   }
-  state_->unknown.emplace_back(key, value);
+  state_->unknown.emplace_back(key, std::move(value));
 }
 
 void Extras::EraseUnknown(const std::string& key) {
