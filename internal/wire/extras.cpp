@@ -1,7 +1,6 @@
 #include "internal/wire/extras.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -10,7 +9,9 @@ namespace tessocli::wire {
 
 struct Extras::State {
   std::vector<std::pair<std::string, nlohmann::ordered_json>> unknown;
-  std::set<std::string, std::less<>> read;
+  // Sorted, each key once: a flat list costs a fraction of a tree's nodes in
+  // documents of many small records.
+  std::vector<std::string> read;
   bool operator==(const State&) const = default;
 };
 
@@ -61,12 +62,13 @@ void Extras::EraseUnknown(const std::string& key) {
 }
 
 bool Extras::WasRead(const std::string& key) const {
-  return state_ && state_->read.contains(key);
+  return state_ && std::ranges::binary_search(state_->read, key);
 }
 
 void Extras::MarkRead(const std::string& key) {
   if (!state_) state_ = std::make_unique<State>();
-  state_->read.insert(key);
+  auto at = std::ranges::lower_bound(state_->read, key);
+  if (at == state_->read.end() || *at != key) state_->read.insert(at, key);
 }
 
 void Extras::Clear() { state_.reset(); }
