@@ -22,6 +22,8 @@
 #include "digest/fake_digest_server.h"
 #include "internal/cli/root/bench_run.h"
 
+// Named apart: the benchmarks of this directory compile as one unit.
+namespace memory_bench {
 namespace {
 
 using namespace tessocli;
@@ -178,3 +180,4 @@ BENCHMARK(BM_VersionManifestUpdate)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_SearchIndexFromFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
+}  // namespace memory_bench
