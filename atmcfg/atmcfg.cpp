@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -41,15 +43,56 @@ void EraseAt(wire::List<T>& list, std::size_t at) {
   if (present) list.SetPresent(true);
 }
 
+// Removes the elements at the positions marked; the rest keep their order and
+// a list that was present stays present when it runs empty.
+template <class T>
+void EraseMarked(wire::List<T>& list, const std::vector<bool>& marked) {
+  const bool present = list.Present();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (marked[i]) continue;
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
+  }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+  if (present) list.SetPresent(true);
+}
+
 std::string ProcessKey(const Process& p) {
   return fmt::format("{}:{}", p.Hostname, p.Args26.NET.Port);
 }
 
-std::optional<std::size_t> ReplicaSetAt(const AutomationConfig& c, std::string_view id) {
-  auto [at, found] = corvmgr::search::ReplicaSets(
-      c.ReplicaSets, [&](const corvmgr::ReplicaSet& rs) { return rs.ID == id; });
-  return found ? std::optional(at) : std::nullopt;
-}
+// The document's replica sets by id (the first of an id) and processes by
+// name (all of a name, in document order), found once per edit: an edit that
+// scanned the processes for every member would cost the square of a large
+// replica set. Names are viewed in place, so the edit may change anything
+// but a process's name or the lists' lengths while the index lives.
+class Index {
+ public:
+  explicit Index(AutomationConfig& c) : c_(c) {
+    for (std::size_t i = 0; i < c.ReplicaSets.size(); ++i) replica_sets_.try_emplace(c.ReplicaSets[i].ID, i);
+    for (std::size_t i = 0; i < c.Processes.size(); ++i) processes_[c.Processes[i].Name].push_back(i);
+  }
+
+  const corvmgr::ReplicaSet* ReplicaSet(std::string_view id) const {
+    auto at = replica_sets_.find(id);
+    return at == replica_sets_.end() ? nullptr : &c_.ReplicaSets[at->second];
+  }
+
+  // For each member in order, every process named by the member's host.
+  void ForEachMember(const corvmgr::ReplicaSet& rs, const ProcessChange& visit) const {
+    for (const corvmgr::Member& member : rs.Members) {
+      auto named = processes_.find(member.Host);
+      if (named == processes_.end()) continue;
+      for (std::size_t at : named->second) visit(c_.Processes[at]);
+    }
+  }
+
+ private:
+  AutomationConfig& c_;
+  std::unordered_map<std::string_view, std::size_t> replica_sets_;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> processes_;
+};
 
 std::optional<std::size_t> ShardedAt(const AutomationConfig& c, std::string_view name) {
   auto [at, found] = corvmgr::search::ShardingConfig(
@@ -57,25 +100,19 @@ std::optional<std::size_t> ShardedAt(const AutomationConfig& c, std::string_view
   return found ? std::optional(at) : std::nullopt;
 }
 
-// For each member in order, every process named by the member's host.
-void ForEachReplicaSetProcess(AutomationConfig& c, std::string_view id, const ProcessChange& visit) {
-  auto rs = ReplicaSetAt(c, id);
-  if (!rs) return;
-  for (const corvmgr::Member& member : c.ReplicaSets[*rs].Members) {
-    for (Process& p : c.Processes) {
-      if (p.Name == member.Host) visit(p);
-    }
-  }
+void ForEachReplicaSetProcess(const Index& index, std::string_view id, const ProcessChange& visit) {
+  if (const corvmgr::ReplicaSet* rs = index.ReplicaSet(id)) index.ForEachMember(*rs, visit);
 }
 
 void ForEachProcess(AutomationConfig& c, std::string_view cluster, Routers routers,
                     const ProcessChange& visit) {
-  ForEachReplicaSetProcess(c, cluster, visit);
+  const Index index(c);
+  ForEachReplicaSetProcess(index, cluster, visit);
   auto sharded = ShardedAt(c, cluster);
   if (!sharded) return;
   const corvmgr::ShardingConfig& config = c.Sharding[*sharded];
-  for (const corvmgr::Shard& shard : config.Shards) ForEachReplicaSetProcess(c, shard.ID, visit);
-  ForEachReplicaSetProcess(c, config.ConfigServerReplica, visit);
+  for (const corvmgr::Shard& shard : config.Shards) ForEachReplicaSetProcess(index, shard.ID, visit);
+  ForEachReplicaSetProcess(index, config.ConfigServerReplica, visit);
   if (routers == Routers::kLeaveOut) return;
   for (Process& p : c.Processes) {
     if (p.Cluster == cluster) visit(p);
@@ -156,23 +193,34 @@ Status DisableAgent(AutomationConfig& c, const AgentKind& kind, std::string_view
   return Ok();
 }
 
-void RemoveReplicaSet(AutomationConfig& c, std::string_view id) {
-  auto rs = ReplicaSetAt(c, id);
-  if (!rs) return;
-  const corvmgr::ReplicaSet removed = c.ReplicaSets[*rs];
-  EraseAt(c.ReplicaSets, *rs);
-  for (const corvmgr::Member& member : removed.Members) {
-    EraseIf(c.Processes, [&](const Process& p) { return p.Name == member.Host; });
+// Removes, for each id listed, the first replica set of that id still in the
+// document (an id listed twice removes two), then every process that a removed
+// member names: one pass over each list, however many members and shards.
+void RemoveReplicaSets(AutomationConfig& c, const std::vector<std::string>& ids) {
+  std::unordered_map<std::string_view, std::size_t> wanted;
+  for (const std::string& id : ids) ++wanted[id];
+  std::vector<bool> doomed(c.ReplicaSets.size(), false);
+  std::unordered_set<std::string_view> hosts;
+  for (std::size_t i = 0; i < c.ReplicaSets.size(); ++i) {
+    auto left = wanted.find(c.ReplicaSets[i].ID);
+    if (left == wanted.end() || left->second == 0) continue;
+    --left->second;
+    doomed[i] = true;
+    for (const corvmgr::Member& member : c.ReplicaSets[i].Members) hosts.insert(member.Host);
   }
+  EraseIf(c.Processes, [&](const Process& p) { return hosts.contains(p.Name); });
+  EraseMarked(c.ReplicaSets, doomed);
 }
 
 void RemoveSharded(AutomationConfig& c, std::string_view name) {
   auto sharded = ShardedAt(c, name);
   if (!sharded) return;
-  const corvmgr::ShardingConfig removed = c.Sharding[*sharded];
+  const corvmgr::ShardingConfig removed = std::move(c.Sharding[*sharded]);
   EraseAt(c.Sharding, *sharded);
-  for (const corvmgr::Shard& shard : removed.Shards) RemoveReplicaSet(c, shard.ID);
-  RemoveReplicaSet(c, removed.ConfigServerReplica);
+  std::vector<std::string> ids;
+  for (const corvmgr::Shard& shard : removed.Shards) ids.push_back(shard.ID);
+  ids.push_back(removed.ConfigServerReplica);
+  RemoveReplicaSets(c, ids);
   EraseIf(c.Processes, [&](const Process& p) { return p.Cluster == name; });
 }
 
@@ -307,7 +355,7 @@ Status DisableBackup(AutomationConfig& c, std::string_view host) {
 }
 
 void RemoveByClusterName(AutomationConfig& c, std::string_view cluster) {
-  RemoveReplicaSet(c, cluster);
+  RemoveReplicaSets(c, {std::string(cluster)});
   RemoveSharded(c, cluster);
 }
 

@@ -10,6 +10,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include "atmcfg/large_deployment.h"
 #include "corvmgr/automation_records.h"
 #include "internal/wire/json.h"
 
@@ -348,6 +349,24 @@ TEST(Atmcfg, EditsOfTheDocument) {
     }
     EXPECT_EQ(tc.view(c), tc.want);
   }
+}
+
+// A replica set of tens of thousands of processes: each edit reaches all of
+// them and no other (the time it takes is measured in atmcfg_bench).
+TEST(Atmcfg, EditsOfALargeReplicaSet) {
+  constexpr int kMembers = 20000;
+  auto count = [](const AutomationConfig& c, auto test) { return std::ranges::count_if(c.Processes, test); };
+  AutomationConfig c = testing::LargeReplicaSet(kMembers);
+  Shutdown(c, "big");
+  EXPECT_EQ(count(c, [](const corvmgr::Process& p) { return p.Disabled; }), kMembers);
+  EXPECT_FALSE(c.Processes.front().Disabled);  // small_1
+
+  const int last = kMembers - 1;
+  ASSERT_TRUE(RestartProcessesByClusterName(c, "big", {fmt::format("host:{}", 10000 + last), "host:10000"}, FixedNow));
+  EXPECT_EQ(Stamped(&corvmgr::Process::LastRestart)(c), fmt::format("big_0=now big_{}=now", last));
+
+  RemoveByClusterName(c, "big");
+  EXPECT_EQ(Topology(c), "small_1 | small | ");
 }
 
 }  // namespace

@@ -2,3 +2,4 @@
 # memory, and the credentials written into it.
 tessocli_library(NAME tessocli_atmcfg DEPS tessocli_corvmgr tessocli_randgen OpenSSL::Crypto PkgConfig::LIBIDN)
 tessocli_test(NAME atmcfg_test DEPS tessocli_atmcfg)
+tessocli_benchmark(NAME atmcfg_bench DEPS tessocli_atmcfg)

@@ -8,9 +8,11 @@ namespace tessocli::jsonwriter {
 
 Status Print(std::ostream& out, wire::Ref value) {
   // A result of no type at all (a watch prints nothing) is absent too.
-  auto text = value.type == nullptr ? Result<std::string>("null\n") : wire::EncodeOutput(value);
-  if (!text) return Fail(text.error());
-  out << *text;
+  if (value.type == nullptr) {
+    out << "null\n";
+  } else if (auto written = wire::WriteOutput(out, value); !written) {
+    return written;
+  }
   out.flush();
   if (!out) return Fail("error writing the output");
   return Ok();

@@ -1,5 +1,6 @@
 #include "internal/jsonwriter/jsonwriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/wire/json.h"
 #include "internal/wire/record_table.h"
 
 namespace tessocli::jsonwriter {
@@ -57,10 +59,35 @@ TEST(JSONWriter, AbsentValueIsNull) {
 }
 
 TEST(JSONWriter, EncodingErrorWritesNothing) {
-  Sample sample{"x", "y", std::nan(""), {}, std::nullopt};
-  std::ostringstream out;
-  EXPECT_FALSE(Print(out, wire::RefOf(sample)));
-  EXPECT_EQ(out.str(), "");
+  // The bad number comes first, or after more text than is ever held at once.
+  const Sample samples[] = {{"x", "y", std::nan(""), {}, std::nullopt},
+                            {"x", std::string(1 << 20, 'y'), 1, {1, 2, INFINITY}, std::nullopt}};
+  for (const Sample& sample : samples) {
+    std::ostringstream out;
+    EXPECT_FALSE(Print(out, wire::RefOf(sample)));
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+// Keeps what is written and the largest piece handed over at once.
+class PieceCounter : public std::stringbuf {
+ public:
+  std::streamsize largest = 0;
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    largest = std::max(largest, n);
+    return std::stringbuf::xsputn(s, n);
+  }
+};
+
+TEST(JSONWriter, LongOutputIsNeverHeldWhole) {
+  Sample sample{"x", std::string(3 << 20, '<'), 1, std::vector<double>(200000, 2.5), "z"};
+  PieceCounter pieces;
+  std::ostream out(&pieces);
+  ASSERT_TRUE(Print(out, wire::RefOf(sample)));
+  EXPECT_EQ(pieces.str(), *wire::EncodeOutput(wire::RefOf(sample)));
+  EXPECT_LE(pieces.largest, 128 * 1024);
 }
 
 TEST(JSONWriter, WriteFailureIsAnError) {

@@ -182,9 +182,10 @@ class Reader {
   }
   bool string(std::string& value) {
     if (Capturing()) return Captured().String(value), true;
-    return Scalar([&] { return OrderedJson(value); }, [&](void* p, const Type& type) {
+    // The lexer's text is taken, not copied: a long text is held once.
+    return Scalar([&] { return OrderedJson(std::move(value)); }, [&](void* p, const Type& type) {
       if (type.kind != Kind::kString) return false;
-      *static_cast<std::string*>(p) = value;
+      *static_cast<std::string*>(p) = std::move(value);
       return true;
     }, [] { return std::string("string"); });
   }
@@ -330,7 +331,7 @@ class Reader {
     if (t.kind == Target::kFold) {
       frames_[t.frame].folded.push_back({t.key, t.path, std::move(value)});
     } else {
-      t.extras->SetUnknown(t.key, value);
+      t.extras->SetUnknown(t.key, std::move(value));
     }
     return true;
   }

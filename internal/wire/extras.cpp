@@ -10,7 +10,9 @@ namespace tessocli::wire {
 
 struct Extras::State {
   std::vector<std::pair<std::string, nlohmann::ordered_json>> unknown;
-  std::set<std::string, std::less<>> read;
+  // Sorted, each key once: a flat list costs a fraction of a tree's nodes in
+  // documents of many small records.
+  std::vector<std::string> read;
   std::set<std::string, std::less<>> nulls;
   bool operator==(const State&) const = default;
 };
@@ -42,14 +44,18 @@ const nlohmann::ordered_json* Extras::Unknown(const std::string& key) const {
 }
 
 void Extras::SetUnknown(const std::string& key, const nlohmann::ordered_json& value) {
+  SetUnknown(key, nlohmann::ordered_json(value));
+}
+
+void Extras::SetUnknown(const std::string& key, nlohmann::ordered_json&& value) {
   if (!state_) state_ = std::make_unique<State>();
   for (auto& [k, v] : state_->unknown) {
     if (k == key) {
-      v = value;
+      v = std::move(value);
       return;
     }
   }
-  state_->unknown.emplace_back(key, value);
+  state_->unknown.emplace_back(key, std::move(value));
 }
 
 void Extras::EraseUnknown(const std::string& key) {
@@ -58,12 +64,13 @@ void Extras::EraseUnknown(const std::string& key) {
 }
 
 bool Extras::WasRead(const std::string& key) const {
-  return state_ && state_->read.contains(key);
+  return state_ && std::ranges::binary_search(state_->read, key);
 }
 
 void Extras::MarkRead(const std::string& key) {
   if (!state_) state_ = std::make_unique<State>();
-  state_->read.insert(key);
+  auto at = std::ranges::lower_bound(state_->read, key);
+  if (at == state_->read.end() || *at != key) state_->read.insert(at, key);
 }
 
 bool Extras::WasNull(const std::string& key) const {

@@ -31,6 +31,8 @@ class Extras {
   // The value of an unknown key; nullptr when there is none.
   const nlohmann::ordered_json* Unknown(const std::string& key) const;
   void SetUnknown(const std::string& key, const nlohmann::ordered_json& value);
+  // Takes the value over: a large value read is held once.
+  void SetUnknown(const std::string& key, nlohmann::ordered_json&& value);
   void EraseUnknown(const std::string& key);
 
   // Presence of the record's own keys (by JSON key) in the document read.

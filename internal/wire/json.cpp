@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <set>
 
 #include <fmt/core.h>
@@ -48,6 +49,13 @@ class Writer {
   // document goes back to the server as it was read, so in the order read.
   Writer(bool indent, bool escape_html, bool printed)
       : indent_(indent), escape_html_(escape_html), printed_(printed) {}
+
+  // Hands the text on in pieces as it is made, so that a long output is
+  // never held whole: to sink, or nowhere (a dry run) when sink is null.
+  void SpillInto(std::ostream* sink) {
+    spill_ = true;
+    sink_ = sink;
+  }
 
   Status Value(const void* p, const Type& type) {
     if (p == nullptr) {
@@ -245,6 +253,7 @@ class Writer {
   }
 
   void Element(bool& first) {
+    Spill();
     if (!first) out_ += ',';
     first = false;
     NewLine();
@@ -264,19 +273,40 @@ class Writer {
 
   void String(std::string_view text);
 
+  static constexpr std::size_t kSpillSize = 64 * 1024;
+
+  void Spill() {
+    if (!spill_ || out_.size() < kSpillSize) return;
+    if (sink_ != nullptr) sink_->write(out_.data(), static_cast<std::streamsize>(out_.size()));
+    out_.clear();
+  }
+
+  // A long run of a text, appended a piece at a time.
+  void Append(std::string_view run) {
+    while (run.size() > kSpillSize) {
+      out_.append(run.substr(0, kSpillSize));
+      Spill();
+      run.remove_prefix(kSpillSize);
+    }
+    out_.append(run);
+    Spill();
+  }
+
   bool indent_;
   bool escape_html_;
   bool printed_;
   bool keep_order_ = false;
   int depth_ = 0;
   std::string out_;
+  bool spill_ = false;
+  std::ostream* sink_ = nullptr;
 };
 
 void Writer::String(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out_ += '"';
   std::size_t start = 0;
-  auto flush = [&](std::size_t end) { out_.append(text.data() + start, end - start); };
+  auto flush = [&](std::size_t end) { Append(text.substr(start, end - start)); };
   for (std::size_t i = 0; i < text.size();) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80) {
@@ -327,6 +357,18 @@ void Writer::String(std::string_view text) {
   out_ += '"';
 }
 
+// Printed output written to out as it is made. A dry run comes first, so
+// that nothing is written when the value cannot be encoded.
+Status WriteEncoded(std::ostream& out, Ref value) {
+  for (std::ostream* sink : {static_cast<std::ostream*>(nullptr), &out}) {
+    Writer writer(true, true, true);
+    writer.SpillInto(sink);
+    if (auto status = writer.Value(value.ptr, *value.type); !status) return status;
+    if (sink != nullptr) out << writer.Take() << '\n';
+  }
+  return Ok();
+}
+
 Result<std::string> Encode(Ref value, bool indent, bool escape_html, bool printed) {
   Writer writer(indent, escape_html, printed);
   if (auto status = writer.Value(value.ptr, *value.type); !status) return Fail(status.error());
@@ -343,6 +385,8 @@ std::string FormatFloat32(float value) { return FormatFloat(value); }
 Result<std::string> EncodeBody(Ref value) { return Encode(value, false, false, false); }
 
 Result<std::string> EncodeOutput(Ref value) { return Encode(value, true, true, true); }
+
+Status WriteOutput(std::ostream& out, Ref value) { return WriteEncoded(out, value); }
 
 Result<nlohmann::ordered_json> ToJSON(Ref value) {
   auto text = Encode(value, false, false, true);

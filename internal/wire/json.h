@@ -25,6 +25,7 @@
 // still filled; only the first JSON value is read; an empty body is no error.
 
 #include <cstddef>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ Result<std::string> EncodeBody(Ref value);
 // Printed output: indented by two blanks, "<", ">" and "&" escaped as
 // \u003c, \u003e and \u0026, "\n" at the end.
 Result<std::string> EncodeOutput(Ref value);
+
+// The same printed output written to out a piece at a time as it is made, so
+// that it is never held whole. Nothing is written when the value cannot be
+// encoded; a failed write shows in out's state.
+Status WriteOutput(std::ostream& out, Ref value);
 
 // The value as a JSON tree whose objects keep the record's key order, with
 // maps and untyped objects sorted as in printed output.

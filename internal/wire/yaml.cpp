@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
+#include <spanstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -287,7 +289,9 @@ class YamlReader {
 Status DecodeYAML(std::string_view text, MutRef target) {
   YAML::Node document;
   try {
-    document = YAML::Load(std::string(text));
+    // Read in place: a copy of a large file would double what it costs.
+    std::ispanstream in(std::span<const char>(text.data(), text.size()));
+    document = YAML::Load(in);
   } catch (const YAML::DeepRecursion& e) {
     return Fail(Errorf("yaml: line {}: document nested too deeply", e.mark.line + 1));
   } catch (const YAML::Exception& e) {

@@ -5,7 +5,8 @@ tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_require tessocli_te
 if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
   add_dependencies(root_test tessocli)
 endif()
-# Whole runs of the built program: start-up, and requests beside curl's.
+# Whole runs of the built program: start-up, requests beside curl's, and peak
+# memory on large answers and files.
 tessocli_benchmark(NAME startup_bench DEPS tessocli_tesseracirra tessocli_fmt PkgConfig::HTTPLIB OpenSSL::Crypto)
 if(TARGET startup_bench AND TESSOCLI_BUILD_BENCHMARKS)
   add_dependencies(startup_bench tessocli)

@@ -1,0 +1,39 @@
+// Edits of the automation document for a replica set of many processes:
+// each should cost about the same per process however large the set.
+
+#include <benchmark/benchmark.h>
+
+#include "atmcfg/atmcfg.h"
+#include "atmcfg/large_deployment.h"
+
+namespace {
+
+using namespace tessocli;
+
+void BM_Shutdown(benchmark::State& state) {
+  const corvmgr::AutomationConfig document = atmcfg::testing::LargeReplicaSet(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    corvmgr::AutomationConfig c = document;
+    state.ResumeTiming();
+    if (!atmcfg::ShutdownProcessesByClusterName(c, "big", {})) state.SkipWithError("the edit failed");
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Shutdown)->RangeMultiplier(4)->Range(2500, 40000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_RemoveByClusterName(benchmark::State& state) {
+  const corvmgr::AutomationConfig document = atmcfg::testing::LargeReplicaSet(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    corvmgr::AutomationConfig c = document;
+    state.ResumeTiming();
+    atmcfg::RemoveByClusterName(c, "big");
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RemoveByClusterName)->RangeMultiplier(4)->Range(2500, 40000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();
