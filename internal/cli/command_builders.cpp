@@ -26,8 +26,8 @@ void AddScopeFlag(cmdline::Command& cmd, GlobalOpts& opts, Scope scope) {
 void AddOutputFlag(cmdline::Command& cmd, OutputOpts& opts) { opts.AddOutputOptFlags(cmd); }
 
 void AddListFlags(cmdline::Command& cmd, ListOpts& opts) {
-  cmd.Flags().IntVar(&opts.PageNum, flag::Page, 0, usage::Page);
-  cmd.Flags().IntVar(&opts.ItemsPerPage, flag::Limit, 0, usage::Limit);
+  cmd.Flags().Int64Var(&opts.PageNum, flag::Page, 0, usage::Page);
+  cmd.Flags().Int64Var(&opts.ItemsPerPage, flag::Limit, 0, usage::Limit);
 }
 
 void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts) {
