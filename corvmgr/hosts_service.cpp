@@ -15,7 +15,7 @@ using tesseracirra::Path;
 namespace answer = tesseracirra::answer;
 
 Result<Host> DeploymentsService::GetHostByHostname(const Context& ctx, std::string_view groupID,
-                                                   std::string_view hostname, int port, Response* response) {
+                                                   std::string_view hostname, std::int64_t port, Response* response) {
   if (groupID.empty()) return Fail(MustBeSet("groupID"));
   if (hostname.empty()) return Fail(MustBeSet("hostname"));
   const std::string name = fmt::format("{}:{}", hostname, port);

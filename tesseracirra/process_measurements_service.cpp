@@ -34,7 +34,7 @@ Status CheckProcess(std::string_view groupID, std::string_view hostArg, std::str
   return {};
 }
 
-Status CheckListedProcess(std::string_view groupID, std::string_view host, int port) {
+Status CheckListedProcess(std::string_view groupID, std::string_view host, std::int64_t port) {
   if (auto status = CheckProcess(groupID, "host", host); !status) return status;
   if (port <= 0) return Fail(NewArgError("port", "must be valid"));
   return {};
@@ -43,7 +43,7 @@ Status CheckListedProcess(std::string_view groupID, std::string_view host, int p
 }  // namespace
 
 Result<ProcessMeasurements> ProcessMeasurementsService::List(const Context& ctx, std::string_view groupID,
-                                                             std::string_view host, int port,
+                                                             std::string_view host, std::int64_t port,
                                                              const ProcessMeasurementListOptions* options,
                                                              Response* response) {
   if (auto status = CheckProcess(groupID, "host", host); !status) return Fail(status.error());
@@ -54,7 +54,8 @@ Result<ProcessMeasurements> ProcessMeasurementsService::List(const Context& ctx,
 }
 
 Result<ProcessDisksResponse> ProcessDisksService::List(const Context& ctx, std::string_view groupID,
-                                                       std::string_view host, int port, const ListOptions* options,
+                                                       std::string_view host, std::int64_t port,
+                                                       const ListOptions* options,
                                                        Response* response) {
   if (auto status = CheckListedProcess(groupID, host, port); !status) return Fail(status.error());
   const std::string process = fmt::format("{}:{}", host, port);
@@ -63,7 +64,8 @@ Result<ProcessDisksResponse> ProcessDisksService::List(const Context& ctx, std::
 }
 
 Result<ProcessDiskMeasurements> ProcessDiskMeasurementsService::List(
-    const Context& ctx, std::string_view groupID, std::string_view hostName, int port, std::string_view diskName,
+    const Context& ctx, std::string_view groupID, std::string_view hostName, std::int64_t port,
+    std::string_view diskName,
     const ProcessMeasurementListOptions* options, Response* response) {
   if (auto status = CheckProcess(groupID, "hostName", hostName); !status) return Fail(status.error());
   if (diskName.empty()) return Fail(MustBeSet("diskName"));
@@ -74,7 +76,7 @@ Result<ProcessDiskMeasurements> ProcessDiskMeasurementsService::List(
 }
 
 Result<ProcessDatabasesResponse> ProcessDatabasesService::List(const Context& ctx, std::string_view groupID,
-                                                               std::string_view host, int port,
+                                                               std::string_view host, std::int64_t port,
                                                                const ListOptions* options, Response* response) {
   if (auto status = CheckListedProcess(groupID, host, port); !status) return Fail(status.error());
   const std::string process = fmt::format("{}:{}", host, port);
@@ -84,7 +86,8 @@ Result<ProcessDatabasesResponse> ProcessDatabasesService::List(const Context& ct
 }
 
 Result<ProcessDatabaseMeasurements> ProcessDatabaseMeasurementsService::List(
-    const Context& ctx, std::string_view groupID, std::string_view hostName, int port, std::string_view databaseName,
+    const Context& ctx, std::string_view groupID, std::string_view hostName, std::int64_t port,
+    std::string_view databaseName,
     const ProcessMeasurementListOptions* options, Response* response) {
   if (auto status = CheckProcess(groupID, "hostName", hostName); !status) return Fail(status.error());
   if (databaseName.empty()) return Fail(MustBeSet("databaseName"));

@@ -26,12 +26,20 @@ void AddScopeFlag(cmdline::Command& cmd, GlobalOpts& opts, Scope scope) {
 void AddOutputFlag(cmdline::Command& cmd, OutputOpts& opts) { opts.AddOutputOptFlags(cmd); }
 
 void AddListFlags(cmdline::Command& cmd, ListOpts& opts) {
-  cmd.Flags().IntVar(&opts.PageNum, flag::Page, 0, usage::Page);
-  cmd.Flags().IntVar(&opts.ItemsPerPage, flag::Limit, 0, usage::Limit);
+  cmd.Flags().Int64Var(&opts.PageNum, flag::Page, 0, usage::Page);
+  cmd.Flags().Int64Var(&opts.ItemsPerPage, flag::Limit, 0, usage::Limit);
 }
 
 void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts) {
   cmd.Flags().BoolVar(&opts.Confirm, flag::Force, false, usage::Force);
+}
+
+void CheckFirst(cmdline::Command& cmd, cmdline::StepE check) {
+  cmd.PreRunE = [check = std::move(check), chain = std::move(cmd.PreRunE)](
+                    cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+    if (auto checked = check(c, args); !checked) return checked;
+    return chain ? chain(c, args) : Ok();
+  };
 }
 
 Status CheckScope(Scope scope, GlobalOpts& opts) {

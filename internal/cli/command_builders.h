@@ -28,7 +28,9 @@
 //
 // A record may also define `Status Validate()`, the command's own checks: the
 // pre-run step runs it after the store and the output set-up, before the
-// question of a delete. A command with more logic than that keeps its own
+// question of a delete. Checks that must refuse a command line before any
+// store is built go in `Status ValidateBeforeStore()`, run right after the
+// scope's identifier check; CheckFirst puts a check before even that. A command with more logic than that keeps its own
 // record with Run() and assembles it from the pieces below.
 
 #include <concepts>
@@ -85,6 +87,11 @@ void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts);
 // The scope's identifier check: ValidateProjectID, ValidateOrgID or none.
 Status CheckScope(Scope scope, GlobalOpts& opts);
 
+// Runs check, then the command's own pre-run chain: for the checks that come
+// before the identifier, the store and the output, so that a refused command
+// line builds nothing.
+void CheckFirst(cmdline::Command& cmd, cmdline::StepE check);
+
 // The usual chain of a project command that prints: project identifier,
 // store, output set-up with the command's default template.
 template <class Opts>
@@ -122,9 +129,20 @@ Status RecordChecks(Opts& opts) {
   }
 }
 
+// The record's checks that come before the store, when it has a
+// `Status ValidateBeforeStore()`.
+template <class Opts>
+Status ChecksBeforeStore(Opts& opts) {
+  if constexpr (requires { { opts.ValidateBeforeStore() } -> std::same_as<Status>; }) {
+    return opts.ValidateBeforeStore();
+  } else {
+    return Ok();
+  }
+}
+
 // The command of a store call. Pre-run: the first positional argument into
-// opts->name (when the record has one), the scope check, the store, then
-// prepare(command, args). Run: run(store).
+// opts->name (when the record has one), the scope check, the record's checks
+// before the store, the store, then prepare(command, args). Run: run(store).
 template <class Interface, class Opts, class Prepare, class Run>
 std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Texts& texts, Prepare prepare,
                                            Run run) {
@@ -135,7 +153,8 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
     if constexpr (requires { opts->name = args[0]; }) {
       if (!args.empty()) opts->name = args[0];
     }
-    if (auto ready = opts->PreRunE({[&] { return CheckScope(scope, *opts); }, InitStore(*store, c.Context())});
+    if (auto ready = opts->PreRunE({[&] { return CheckScope(scope, *opts); },
+                                    [&] { return ChecksBeforeStore(*opts); }, InitStore(*store, c.Context())});
         !ready) {
       return ready;
     }
@@ -151,6 +170,18 @@ template <class Opts>
 auto OutputSetUp(std::shared_ptr<Opts> opts, std::string tmpl) {
   return [opts, tmpl = std::move(tmpl)](cmdline::Command& c, const cmdline::ArgList&) {
     return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), tmpl), [&] { return RecordChecks(*opts); }});
+  };
+}
+
+// The set-up of a delete: the first positional argument becomes the entry,
+// the record's checks run, then the question is asked unless --force.
+template <class Opts>
+auto Confirmation(std::shared_ptr<Opts> opts) {
+  return [opts](cmdline::Command& c, const cmdline::ArgList& args) {
+    opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
+    opts->Entry = args.at(0);
+    if (auto valid = RecordChecks(*opts); !valid) return valid;
+    return opts->Prompt();
   };
 }
 
@@ -241,13 +272,7 @@ std::unique_ptr<cmdline::Command> DeleteCommand(std::shared_ptr<Opts> opts, cons
   using Interface = typename builder::StoreCall<Call>::Store;
   static_cast<DeleteOpts&>(*opts) = DeleteOpts::NewDeleteOpts(std::move(successMsg), std::move(failMsg));
   auto cmd = builder::Assemble<Interface>(
-      opts, texts,
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = args.at(0);
-        if (auto valid = builder::RecordChecks(*opts); !valid) return valid;
-        return opts->Prompt();
-      },
+      opts, texts, builder::Confirmation(opts),
       [opts, call = std::move(call)](Interface& store) -> Status {
         return opts->Delete([&](const std::string&) { return call(store, *opts); });
       });

@@ -125,8 +125,8 @@ std::unique_ptr<cmdline::Command> ListBuilder(Env& env) {
   };
   cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
   cmd->Flags().StringVar(&opts->ProjectID, flag::ProjectID, "", std::string(usage::ProjectID));
-  cmd->Flags().IntVar(&opts->PageNum, flag::Page, 0, std::string(usage::Page));
-  cmd->Flags().IntVar(&opts->ItemsPerPage, flag::Limit, 0, std::string(usage::Limit));
+  cmd->Flags().Int64Var(&opts->PageNum, flag::Page, 0, std::string(usage::Page));
+  cmd->Flags().Int64Var(&opts->ItemsPerPage, flag::Limit, 0, std::string(usage::Limit));
   opts->AddOutputOptFlags(*cmd);
   return cmd;
 }

@@ -2,6 +2,7 @@
 // Paging options of list commands: --page and --limit go to the service
 // unchanged, 0 leaving the choice to the service.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,8 @@
 namespace tessocli::cli {
 
 struct ListOpts {
-  int PageNum = 0;       // --page
-  int ItemsPerPage = 0;  // --limit
+  std::int64_t PageNum = 0;       // --page
+  std::int64_t ItemsPerPage = 0;  // --limit
 
   // PageNum and ItemsPerPage copied; IncludeCount stays false.
   tesseracirra::ListOptions NewListOptions() const;

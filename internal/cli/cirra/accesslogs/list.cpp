@@ -31,7 +31,7 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
   std::string clusterName;
   std::string start;
   std::string end;
-  int nLogs = 0;
+  std::int64_t nLogs = 0;
   std::string ipAddresses;
   std::string authResult;
   std::shared_ptr<store::AccessLogsLister> store;
@@ -86,7 +86,7 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
   flags.StringVar(&opts->clusterName, kClusterNameFlag, "", "Name of the cluster whose access logs to return.");
   flags.StringVar(&opts->start, cli::flag::Start, "", kTimeUsage);
   flags.StringVar(&opts->end, cli::flag::End, "", kTimeUsage);
-  flags.IntVar(&opts->nLogs, "nLog", 0, "Maximum number of log lines to return.");
+  flags.Int64Var(&opts->nLogs, "nLog", 0, "Maximum number of log lines to return.");
   flags.StringVar(&opts->ipAddresses, "ip", "",
                   "IP address that attempted to authenticate with the database; only its attempts are returned.");
   flags.StringVar(&opts->authResult, kAuthResultFlag, "",

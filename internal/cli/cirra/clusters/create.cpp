@@ -18,8 +18,8 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
   std::string provider;
   std::string region;
   std::string tier;
-  int members = 0;
-  int shards = 0;
+  std::int64_t members = 0;
+  std::int64_t shards = 0;
   std::string clusterType;
   double diskSizeGB = 0;
   bool backup = false;
@@ -107,7 +107,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->provider, "provider", "", "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
   flags.StringVar(&opts->region, "region", "r", "", kRegionUsage);
-  flags.IntVar(&opts->members, "members", "m", 3, "Number of members in the replica set.");
+  flags.Int64Var(&opts->members, "members", "m", 3, "Number of members in the replica set.");
   flags.StringVar(&opts->tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");
   flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 2, "Capacity, in gigabytes, of the host’s root volume.");
   flags.StringVar(&opts->tdbVersion, "tdbVersion", default_version, "Tessera version of the cluster to deploy.");
@@ -117,7 +117,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   (void)cmd->MarkFlagFilename("file");
   flags.StringVar(&opts->clusterType, "type", "REPLICASET",
                   "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");
-  flags.IntVar(&opts->shards, "shards", "s", 1, "Number of shards in the cluster.");
+  flags.Int64Var(&opts->shards, "shards", "s", 1, "Number of shards in the cluster.");
   cli::AddProjectIDFlag(*cmd, *opts);
   cli::AddOutputFlag(*cmd, *opts);
   return cmd;

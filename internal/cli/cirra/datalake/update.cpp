@@ -39,11 +39,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
       [](store::DataLakeUpdater& store, UpdateOpts& opts) {
         return store.UpdateDataLake(opts.ConfigProjectID(), opts.name, opts.NewRequest());
       });
-  // Refused before the project is checked or a store is built.
-  cmd->PreRunE = [opts, chain = cmd->PreRunE](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+  cli::CheckFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) -> Status {
     if (opts->NothingToUpdate()) return Fail(Error("nothing to update"));
-    return chain(c, args);
-  };
+    return Ok();
+  });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->region, "region", "",
                   "Name of the region to which Data Lake routes client connections for data processing.");

@@ -77,7 +77,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       });
   cmd->ValidArgs = kBuiltInRoles;
   // The built-in role names given as arguments follow the --role values.
-  RunFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) {
+  cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) {
     opts->roles.insert(opts->roles.end(), args.begin(), args.end());
     opts->InReader = &c.InOrStdin();
     return Ok();

@@ -5,14 +5,6 @@
 
 namespace tessocli::cirra::dbusers {
 
-void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step) {
-  cmd.PreRunE = [step = std::move(step), rest = std::move(cmd.PreRunE)](cmdline::Command& c,
-                                                                       const cmdline::ArgList& args) -> Status {
-    if (auto first = step(c, args); !first) return first;
-    return rest ? rest(c, args) : Ok();
-  };
-}
-
 void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step) {
   cmd.PreRunE = [step = std::move(step), first = std::move(cmd.PreRunE)](cmdline::Command& c,
                                                                         const cmdline::ArgList& args) -> Status {

@@ -19,9 +19,6 @@ std::unique_ptr<cmdline::Command> CreateBuilder();
 std::unique_ptr<cmdline::Command> DeleteBuilder();
 std::unique_ptr<cmdline::Command> UpdateBuilder();
 
-// Runs step before the command's own pre-run steps.
-void RunFirst(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
-
 // Runs step after the command's own pre-run steps, when they succeeded.
 void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
 

@@ -26,7 +26,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
         return store.DatabaseUser(opts.authDB, opts.ConfigProjectID(), opts.name);
       });
   // Before the project check: a wrong database is the user's first mistake to hear of.
-  RunFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) {
+  cli::CheckFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) {
     return validate::FlagInSlice(opts->authDB, "authDB", {"admin", "$external"});
   });
   cmd->Flags().StringVar(&opts->authDB, "authDB", "admin", "Authentication database name.");

@@ -6,8 +6,8 @@
 namespace tessocli::cirra::maintenance {
 
 struct UpdateOpts : cli::DescribeCommandOpts {
-  int dayOfWeek = 0;
-  int hourOfDay = 0;
+  std::int64_t dayOfWeek = 0;
+  std::int64_t hourOfDay = 0;
   bool startASAP = false;
 
   // The hour and the immediate start are always sent, also as 0 or false.
@@ -33,9 +33,9 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
     return chain(c, args);
   };
   auto& flags = cmd->Flags();
-  flags.IntVar(&opts->dayOfWeek, "dayOfWeek", 0,
+  flags.Int64Var(&opts->dayOfWeek, "dayOfWeek", 0,
                "Day of the week that you want the maintenance window to start, as a 1-based integer.");
-  flags.IntVar(&opts->hourOfDay, "hourOfDay", 0,
+  flags.Int64Var(&opts->hourOfDay, "hourOfDay", 0,
                "Hour of the day that you want the maintenance window to start. This parameter uses the 24-hour "
                "clock, where midnight is 0 and noon is 12.");
   flags.BoolVar(&opts->startASAP, "startASAP", false, "Start maintenance immediately upon receiving this request.");

@@ -27,7 +27,7 @@ Result<ProcessAddress> ParseProcessAddress(std::string_view text) {
   if (parts.size() != 2) return Fail(Error(fmt::format("expected hostname:port, got [{}]", fmt::join(parts, " "))));
   std::string_view digits = parts[1];
   if (digits.starts_with('+')) digits.remove_prefix(1);
-  int port = 0;
+  std::int64_t port = 0;
   const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
   const bool signed_twice = parts[1].starts_with('+') && digits.starts_with('-');
   if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size() || signed_twice) {

@@ -1,6 +1,7 @@
 #pragma once
 // The "hostname:port" argument that names a process in every metrics command.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace tessocli::cirra::metrics {
 
 struct ProcessAddress {
   std::string host;
-  int port = 0;
+  std::int64_t port = 0;
 };
 
 // Exactly one ":" and a decimal port (optional sign). An empty host and a

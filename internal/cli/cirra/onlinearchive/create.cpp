@@ -16,7 +16,7 @@ struct CreateOpts : cli::DescribeCommandOpts {
   double archiveAfter = 0;
   std::vector<std::string> partitions;
 
-  Status Validate() const {
+  Status CheckPartitions() const {
     if (partitions.size() > 2) {
       return Fail(Errorf("can only define up to 2 partition fields, got: {}", partitions.size()));
     }
@@ -45,6 +45,8 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       [](store::OnlineArchiveCreator& store, CreateOpts& opts) {
         return store.CreateOnlineArchive(opts.ConfigProjectID(), opts.clusterName, opts.NewOnlineArchive());
       });
+  // Too many partitions are refused before the project is looked at.
+  cli::CheckFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->CheckPartitions(); });
   AddClusterNameFlag(*cmd, opts->clusterName);
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->dbName, "db", "", "Database name.");

@@ -22,7 +22,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
         if (!index) return Fail(index.error());
         return store.CreateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, *index);
       });
-  CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+  cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     if (opts->filename.empty()) {
       (void)c.MarkFlagRequired("db");
       (void)c.MarkFlagRequired("collection");

@@ -87,14 +87,6 @@ void AddIndexFlags(cmdline::Command& cmd, IndexOpts& opts, bool update) {
   (void)cmd.MarkFlagFilename("file");
 }
 
-void CheckFirst(cmdline::Command& cmd, cmdline::StepE check) {
-  cmd.PreRunE = [check = std::move(check), chain = std::move(cmd.PreRunE)](
-                    cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if (auto checked = check(c, args); !checked) return checked;
-    return chain(c, args);
-  };
-}
-
 void AddClusterNameFlag(cmdline::Command& cmd, std::string& clusterName) {
   cmd.Flags().StringVar(&clusterName, "clusterName", "", "Name of the cluster.");
   (void)cmd.MarkFlagRequired("clusterName");

@@ -52,10 +52,6 @@ struct IndexOpts {
 // older form are deprecated in favour of --file.
 void AddIndexFlags(cmdline::Command& cmd, IndexOpts& opts, bool update);
 
-// Runs check, then the command's own pre-run chain: the index commands test
-// their arguments and flags before the project, the store and the output.
-void CheckFirst(cmdline::Command& cmd, cmdline::StepE check);
-
 // --clusterName, required.
 void AddClusterNameFlag(cmdline::Command& cmd, std::string& clusterName);
 

@@ -22,7 +22,7 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
         // The identifier is sent as given, without a format check.
         return store.UpdateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, opts.name, *index);
       });
-  CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
+  cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
     if (opts->filename.empty()) {
       for (const char* required : {"indexName", "db", "collection"}) (void)c.MarkFlagRequired(required);
     }

@@ -54,12 +54,4 @@ std::unique_ptr<cmdline::Command> Builder() {
   return cmd;
 }
 
-void PrependPreRun(cmdline::Command& cmd, cmdline::StepE step) {
-  cmd.PreRunE = [step = std::move(step), rest = std::move(cmd.PreRunE)](cmdline::Command& c,
-                                                                          const cmdline::ArgList& args) -> Status {
-    if (auto first = step(c, args); !first) return first;
-    return rest ? rest(c, args) : Ok();
-  };
-}
-
 }  // namespace tessocli::corvane::backups

@@ -31,7 +31,4 @@ struct ClusterListOpts : cli::ListCommandOpts {
   std::string name;
 };
 
-// step runs first in the command's pre-run, before the steps it already has.
-void PrependPreRun(cmdline::Command& cmd, cmdline::StepE step);
-
 }  // namespace tessocli::corvane::backups

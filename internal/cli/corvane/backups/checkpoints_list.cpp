@@ -20,7 +20,7 @@ std::unique_ptr<cmdline::Command> CheckpointsListBuilder() {
         return store.Checkpoints(opts.ConfigProjectID(), opts.name, opts.NewListOptions());
       });
   // The cluster is checked before the project and the store.
-  PrependPreRun(*cmd, [](cmdline::Command&, const cmdline::ArgList& args) { return validate::ObjectID(args.at(0)); });
+  cli::CheckFirst(*cmd, [](cmdline::Command&, const cmdline::ArgList& args) { return validate::ObjectID(args.at(0)); });
   return cmd;
 }
 

@@ -105,7 +105,7 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
   cmd->ValidArgs = {kAutomatedRestore, kHTTP};
   // The target is required only for an automated restore; the library checks
   // it after every pre-run step, the method check included.
-  PrependPreRun(*cmd, [](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
+  cli::CheckFirst(*cmd, [](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     if (args.at(0) != kAutomatedRestore) return Ok();
     if (auto marked = c.MarkFlagRequired("targetProjectId"); !marked) return marked;
     return c.MarkFlagRequired("targetClusterId");

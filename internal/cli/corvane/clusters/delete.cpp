@@ -54,7 +54,7 @@ Result<std::vector<std::string>> HostIDs(store::AmbrelClustersDeleter& store, co
   std::vector<std::string> ids;
   for (const auto& [hostname, ports] : ClusterHosts(*config, name)) {
     for (std::int64_t port : ports) {
-      auto host = store.HostByHostname(project, hostname, static_cast<int>(port));
+      auto host = store.HostByHostname(project, hostname, port);
       if (!host) return Fail(host.error());
       if (std::ranges::find(ids, host->ID) == ids.end()) ids.push_back(host->ID);
     }

@@ -15,7 +15,7 @@ namespace {
 struct IndexesCreateOpts : cli::GlobalOpts {
   std::string name;  // the optional argument
   std::string db, collection, rsName, locale, caseFirst, alternate, maxVariable;
-  int strength = 0;
+  std::int64_t strength = 0;
   bool caseLevel = false, numericOrdering = false, normalization = false, backwards = false, sparse = false;
   std::vector<std::string> keys;
 
@@ -86,7 +86,7 @@ void AddIndexFlags(cmdline::Command& cmd, IndexesCreateOpts& opts) {
                 "text.");
   flags.BoolVar(&opts.backwards, "backwards", false,
                 "If true, strings with diacritics sort from the back to the front of the string.");
-  flags.IntVar(&opts.strength, "strength", 0, "Level of comparison to perform.");
+  flags.Int64Var(&opts.strength, "strength", 0, "Level of comparison to perform.");
   flags.BoolVar(&opts.sparse, "sparse", false, "Create a sparse index.");
   for (const char* required : {"db", "rsName", "collectionName", "key"}) (void)cmd.MarkFlagRequired(required);
 }

@@ -85,7 +85,7 @@ struct InvitationOpts : cli::DescribeCommandOpts {
 
 // update: by the identifier argument or by --email.
 struct InvitationUpdateOpts : InvitationOpts {
-  Status Validate() const {
+  Status ValidateBeforeStore() const {
     if (username.empty() && name.empty()) return Fail(Errorf("you must provide the email address or the invitationId"));
     return Ok();
   }

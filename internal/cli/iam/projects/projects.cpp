@@ -21,10 +21,15 @@ struct ProjectCreateOpts : cli::DescribeCommandOpts {
   std::string projectOwnerID;
   bool regionUsageRestrictions = false;
 
-  // Only the presence of the organisation is checked here; its form is the
-  // service's to judge. The management servers also print the agent key.
-  Status Validate() {
+  // Only the presence of the organisation is checked, before a store is
+  // built; its form is the service's to judge.
+  Status ValidateBeforeStore() {
     if (ConfigOrgID().empty()) return Fail(cli::ErrMissingOrgID());
+    return Ok();
+  }
+
+  // The management servers also print the agent key.
+  Status Validate() {
     if (!config::IsCloud()) Template += "Agent API Key: '{{.AgentAPIKey}}'\n";
     return Ok();
   }

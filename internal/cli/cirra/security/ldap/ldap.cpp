@@ -50,7 +50,7 @@ void AddConnectionFlags(cmdline::Command& cmd, ConnectionOpts& opts) {
 
 // The input stream, taken before the command's own steps (this never fails).
 void TakeInput(cmdline::Command& cmd, ConnectionOpts& opts) {
-  dbusers::RunFirst(cmd, [&opts](cmdline::Command& c, const cmdline::ArgList&) {
+  cli::CheckFirst(cmd, [&opts](cmdline::Command& c, const cmdline::ArgList&) {
     opts.InReader = &c.InOrStdin();
     return Ok();
   });

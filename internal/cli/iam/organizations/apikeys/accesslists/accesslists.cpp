@@ -78,21 +78,26 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   return cmd;
 }
 
-// The version is looked up only once the deletion is confirmed, so a refusal
-// sends nothing at all.
+// Which of the two deletes applies is settled before the answer to the
+// question is looked at, so a declined delete still asks for the version.
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
+  using Deleter = store::OrganizationAPIKeyAccessListWhitelistDeleter;
   auto opts = std::make_shared<AccessListDeleteOpts>();
-  auto cmd = cli::DeleteCommand(
+  static_cast<cli::DeleteOpts&>(*opts) =
+      cli::DeleteOpts::NewDeleteOpts("Access list entry '%s' deleted\n", "Access list entry not deleted");
+  auto cmd = cli::builder::Assemble<Deleter>(
       opts,
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete an IP access list from your API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kOrg},
-      "Access list entry '%s' deleted\n", "Access list entry not deleted",
-      [](store::OrganizationAPIKeyAccessListWhitelistDeleter& store, AccessListDeleteOpts& opts) -> Status {
+      cli::builder::Confirmation(opts), [opts](Deleter& store) -> Status {
         auto accessList = ShouldUseAccessList(store);
         if (!accessList) return Fail(accessList.error());
-        if (*accessList) return store.DeleteOrganizationAPIKeyAccessList(opts.ConfigOrgID(), opts.apiKey, opts.Entry);
-        return store.DeleteOrganizationAPIKeyWhitelist(opts.ConfigOrgID(), opts.apiKey, opts.Entry);
+        return opts->Delete([&](const std::string& entry) {
+          if (*accessList) return store.DeleteOrganizationAPIKeyAccessList(opts->ConfigOrgID(), opts->apiKey, entry);
+          return store.DeleteOrganizationAPIKeyWhitelist(opts->ConfigOrgID(), opts->apiKey, entry);
+        });
       });
+  cli::AddForceFlag(*cmd, *opts);
   cmd->Flags().StringVar(&opts->apiKey, "apiKey", "", "API Key.");
   return cmd;
 }
