@@ -2,7 +2,7 @@
 
 #include <array>
 #include <optional>
-#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,22 +19,141 @@ bool EndsWithIgnoringCase(std::string_view word, std::string_view suffix) {
   return word.size() >= suffix.size() && ToLower(word.substr(word.size() - suffix.size())) == suffix;
 }
 
-// A replacement rule: the pattern must match at the end of the word, case is
-// ignored, and "$1" in the replacement is the first group as written.
+char Folded(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The word patterns of the rules below: letters, groups of alternatives
+// "(a|b)", an optional group "(es)?", letter sets "[lr]" and "[^aeiou]", and
+// "^" for the start of the word. A pattern must match at the end of the word,
+// letter case is ignored, and the leftmost match wins with the alternatives
+// tried in order, as a regular-expression search would do. These few forms
+// are matched by hand: compiling the rules as general regular expressions cost
+// more than the rest of a start of the program.
+class WordPattern {
+ public:
+  explicit WordPattern(std::string_view source) {
+    std::size_t at = 0;
+    int groups = 0;
+    root_ = ParseSequence(source, at, groups);
+  }
+
+  // The word before the match and the text of the first group as written,
+  // when the pattern matches at the end of the word.
+  struct Found {
+    std::string_view prefix;
+    std::string_view first_group;
+  };
+  std::optional<Found> Search(std::string_view word) const {
+    for (std::size_t start = 0; start <= word.size(); ++start) {
+      Run run{word, {}};
+      if (Match(root_, 0, run, start, [&](std::size_t end) { return end == word.size(); })) {
+        return Found{word.substr(0, start), run.first_group};
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct Node;
+  using Sequence = std::vector<Node>;
+  struct Node {
+    enum class Kind { kLetter, kSet, kGroup, kStart } kind;
+    char letter = 0;
+    std::string set;
+    bool negated = false;
+    int group = 0;
+    std::vector<Sequence> alternatives;
+    bool optional = false;
+  };
+  struct Run {
+    std::string_view word;
+    std::string_view first_group;
+  };
+  // What must follow a part of the pattern, from where that part ended: a
+  // reference to a caller's callable, as the matching never outlives it.
+  class Then {
+   public:
+    template <class F>
+    Then(const F& f) : f_(&f), call_([](const void* f, std::size_t end) { return (*static_cast<const F*>(f))(end); }) {}
+    bool operator()(std::size_t end) const { return call_(f_, end); }
+
+   private:
+    const void* f_;
+    bool (*call_)(const void*, std::size_t);
+  };
+
+  static Sequence ParseSequence(std::string_view source, std::size_t& at, int& groups) {
+    Sequence sequence;
+    while (at < source.size() && source[at] != ')' && source[at] != '|') {
+      const char c = source[at++];
+      Node node{};
+      if (c == '^') {
+        node.kind = Node::Kind::kStart;
+      } else if (c == '[') {
+        node.kind = Node::Kind::kSet;
+        node.negated = at < source.size() && source[at] == '^';
+        if (node.negated) ++at;
+        while (at < source.size() && source[at] != ']') node.set += Folded(source[at++]);
+        ++at;
+      } else if (c == '(') {
+        node.kind = Node::Kind::kGroup;
+        node.group = ++groups;
+        do {
+          node.alternatives.push_back(ParseSequence(source, at, groups));
+        } while (at < source.size() && source[at++] == '|');
+        node.optional = at < source.size() && source[at] == '?';
+        if (node.optional) ++at;
+      } else {
+        node.kind = Node::Kind::kLetter;
+        node.letter = Folded(c);
+      }
+      sequence.push_back(std::move(node));
+    }
+    return sequence;
+  }
+
+  static bool Match(const Sequence& sequence, std::size_t n, Run& run, std::size_t at, Then then) {
+    if (n == sequence.size()) return then(at);
+    const Node& node = sequence[n];
+    const auto next = [&](std::size_t to) { return Match(sequence, n + 1, run, to, then); };
+    switch (node.kind) {
+      case Node::Kind::kStart:
+        return at == 0 && next(at);
+      case Node::Kind::kLetter:
+        return at < run.word.size() && Folded(run.word[at]) == node.letter && next(at + 1);
+      case Node::Kind::kSet:
+        return at < run.word.size() &&
+               (node.set.find(Folded(run.word[at])) != std::string::npos) != node.negated && next(at + 1);
+      case Node::Kind::kGroup:
+        break;
+    }
+    const auto closed = [&](std::size_t end) {
+      const std::string_view kept = run.first_group;
+      if (node.group == 1) run.first_group = run.word.substr(at, end - at);
+      if (next(end)) return true;
+      run.first_group = kept;
+      return false;
+    };
+    for (const Sequence& alternative : node.alternatives) {
+      if (Match(alternative, 0, run, at, closed)) return true;
+    }
+    return node.optional && next(at);
+  }
+
+  Sequence root_;
+};
+
+// A replacement rule: "$1" in the replacement is the first group as written.
 struct Rule {
-  std::regex pattern;
+  WordPattern pattern;
   std::string replacement;
 };
 
 std::vector<Rule> MakeRules(std::initializer_list<std::pair<const char*, const char*>> table) {
   std::vector<Rule> rules;
   rules.reserve(table.size());
-  for (const auto& [pattern, replacement] : table) {
-    rules.push_back({std::regex(std::string(pattern) + "$", std::regex::icase), replacement});
-  }
+  for (const auto& [pattern, replacement] : table) rules.push_back({WordPattern(pattern), replacement});
   return rules;
 }
-
 
 constexpr std::array<std::string_view, 10> kUncountable = {
     "equipment", "information", "rice", "money", "species",
@@ -73,14 +192,21 @@ std::optional<std::string> ApplyIrregular(std::string_view word, bool to_singula
 }
 
 std::string ApplyRules(std::string_view word, const std::vector<Rule>& rules) {
-  const std::string text(word);
   for (const Rule& rule : rules) {
-    std::smatch match;
-    if (std::regex_search(text, match, rule.pattern)) {
-      return match.prefix().str() + match.format(rule.replacement);
+    if (auto found = rule.pattern.Search(word)) {
+      std::string out(found->prefix);
+      for (std::size_t i = 0; i < rule.replacement.size(); ++i) {
+        if (rule.replacement.compare(i, 2, "$1") == 0) {
+          out += found->first_group;
+          ++i;
+        } else {
+          out += rule.replacement[i];
+        }
+      }
+      return out;
     }
   }
-  return text;
+  return std::string(word);
 }
 
 const std::vector<Rule>& SingularRules() {

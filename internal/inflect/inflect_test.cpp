@@ -56,6 +56,20 @@ TEST(InflectTest, Singularize) {
            Case{"sync", "sync"},
            Case{"ldap", "ldap"},
            Case{"", ""},
+           // Each rule form: sets, anchors, optional and nested groups, the
+           // first rule that matches and the leftmost place it matches.
+           Case{"queries", "query"},
+           Case{"Quizzes", "Quiz"},
+           Case{"oxen", "ox"},
+           Case{"axes", "axis"},
+           Case{"crises", "crisis"},
+           Case{"heroes", "hero"},
+           Case{"octopi", "octopus"},
+           Case{"halves", "half"},
+           Case{"movies", "movie"},
+           Case{"buses", "bus"},
+           Case{"indices", "index"},
+           Case{"basis", "basis"},
        }) {
     EXPECT_EQ(Singularize(c.in), c.want) << c.in;
   }
@@ -66,7 +80,11 @@ TEST(InflectTest, Pluralize) {
                         Case{"policy", "policies"}, Case{"process", "processes"},
                         Case{"box", "boxes"}, Case{"day", "days"}, Case{"status", "statuses"},
                         Case{"child", "children"}, Case{"person", "people"},
-                        Case{"sheep", "sheep"}, Case{"database", "databases"}}) {
+                        Case{"sheep", "sheep"}, Case{"database", "databases"}, Case{"quiz", "quizzes"},
+                        Case{"ox", "oxen"}, Case{"mouse", "mice"}, Case{"matrix", "matrices"},
+                        Case{"wolf", "wolves"}, Case{"knife", "knives"}, Case{"analysis", "analyses"},
+                        Case{"datum", "data"}, Case{"tomato", "tomatoes"}, Case{"octopus", "octopi"},
+                        Case{"axis", "axes"}, Case{"Key", "Keys"}}) {
     EXPECT_EQ(Pluralize(c.in), c.want) << c.in;
   }
 }
