@@ -12,20 +12,14 @@ namespace {
 
 namespace urls = boost::urls;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 // scheme://host:port with the default port filled in, or empty when the URL does not parse.
 std::string Origin(std::string_view url) {
   auto parsed = urls::parse_uri(url);
   if (!parsed) return {};
-  std::string scheme = Lower(parsed->scheme());
+  std::string scheme = AsciiLower(parsed->scheme());
   std::string port = parsed->has_port() ? std::string(parsed->port()) : "";
   if (port.empty()) port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
-  return scheme + "://" + Lower(parsed->encoded_host_address()) + ":" + port;
+  return scheme + "://" + AsciiLower(parsed->encoded_host_address()) + ":" + port;
 }
 
 bool IsRedirect(int status) {
@@ -70,7 +64,7 @@ Result<Response> Client::Do(Request request) const {
       DrainAndClose(*response);
       return Fail(RequestError(request, target.error().Message()));
     }
-    auto scheme = Lower(urls::parse_uri(*target)->scheme());
+    auto scheme = AsciiLower(urls::parse_uri(*target)->scheme());
     if (scheme != "http" && scheme != "https") {
       DrainAndClose(*response);
       return Fail(RequestError(request, fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));

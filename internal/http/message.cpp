@@ -81,6 +81,12 @@ void DrainAndClose(Response& response, std::size_t limit) {
   response.body->Close();
 }
 
+std::string AsciiLower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 std::string TitleMethod(std::string_view method) {
   std::string title(method);
   for (std::size_t i = 1; i < title.size(); ++i) {

@@ -34,6 +34,10 @@ class Headers {
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 
+// Protocol text (schemes, host names, proxy rules) in lower case; these are
+// ASCII by definition, so other bytes are left as they are.
+std::string AsciiLower(std::string_view text);
+
 // The method as request errors name it: "Get", "Post".
 std::string TitleMethod(std::string_view method);
 

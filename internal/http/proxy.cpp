@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "internal/http/message.h"
+
 namespace tessocli::http {
 // Named, so that its helpers keep apart from those of the other files of a
 // unity build.
@@ -19,12 +21,6 @@ namespace proxy_rules {
 namespace {
 
 namespace urls = boost::urls;
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -92,7 +88,7 @@ struct Target {
 std::optional<Target> ParseTarget(std::string_view url) {
   auto parsed = urls::parse_uri(url);
   if (!parsed) return std::nullopt;
-  Target target{.scheme = Lower(parsed->scheme()), .host = Lower(parsed->host_address())};
+  Target target{.scheme = AsciiLower(parsed->scheme()), .host = AsciiLower(parsed->host_address())};
   target.port = parsed->has_port() ? std::string(parsed->port()) : target.scheme == "https" ? "443" : "80";
   return target;
 }
@@ -125,7 +121,7 @@ bool EntryCovers(std::string_view entry, const Target& target) {
 bool Bypassed(std::string_view no_proxy, const Target& target) {
   while (!no_proxy.empty()) {
     auto comma = no_proxy.find(',');
-    const std::string entry = Lower(Trim(no_proxy.substr(0, comma)));
+    const std::string entry = AsciiLower(Trim(no_proxy.substr(0, comma)));
     no_proxy = comma == std::string_view::npos ? std::string_view() : no_proxy.substr(comma + 1);
     if (entry == "*" || (!entry.empty() && EntryCovers(entry, target))) return true;
   }
