@@ -5,5 +5,5 @@
 # release build of scripts/run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-TESSOCLI_BUILD_DIR=build-tests TESSOCLI_OPTIMIZE=-O1 bash scripts/build.sh
+TESSOCLI_BUILD_DIR=build-tests TESSOCLI_OPTIMIZE=-O1 TESSOCLI_LTO=OFF bash scripts/build.sh
 ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)" --timeout 300

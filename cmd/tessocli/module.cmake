@@ -12,3 +12,8 @@ target_link_libraries(tessocli PRIVATE tessocli_cli_root tessocli_config tessocl
 # that includes libcurl, OpenSSL and libidn, which are then opened on first use. The C++
 # runtime is linked in, so a start loads no shared library but the C library.
 target_link_options(tessocli PRIVATE -Wl,--as-needed -static-libstdc++ -static-libgcc)
+# Sections nothing refers to are dropped, and on the gold linker functions
+# whose code is identical and whose address is never compared are folded.
+target_link_options(tessocli PRIVATE -Wl,--gc-sections
+  $<$<BOOL:${TESSOCLI_HAVE_GOLD}>:-Wl,--icf=safe>
+  $<$<BOOL:${TESSOCLI_LINK_OPTIMISED}>:-flto=auto>)

@@ -7,6 +7,8 @@
 // Peak memory of each command (of a pipeline, its largest process) is kept
 // as a counter (max_rss_kib).
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,6 +118,48 @@ void BM_CurlDigestListIntoJq(benchmark::State& state) {
   Run(state, {"/bin/sh", "-c", pipeline + "| jq ."});
 }
 
+// Both describes in one loop, alternating, so a busy machine slows both alike:
+// the counters give each one's mean wall time, its minor page faults and
+// their ratio (the program's time over curl's; at most 1 is the goal).
+double Millis(const timespec& from, const timespec& to) {
+  return (to.tv_sec - from.tv_sec) * 1e3 + (to.tv_nsec - from.tv_nsec) / 1e6;
+}
+
+struct Tally {
+  double millis = 0;
+  double faults = 0;
+
+  bool Add(const std::vector<std::string>& command) {
+    timespec from{}, to{};
+    rusage usage{};
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    const bool ran = benchmarks::RunQuiet(command, Shared().env.data(), &usage);
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    millis += Millis(from, to);
+    faults += static_cast<double>(usage.ru_minflt);
+    return ran;
+  }
+};
+
+void BM_DescribeBesideCurl(benchmark::State& state) {
+  const std::vector<std::string> program{Program(), "cirra", "clusters", "describe", "cluster-0", "-o", "json"};
+  const std::vector<std::string> curl = CurlDigest(kClusters + "/cluster-0");
+  Tally mine, theirs;
+  for (auto _ : state) {
+    if (!mine.Add(program) || !theirs.Add(curl)) {
+      state.SkipWithError("a command failed");
+      return;
+    }
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["program_ms"] = mine.millis / runs;
+  state.counters["curl_ms"] = theirs.millis / runs;
+  state.counters["ratio"] = mine.millis / theirs.millis;
+  state.counters["program_minflt"] = mine.faults / runs;
+  state.counters["curl_minflt"] = theirs.faults / runs;
+}
+
+BENCHMARK(BM_DescribeBesideCurl)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_ProgramDescribe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CurlDigestDescribe)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ProgramListJSON)->Unit(benchmark::kMillisecond)->UseRealTime();
