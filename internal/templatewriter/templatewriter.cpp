@@ -35,12 +35,19 @@ Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
   // Escaped before the layout, so an escape counts toward its column's width.
   // The text is handed on in whole lines as it is made, so a long table is
   // held once, by the layout; a newline never splits a character, so the
-  // escapes come out as for the whole text.
-  auto drain = [&writer](std::string& text) {
-    const std::size_t end = text.rfind('\n');
-    if (end == std::string::npos) return;
-    writer.Write(termsafe::EscapeControls(std::string_view(text).substr(0, end + 1)));
-    text.erase(0, end + 1);
+  // escapes come out as for the whole text. Text without a newline is
+  // searched once, so a long line costs no more than a short one.
+  std::size_t searched = 0;
+  auto drain = [&writer, &searched](std::string& text) {
+    const std::size_t last = std::string_view(text).substr(searched).rfind('\n');
+    if (last == std::string::npos) {
+      searched = text.size();
+      return;
+    }
+    const std::size_t end = searched + last + 1;
+    writer.Write(termsafe::EscapeControls(std::string_view(text).substr(0, end)));
+    text.erase(0, end);
+    searched = text.size();
   };
   std::string rendered;
   // The layout writes nothing before Flush, so an error still prints nothing.

@@ -99,8 +99,8 @@ TEST(TemplateWriter, ControlCharactersFromValuesAreShownEscaped) {
 
 // A table far longer than what the template holds before handing its text
 // on: the widest cell comes last yet sets its column on every line, escapes
-// come out as for the whole text, and an error at the very end still writes
-// nothing.
+// come out as for the whole text, a long line before the table changes
+// nothing, and an error at the very end still writes nothing.
 TEST(TemplateWriter, ALongTableIsLaidOutWhole) {
   const std::string hostile = "\x1b[2J\xc3\xa9";  // shown as \x1b[2J followed by the letter, 8 wide
   std::vector<Row> rows;
@@ -117,6 +117,13 @@ TEST(TemplateWriter, ALongTableIsLaidOutWhole) {
   std::ostringstream out;
   ASSERT_TRUE(Print(out, tmpl, wire::RefOf(rows)));
   EXPECT_EQ(out.str(), want);
+
+  // The same after one line longer than the text held back.
+  std::string ids;
+  for (const Row& row : rows) ids += row.ID + ",";
+  std::ostringstream after_long_line;
+  ASSERT_TRUE(Print(after_long_line, "{{range .}}{{.ID}},{{end}}\n" + tmpl, wire::RefOf(rows)));
+  EXPECT_EQ(after_long_line.str(), ids + "\n" + want);
 
   std::ostringstream failed;
   EXPECT_FALSE(Print(failed, tmpl + "{{.Missing}}", wire::RefOf(rows)));

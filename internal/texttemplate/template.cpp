@@ -115,8 +115,11 @@ class State {
     Produced();
   }
 
+  // Once per kDrainBytes of new text, however much the drain leaves.
   void Produced() {
-    if (drain_ != nullptr && out_.size() >= kDrainBytes) (*drain_)(out_);
+    if (drain_ == nullptr || out_.size() < left_ + kDrainBytes) return;
+    (*drain_)(out_);
+    left_ = out_.size();
   }
 
   static bool Truth(const ValuePtr& value) { return value && IsTrue(*value); }
@@ -406,6 +409,7 @@ class State {
   const Tree* tree_;
   std::string& out_;
   const Template::Drain* drain_;
+  std::size_t left_ = 0;  // what the drain left in out_ when last called
   const Node* at_ = nullptr;
   int depth_ = 0;
   int nesting_ = 0;
