@@ -5,6 +5,10 @@
 namespace tessocli::tabwriter {
 namespace {
 
+// While flushing, laid-out text goes out in pieces of about this size: the
+// layout is never held twice.
+constexpr std::size_t kWriteBytes = 64 * 1024;
+
 // Characters in UTF-8 text; each byte of an invalid sequence counts as one.
 std::size_t RuneCount(std::string_view text) {
   std::size_t count = 0;
@@ -92,6 +96,7 @@ std::size_t Writer::WriteLines(std::size_t pos, std::size_t line0, std::size_t l
       if (j < widths_.size()) WritePadding(c.width, widths_[j]);
     }
     if (i + 1 < LineCount()) pending_.push_back('\n');
+    if (flushing_ && pending_.size() >= kWriteBytes) WritePending();
   }
   return pos;
 }
@@ -122,16 +127,21 @@ std::size_t Writer::Format(std::size_t pos, std::size_t line0, std::size_t line1
 void Writer::FormatBuffered() {
   // The unfinished last cell belongs to the last line.
   if (cell_.size > 0) TerminateCell();
-  if (pending_.empty()) pending_.reserve(text_.size() * 2);
   Format(0, 0, LineCount());
   Reset();
 }
 
-Status Writer::Flush() {
-  FormatBuffered();
+void Writer::WritePending() {
   out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
-  out_.flush();
   pending_.clear();
+}
+
+Status Writer::Flush() {
+  flushing_ = true;
+  FormatBuffered();
+  flushing_ = false;
+  WritePending();
+  out_.flush();
   if (!out_) return Fail("write error");
   return Ok();
 }

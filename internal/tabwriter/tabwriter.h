@@ -49,6 +49,7 @@ class Writer {
   std::size_t Format(std::size_t pos, std::size_t line0, std::size_t line1);
   std::size_t WriteLines(std::size_t pos, std::size_t line0, std::size_t line1);
   void WritePadding(std::size_t textw, std::size_t cellw);
+  void WritePending();
   void Reset();
 
   std::ostream& out_;
@@ -64,6 +65,7 @@ class Writer {
   Cell cell_;                // the cell being written
   std::vector<std::size_t> widths_;
   std::string pending_;      // laid-out output not yet written
+  bool flushing_ = false;    // pending_ is written as it grows
 };
 
 }  // namespace tessocli::tabwriter

@@ -97,5 +97,38 @@ TEST(TemplateWriter, ControlCharactersFromValuesAreShownEscaped) {
             "2     c1 \\u009b31m\\x0d          .\n");
 }
 
+// A table far longer than what the template holds before handing its text
+// on: the widest cell comes last yet sets its column on every line, escapes
+// come out as for the whole text, a long line before the table changes
+// nothing, and an error at the very end still writes nothing.
+TEST(TemplateWriter, ALongTableIsLaidOutWhole) {
+  const std::string hostile = "\x1b[2J\xc3\xa9";  // shown as \x1b[2J followed by the letter, 8 wide
+  std::vector<Row> rows;
+  for (int i = 0; i < 20000; ++i) rows.push_back({std::to_string(i), i % 1000 == 0 ? hostile : "n", 0, std::nullopt});
+  rows.push_back({"last", std::string(40, 'w'), 0, std::nullopt});
+  std::string want;
+  for (const Row& row : rows) {
+    const bool escaped = row.Name == hostile;
+    const std::string name = escaped ? "\\x1b[2J\xc3\xa9" : row.Name;
+    const std::size_t width = escaped ? 8 : row.Name.size();
+    want += name + std::string(43 - width, ' ') + row.ID + "\n";
+  }
+  const std::string tmpl = "{{range .}}{{.Name}}\t{{.ID}}\n{{end}}";
+  std::ostringstream out;
+  ASSERT_TRUE(Print(out, tmpl, wire::RefOf(rows)));
+  EXPECT_EQ(out.str(), want);
+
+  // The same after one line longer than the text held back.
+  std::string ids;
+  for (const Row& row : rows) ids += row.ID + ",";
+  std::ostringstream after_long_line;
+  ASSERT_TRUE(Print(after_long_line, "{{range .}}{{.ID}},{{end}}\n" + tmpl, wire::RefOf(rows)));
+  EXPECT_EQ(after_long_line.str(), ids + "\n" + want);
+
+  std::ostringstream failed;
+  EXPECT_FALSE(Print(failed, tmpl + "{{.Missing}}", wire::RefOf(rows)));
+  EXPECT_EQ(failed.str(), "");
+}
+
 }  // namespace
 }  // namespace tessocli::templatewriter

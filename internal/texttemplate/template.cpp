@@ -25,6 +25,8 @@ namespace {
 // template calls, and all nested calls and control structures together.
 constexpr int kMaxTemplateDepth = 1000;
 constexpr int kMaxNesting = 3000;
+// How much output waits before it is handed to a drain.
+constexpr std::size_t kDrainBytes = 64 * 1024;
 
 struct ExecError {
   std::string message;
@@ -34,8 +36,8 @@ enum class Flow { Normal, Break, Continue };
 
 class State {
  public:
-  State(const TreeSet& trees, const Tree& tree, std::string& out)
-      : trees_(trees), tree_(&tree), out_(out) {}
+  State(const TreeSet& trees, const Tree& tree, std::string& out, const Template::Drain* drain)
+      : trees_(trees), tree_(&tree), out_(out), drain_(drain) {}
 
   void Run(const ValuePtr& data) {
     vars_.push_back({"$", data});
@@ -96,7 +98,10 @@ class State {
         return Flow::Normal;
       case NodeType::Range: return WalkRange(dot, node);
       case NodeType::Template: WalkTemplate(dot, node); return Flow::Normal;
-      case NodeType::Text: out_ += node.text; return Flow::Normal;
+      case NodeType::Text:
+        out_ += node.text;
+        Produced();
+        return Flow::Normal;
       default: Errorf("unknown node: {}", node.String());
     }
   }
@@ -104,9 +109,17 @@ class State {
   void Print(const ValuePtr& value) {
     if (!value) {
       out_ += "<no value>";
-      return;
+    } else {
+      AppendPrinted(out_, *value);
     }
-    AppendPrinted(out_, *value);
+    Produced();
+  }
+
+  // Once per kDrainBytes of new text, however much the drain leaves.
+  void Produced() {
+    if (drain_ == nullptr || out_.size() < left_ + kDrainBytes) return;
+    (*drain_)(out_);
+    left_ = out_.size();
   }
 
   static bool Truth(const ValuePtr& value) { return value && IsTrue(*value); }
@@ -395,6 +408,8 @@ class State {
   const TreeSet& trees_;
   const Tree* tree_;
   std::string& out_;
+  const Template::Drain* drain_;
+  std::size_t left_ = 0;  // what the drain left in out_ when last called
   const Node* at_ = nullptr;
   int depth_ = 0;
   int nesting_ = 0;
@@ -410,13 +425,17 @@ Result<Template> Template::Parse(const std::string& name, std::string_view text)
 }
 
 Status Template::ExecuteTemplate(std::string& out, std::string_view name, const ValuePtr& data) const {
+  return Run(out, name, data, nullptr);
+}
+
+Status Template::Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain) const {
   const auto it = set_->trees.find(name);
   if (it == set_->trees.end()) {
     return Fail(fmt::format("template: no template {} associated with template {}",
                             gofmt::Quote(name), gofmt::Quote(name_)));
   }
   try {
-    State(set_->trees, *it->second, out).Run(data);
+    State(set_->trees, *it->second, out, drain).Run(data);
   } catch (const ExecError& e) {
     return Fail(e.message);
   }
@@ -425,6 +444,10 @@ Status Template::ExecuteTemplate(std::string& out, std::string_view name, const 
 
 Status Template::Execute(std::string& out, const ValuePtr& data) const {
   return ExecuteTemplate(out, name_, data);
+}
+
+Status Template::Execute(std::string& out, const ValuePtr& data, const Drain& drain) const {
+  return Run(out, name_, data, &drain);
 }
 
 Status Template::Execute(std::ostream& out, const ValuePtr& data) const {

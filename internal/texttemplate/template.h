@@ -8,6 +8,7 @@
 //   std::string text;
 //   if (auto st = t->Execute(text, data); !st) return st;
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -31,6 +32,11 @@ class Template {
   // "template: NAME:LINE:COL: executing \"NAME\" at <ACTION>: ...".
   Status Execute(std::string& out, const ValuePtr& data) const;
   Status Execute(std::ostream& out, const ValuePtr& data) const;
+  // Takes what it can of the text produced so far out of the front of its
+  // argument; called whenever that text has grown past a few kilobytes, so a
+  // long output need not be held whole.
+  using Drain = std::function<void(std::string&)>;
+  Status Execute(std::string& out, const ValuePtr& data, const Drain& drain) const;
   // Runs the associated template of that name.
   Status ExecuteTemplate(std::string& out, std::string_view name, const ValuePtr& data) const;
 
@@ -39,6 +45,7 @@ class Template {
  private:
   Template(std::string name, std::shared_ptr<const Set> set)
       : name_(std::move(name)), set_(std::move(set)) {}
+  Status Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain) const;
 
   std::string name_;
   std::shared_ptr<const Set> set_;
