@@ -155,6 +155,9 @@ class DoTest : public ::testing::Test {
       res.set_header("X-Tessera-Service-Version", "gitHash=deadbeef; versionString=master-20230101");
       res.set_content("ignored", "text/plain");
     });
+    s.Put("/api/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.body, "application/json");
+    });
     base_ = fake_.Start();
     client_ = ClientFor(base_);
   }
@@ -255,6 +258,37 @@ TEST_F(DoTest, DownloadsReachTheSinkOnlyOnSuccess) {
   ASSERT_FALSE(status);
   EXPECT_EQ(status.error().Message(), "write /tmp/out: no space left on device");
   EXPECT_FALSE(response.Response);
+}
+
+// Notes whether the request's body was still held when the answer began.
+class BodyWatch : public ByteSink {
+ public:
+  explicit BodyWatch(std::weak_ptr<const std::string> body) : body_(std::move(body)) {}
+  Status Write(std::string_view bytes) override {
+    if (received.empty()) body_held = !body_.expired();
+    received.append(bytes);
+    return Ok();
+  }
+  bool body_held = true;
+  std::string received;
+
+ private:
+  std::weak_ptr<const std::string> body_;
+};
+
+// A large request body and its decoded answer are never held at once: a
+// request handed over lets its body go before the answer is read.
+TEST_F(DoTest, ARequestHandedOverLetsItsBodyGoBeforeTheAnswerIsRead) {
+  const coreTestRecord record{.Name = "sent", .Count = 7};
+  auto request = client_->NewRequest(ctx_, "PUT", "api/echo", wire::RefOf(record));
+  ASSERT_TRUE(request);
+  BodyWatch watch(request->body);
+  Response response;
+  ASSERT_TRUE(client_->Do(ctx_, std::move(*request), watch, &response));
+  EXPECT_EQ(watch.received, R"({"name":"sent","count":7})" "\n");
+  EXPECT_FALSE(watch.body_held);
+  EXPECT_FALSE(response.Response->request.body);
+  EXPECT_EQ(response.Response->request.method, "PUT");  // still there for messages
 }
 
 TEST_F(DoTest, ServiceVersionComesFromTheHeader) {

@@ -126,20 +126,23 @@ Result<http::Request> ClientCore::NewPlainRequest(const Context& ctx, std::strin
 }
 
 Result<http::Response> DoRequestWithClient(const Context& ctx, const http::Client& client,
-                                           const http::Request& request) {
-  http::Request bound = request;
-  bound.ctx = ctx;
-  auto answer = client.Do(std::move(bound));
+                                           http::Request request) {
+  request.ctx = ctx;
+  auto answer = client.Do(std::move(request));
   if (!answer) {
     if (auto err = ctx.Err()) return Fail(*err);
   }
   return answer;
 }
 
-Status ClientCore::Do(const Context& ctx, const http::Request& request, Target target, Response* response) {
-  auto answer = DoRequestWithClient(ctx, *client, request);
+Status ClientCore::Do(const Context& ctx, http::Request request, Target target, Response* response) {
+  auto answer = DoRequestWithClient(ctx, *client, std::move(request));
   if (!answer) return Fail(answer.error());
   if (onRequestCompleted) onRequestCompleted(answer->request, *answer);
+  // Sent: no layer resends it now, and a large body need not live beside
+  // the answer decoded below.
+  answer->request.body.reset();
+  answer->request.get_body = nullptr;
 
   auto shared = std::make_shared<http::Response>(std::move(*answer));
   // Every way out drains what is left of a short body and closes it, so the

@@ -31,7 +31,7 @@ class ClientCore : public RequestDoer, public GZipRequestDoer, public PlainReque
   Result<http::Request> NewGZipRequest(const Context& ctx, std::string_view method, std::string_view path) override;
   Result<http::Request> NewPlainRequest(const Context& ctx, std::string_view method,
                                         std::string_view path) override;
-  Status Do(const Context& ctx, const http::Request& request, Target target = {},
+  Status Do(const Context& ctx, http::Request request, Target target = {},
             Response* response = nullptr) override;
   void OnRequestCompleted(RequestCompletionCallback callback) override { onRequestCompleted = std::move(callback); }
 
@@ -55,7 +55,7 @@ class ClientCore : public RequestDoer, public GZipRequestDoer, public PlainReque
 // Sends a copy of the request bound to ctx through client; when ctx is done
 // its error replaces the transport's.
 Result<http::Response> DoRequestWithClient(const Context& ctx, const http::Client& client,
-                                           const http::Request& request);
+                                           http::Request request);
 
 // An option of a client of type C, applied once when the client is made.
 template <class C>

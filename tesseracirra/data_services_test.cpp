@@ -34,7 +34,7 @@ TEST(DataServices, SendTheRequestOfEachRow) {
   const std::vector<testsupport::RowRequest> cases = {
       {"list indexes of a collection", [&] { return bool(c.Search->ListIndexes(kDataCtx, kP, "c1", "sales", "orders", &page)); },
        "GET", kV1 + "/clusters/c1/fts/indexes/sales/orders?itemsPerPage=5&pageNum=2", ""},
-      {"create an absent index sends null", [&] { return bool(c.Search->CreateIndex(kDataCtx, kP, "c1", nullptr)); },
+      {"create an absent index sends null", [&] { return bool(c.Search->CreateIndex(kDataCtx, kP, "c1", std::nullopt)); },
        "POST", kV1 + "/clusters/c1/fts/indexes", "null\n"},
       {"update index", [&] { return bool(c.Search->UpdateIndex(kDataCtx, kP, "c1", "i1", nullptr)); }, "PATCH",
        kV1 + "/clusters/c1/fts/indexes/i1", "null\n"},
@@ -79,7 +79,7 @@ TEST(DataServices, ChecksNameTheirArgumentAndSendNothing) {
        "collectionName is invalid because must be set"},
       {[&] { return status(c.Search->GetIndex(kDataCtx, "", "c1", "i1")); }, "groupID is invalid because must be set"},
       {[&] { return status(c.Search->GetIndex(kDataCtx, kP, "c1", "")); }, "indexID is invalid because must be set"},
-      {[&] { return status(c.Search->CreateIndex(kDataCtx, "", "c1", nullptr)); }, "projectID is invalid because must be set"},
+      {[&] { return status(c.Search->CreateIndex(kDataCtx, "", "c1", std::nullopt)); }, "projectID is invalid because must be set"},
       {[&] { return status(c.OnlineArchives->Get(kDataCtx, kP, "c1", "")); }, "archiveID is invalid because must be set"},
       {[&] { return status(c.OnlineArchives->Get(kDataCtx, kP, "", "")); }, "clusterName is invalid because must be set"},
       {[&] { return c.LiveMigration->DeleteLinkToken(kDataCtx, ""); }, "orgID is invalid because must be set"},

@@ -41,8 +41,11 @@ class Doer {
  public:
   virtual ~Doer() = default;
   // Sends the request bound to ctx. *response (when given) receives the
-  // answer whenever one arrived, also with an API or decoding error.
-  virtual Status Do(const Context& ctx, const http::Request& request, Target target = {},
+  // answer whenever one arrived, also with an API or decoding error. The
+  // request's body is let go once the answer has come, before it is read: a
+  // caller that hands its request over holds a large body and the decoded
+  // answer at different times, never at once.
+  virtual Status Do(const Context& ctx, http::Request request, Target target = {},
                     Response* response = nullptr) = 0;
   virtual void OnRequestCompleted(RequestCompletionCallback callback) = 0;
 };
@@ -73,9 +76,10 @@ class PlainRequestDoer : public virtual Doer {
 // the caller starts it out otherwise. An empty body leaves it as it started;
 // null leaves a record as it was and makes an optional value or a list absent.
 template <class T>
-Result<T> DoInto(Doer& doer, const Context& ctx, const http::Request& request, Response* response,
-                 T result = T{}) {
-  if (auto status = doer.Do(ctx, request, Target::Into(result), response); !status) return Fail(status.error());
+Result<T> DoInto(Doer& doer, const Context& ctx, http::Request request, Response* response, T result = T{}) {
+  if (auto status = doer.Do(ctx, std::move(request), Target::Into(result), response); !status) {
+    return Fail(status.error());
+  }
   return result;
 }
 

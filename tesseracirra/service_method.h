@@ -24,6 +24,11 @@
 //       Body(Type, name)             the request record, refused when absent: "cannot be nil"
 //       CheckedBody(Type, name, "reason")  the same, refused with that reason
 //       NullableBody(Type, name)     the request record, sent as JSON null when absent
+//       TakenBody(Type, name, "reason")  a request record handed over (a
+//                                    std::optional<Type>), refused when absent
+//                                    with that reason; it is let go once encoded,
+//                                    so a large one never lives beside the answer
+//       TakenNullableBody(Type, name)  the same, sent as JSON null when absent
 //     The argument's name is both the parameter's name and the name in its
 //     ArgError. Answer is one of:
 //       Decoded<T>      the answer decoded into a fresh T; Decoded<std::optional<T>>
@@ -58,6 +63,7 @@
 // none; a given *response receives the answer whenever one arrived, also with
 // an API error.
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -86,31 +92,31 @@ namespace answer {
 template <class T>
 struct Decoded {
   using Out = Result<T>;
-  static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
-    return DoInto<T>(doer, ctx, request, response);
+  static Out Receive(Doer& doer, const Context& ctx, http::Request request, Response* response) {
+    return DoInto<T>(doer, ctx, std::move(request), response);
   }
 };
 
 template <class List>
 struct DecodedIntoEmpty {
   using Out = Result<List>;
-  static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
-    return DoInto<List>(doer, ctx, request, response, List::Empty());
+  static Out Receive(Doer& doer, const Context& ctx, http::Request request, Response* response) {
+    return DoInto<List>(doer, ctx, std::move(request), response, List::Empty());
   }
 };
 
 struct Nothing {
   using Out = Status;
-  static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
-    return doer.Do(ctx, request, {}, response);
+  static Out Receive(Doer& doer, const Context& ctx, http::Request request, Response* response) {
+    return doer.Do(ctx, std::move(request), {}, response);
   }
 };
 
 template <class Envelope>
 struct Page {
   using Out = Result<Envelope>;
-  static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
-    auto page = DoInto<Envelope>(doer, ctx, request, response);
+  static Out Receive(Doer& doer, const Context& ctx, http::Request request, Response* response) {
+    auto page = DoInto<Envelope>(doer, ctx, std::move(request), response);
     if (page) CopyLinks(*page, response);
     return page;
   }
@@ -119,8 +125,8 @@ struct Page {
 template <class Envelope>
 struct Results {
   using Out = Result<decltype(Envelope::Results)>;
-  static Out Receive(Doer& doer, const Context& ctx, const http::Request& request, Response* response) {
-    auto page = Page<Envelope>::Receive(doer, ctx, request, response);
+  static Out Receive(Doer& doer, const Context& ctx, http::Request request, Response* response) {
+    auto page = Page<Envelope>::Receive(doer, ctx, std::move(request), response);
     if (!page) return Fail(page.error());
     return std::move(page->Results);
   }
@@ -132,6 +138,8 @@ struct Results {
 struct CallInput {
   std::optional<wire::Ref> query;
   std::optional<wire::Ref> body;
+  // Lets a handed-over request record go once the body is encoded.
+  std::function<void()> release;
 };
 
 // A JSON call on a finished path (an error in making it ends the call),
@@ -139,18 +147,20 @@ struct CallInput {
 template <class Answer>
 typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_view verb,
                           const Result<std::string>& path, const std::optional<wire::Ref>& body,
-                          Response* response) {
+                          Response* response, const std::function<void()>& release = {}) {
   if (!path) return Fail(path.error());
   auto request = doer.NewRequest(ctx, verb, *path, body);
+  if (release) release();
   if (!request) return Fail(request.error());
-  return Answer::Receive(doer, ctx, *request, response);
+  return Answer::Receive(doer, ctx, std::move(*request), response);
 }
 
 // The call of a row: the format filled from the path arguments, then the query.
 template <class Answer>
 typename Answer::Out Call(RequestDoer& doer, const Context& ctx, std::string_view verb, std::string_view format,
                           std::initializer_list<PathArg> segments, const CallInput& input, Response* response) {
-  return Call<Answer>(doer, ctx, verb, WithQuery(Path(format, segments), input.query), input.body, response);
+  return Call<Answer>(doer, ctx, verb, WithQuery(Path(format, segments), input.query), input.body, response,
+                      input.release);
 }
 
 // A download: a gzip GET of a finished path whose 2xx body is copied into out
@@ -200,6 +210,8 @@ Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::str
 #define TESSOCLI_SERVICE_PARAM_Body(Type, name) , const Type* name
 #define TESSOCLI_SERVICE_PARAM_CheckedBody(Type, name, reason) , const Type* name
 #define TESSOCLI_SERVICE_PARAM_NullableBody(Type, name) , const Type* name
+#define TESSOCLI_SERVICE_PARAM_TakenBody(Type, name, reason) , std::optional<Type> name
+#define TESSOCLI_SERVICE_PARAM_TakenNullableBody(Type, name) , std::optional<Type> name
 
 // The argument's check.
 #define TESSOCLI_SERVICE_REFUSE(name, reason) \
@@ -215,6 +227,9 @@ Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::str
 #define TESSOCLI_SERVICE_CHECK_CheckedBody(Type, name, reason) \
   if (name == nullptr) TESSOCLI_SERVICE_REFUSE(name, reason)
 #define TESSOCLI_SERVICE_CHECK_NullableBody(Type, name)
+#define TESSOCLI_SERVICE_CHECK_TakenBody(Type, name, reason) \
+  if (!name) TESSOCLI_SERVICE_REFUSE(name, reason)
+#define TESSOCLI_SERVICE_CHECK_TakenNullableBody(Type, name)
 
 // The argument's place in the path.
 #define TESSOCLI_SERVICE_SEGMENT_Set(name) ::tessocli::tesseracirra::PathArg{#name, name},
@@ -224,6 +239,8 @@ Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::str
 #define TESSOCLI_SERVICE_SEGMENT_Body(Type, name)
 #define TESSOCLI_SERVICE_SEGMENT_CheckedBody(Type, name, reason)
 #define TESSOCLI_SERVICE_SEGMENT_NullableBody(Type, name)
+#define TESSOCLI_SERVICE_SEGMENT_TakenBody(Type, name, reason)
+#define TESSOCLI_SERVICE_SEGMENT_TakenNullableBody(Type, name)
 
 // The argument's place in the request: query or body.
 #define TESSOCLI_SERVICE_INPUT_Set(name)
@@ -233,6 +250,10 @@ Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::str
 #define TESSOCLI_SERVICE_INPUT_Body(Type, name) input.body = ::tessocli::wire::RefOf(*name);
 #define TESSOCLI_SERVICE_INPUT_CheckedBody(Type, name, reason) input.body = ::tessocli::wire::RefOf(*name);
 #define TESSOCLI_SERVICE_INPUT_NullableBody(Type, name) input.body = ::tessocli::wire::RefOf(name);
+#define TESSOCLI_SERVICE_INPUT_TakenBody(Type, name, reason) TESSOCLI_SERVICE_INPUT_TakenNullableBody(Type, name)
+#define TESSOCLI_SERVICE_INPUT_TakenNullableBody(Type, name)                                \
+  input.body = ::tessocli::wire::RefOf(name ? &*name : static_cast<const Type*>(nullptr)); \
+  input.release = [&name] { name.reset(); };
 
 // ---- the rows -------------------------------------------------------------------
 

@@ -56,7 +56,7 @@ Status PatchClusterReplicaSet(const ClusterConfig& c, RSConfig& rs, const patch:
 void PatchRouters(ClusterConfig& c, AutomationConfig& config) {
   patch::DropNullEntries(c.Tessos);
   std::vector<corvmgr::Process> built;
-  std::vector<std::string> used;
+  patch::ProcessNamer namer(config, {c.Name, "tessos"});
   const std::size_t in_document = config.Processes.size();
   for (std::size_t i = 0; i < c.Tessos.size(); ++i) {
     ProcessConfig& p = *c.Tessos[i];
@@ -64,7 +64,7 @@ void PatchRouters(ClusterConfig& c, AutomationConfig& config) {
     if (p.Version.empty()) p.Version = c.Version;
     if (p.FeatureCompatibilityVersion.empty()) p.FeatureCompatibilityVersion = c.FeatureCompatibilityVersion;
     if (!p.BuildIndexes) p.BuildIndexes = true;
-    patch::SetProcessName(p, config, {c.Name, "tessos"}, i + in_document, used);
+    namer.Name(p, i + in_document);
     built.push_back(patch::NewTessosProcess(p, c.Name));
   }
   patch::MergeProcesses(std::move(built), c.Name, config);

@@ -1,5 +1,6 @@
 #include "internal/convert/cluster_config.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -125,6 +126,41 @@ TEST(PatchAutomationConfig, GeneratedNamesAndMemberIdsSkipTakenOnes) {
   EXPECT_EQ(config.Processes[1].Name, "rs1_2");
   ASSERT_EQ(config.ReplicaSets[0].Members.size(), 1u);
   EXPECT_EQ(config.ReplicaSets[0].Members[0].ID, 3);
+}
+
+// Thousands of processes (the time it takes is measured in convert_bench): growing a replica set keeps each process's name and member
+// _id, and generated names skip a whole block of taken ones.
+TEST(PatchAutomationConfig, LargeReplicaSets) {
+  constexpr int kMembers = 5000;
+  AutomationConfig config;
+  auto first = ReplicaSet("rs1", kMembers);
+  ASSERT_TRUE(PatchAutomationConfig(first, config));
+  auto grown = ReplicaSet("rs1", kMembers + 2);
+  ASSERT_TRUE(PatchAutomationConfig(grown, config));
+  ASSERT_EQ(config.Processes.size(), kMembers + 2u);
+  const auto& members = config.ReplicaSets.at(0).Members;
+  for (int i : {0, kMembers - 1, kMembers, kMembers + 1}) {
+    const std::string name = fmt::format("rs1_{}", i < kMembers ? i : kMembers + i);  // counted from the document's size
+    EXPECT_EQ(config.Processes[i].Name, name);
+    EXPECT_FALSE(config.Processes[i].Disabled) << name;
+    EXPECT_EQ(members[i].Host, name);
+    EXPECT_EQ(members[i].ID, i);
+  }
+
+  // The named half holds the numbers the unnamed half would count through.
+  std::string processes;
+  for (int i = 0; i < kMembers; ++i) {
+    processes += fmt::format(R"({{"name":"rs2_{}","hostname":"n{}","port":1}},)", kMembers + i, i);
+  }
+  auto blocked = Read<ClusterConfig>(R"({"name":"rs2","featureCompatibilityVersion":"4.2","processes":[)" +
+                                     processes + Members(kMembers) + "]}");
+  AutomationConfig fresh;
+  ASSERT_TRUE(PatchAutomationConfig(blocked, fresh));
+  std::set<std::string> names;
+  for (const auto& p : fresh.Processes) names.insert(p.Name);
+  EXPECT_EQ(names.size(), 2u * kMembers);
+  EXPECT_EQ(fresh.Processes[kMembers].Name, fmt::format("rs2_{}", 2 * kMembers));
+  EXPECT_EQ(fresh.Processes.back().Name, fmt::format("rs2_{}", 3 * kMembers - 1));
 }
 
 TEST(PatchAutomationConfig, ShardedClusterNamesRolesAndKeptShardingSettings) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "corvmgr/automation_records.h"
@@ -22,11 +24,28 @@ corvmgr::Process NewTessosProcess(const ProcessConfig& p, const std::string& clu
 // The member record of a process description at position id.
 corvmgr::Member NewMember(const ProcessConfig& p, std::int64_t id);
 
-// Settles an empty name: the name of the document process at the same host
-// name and port, else parts and n joined with "_", n counted up past every
-// name the document or this merge already uses.
-void SetProcessName(ProcessConfig& p, const corvmgr::AutomationConfig& config, std::vector<std::string> parts,
-                    std::size_t n, std::vector<std::string>& used);
+// Names the processes of one merge. It indexes the document's processes once,
+// so each name costs the same however many processes the document holds; the
+// document must not change while it is in use.
+class ProcessNamer {
+ public:
+  ProcessNamer(const corvmgr::AutomationConfig& config, std::vector<std::string> parts);
+
+  // Settles an empty name: the name of the first document process at the same
+  // host name and port, else the parts and n joined with "_", n counted up past
+  // every name the document or this merge already uses. Calls come in rising n.
+  void Name(ProcessConfig& p, std::size_t n);
+
+ private:
+  std::string Generate(std::size_t n);
+
+  std::unordered_map<std::string, std::string> by_address_;
+  std::unordered_set<std::string> taken_;
+  std::vector<std::string> parts_;
+  // Every number from the previous search's start up to here is taken, so a
+  // later search starts no lower.
+  std::size_t next_free_ = 0;
+};
 
 // Null entries of a description's list are skipped.
 void DropNullEntries(ProcessConfigs& list);

@@ -139,30 +139,45 @@ corvmgr::Member NewMember(const ProcessConfig& p, std::int64_t id) {
   return m;
 }
 
-void SetProcessName(ProcessConfig& p, const corvmgr::AutomationConfig& config, std::vector<std::string> parts,
-                    std::size_t n, std::vector<std::string>& used) {
-  if (p.Name.empty()) {
-    for (const auto& existing : config.Processes) {
-      if (existing.Hostname == p.Hostname && existing.Args26.NET.Port == p.Port) {
-        p.Name = existing.Name;
-        break;
-      }
-    }
+namespace {
+
+// The port comes first: it holds no line break, so no two addresses share a key.
+std::string AddressKey(const std::string& hostname, std::int64_t port) {
+  return fmt::format("{}\n{}", port, hostname);
+}
+
+}  // namespace
+
+ProcessNamer::ProcessNamer(const corvmgr::AutomationConfig& config, std::vector<std::string> parts)
+    : parts_(std::move(parts)) {
+  parts_.emplace_back();
+  taken_.reserve(config.Processes.size());
+  for (const auto& existing : config.Processes) {
+    by_address_.try_emplace(AddressKey(existing.Hostname, existing.Args26.NET.Port), existing.Name);
+    taken_.insert(existing.Name);
   }
+}
+
+void ProcessNamer::Name(ProcessConfig& p, std::size_t n) {
   if (p.Name.empty()) {
-    // A generated name never takes over a process of the document or one
-    // named earlier in this merge: the number goes up until it is free.
-    auto taken = [&](const std::string& name) {
-      return std::ranges::find(used, name) != used.end() ||
-             std::ranges::any_of(config.Processes, [&](const Process& q) { return q.Name == name; });
-    };
-    parts.emplace_back();
-    do {
-      parts.back() = std::to_string(n++);
-      p.Name = fmt::format("{}", fmt::join(parts, "_"));
-    } while (taken(p.Name));
+    auto same = by_address_.find(AddressKey(p.Hostname, p.Port));
+    if (same != by_address_.end()) p.Name = same->second;
   }
-  used.push_back(p.Name);
+  // A generated name never takes over a process of the document or one
+  // named earlier in this merge: the number goes up until it is free.
+  if (p.Name.empty()) p.Name = Generate(n);
+  taken_.insert(p.Name);
+}
+
+std::string ProcessNamer::Generate(std::size_t n) {
+  std::string name;
+  for (n = std::max(n, next_free_);; ++n) {
+    parts_.back() = std::to_string(n);
+    name = fmt::format("{}", fmt::join(parts_, "_"));
+    if (!taken_.contains(name)) break;
+  }
+  next_free_ = n + 1;
+  return name;
 }
 
 void DropNullEntries(ProcessConfigs& list) {

@@ -1,7 +1,11 @@
 // Merging one replica set of a cluster description into the document.
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "corvmgr/search.h"
 #include "internal/convert/patch_steps.h"
@@ -45,15 +49,17 @@ void SetProcessDefaults(ProcessConfig& p, const RSConfig& rs) {
 // the existing list (0 for an empty list), past every _id already in use.
 void RenumberMembers(std::vector<Member>& members, const ReplicaSet& existing) {
   std::set<std::int64_t> used;
-  for (const auto& m : existing.Members) used.insert(m.ID);
+  std::unordered_map<std::string_view, const Member*> by_host;
+  for (const auto& m : existing.Members) {
+    used.insert(m.ID);
+    by_host.try_emplace(m.Host, &m);
+  }
   std::int64_t next = existing.Members.empty() ? 0 : existing.Members.back().ID + 1;
   for (auto& m : members) {
-    auto [at, found] = corvmgr::search::Members(existing.Members, [&](const Member& e) { return e.Host == m.Host; });
-    if (found) {
-      const Member& kept = existing.Members[at];
-      m.ID = kept.ID;
-      m.Tags = kept.Tags;
-      m.Horizons = kept.Horizons;
+    if (auto kept = by_host.find(m.Host); kept != by_host.end()) {
+      m.ID = kept->second->ID;
+      m.Tags = kept->second->Tags;
+      m.Horizons = kept->second->Horizons;
       continue;
     }
     while (used.contains(next)) ++next;
@@ -77,27 +83,55 @@ void MergeReplicaSetRecord(ReplicaSet record, AutomationConfig& config) {
   existing.Members = std::move(record.Members);
 }
 
+// The built processes by name, each taken at most once, the first of a name
+// first.
+class BuiltByName {
+ public:
+  explicit BuiltByName(const std::vector<Process>& built) : next_of_name_(built.size(), kNone) {
+    for (std::size_t i = built.size(); i-- > 0;) {
+      auto [first, added] = first_of_name_.try_emplace(built[i].Name, i);
+      if (!added) next_of_name_[i] = std::exchange(first->second, i);
+    }
+  }
+
+  // The position of the first process of that name not taken yet.
+  std::optional<std::size_t> Take(const std::string& name) {
+    auto first = first_of_name_.find(name);
+    if (first == first_of_name_.end() || first->second == kNone) return std::nullopt;
+    return std::exchange(first->second, next_of_name_[first->second]);
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::unordered_map<std::string, std::size_t> first_of_name_;
+  std::vector<std::size_t> next_of_name_;
+};
+
 }  // namespace
 
 void MergeProcesses(std::vector<Process> built, const std::string& name, AutomationConfig& config) {
+  BuiltByName by_name(built);
+  std::vector<bool> merged(built.size(), false);
   for (auto& existing : config.Processes) {
     auto& replication = existing.Args26.Replication;
     if (replication && replication->ReplSetName == name) {
       existing.Disabled = true;
       replication = corvmgr::Replication{};
     }
-    auto same = std::ranges::find_if(built, [&](const Process& b) { return b.Name == existing.Name; });
-    if (same == built.end()) continue;
+    auto same = by_name.Take(existing.Name);
+    if (!same) continue;
     const auto& old = existing.Args26;
-    auto& args = same->Args26;
+    auto& args = built[*same].Args26;
     if (old.BasisTech.Present()) args.BasisTech = old.BasisTech;
     if (old.OperationProfiling.Present()) args.OperationProfiling = old.OperationProfiling;
     if (old.ProcessManagement.Present()) args.ProcessManagement = old.ProcessManagement;
     if (old.SNMP.Present()) args.SNMP = old.SNMP;
-    existing = std::move(*same);
-    built.erase(same);
+    existing = std::move(built[*same]);
+    merged[*same] = true;
   }
-  for (auto& b : built) config.Processes.push_back(std::move(b));
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    if (!merged[i]) config.Processes.push_back(std::move(built[i]));
+  }
 }
 
 Status MergeReplicaSet(RSConfig& rs, const ProcessBuilder& build, const std::vector<std::string>& prefix,
@@ -111,14 +145,15 @@ Status MergeReplicaSet(RSConfig& rs, const ProcessBuilder& build, const std::vec
   record.ProtocolVersion = *protocol;
   record.Members = wire::List<Member>::Empty();
   std::vector<Process> built;
-  std::vector<std::string> used;
+  built.reserve(rs.Processes.size());
   std::vector<std::string> parts = prefix;
   parts.push_back(rs.Name);
+  ProcessNamer namer(config, std::move(parts));
   const std::size_t in_document = config.Processes.size();
   for (std::size_t i = 0; i < rs.Processes.size(); ++i) {
     ProcessConfig& p = *rs.Processes[i];
     SetProcessDefaults(p, rs);
-    SetProcessName(p, config, parts, i + in_document, used);
+    namer.Name(p, i + in_document);
     built.push_back(build(p, rs.Name));
     record.Members.push_back(NewMember(p, static_cast<std::int64_t>(i)));
   }

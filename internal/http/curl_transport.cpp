@@ -375,6 +375,15 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
     if (!transfer->headers_done && !transfer->finished) transfer->Wait();
   }
 
+  // Once the whole body went out and the answer began, curl reads it no more
+  // (it follows no redirect, and resends nothing once an answer has come): a
+  // large body need not live as long as the answer's transfer.
+  curl_off_t sent = 0;
+  if (transfer->request_body && curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK &&
+      sent == static_cast<curl_off_t>(transfer->request_body->size())) {
+    transfer->request_body.reset();
+  }
+
   Response response;
   response.status_code = transfer->status_code;
   response.status = transfer->status;

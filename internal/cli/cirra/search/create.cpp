@@ -20,7 +20,8 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
         opts.indexName = opts.name;
         auto index = opts.newSearchIndex();
         if (!index) return Fail(index.error());
-        return store.CreateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, *index);
+        // Handed over: a large index from a file is let go once it is encoded.
+        return store.CreateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, std::move(*index));
       });
   cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     if (opts->filename.empty()) {

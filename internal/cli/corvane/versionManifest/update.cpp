@@ -53,7 +53,8 @@ struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
     }
     auto manifest = storeStaticPath->GetVersionManifest(FileName());
     if (!manifest) return Fail(manifest.error());
-    auto updated = store->UpdateVersionManifest(*manifest);
+    // Handed over: the service lets the manifest go once it is encoded.
+    auto updated = store->UpdateVersionManifest(std::move(*manifest));
     if (!updated) return Fail(updated.error());
     return Print(*updated);
   }
