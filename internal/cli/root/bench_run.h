@@ -7,6 +7,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,5 +37,40 @@ inline bool RunQuiet(const std::vector<std::string>& args, char* const* env, rus
   wait4(pid, &status, 0, usage != nullptr ? usage : &ignored);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+
+
+// A home of its own for a benchmark's runs of the program: a configuration
+// whose default profile holds `profile` (lines of its table), and the
+// environment to run with (HOME, XDG_CONFIG_HOME and this process's PATH).
+// Removed when the benchmark ends.
+class ProgramHome {
+ public:
+  ProgramHome() = default;
+  ProgramHome(const ProgramHome&) = delete;
+  ProgramHome& operator=(const ProgramHome&) = delete;
+  ~ProgramHome() {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
+  void Make(const std::string& name, const std::string& profile) {
+    dir_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_ / "config");
+    std::ofstream(dir_ / "config" / "tessocli.toml") << "[default]\n" << profile;
+    const char* path = std::getenv("PATH");
+    env_text_ = {"HOME=" + dir_.string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+                 std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
+    for (auto& entry : env_text_) env_.push_back(entry.data());
+    env_.push_back(nullptr);
+  }
+
+  const std::filesystem::path& dir() const { return dir_; }
+  char* const* env() const { return env_.data(); }
+
+ private:
+  std::filesystem::path dir_;
+  std::vector<std::string> env_text_;
+  std::vector<char*> env_;
+};
 
 }  // namespace tessocli::benchmarks

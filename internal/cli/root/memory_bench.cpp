@@ -74,10 +74,8 @@ std::string IndexFile(int elements) {
 
 struct Setting {
   digest::testing::DigestServer server{"MD5", true};
-  std::filesystem::path home;
+  benchmarks::ProgramHome home;
   std::filesystem::path index_file;
-  std::vector<std::string> env_text;
-  std::vector<char*> env;
   std::size_t manifest_size = 0;
 
   Setting() {
@@ -93,26 +91,13 @@ struct Setting {
     });
     const std::string base = server.Start();
 
-    home = std::filesystem::temp_directory_path() / ("tessocli-memory-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "tessocli.toml") << "[default]\n"
-                                                     << "  public_api_key = \"pub\"\n"
-                                                     << "  private_api_key = \"priv\"\n"
-                                                     << "  corvane_url = \"" << base << "/\"\n"
-                                                     << "  corvane_version_manifest_url = \"" << base
-                                                     << "/manifest/\"\n"
-                                                     << "  project_id = \"" << kProject << "\"\n";
-    index_file = home / "index.json";
+    home.Make("tessocli-memory-bench", "  public_api_key = \"pub\"\n"
+                                       "  private_api_key = \"priv\"\n"
+                                       "  corvane_url = \"" + base + "/\"\n"
+                                       "  corvane_version_manifest_url = \"" + base + "/manifest/\"\n"
+                                       "  project_id = \"" + kProject + "\"\n");
+    index_file = home.dir() / "index.json";
     std::ofstream(index_file) << IndexFile(5'000'000);
-    const char* path = std::getenv("PATH");
-    env_text = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
-                std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
-    for (auto& entry : env_text) env.push_back(entry.data());
-    env.push_back(nullptr);
-  }
-  ~Setting() {
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
   }
 };
 
@@ -126,11 +111,11 @@ Setting& Shared() {
 // command fails.
 double PeakKiB(const std::vector<std::string>& args) {
   Setting& s = Shared();
-  const std::string report = (s.home / "peak").string();
+  const std::string report = (s.home.dir() / "peak").string();
   std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", report,
                                  std::string(TESSOCLI_BINARY_DIR) + "/tessocli"};
   timed.insert(timed.end(), args.begin(), args.end());
-  if (!benchmarks::RunQuiet(timed, s.env.data())) return -1;
+  if (!benchmarks::RunQuiet(timed, s.home.env())) return -1;
   double kib = -1;
   std::ifstream(report) >> kib;
   return kib;

@@ -35,9 +35,7 @@ const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject 
 struct Setting {
   digest::testing::DigestServer server{"MD5", true};
   std::string base;
-  std::filesystem::path home;
-  std::vector<std::string> env_text;
-  std::vector<char*> env;
+  benchmarks::ProgramHome home;
 
   Setting() {
     tesseracirra::Cluster one = tesseracirra::benchmarks::MakeCluster(0);
@@ -45,22 +43,10 @@ struct Setting {
     server.answers[kClusters] = tesseracirra::benchmarks::ClusterPageText();
     base = server.Start();
 
-    home = std::filesystem::temp_directory_path() / ("tessocli-request-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(home / "config");
-    std::ofstream(home / "config" / "tessocli.toml") << "[default]\n"
-                                                     << "  public_api_key = \"pub\"\n"
-                                                     << "  private_api_key = \"priv\"\n"
-                                                     << "  corvane_url = \"" << base << "/\"\n"
-                                                     << "  project_id = \"" << kProject << "\"\n";
-    const char* path = std::getenv("PATH");
-    env_text = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
-                std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
-    for (auto& entry : env_text) env.push_back(entry.data());
-    env.push_back(nullptr);
-  }
-  ~Setting() {
-    std::error_code ignored;
-    std::filesystem::remove_all(home, ignored);
+    home.Make("tessocli-request-bench", "  public_api_key = \"pub\"\n"
+                                        "  private_api_key = \"priv\"\n"
+                                        "  corvane_url = \"" + base + "/\"\n"
+                                        "  project_id = \"" + kProject + "\"\n");
   }
 };
 
@@ -80,10 +66,10 @@ std::vector<std::string> CurlDigest(const std::string& path) {
 // this one's peak. -1 when it cannot be measured.
 double PeakKiB(const std::vector<std::string>& command) {
   Setting& s = Shared();
-  const std::string report = (s.home / "peak").string();
+  const std::string report = (s.home.dir() / "peak").string();
   std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", report};
   timed.insert(timed.end(), command.begin(), command.end());
-  if (!benchmarks::RunQuiet(timed, s.env.data())) return -1;
+  if (!benchmarks::RunQuiet(timed, s.home.env())) return -1;
   double kib = -1;
   std::ifstream(report) >> kib;
   return kib;
@@ -92,7 +78,7 @@ double PeakKiB(const std::vector<std::string>& command) {
 void Run(benchmark::State& state, const std::vector<std::string>& command) {
   Setting& s = Shared();
   for (auto _ : state) {
-    if (!benchmarks::RunQuiet(command, s.env.data())) {
+    if (!benchmarks::RunQuiet(command, s.home.env())) {
       state.SkipWithError("the command failed");
       return;
     }
@@ -133,7 +119,7 @@ struct Tally {
     timespec from{}, to{};
     rusage usage{};
     clock_gettime(CLOCK_MONOTONIC, &from);
-    const bool ran = benchmarks::RunQuiet(command, Shared().env.data(), &usage);
+    const bool ran = benchmarks::RunQuiet(command, Shared().home.env(), &usage);
     clock_gettime(CLOCK_MONOTONIC, &to);
     millis += Millis(from, to);
     faults += static_cast<double>(usage.ru_minflt);
