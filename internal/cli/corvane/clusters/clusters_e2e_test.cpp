@@ -235,22 +235,29 @@ TEST(ManagerClusters, OperationsThatFailOrAreDeclinedWriteNothing) {
   for (const auto& c : cases) RunCase(c, kProject);
 }
 
-TEST(ManagerClusters, RestartGivesEveryProcessOfTheClusterOneRestartTime) {
+// The document that `clusters restart rs1 --force` writes back after reading
+// `document`; empty when the run does not end in exactly that read and write.
+std::string RestartWritesBack(const std::string& document) {
   FakeService fake;
-  fake.On("GET", kConfigPath, {200, kDocument});
+  fake.On("GET", kConfigPath, {200, document});
   fake.On("PUT", kConfigPath, {200, "{}"});
   CliSandbox sandbox(fake.BaseURL(), kProject);
   auto result = sandbox.Run(Corvane({"clusters", "restart", "rs1", "--force"}));
   EXPECT_EQ(result.exit_status, 0) << result.err;
   auto requests = fake.Requests();
-  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests.size(), 2u);
+  return requests.size() == 2 ? requests[1].body : "";
+}
+
+TEST(ManagerClusters, RestartGivesEveryProcessOfTheClusterOneRestartTime) {
+  const std::string written = RestartWritesBack(kDocument);
   const std::regex stamp(R"re("lastRestart":"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[+-]\d\d:\d\d))")re");
   std::set<std::string> stamps;
-  for (std::sregex_iterator it(requests[1].body.begin(), requests[1].body.end(), stamp), end; it != end; ++it) {
+  for (std::sregex_iterator it(written.begin(), written.end(), stamp), end; it != end; ++it) {
     stamps.insert((*it)[1]);
   }
   ASSERT_EQ(stamps.size(), 1u);
-  EXPECT_EQ(requests[1].body, DocumentWith("false", R"("lastRestart":")" + *stamps.begin() + R"(")") + "\n");
+  EXPECT_EQ(written, DocumentWith("false", R"("lastRestart":")" + *stamps.begin() + R"(")") + "\n");
 }
 
 // What the program does not model goes back as it came: an integer beyond 64
@@ -262,18 +269,11 @@ TEST(ManagerClusters, RestartWritesBackWhatItReadAsItCame) {
   std::string odd = Process(0);
   odd.insert(odd.find(R"("hostname")"), R"("HOSTNAME":"H0",)");
   odd = R"({"alias":null,)" + odd.substr(1);
-  FakeService fake;
-  fake.On("GET", kConfigPath,
-          {200, kHead + R"("processes":[)" + odd + "," + Process(1) + "," + Process(2) + "]" + kReplicaSets + tail});
-  fake.On("PUT", kConfigPath, {200, "{}"});
-  CliSandbox sandbox(fake.BaseURL(), kProject);
-  auto result = sandbox.Run(Corvane({"clusters", "restart", "rs1", "--force"}));
-  EXPECT_EQ(result.exit_status, 0) << result.err;
-  auto requests = fake.Requests();
-  ASSERT_EQ(requests.size(), 2u);
+  const std::string written = RestartWritesBack(kHead + R"("processes":[)" + odd + "," + Process(1) + "," +
+                                                Process(2) + "]" + kReplicaSets + tail);
   const std::regex stamp(R"re("lastRestart":"[^"]+")re");
   std::smatch restart;
-  ASSERT_TRUE(std::regex_search(requests[1].body, restart, stamp));
+  ASSERT_TRUE(std::regex_search(written, restart, stamp));
 
   std::string processes;
   for (int i = 0; i < 3; ++i) {
@@ -282,7 +282,7 @@ TEST(ManagerClusters, RestartWritesBackWhatItReadAsItCame) {
     if (i == 0) p = R"({"alias":null,)" + p.substr(1, p.size() - 2) + R"(,"HOSTNAME":"H0"})";
     processes += (i ? "," : "") + p;
   }
-  EXPECT_EQ(requests[1].body, kHead + R"("processes":[)" + processes + "]" + kReplicaSets + tail + "\n");
+  EXPECT_EQ(written, kHead + R"("processes":[)" + processes + "]" + kReplicaSets + tail + "\n");
 }
 
 TEST(ManagerClusters, DeleteShutsDownWaitsRemovesWaitsAndStopsMonitoringEachHostOnce) {
