@@ -90,6 +90,12 @@ struct CurlTransport::Pool {
 
 namespace {
 
+// A failed request as its error names it, its address without a password:
+// "Get \"https://host/path\": detail".
+Error RequestError(std::string_view method, const std::string& url, std::string_view detail) {
+  return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), detail);
+}
+
 // One transfer in flight: curl fills it from its callbacks while the multi
 // handle is driven, and the answer body drains it.
 struct Transfer {
@@ -125,7 +131,7 @@ struct Transfer {
 
   Error TransportError() const {
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), detail);
+    return RequestError(method, url, detail);
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -353,7 +359,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_HTTPHEADER, transfer->header_list);
 
   if (curl_multi_add_handle(pool_->multi, easy) != CURLM_OK) {
-    return Fail(Errorf("{} {}: cannot start the transfer", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url))));
+    return Fail(RequestError(request.method, request.url, "cannot start the transfer"));
   }
   transfer->attached = true;
   auto started = std::chrono::steady_clock::now();
@@ -362,14 +368,13 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
     if (transfer->finished) {
       if (transfer->result != CURLE_OK) return Fail(transfer->TransportError());
       if (!transfer->headers_done) {
-        return Fail(Errorf("{} {}: the server sent no answer", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url))));
+        return Fail(RequestError(request.method, request.url, "the server sent no answer"));
       }
       break;
     }
     if (auto err = request.ctx.Err()) return Fail(*err);
     if (header_limit.count() > 0 && std::chrono::steady_clock::now() - started > header_limit) {
-      return Fail(Errorf("{} {}: timeout awaiting response headers", TitleMethod(request.method),
-                         gofmt::Quote(gofmt::RedactedURL(request.url))));
+      return Fail(RequestError(request.method, request.url, "timeout awaiting response headers"));
     }
     transfer->Step();
     if (!transfer->headers_done && !transfer->finished) transfer->Wait();
