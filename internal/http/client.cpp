@@ -26,14 +26,12 @@ bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
-Error RequestError(const Request& request, std::string_view what) {
-  return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(gofmt::RedactedURL(request.url)), what);
-}
-
 Result<std::string> Resolve(const std::string& base, const std::string& location) {
   auto base_url = urls::parse_uri(base);
   auto reference = urls::parse_uri_reference(location);
-  if (!base_url || !reference) return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
+  if (!base_url || !reference) {
+    return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
+  }
   urls::url resolved;
   if (auto result = urls::resolve(*base_url, *reference, resolved); !result) {
     return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
@@ -57,17 +55,18 @@ Result<Response> Client::Do(Request request) const {
     if (location.empty()) return response;
     if (redirects + 1 > kMaxRedirects) {
       DrainAndClose(*response);
-      return Fail(RequestError(request, fmt::format("stopped after {} redirects", kMaxRedirects)));
+      return Fail(RequestError(request.method, request.url, fmt::format("stopped after {} redirects", kMaxRedirects)));
     }
     auto target = Resolve(request.url, location);
     if (!target) {
       DrainAndClose(*response);
-      return Fail(RequestError(request, target.error().Message()));
+      return Fail(RequestError(request.method, request.url, target.error().Message()));
     }
     auto scheme = AsciiLower(urls::parse_uri(*target)->scheme());
     if (scheme != "http" && scheme != "https") {
       DrainAndClose(*response);
-      return Fail(RequestError(request, fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));
+      return Fail(RequestError(request.method, request.url,
+                               fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));
     }
     DrainAndClose(*response);
 

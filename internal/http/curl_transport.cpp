@@ -13,7 +13,6 @@
 
 #include <fmt/core.h>
 
-#include "internal/errors/gofmt.h"
 #include "internal/http/proxy.h"
 
 namespace tessocli::http {
@@ -89,12 +88,6 @@ struct CurlTransport::Pool {
 };
 
 namespace {
-
-// A failed request as its error names it, its address without a password:
-// "Get \"https://host/path\": detail".
-Error RequestError(std::string_view method, const std::string& url, std::string_view detail) {
-  return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), detail);
-}
 
 // One transfer in flight: curl fills it from its callbacks while the multi
 // handle is driven, and the answer body drains it.

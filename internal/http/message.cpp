@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "internal/errors/gofmt.h"
+
 namespace tessocli::http {
 namespace {
 
@@ -93,6 +95,10 @@ std::string TitleMethod(std::string_view method) {
     title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
   }
   return title;
+}
+
+Error RequestError(std::string_view method, const std::string& url, std::string_view what) {
+  return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), what);
 }
 
 }  // namespace tessocli::http

@@ -41,6 +41,10 @@ std::string AsciiLower(std::string_view text);
 // The method as request errors name it: "Get", "Post".
 std::string TitleMethod(std::string_view method);
 
+// A failed request as its error names it, its address without a password:
+// "Get \"https://host/path\": what".
+Error RequestError(std::string_view method, const std::string& url, std::string_view what);
+
 struct Request {
   std::string method = "GET";
   std::string url;  // absolute
