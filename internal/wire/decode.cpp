@@ -13,6 +13,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "internal/utf8/case.h"
 #include "internal/wire/json.h"
 #include "internal/wire/plan.h"
 #include "internal/wire/untyped.h"
@@ -397,7 +398,7 @@ class Reader {
 
   static const Plan::Path* FindFolded(const Plan& plan, const std::string& key) {
     for (const Plan::Path& path : plan.keyed) {
-      if (EqualFold(path.leaf->Key(), key)) return &path;
+      if (utf8::EqualFold(path.leaf->Key(), key)) return &path;
     }
     return nullptr;
   }

@@ -46,7 +46,4 @@ bool IsEmpty(const void* p, const Type& type);
 // any values become absent; texts, numbers, booleans and records stay.
 void SetNull(void* p, const Type& type);
 
-// ASCII case-insensitive equality (other bytes compare exactly).
-bool EqualFold(std::string_view a, std::string_view b);
-
 }  // namespace tessocli::wire

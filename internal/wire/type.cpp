@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "internal/utf8/case.h"
 #include "internal/wire/plan.h"
 
 namespace tessocli::wire {
@@ -229,8 +228,5 @@ void SetNull(void* p, const Type& type) {
     default: return;
   }
 }
-
-// Keys match regardless of letter case as the user's texts do: by Unicode.
-bool EqualFold(std::string_view a, std::string_view b) { return utf8::EqualFold(a, b); }
 
 }  // namespace tessocli::wire
