@@ -1,5 +1,6 @@
 #include "internal/inflect/inflect.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -15,11 +16,15 @@ bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool EndsWithIgnoringCase(std::string_view word, std::string_view suffix) {
-  return word.size() >= suffix.size() && ToLower(word.substr(word.size() - suffix.size())) == suffix;
-}
-
 char Folded(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// suffix is lower-case ASCII, so comparing byte by byte is what lower-casing
+// the end of the word would give, without building a text for each test.
+bool EndsWithIgnoringCase(std::string_view word, std::string_view suffix) {
+  return word.size() >= suffix.size() &&
+         std::ranges::equal(word.substr(word.size() - suffix.size()), suffix,
+                            [](char w, char s) { return Folded(w) == s; });
+}
 
 // The word patterns of the rules below: letters, groups of alternatives
 // "(a|b)", an optional group "(es)?", letter sets "[lr]" and "[^aeiou]", and
