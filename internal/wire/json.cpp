@@ -130,6 +130,8 @@ class Writer {
   }
 
   std::string Take() { return std::move(out_); }
+  // Whether some of the text has already gone to the sink (or nowhere).
+  bool Spilled() const { return spilled_; }
 
  private:
   template <class I>
@@ -279,6 +281,7 @@ class Writer {
     if (!spill_ || out_.size() < kSpillSize) return;
     if (sink_ != nullptr) sink_->write(out_.data(), static_cast<std::streamsize>(out_.size()));
     out_.clear();
+    spilled_ = true;
   }
 
   // A long run of a text, appended a piece at a time.
@@ -299,6 +302,7 @@ class Writer {
   int depth_ = 0;
   std::string out_;
   bool spill_ = false;
+  bool spilled_ = false;
   std::ostream* sink_ = nullptr;
 };
 
@@ -358,14 +362,21 @@ void Writer::String(std::string_view text) {
 }
 
 // Printed output written to out as it is made. A dry run comes first, so
-// that nothing is written when the value cannot be encoded.
+// that nothing is written when the value cannot be encoded; when the whole
+// text fitted in one piece, the dry run's text is the output, and a second
+// run is needed only for a long one.
 Status WriteEncoded(std::ostream& out, Ref value) {
-  for (std::ostream* sink : {static_cast<std::ostream*>(nullptr), &out}) {
-    Writer writer(true, true, true);
-    writer.SpillInto(sink);
-    if (auto status = writer.Value(value.ptr, *value.type); !status) return status;
-    if (sink != nullptr) out << writer.Take() << '\n';
+  Writer dry(true, true, true);
+  dry.SpillInto(nullptr);
+  if (auto status = dry.Value(value.ptr, *value.type); !status) return status;
+  if (!dry.Spilled()) {
+    out << dry.Take() << '\n';
+    return Ok();
   }
+  Writer writer(true, true, true);
+  writer.SpillInto(&out);
+  if (auto status = writer.Value(value.ptr, *value.type); !status) return status;
+  out << writer.Take() << '\n';
   return Ok();
 }
 
