@@ -31,7 +31,7 @@ enum class Routers { kInclude, kLeaveOut };
 template <class T, class Predicate>
 void EraseIf(wire::List<T>& list, Predicate doomed) {
   const bool present = list.Present();
-  std::erase_if(list, doomed);
+  std::erase_if(list.Items(), doomed);
   if (present) list.SetPresent(true);
 }
 

@@ -181,7 +181,7 @@ std::string ProcessNamer::Generate(std::size_t n) {
 }
 
 void DropNullEntries(ProcessConfigs& list) {
-  std::erase_if(list, [](const std::optional<ProcessConfig>& p) { return !p.has_value(); });
+  std::erase_if(list.Items(), [](const std::optional<ProcessConfig>& p) { return !p.has_value(); });
 }
 
 }  // namespace tessocli::convert::patch

@@ -3,36 +3,175 @@
 // one is absent (written as null); one read from [] or {} or made with Empty()
 // is present without elements; one with elements is always present.
 
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace tessocli::wire {
 
-template <class T>
-class List : public std::vector<T> {
+struct Type;
+
+// The elements of a list that the decoder keeps as their compact JSON text
+// (see compact_text.h) instead of decoded: a long answer's records take the
+// room of their text, and each is decoded when it is used. Texts are kept in
+// blocks of about a megabyte, so that growing never copies all of them.
+class RawElements {
  public:
-  using std::vector<T>::vector;
+  explicit RawElements(const Type& elem) : elem_(&elem) {}
+
+  std::size_t size() const { return ends_.size(); }
+  // The text that the next element is appended to; End() closes it.
+  std::string& Begin();
+  void End() { ends_.push_back(blocks_.back().size()); }
+  // Decodes element i into target, a default value of the element type. The
+  // text was read from a value that decoded without error, so it decodes so
+  // again.
+  void DecodeInto(std::size_t i, void* target) const;
+
+ private:
+  static constexpr std::size_t kBlockSize = 1 << 20;
+  std::string_view Text(std::size_t i) const;
+
+  const Type* elem_;
+  std::vector<std::string> blocks_;
+  std::vector<std::size_t> block_starts_;  // the first element of each block
+  std::vector<std::size_t> ends_;          // each element's end within its block
+};
+
+// A list of records read from a long answer may hold its elements as text
+// (RawElements) until code uses them: size() and the template and JSON
+// writers read them one at a time, while any other access decodes them all
+// first, so that code sees a plain vector.
+template <class T>
+class List {
+ public:
+  using Vector = std::vector<T>;
+  using value_type = T;
+  using size_type = typename Vector::size_type;
+  using difference_type = typename Vector::difference_type;
+  using reference = T&;
+  using const_reference = const T&;
+  using iterator = typename Vector::iterator;
+  using const_iterator = typename Vector::const_iterator;
+  using reverse_iterator = typename Vector::reverse_iterator;
+  using const_reverse_iterator = typename Vector::const_reverse_iterator;
+
   List() = default;
-  List(std::vector<T> items) : std::vector<T>(std::move(items)) {}  // present when it has elements
+  List(std::initializer_list<T> items) : items_(items) {}
+  List(Vector items) : items_(std::move(items)) {}  // present when it has elements
+  template <std::input_iterator I>
+  List(I first, I last) : items_(first, last) {}
   static List Empty() {
     List list;
     list.present_ = true;
     return list;
   }
-  bool Present() const { return present_ || !this->empty(); }
+  bool Present() const { return present_ || size() != 0; }
   // Absent also drops the elements.
   void SetPresent(bool present) {
     present_ = present;
-    if (!present) this->clear();
-  }
-  bool operator==(const List& other) const {
-    return Present() == other.Present() &&
-           static_cast<const std::vector<T>&>(*this) == static_cast<const std::vector<T>&>(other);
+    if (!present) clear();
   }
 
+  size_type size() const { return raw_ ? raw_->size() : items_.size(); }
+  bool empty() const { return size() == 0; }
+  void clear() {
+    raw_.reset();
+    items_.clear();
+  }
+
+  // Starts keeping elements as text, in place of any held (the decoder's).
+  RawElements& HoldRaw(const Type& elem) {
+    items_.clear();
+    auto raw = std::make_shared<RawElements>(elem);
+    raw_ = raw;
+    return *raw;
+  }
+  bool Held() const { return raw_ != nullptr; }
+  // Element i: the one held, or a copy decoded from its text that lives as
+  // long as the pointer.
+  std::shared_ptr<const T> Element(size_type i) const {
+    if (!raw_) return std::shared_ptr<const T>(std::shared_ptr<const T>(), &items_[i]);
+    auto element = std::make_shared<T>();
+    raw_->DecodeInto(i, element.get());
+    return element;
+  }
+
+  // The elements decoded.
+  const Vector& Items() const { return Decoded(); }
+  Vector& Items() { return Decoded(); }
+  operator const Vector&() const { return Decoded(); }
+  operator Vector&() { return Decoded(); }
+
+  iterator begin() { return Decoded().begin(); }
+  iterator end() { return Decoded().end(); }
+  const_iterator begin() const { return Decoded().begin(); }
+  const_iterator end() const { return Decoded().end(); }
+  const_iterator cbegin() const { return begin(); }
+  const_iterator cend() const { return end(); }
+  reverse_iterator rbegin() { return Decoded().rbegin(); }
+  reverse_iterator rend() { return Decoded().rend(); }
+  const_reverse_iterator rbegin() const { return Decoded().rbegin(); }
+  const_reverse_iterator rend() const { return Decoded().rend(); }
+  T& operator[](size_type i) { return Decoded()[i]; }
+  const T& operator[](size_type i) const { return Decoded()[i]; }
+  T& at(size_type i) { return Decoded().at(i); }
+  const T& at(size_type i) const { return Decoded().at(i); }
+  T& front() { return Decoded().front(); }
+  const T& front() const { return Decoded().front(); }
+  T& back() { return Decoded().back(); }
+  const T& back() const { return Decoded().back(); }
+  T* data() { return Decoded().data(); }
+  const T* data() const { return Decoded().data(); }
+
+  void push_back(const T& item) { Decoded().push_back(item); }
+  void push_back(T&& item) { Decoded().push_back(std::move(item)); }
+  template <class... A>
+  T& emplace_back(A&&... args) {
+    return Decoded().emplace_back(std::forward<A>(args)...);
+  }
+  void pop_back() { Decoded().pop_back(); }
+  template <class... A>
+  iterator insert(A&&... args) {
+    return Decoded().insert(std::forward<A>(args)...);
+  }
+  template <class... A>
+  iterator erase(A&&... args) {
+    return Decoded().erase(std::forward<A>(args)...);
+  }
+  template <class... A>
+  void assign(A&&... args) {
+    Decoded().assign(std::forward<A>(args)...);
+  }
+  template <class... A>
+  void resize(A&&... args) {
+    Decoded().resize(std::forward<A>(args)...);
+  }
+  void reserve(size_type n) { Decoded().reserve(n); }
+  size_type capacity() const { return Decoded().capacity(); }
+
+  bool operator==(const List& other) const { return Present() == other.Present() && Items() == other.Items(); }
+  bool operator==(const Vector& other) const { return Items() == other; }
+
  private:
+  Vector& Decoded() const {
+    if (raw_) {
+      Vector items(raw_->size());
+      for (size_type i = 0; i < items.size(); ++i) raw_->DecodeInto(i, &items[i]);
+      items_ = std::move(items);
+      raw_.reset();
+    }
+    return items_;
+  }
+
+  mutable Vector items_;
+  mutable std::shared_ptr<const RawElements> raw_;  // shared by copies: never changed once read
   bool present_ = false;
 };
 

@@ -2,6 +2,7 @@
 // intermediate document: answers of thousands of records decode in one pass.
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/utf8/case.h"
+#include "internal/wire/compact_text.h"
 #include "internal/wire/json.h"
 #include "internal/wire/plan.h"
 #include "internal/wire/untyped.h"
@@ -129,13 +131,59 @@ class Reader {
   using string_t = std::string;
   using binary_t = nlohmann::json::binary_t;
 
-  explicit Reader(MutRef root) { next_ = Target{Target::kValue, root.ptr, root.type}; }
+  // With hold_raw, a list of records whose ListOps can hold elements as text
+  // keeps each element's compact text (checked by decoding it) instead of
+  // the decoded element.
+  explicit Reader(MutRef root, bool hold_raw = true) : hold_raw_(hold_raw) {
+    next_ = Target{Target::kValue, root.ptr, root.type};
+  }
 
   std::optional<Error> first_error;
   std::optional<Error> syntax_error;
 
-  // ---- scalar events
+  // ---- events: each is also written into the text of an element held as text
   bool null() {
+    return Event(true, [](CompactText& t) { t.Literal("null"); }, [&] { return ReadNull(); });
+  }
+  bool boolean(bool value) {
+    return Event(true, [&](CompactText& t) { t.Literal(value ? "true" : "false"); },
+                 [&] { return ReadBoolean(value); });
+  }
+  bool number_integer(std::int64_t value) {
+    return Event(true, [&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadInteger(value); });
+  }
+  bool number_negative_zero() {
+    return Event(true, [](CompactText& t) { t.Literal("-0"); }, [&] { return ReadNegativeZero(); });
+  }
+  bool number_unsigned(std::uint64_t value) {
+    return Event(true, [&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadUnsigned(value); });
+  }
+  bool number_float(double value, const std::string& text) {
+    return Event(true, [&](CompactText& t) { t.Literal(text); }, [&] { return ReadFloat(value, text); });
+  }
+  bool string(std::string& value) {
+    return Event(true, [&](CompactText& t) { t.String(value); }, [&] { return ReadString(value); });
+  }
+  bool binary(binary_t&) { return true; }  // JSON text has no binary values
+  bool start_object(std::size_t) {
+    return Event(true, [](CompactText& t) { t.Open('{'); }, [&] { return ReadStartObject(); });
+  }
+  bool key(std::string& key) {
+    return Event(false, [&](CompactText& t) { t.Key(key); }, [&] { return ReadKey(key); });
+  }
+  bool end_object() {
+    return Event(false, [](CompactText& t) { t.Close('}'); }, [&] { return ReadEndObject(); });
+  }
+  bool start_array(std::size_t) {
+    return Event(true, [](CompactText& t) { t.Open('['); }, [&] { return ReadStartArray(); });
+  }
+  bool end_array() {
+    return Event(false, [](CompactText& t) { t.Close(']'); }, [&] { return ReadEndArray(); });
+  }
+
+ private:
+  // ---- scalar events
+  bool ReadNull() {
     if (Capturing()) return Captured().Null(), true;
     Target t = Next();
     if (Kept(t)) return Keep(t, OrderedJson());
@@ -145,7 +193,7 @@ class Reader {
     }
     return true;
   }
-  bool boolean(bool value) {
+  bool ReadBoolean(bool value) {
     if (Capturing()) return Captured().Boolean(value), true;
     return Scalar([&] { return OrderedJson(value); }, [&](void* p, const Type& type) {
       if (type.kind != Kind::kBool) return false;
@@ -153,7 +201,7 @@ class Reader {
       return true;
     }, [] { return std::string("bool"); });
   }
-  bool number_integer(std::int64_t value) {
+  bool ReadInteger(std::int64_t value) {
     if (Capturing()) return Captured().Integer(value), true;
     return Scalar([&] { return OrderedJson(value); },
                   [&](void* p, const Type& type) { return Integer(value, p, type); },
@@ -161,19 +209,19 @@ class Reader {
   }
   // "-0" is an integer token, but what a negative zero was written from
   // keeps its sign: a floating-point, untyped or kept value reads it as -0.0.
-  bool number_negative_zero() {
+  bool ReadNegativeZero() {
     if (Capturing()) return Captured().Float(-0.0, "-0"), true;
     return Scalar([] { return OrderedJson(-0.0); },
                   [](void* p, const Type& type) { return Float(-0.0, p, type) || Integer(std::int64_t{0}, p, type); },
                   [] { return std::string("number -0"); });
   }
-  bool number_unsigned(std::uint64_t value) {
+  bool ReadUnsigned(std::uint64_t value) {
     if (Capturing()) return Captured().Unsigned(value), true;
     return Scalar([&] { return OrderedJson(value); },
                   [&](void* p, const Type& type) { return Integer(value, p, type); },
                   [&] { return "number " + std::to_string(value); });
   }
-  bool number_float(double value, const std::string& text) {
+  bool ReadFloat(double value, const std::string& text) {
     OrderedJson json = NumberJson(value, text);
     if (!std::isfinite(value) && !json.is_binary()) return OutOfRange("number " + text);
     if (Capturing()) return Captured().Float(value, text), true;
@@ -181,7 +229,7 @@ class Reader {
                   [&](void* p, const Type& type) { return Float(value, p, type); },
                   [&] { return "number " + text; });
   }
-  bool string(std::string& value) {
+  bool ReadString(std::string& value) {
     if (Capturing()) return Captured().String(value), true;
     // The lexer's text is taken, not copied: a long text is held once.
     return Scalar([&] { return OrderedJson(std::move(value)); }, [&](void* p, const Type& type) {
@@ -190,10 +238,8 @@ class Reader {
       return true;
     }, [] { return std::string("string"); });
   }
-  bool binary(binary_t&) { return true; }  // JSON text has no binary values
-
   // ---- containers
-  bool start_object(std::size_t) {
+  bool ReadStartObject() {
     if (Capturing()) return Deeper() && (Captured().StartObject(), true);
     Target t = Next();
     if (t.kind == Target::kSkip) return Push(Frame{Frame::kSkip});
@@ -209,7 +255,7 @@ class Reader {
     Mismatch("object", type);
     return Push(Frame{Frame::kSkip});
   }
-  bool key(std::string& key) {
+  bool ReadKey(std::string& key) {
     if (Capturing()) return Captured().Key(key), true;
     Frame& frame = frames_.back();
     if (frame.mode == Frame::kMap) {
@@ -221,8 +267,8 @@ class Reader {
     }
     return true;
   }
-  bool end_object() { return End(&Capture::EndObject); }
-  bool start_array(std::size_t) {
+  bool ReadEndObject() { return End(&Capture::EndObject); }
+  bool ReadStartArray() {
     if (Capturing()) return Deeper() && (Captured().StartArray(), true);
     Target t = Next();
     if (t.kind == Target::kSkip) return Push(Frame{Frame::kSkip});
@@ -233,13 +279,18 @@ class Reader {
     if (type.kind == Kind::kList) {
       type.list->clear(p);
       type.list->set_present(p, true);
-      return Push(Frame{Frame::kList, p, &type});
+      Frame frame{Frame::kList, p, &type};
+      if (hold_raw_ && !echo_ && !replaying_ && type.list->hold_raw != nullptr) {
+        frame.raw = type.list->hold_raw(p, *type.elem);
+      }
+      return Push(std::move(frame));
     }
     Mismatch("array", type);
     return Push(Frame{Frame::kSkip});
   }
-  bool end_array() { return End(&Capture::EndArray); }
+  bool ReadEndArray() { return End(&Capture::EndArray); }
 
+ public:
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e);
 
  private:
@@ -258,7 +309,44 @@ class Reader {
     std::unique_ptr<Capture> capture;  // kCapture
     std::size_t exact_from = 0;  // kRecord: where its fields matched exactly start in exact_
     std::vector<Folded> folded;  // kRecord
+    RawElements* raw = nullptr;  // kList: keeps its elements as text
+    std::shared_ptr<void> element;  // kList with raw: the element being read, to check it
   };
+
+  template <class I>
+  static std::string Digits(I value) {
+    char buffer[24];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  }
+
+  // One event: a value that starts an element of a list held as text opens
+  // its text; the event goes into the text being written; a value that
+  // completes such an element closes it.
+  template <class Write, class Read>
+  bool Event(bool starts_value, Write write, Read read) {
+    if (starts_value) StartHeldElement();
+    if (echo_ && !replaying_) write(*echo_);
+    if (!read()) return false;
+    EndHeldElement();
+    return true;
+  }
+
+  void StartHeldElement() {
+    if (echo_ || replaying_ || frames_.empty() || frames_.back().raw == nullptr) return;
+    Frame& frame = frames_.back();
+    echo_.emplace(frame.raw->Begin());
+    const Type* type = frame.type->elem;
+    while (type->kind == Kind::kOptional) type = type->elem;
+    // Decoded only to be checked: a held element reads without error later.
+    frame.element = type->record->Zero();
+  }
+
+  void EndHeldElement() {
+    if (!echo_ || replaying_ || frames_.empty() || frames_.back().raw == nullptr) return;
+    frames_.back().raw->End();
+    frames_.back().element.reset();
+    echo_.reset();
+  }
 
   bool Push(Frame frame) {
     frame.exact_from = exact_.size();
@@ -275,6 +363,11 @@ class Reader {
       return root;
     }
     Frame& frame = frames_.back();
+    if (frame.mode == Frame::kList && frame.raw != nullptr) {
+      const Type* type = frame.type->elem;
+      while (type->kind == Kind::kOptional) type = type->elem;
+      return Target{Target::kValue, frame.element.get(), type};
+    }
     if (frame.mode == Frame::kList) {
       return Target{Target::kValue, frame.type->list->append(frame.p), frame.type->elem};
     }
@@ -421,7 +514,10 @@ class Reader {
       }
       if (extras != nullptr) extras->EraseUnknown(entry.key);
       ReadField(frame, *entry.path);
+      // Its events are in the text of a held element already.
+      const bool replaying = std::exchange(replaying_, true);
       Replay(entry.value);
+      replaying_ = replaying;
     }
   }
 
@@ -541,6 +637,9 @@ class Reader {
   std::vector<Frame> frames_;
   std::vector<const Plan::Path*> exact_;  // fields matched exactly, of the open records
   Target next_;
+  bool hold_raw_;
+  std::optional<CompactText> echo_;  // the text of the held element being read
+  bool replaying_ = false;
 };
 
 std::string ParseMessage(const nlohmann::detail::exception& e) {
@@ -778,5 +877,28 @@ Status Decode(std::string_view text, MutRef target) {
 }
 
 Status DecodeWhole(std::string_view text, MutRef target) { return DecodeText(text, target, true); }
+
+std::string& RawElements::Begin() {
+  if (blocks_.empty() || blocks_.back().size() >= kBlockSize) {
+    block_starts_.push_back(ends_.size());
+    blocks_.emplace_back().reserve(kBlockSize);
+  }
+  return blocks_.back();
+}
+
+std::string_view RawElements::Text(std::size_t i) const {
+  const auto block = std::upper_bound(block_starts_.begin(), block_starts_.end(), i) - block_starts_.begin() - 1;
+  const std::size_t start = i == block_starts_[block] ? 0 : ends_[i - 1];
+  return std::string_view(blocks_[block]).substr(start, ends_[i] - start);
+}
+
+void RawElements::DecodeInto(std::size_t i, void* target) const {
+  Reader reader(MutRef{target, elem_}, false);
+  try {
+    Parse(Text(i), reader, false);
+  } catch (const nlohmann::json::exception&) {
+    // Not reached: the text decoded once already.
+  }
+}
 
 }  // namespace tessocli::wire

@@ -55,6 +55,7 @@ class Writer {
   void SpillInto(std::ostream* sink) {
     spill_ = true;
     sink_ = sink;
+    dry_ = sink == nullptr;
   }
 
   Status Value(const void* p, const Type& type) {
@@ -130,8 +131,9 @@ class Writer {
   }
 
   std::string Take() { return std::move(out_); }
-  // Whether some of the text has already gone to the sink (or nowhere).
-  bool Spilled() const { return spilled_; }
+  // Whether the text made is not the whole output: some of it has already
+  // gone to the sink (or nowhere), or a dry run passed over elements.
+  bool Spilled() const { return spilled_ || passed_over_; }
 
  private:
   template <class I>
@@ -155,12 +157,21 @@ class Writer {
       out_ += "null";
       return Ok();
     }
+    if (dry_ && type.list->held(p)) {
+      // Elements held as text encode without error, so a dry run need not
+      // decode them; its text is then not the output.
+      passed_over_ = true;
+      out_ += "[]";
+      return Ok();
+    }
     Open('[');
     bool first = true;
     std::size_t size = type.list->size(p);
     for (std::size_t i = 0; i < size; ++i) {
       Element(first);
-      if (auto status = Value(type.list->at(p, i), *type.elem); !status) return status;
+      // One element at a time: a list held as text is never decoded whole.
+      const std::shared_ptr<const void> element = type.list->element(p, i);
+      if (auto status = Value(element.get(), *type.elem); !status) return status;
     }
     Close(']', first);
     return Ok();
@@ -303,6 +314,8 @@ class Writer {
   std::string out_;
   bool spill_ = false;
   bool spilled_ = false;
+  bool dry_ = false;
+  bool passed_over_ = false;
   std::ostream* sink_ = nullptr;
 };
 

@@ -34,8 +34,12 @@ class ListView final : public tt::Value {
   ListView(const void* p, const Type& type, Keep keep) : p_(p), type_(type), keep_(std::move(keep)) {}
   tt::Kind kind() const override { return tt::Kind::List; }
   std::size_t Len() const override { return p_ == nullptr ? 0 : type_.list->size(p_); }
+  // An element decoded from its text is kept by the view of it alone.
   tt::ValuePtr Index(std::size_t i) const override {
-    return View(type_.list->at(p_, i), *type_.elem, keep_);
+    std::shared_ptr<const void> element = type_.list->element(p_, i);
+    if (element.use_count() == 0) return View(element.get(), *type_.elem, keep_);
+    const void* p = element.get();
+    return View(p, *type_.elem, std::const_pointer_cast<void>(std::move(element)));
   }
   std::string TypeName() const override { return type_.name; }
 

@@ -43,4 +43,11 @@ TESSOCLI_WIRE_RECORD(Described,
     (std::int64_t, Members)  // YAML key: members
     (std::string, OplogSizeMB, Key("oplogSize"), Yaml("oplog_size")));  // three spellings
 
+// Lists of records, which an answer holds as text until they are used.
+TESSOCLI_WIRE_RECORD(Catalogue,
+    (List<std::optional<testing::Document>>, Documents)
+    (List<testing::Outer>, Outers)
+    (List<testing::Numbers>, Numbers)
+    (std::int64_t, Count));
+
 }  // namespace tessocli::wire::testing

@@ -10,5 +10,6 @@ TESSOCLI_WIRE_DEFINE(Outer);
 TESSOCLI_WIRE_DEFINE(Document);
 TESSOCLI_WIRE_DEFINE(Numbers);
 TESSOCLI_WIRE_DEFINE(Described);
+TESSOCLI_WIRE_DEFINE(Catalogue);
 
 }  // namespace tessocli::wire::testing

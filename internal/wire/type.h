@@ -56,7 +56,17 @@ struct OptionalOps {
 
 struct ListOps {
   std::size_t (*size)(const void*);
+  // Element i in place; a list holding its elements as text decodes them all first.
   const void* (*at)(const void*, std::size_t);
+  // Element i for a reader that goes through them one at a time: the one in
+  // place, or one decoded from its text that lives as long as the pointer.
+  std::shared_ptr<const void> (*element)(const void*, std::size_t);
+  // Whether the elements are held as text: decoded from an answer and not
+  // changed since, so that each decodes, and encodes, without error.
+  bool (*held)(const void*);
+  // A list of records may hold its elements as text (see RawElements): this
+  // empties it and returns the store of texts; nullptr for other lists.
+  RawElements* (*hold_raw)(void*, const Type& elem);
   void* (*append)(void*);  // appends a default element and returns it
   void (*clear)(void*);
   bool (*present)(const void*);
@@ -268,11 +278,43 @@ struct TypeTraits<std::optional<T>> {
   }
 };
 
+template <class T>
+inline constexpr bool kRecordLike = DeclaredRecord<T>;
+template <class T>
+inline constexpr bool kRecordLike<std::optional<T>> = DeclaredRecord<T>;
+
 template <class L>
 struct ListOpsOf {
+  using T = typename L::value_type;
+  static constexpr bool kHoldsRaw = std::same_as<L, List<T>> && kRecordLike<T>;
+
   static constexpr ListOps kOps{
       [](const void* p) { return static_cast<const L*>(p)->size(); },
       [](const void* p, std::size_t i) -> const void* { return &(*static_cast<const L*>(p))[i]; },
+      [](const void* p, std::size_t i) -> std::shared_ptr<const void> {
+        const L& list = *static_cast<const L*>(p);
+        if constexpr (requires { list.Element(i); }) {
+          return list.Element(i);
+        } else {
+          return std::shared_ptr<const void>(std::shared_ptr<const void>(), &list[i]);
+        }
+      },
+      [](const void* p) {
+        const L& list = *static_cast<const L*>(p);
+        if constexpr (requires { list.Held(); }) {
+          return list.Held();
+        } else {
+          return false;
+        }
+      },
+      kHoldsRaw ? +[](void* p, const Type& elem) -> RawElements* {
+        if constexpr (kHoldsRaw) {
+          return &static_cast<L*>(p)->HoldRaw(elem);
+        } else {
+          return nullptr;
+        }
+      }
+                : nullptr,
       [](void* p) -> void* { return &static_cast<L*>(p)->emplace_back(); },
       [](void* p) { static_cast<L*>(p)->clear(); },
       [](const void* p) { return ContainerPresent(*static_cast<const L*>(p)); },
