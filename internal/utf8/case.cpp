@@ -75,6 +75,8 @@ std::string ToUpper(std::string_view text) { return MapRunes<static_cast<char32_
 
 std::string ToLower(std::string_view text) { return MapRunes<static_cast<char32_t (*)(char32_t)>(ToLower)>(text); }
 
+std::string FoldCase(std::string_view text) { return MapRunes<Fold>(text); }
+
 bool EqualFold(std::string_view a, std::string_view b) {
   std::size_t i = 0;
   std::size_t j = 0;

@@ -20,4 +20,8 @@ std::string ToLower(std::string_view text);
 // matches "SUCCESS", "Kelvin" (with the Kelvin sign) matches "kelvin".
 bool EqualFold(std::string_view a, std::string_view b);
 
+// The text with every letter in one case of its own choosing: texts that
+// EqualFold have the same FoldCase (a key to look them up by).
+std::string FoldCase(std::string_view text);
+
 }  // namespace tessocli::utf8

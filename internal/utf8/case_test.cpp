@@ -45,7 +45,11 @@ TEST(Utf8Case, EqualFoldIgnoresLetterCaseOnly) {
       {"a\xFF", "A\xFF", true},       {"a\xFF", "a\xFE", false},   {"", "", true},
       {"İ", "i", false},              {"ı", "I", false},             {"ı", "ı", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(EqualFold(c.a, c.b), c.equal) << c.a << " " << c.b;
+  for (const Case& c : cases) {
+    EXPECT_EQ(EqualFold(c.a, c.b), c.equal) << c.a << " " << c.b;
+    // Texts that match are found by their folded form.
+    if (c.equal) EXPECT_EQ(FoldCase(c.a), FoldCase(c.b)) << c.a << " " << c.b;
+  }
 }
 
 }  // namespace

@@ -489,11 +489,14 @@ class Reader {
     next_ = Target{Target::kValue, ResolveForWrite(frame.p, path), &path.leaf->FieldType()};
   }
 
+  // The first field whose key matches without regard to case. Texts that
+  // match share their folded form; the check keeps bytes that are not UTF-8
+  // from matching by it.
   static const Plan::Path* FindFolded(const Plan& plan, const std::string& key) {
-    for (const Plan::Path& path : plan.keyed) {
-      if (utf8::EqualFold(path.leaf->Key(), key)) return &path;
-    }
-    return nullptr;
+    auto it = plan.by_folded_key.find(utf8::FoldCase(key));
+    if (it == plan.by_folded_key.end()) return nullptr;
+    const Plan::Path& path = plan.keyed[it->second];
+    return utf8::EqualFold(path.leaf->Key(), key) ? &path : nullptr;
   }
 
   // At the end of the record's object, the held values of keys that matched

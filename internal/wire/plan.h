@@ -23,6 +23,9 @@ struct RecordInfo::Plan {
   std::vector<Path> keyed;  // keyed fields in encoding order
   std::unordered_map<std::string_view, std::size_t> by_key;
   std::unordered_map<std::string_view, std::size_t> by_yaml_key;
+  // The first keyed field of each key in utf8::FoldCase form, to find the
+  // field of a key that matches one only without regard to case.
+  std::unordered_map<std::string, std::size_t> by_folded_key;
   std::vector<Path> named;  // every field templates can name, promoted ones included
   std::unordered_map<std::string_view, std::size_t> by_name;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "internal/utf8/case.h"
 #include "internal/wire/plan.h"
 
 namespace tessocli::wire {
@@ -99,6 +100,7 @@ RecordInfo::RecordInfo(std::string_view name, Lifetime lifetime,
   Dedupe(keyed, [](const Plan::Path& p) { return p.leaf->Key(); }, plan_->keyed, plan_->by_key);
   for (std::size_t i = 0; i < plan_->keyed.size(); ++i) {
     plan_->by_yaml_key.emplace(plan_->keyed[i].yaml_key, i);
+    plan_->by_folded_key.emplace(utf8::FoldCase(plan_->keyed[i].leaf->Key()), i);
   }
   Dedupe(named, [](const Plan::Path& p) { return p.leaf->name; }, plan_->named, plan_->by_name);
 }
