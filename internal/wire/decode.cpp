@@ -143,42 +143,42 @@ class Reader {
 
   // ---- events: each is also written into the text of an element held as text
   bool null() {
-    return Event(true, [](CompactText& t) { t.Literal("null"); }, [&] { return ReadNull(); });
+    return ValueEvent([](CompactText& t) { t.Literal("null"); }, [&] { return ReadNull(); });
   }
   bool boolean(bool value) {
-    return Event(true, [&](CompactText& t) { t.Literal(value ? "true" : "false"); },
+    return ValueEvent([&](CompactText& t) { t.Literal(value ? "true" : "false"); },
                  [&] { return ReadBoolean(value); });
   }
   bool number_integer(std::int64_t value) {
-    return Event(true, [&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadInteger(value); });
+    return ValueEvent([&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadInteger(value); });
   }
   bool number_negative_zero() {
-    return Event(true, [](CompactText& t) { t.Literal("-0"); }, [&] { return ReadNegativeZero(); });
+    return ValueEvent([](CompactText& t) { t.Literal("-0"); }, [&] { return ReadNegativeZero(); });
   }
   bool number_unsigned(std::uint64_t value) {
-    return Event(true, [&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadUnsigned(value); });
+    return ValueEvent([&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadUnsigned(value); });
   }
   bool number_float(double value, const std::string& text) {
-    return Event(true, [&](CompactText& t) { t.Literal(text); }, [&] { return ReadFloat(value, text); });
+    return ValueEvent([&](CompactText& t) { t.Literal(text); }, [&] { return ReadFloat(value, text); });
   }
   bool string(std::string& value) {
-    return Event(true, [&](CompactText& t) { t.String(value); }, [&] { return ReadString(value); });
+    return ValueEvent([&](CompactText& t) { t.String(value); }, [&] { return ReadString(value); });
   }
   bool binary(binary_t&) { return true; }  // JSON text has no binary values
   bool start_object(std::size_t) {
-    return Event(true, [](CompactText& t) { t.Open('{'); }, [&] { return ReadStartObject(); });
+    return ValueEvent([](CompactText& t) { t.Open('{'); }, [&] { return ReadStartObject(); });
   }
   bool key(std::string& key) {
-    return Event(false, [&](CompactText& t) { t.Key(key); }, [&] { return ReadKey(key); });
+    return KeyEvent([&](CompactText& t) { t.Key(key); }, [&] { return ReadKey(key); });
   }
   bool end_object() {
-    return Event(false, [](CompactText& t) { t.Close('}'); }, [&] { return ReadEndObject(); });
+    return EndEvent([](CompactText& t) { t.Close('}'); }, [&] { return ReadEndObject(); });
   }
   bool start_array(std::size_t) {
-    return Event(true, [](CompactText& t) { t.Open('['); }, [&] { return ReadStartArray(); });
+    return ValueEvent([](CompactText& t) { t.Open('['); }, [&] { return ReadStartArray(); });
   }
   bool end_array() {
-    return Event(false, [](CompactText& t) { t.Close(']'); }, [&] { return ReadEndArray(); });
+    return EndEvent([](CompactText& t) { t.Close(']'); }, [&] { return ReadEndArray(); });
   }
 
  private:
@@ -311,6 +311,7 @@ class Reader {
     std::vector<Folded> folded;  // kRecord
     RawElements* raw = nullptr;  // kList: keeps its elements as text
     std::shared_ptr<void> element;  // kList with raw: the element being read, to check it
+    bool echoed = true;  // within a held element: its events are written into the text
   };
 
   template <class I>
@@ -319,16 +320,41 @@ class Reader {
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
   }
 
-  // One event: a value that starts an element of a list held as text opens
-  // its text; the event goes into the text being written; a value that
-  // completes such an element closes it.
+  // The events of an element held as text are written into its text, but
+  // for keys that its record neither reads nor keeps, with their values:
+  // reading the text gives the same element. A value that starts an element
+  // opens its text and one that completes it closes it.
   template <class Write, class Read>
-  bool Event(bool starts_value, Write write, Read read) {
-    if (starts_value) StartHeldElement();
-    if (echo_ && !replaying_) write(*echo_);
+  bool ValueEvent(Write write, Read read) {
+    StartHeldElement();
+    const bool echo = Echoes() && !SkippedInRecord();
+    if (echo) write(*echo_);
+    const std::size_t open = frames_.size();
+    if (!read()) return false;
+    if (echo_ && frames_.size() > open) frames_.back().echoed = echo;
+    EndHeldElement();
+    return true;
+  }
+
+  template <class Write, class Read>
+  bool KeyEvent(Write write, Read read) {
+    if (!read()) return false;
+    if (Echoes() && !SkippedInRecord()) write(*echo_);
+    return true;
+  }
+
+  template <class Write, class Read>
+  bool EndEvent(Write write, Read read) {
+    if (Echoes()) write(*echo_);
     if (!read()) return false;
     EndHeldElement();
     return true;
+  }
+
+  bool Echoes() const { return echo_ && !replaying_ && (frames_.empty() || frames_.back().echoed); }
+  // The value of the key just read goes nowhere.
+  bool SkippedInRecord() const {
+    return !frames_.empty() && frames_.back().mode == Frame::kRecord && next_.kind == Target::kSkip;
   }
 
   void StartHeldElement() {

@@ -14,7 +14,8 @@ namespace tessocli::wire::testing {
 namespace {
 
 // Elements that take every path of the decoder: a key matched without regard
-// to case (and one beside its exact key), kept unknown keys in their order,
+// to case (and one beside its exact key), unknown keys that are kept in their
+// order and others, with containers, that are not,
 // keys read as null, a null element, embedded and never-encoded fields,
 // escapes and controls, numbers of every kind and untyped values.
 constexpr const char* kCatalogue = R"({
@@ -25,7 +26,8 @@ constexpr const char* kCatalogue = R"({
     null,
     {"version": 5, "Version": 6, "tags": [], "rest": 123456789012345678901234567890}
   ],
-  "outers": [{"name": "o", "pageNum": 9, "points": [1, -2], "secret": "s", "granularity": "PT1M"}, {}],
+  "outers": [{"unread": {"deep": [1, {"x": [2]}], "more": {}}, "name": "o", "pageNum": 9, "points": [1, -2],
+              "secret": "s", "granularity": "PT1M", "NAME": "folded", "unread2": [[]]}, {}],
   "numbers": [{"ratio": 0.1, "small": -7, "value": 1.5e-7, "free": {"z": [1, {"k": "v"}], "a": 18446744073709551615}}]
 })";
 
