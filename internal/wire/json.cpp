@@ -237,7 +237,7 @@ class Writer {
         continue;
       }
       Key(first, field.Key());
-      if (extras != nullptr && IsEmpty(value, type) && extras->WasNull(std::string(field.Key()))) {
+      if (extras != nullptr && extras->WasNull(std::string(field.Key())) && StillEmpty(value, type)) {
         out_ += "null";  // as read, while nothing filled it since
         continue;
       }
@@ -252,6 +252,16 @@ class Writer {
     }
     Close('}', first);
     return Ok();
+  }
+
+  // Whether a field is as a null left it: empty, or a record held in place
+  // that nothing has filled (it writes as a new one does).
+  static bool StillEmpty(const void* p, const Type& type) {
+    if (type.kind != Kind::kRecord) return IsEmpty(p, type);
+    const std::shared_ptr<void> zero = type.record->Zero();
+    Writer value(false, false, false);
+    Writer fresh(false, false, false);
+    return value.Value(p, type) && fresh.Value(zero.get(), type) && value.Take() == fresh.Take();
   }
 
   void Open(char bracket) {

@@ -109,6 +109,13 @@ TEST(Extras, KeysDifferingInCaseAndNullsGoBackAsTheyCame) {
   ASSERT_TRUE(Decode(R"({"version":null})", document));
   document.Version = 3;
   EXPECT_EQ(Body(RefOf(document)), R"({"version":3})" "\n");
+
+  // So does a record held in place.
+  Settings settings;
+  ASSERT_TRUE(Decode(R"({"paging":null,"other":1})", settings));
+  EXPECT_EQ(Body(RefOf(settings)), R"({"paging":null,"other":1})" "\n");
+  settings.Paging.PageNum = 3;
+  EXPECT_EQ(Body(RefOf(settings)), R"({"paging":{"pageNum":3},"other":1})" "\n");
 }
 
 // Records that keep nothing take the exact key too, and a key matched only

@@ -43,6 +43,11 @@ TESSOCLI_WIRE_RECORD(Described,
     (std::int64_t, Members)  // YAML key: members
     (std::string, OplogSizeMB, Key("oplogSize"), Yaml("oplog_size")));  // three spellings
 
+// Keeps what it does not model and holds a record in place.
+TESSOCLI_WIRE_RECORD(Settings,
+    (testing::Paging, Paging)
+    (Extras, Rest, Extras));
+
 // Lists of records, which an answer holds as text until they are used.
 TESSOCLI_WIRE_RECORD(Catalogue,
     (List<std::optional<testing::Document>>, Documents)

@@ -11,5 +11,6 @@ TESSOCLI_WIRE_DEFINE(Document);
 TESSOCLI_WIRE_DEFINE(Numbers);
 TESSOCLI_WIRE_DEFINE(Described);
 TESSOCLI_WIRE_DEFINE(Catalogue);
+TESSOCLI_WIRE_DEFINE(Settings);
 
 }  // namespace tessocli::wire::testing
