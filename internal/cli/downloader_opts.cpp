@@ -17,6 +17,8 @@
 
 #include <fmt/core.h>
 
+#include "internal/standardout/standardout.h"
+
 namespace tessocli::cli {
 namespace {
 
@@ -153,8 +155,16 @@ Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const st
 
 class OsFs : public FileSystem {
  public:
+  // /dev/stdout of a run whose standard output was closed would open the
+  // placeholder's /dev/null, and the download would vanish as if written.
+  static Status RefuseClosedDescriptor(const std::string& path) {
+    if (standardout::NamesClosedDescriptor(path)) return Fail(OsError("write", path, EBADF));
+    return Ok();
+  }
+
   Result<std::unique_ptr<WriteCloser>> OpenFile(const std::string& path, int flags,
                                                 mode_t mode) override {
+    if (auto closed = RefuseClosedDescriptor(path); !closed) return Fail(closed.error());
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     if (fd < 0) return Fail(OsError("open", path, errno));
     // Only a regular file is ever ours to remove: /dev/stdout, a pipe or a
@@ -166,6 +176,7 @@ class OsFs : public FileSystem {
   }
 
   Result<std::unique_ptr<WriteCloser>> OpenReplacement(const std::string& path, mode_t mode) override {
+    if (auto closed = RefuseClosedDescriptor(path); !closed) return Fail(closed.error());
     // Neither created nor truncated: this open only asks what path names.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) {

@@ -66,5 +66,37 @@ TEST(OutputErrors, ALostStandardOutputFailsTheRun) {
   }
 }
 
+// A download sent to a standard output that was closed fails before anything
+// is asked of the service; /dev/null named on purpose still takes it (and
+// then the completion line fails).
+TEST(OutputErrors, ADownloadIntoAClosedStandardOutputFails) {
+  FakeService fake;
+  fake.On("GET", kGroup + "/clusters/h1/logs/tessera.gz", {200, "gz", "application/gzip"});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  struct Case {
+    std::string out;
+    bool closed;
+    int exit_status;
+    std::string error;
+    bool requested;
+  };
+  const Case cases[] = {
+      {"/dev/stdout", true, 1, "Error: write /dev/stdout: Bad file descriptor\n", false},
+      {"/dev/fd/1", true, 1, "Error: write /dev/fd/1: Bad file descriptor\n", false},
+      {"/proc/self/fd/1", true, 1, "Error: write /proc/self/fd/1: Bad file descriptor\n", false},
+      {"/dev/null", true, 1, "Error: write /dev/stdout: Bad file descriptor\n", true},
+      {"/dev/stdout", false, 0, "", true},
+  };
+  for (const Case& c : cases) {
+    auto run = sandbox.Program({"cirra", "logs", "download", "h1", "tessera.gz", "--out", c.out, "--force"});
+    run.out_closed = c.closed;
+    const size_t sent = fake.Requests().size();
+    CliResult result = testsupport::RunProgram(run);
+    EXPECT_EQ(result.exit_status, c.exit_status) << c.out << " " << result.err;
+    EXPECT_EQ(result.err, c.error) << c.out;
+    EXPECT_EQ(fake.Requests().size(), sent + (c.requested ? 1 : 0)) << c.out;
+  }
+}
+
 }  // namespace
 }  // namespace tessocli::e2e_output

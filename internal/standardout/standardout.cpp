@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <iostream>
 #include <mutex>
 #include <streambuf>
@@ -19,8 +21,11 @@ namespace {
 // read or write through it fails with EBADF as on the closed descriptor:
 // writing into an open /dev/null would report lost output as written, and a
 // child process started later sees the closed descriptor it was given.
+bool held[3] = {};
+
 void HoldIfClosed(int fd, int placeholder_flags) {
   if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) return;
+  held[fd] = true;
   const int opened = ::open("/dev/null", placeholder_flags);
   if (opened < 0 || opened == fd) return;
   ::dup2(opened, fd);
@@ -32,6 +37,23 @@ void HoldStandardDescriptors() {
   HoldIfClosed(STDIN_FILENO, O_WRONLY);
   HoldIfClosed(STDOUT_FILENO, O_RDONLY);
   HoldIfClosed(STDERR_FILENO, O_RDONLY);
+}
+
+// The standard descriptor that a name stands for, by the names the system
+// gives them: /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N and
+// /proc/{self,thread-self,PID}/fd/N.
+std::optional<int> StandardDescriptor(const std::filesystem::path& path) {
+  static const std::string kDevice[] = {"/dev/stdin", "/dev/stdout", "/dev/stderr"};
+  for (int fd = 0; fd < 3; ++fd) {
+    if (path == kDevice[fd]) return fd;
+  }
+  const std::string directory = path.parent_path().string();
+  const std::string name = path.filename().string();
+  const bool descriptors = directory == "/dev/fd" || directory == "/proc/self/fd" ||
+                           directory == "/proc/thread-self/fd" ||
+                           directory == "/proc/" + std::to_string(::getpid()) + "/fd";
+  if (!descriptors || name.size() != 1 || name[0] < '0' || name[0] > '2') return std::nullopt;
+  return name[0] - '0';
 }
 
 // The stream buffer behind std::cout. It keeps no put area, so every write
@@ -117,6 +139,22 @@ void Install() {
   if (installed != nullptr) return;
   installed = new CheckedOutput(STDOUT_FILENO, ::isatty(STDOUT_FILENO) == 1);
   std::cout.rdbuf(installed);
+}
+
+bool NamesClosedDescriptor(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path name = std::filesystem::absolute(path, error);
+  if (error) return false;
+  // Links are followed one at a time, as far as the system itself would.
+  for (int links = 0; links <= 40; ++links) {
+    name = name.lexically_normal();
+    if (auto fd = StandardDescriptor(name)) return held[*fd];
+    if (!std::filesystem::is_symlink(name, error)) return false;
+    const std::filesystem::path target = std::filesystem::read_symlink(name, error);
+    if (error) return false;
+    name = target.is_absolute() ? target : name.parent_path() / target;
+  }
+  return false;
 }
 
 Status Failure() { return installed == nullptr ? Ok() : installed->Failure(); }

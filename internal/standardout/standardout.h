@@ -7,6 +7,8 @@
 // the first failure is kept, so the run can end with it as its error however
 // the text got there: a table, a confirmation line, a prompt.
 
+#include <string>
+
 #include "internal/errors/error.h"
 
 namespace tessocli::standardout {
@@ -17,6 +19,12 @@ namespace tessocli::standardout {
 // the closed descriptor would have. Then std::cout writes through the checked
 // writer: buffered, line by line on a terminal. Call once, first thing in main.
 void Install();
+
+// Whether path names a standard descriptor that was closed at start-up
+// (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or a link to one of these):
+// opening it would open its placeholder's file, so that what is written to it
+// would be lost without an error.
+bool NamesClosedDescriptor(const std::string& path);
 
 // The first write to standard output that failed so far, or Ok; nothing is
 // flushed.
