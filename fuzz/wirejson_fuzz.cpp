@@ -1,6 +1,8 @@
 // An answer body decoded into records. What decodes without error must write
-// out and read back to a record that writes the same text (not always an equal
-// record: an empty list under an omitted key reads back absent).
+// the same text whether its long lists hold their elements as text or decoded,
+// and write out and read back to a record that writes the same text (not
+// always an equal record: an empty list under an omitted key reads back
+// absent).
 
 #include "fuzz/records.h"
 #include "fuzz/targets.h"
@@ -15,6 +17,11 @@ void DecodeAnswer(std::string_view input, Record& record) {
   auto body = wire::EncodeBody(wire::RefOf(record));
   Require(body.has_value(), "a decoded record encodes");
   Require(wire::EncodeOutput(wire::RefOf(record)).has_value(), "a decoded record prints");
+  // Comparing decodes every element that a list held as text.
+  Record decoded = record;
+  Require(decoded == record, "a copy is equal");
+  auto decoded_body = wire::EncodeBody(wire::RefOf(decoded));
+  Require(decoded_body.has_value() && *decoded_body == *body, "held elements write as decoded ones");
   Record again;
   Require(wire::DecodeWhole(*body, again).has_value(), "an encoded record decodes");
   auto body_again = wire::EncodeBody(wire::RefOf(again));
