@@ -20,15 +20,19 @@ struct Type;
 // The elements of a list that the decoder keeps as their compact JSON text
 // (see compact_text.h) instead of decoded: a long answer's records take the
 // room of their text, and each is decoded when it is used. Texts are kept in
-// blocks of about a megabyte, so that growing never copies all of them.
+// blocks of a megabyte (or of one longer element), so that growing never
+// copies them.
 class RawElements {
  public:
   explicit RawElements(const Type& elem) : elem_(&elem) {}
 
   std::size_t size() const { return ends_.size(); }
-  // The text that the next element is appended to; End() closes it.
-  std::string& Begin();
-  void End() { ends_.push_back(blocks_.back().size()); }
+  // The text that the next element is written into; End() keeps it.
+  std::string& Begin() {
+    next_.clear();
+    return next_;
+  }
+  void End();
   // Decodes element i into target, a default value of the element type. The
   // text was read from a value that decoded without error, so it decodes so
   // again.
@@ -39,6 +43,7 @@ class RawElements {
   std::string_view Text(std::size_t i) const;
 
   const Type* elem_;
+  std::string next_;  // the element being written: a block never grows past what it reserved
   std::vector<std::string> blocks_;
   std::vector<std::size_t> block_starts_;  // the first element of each block
   std::vector<std::size_t> ends_;          // each element's end within its block

@@ -907,12 +907,20 @@ Status Decode(std::string_view text, MutRef target) {
 
 Status DecodeWhole(std::string_view text, MutRef target) { return DecodeText(text, target, true); }
 
-std::string& RawElements::Begin() {
-  if (blocks_.empty() || blocks_.back().size() >= kBlockSize) {
+void RawElements::End() {
+  if (next_.size() >= kBlockSize) {
+    // As long as a block: it becomes one, without a copy.
     block_starts_.push_back(ends_.size());
-    blocks_.emplace_back().reserve(kBlockSize);
+    blocks_.push_back(std::exchange(next_, std::string()));
+    ends_.push_back(blocks_.back().size());
+    return;
   }
-  return blocks_.back();
+  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < next_.size()) {
+    block_starts_.push_back(ends_.size());
+    blocks_.emplace_back().reserve(std::max(kBlockSize, next_.size()));
+  }
+  blocks_.back() += next_;
+  ends_.push_back(blocks_.back().size());
 }
 
 std::string_view RawElements::Text(std::size_t i) const {

@@ -104,9 +104,13 @@ TEST(HeldList, TemplatesRangeOverElementsThatOutliveTheirTurn) {
   EXPECT_TRUE(held.Outers.Held());
 }
 
+// Texts span several blocks, and one element is longer than a block.
 TEST(HeldList, ALongOutputWrittenInPiecesIsTheWholeText) {
   std::string text = R"({"outers":[)";
-  for (int i = 0; i < 5000; ++i) text += (i > 0 ? "," : "") + std::string(R"({"name":"element )") + std::to_string(i) + "\"}";
+  for (int i = 0; i < 40000; ++i) {
+    const std::string name = i == 20000 ? std::string(3 << 19, 'n') : "element " + std::to_string(i);
+    text += (i > 0 ? "," : "") + std::string(R"({"name":")") + name + "\"}";
+  }
   text += "]}";
   Catalogue catalogue;
   ASSERT_TRUE(Decode(text, catalogue));
