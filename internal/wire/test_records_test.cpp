@@ -9,6 +9,7 @@ TESSOCLI_WIRE_DEFINE(Measures);
 TESSOCLI_WIRE_DEFINE(Outer);
 TESSOCLI_WIRE_DEFINE(Document);
 TESSOCLI_WIRE_DEFINE(Numbers);
+TESSOCLI_WIRE_DEFINE(FreeDocument);
 TESSOCLI_WIRE_DEFINE(Described);
 
 }  // namespace tessocli::wire::testing
