@@ -36,7 +36,8 @@ class Any {
 
   bool Present() const { return value_ != nullptr || !text_.empty(); }
   // The value; nullptr when absent. A value held as text becomes a tree
-  // here, once, and the text is dropped.
+  // here, once, and the text is dropped (so even a const value is not to be
+  // read by two threads at once).
   const nlohmann::ordered_json* Get() const;
   // The compact text of a value held as text; nullptr otherwise.
   const std::string* Text() const { return text_.empty() ? nullptr : &text_; }

@@ -80,19 +80,21 @@ std::size_t ValueEnd(std::string_view text, std::size_t at) {
 
 // A text as it was before escaping; escaped is what stands between its quotes.
 std::string Unescaped(std::string_view escaped) {
+  auto hex = [](char digit) { return digit <= '9' ? digit - '0' : digit - 'a' + 10; };
   std::string text;
   text.reserve(escaped.size());
-  for (std::size_t at = 0; at < escaped.size(); ++at) {
-    if (escaped[at] != '\\' || at + 1 == escaped.size()) {
-      text += escaped[at];
-    } else if (escaped[at + 1] == 'u' && at + 5 < escaped.size()) {
-      text += static_cast<char>(std::strtol(std::string(escaped.substr(at + 4, 2)).c_str(), nullptr, 16));
-      at += 5;
+  for (std::size_t at = 0;;) {
+    const std::size_t slash = escaped.find('\\', at);
+    text.append(escaped.substr(at, slash - at));
+    if (slash == std::string_view::npos || slash + 1 == escaped.size()) return text;
+    if (escaped[slash + 1] == 'u' && slash + 5 < escaped.size()) {  // \u00XX
+      text += static_cast<char>(hex(escaped[slash + 4]) * 16 + hex(escaped[slash + 5]));
+      at = slash + 6;
     } else {
-      text += escaped[++at];
+      text += escaped[slash + 1];
+      at = slash + 2;
     }
   }
-  return text;
 }
 
 // Keys compare as the texts they stand for. The escaping is one function of
