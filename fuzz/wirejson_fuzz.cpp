@@ -28,10 +28,25 @@ void DecodeAnswer(std::string_view input, Record& record) {
   Require(body_again.has_value() && *body_again == *body, "an encoded record reads back to the same text");
 }
 
+// An untyped value held as the text read writes as the tree it stands for.
+void DecodeUntyped(std::string_view input) {
+  wire::Any text;
+  if (!wire::Decode(input, text)) return;
+  wire::Any tree = text;
+  tree.Get();
+  for (auto encode : {wire::EncodeBody, wire::EncodeOutput}) {
+    auto from_text = encode(wire::RefOf(text));
+    auto from_tree = encode(wire::RefOf(tree));
+    Require(from_text.has_value() == from_tree.has_value() && (!from_text || *from_text == *from_tree),
+            "an untyped value writes from its text as from its tree");
+  }
+}
+
 }  // namespace
 
 void FuzzWireJson(std::string_view input) {
   ForEachRecord([&](auto& record) { DecodeAnswer(input, record); });
+  DecodeUntyped(input);
 }
 
 }  // namespace tessocli::fuzz

@@ -20,11 +20,13 @@ std::optional<std::string_view> WholeNumberDigits(const nlohmann::ordered_json& 
 Any::Any() = default;
 Any::~Any() = default;
 Any::Any(const Any& other)
-    : value_(other.value_ ? std::make_unique<nlohmann::ordered_json>(*other.value_) : nullptr) {}
+    : value_(other.value_ ? std::make_unique<nlohmann::ordered_json>(*other.value_) : nullptr),
+      text_(other.text_) {}
 Any::Any(Any&& other) noexcept = default;
 Any& Any::operator=(const Any& other) {
   if (this != &other) {
     value_ = other.value_ ? std::make_unique<nlohmann::ordered_json>(*other.value_) : nullptr;
+    text_ = other.text_;
   }
   return *this;
 }
@@ -42,16 +44,35 @@ Any Any::Parse(std::string_view json_text) {
   return FromJSON(value);
 }
 
+Any Any::FromText(std::string compact) {
+  Any any;
+  any.text_ = std::move(compact);
+  return any;
+}
+
+const nlohmann::ordered_json* Any::Get() const {
+  if (!text_.empty()) {
+    value_ = std::make_unique<nlohmann::ordered_json>(UntypedFromText(text_));
+    std::string().swap(text_);  // held once: the text's memory goes
+  }
+  return value_.get();
+}
+
 nlohmann::ordered_json& Any::Emplace() {
+  Get();
   if (!value_) value_ = std::make_unique<nlohmann::ordered_json>();
   return *value_;
 }
 
-void Any::Reset() { value_.reset(); }
+void Any::Reset() {
+  value_.reset();
+  std::string().swap(text_);
+}
 
 bool Any::operator==(const Any& other) const {
-  if (!value_ || !other.value_) return !value_ && !other.value_;
-  if (*value_ == *other.value_) return true;
+  if (!Present() || !other.Present()) return !Present() && !other.Present();
+  if (Text() != nullptr && other.Text() != nullptr && text_ == other.text_) return true;
+  if (*Get() == *other.Get()) return true;
   // Objects compare as sets of keys: the order read is no part of the value.
   return nlohmann::json(*value_) == nlohmann::json(*other.value_);
 }

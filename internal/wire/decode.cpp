@@ -123,6 +123,62 @@ void CaptureOrdered::Key(std::string& key) {
   entry_ = &entries[at->second].second;
 }
 
+// Writes an untyped array or object as compact text, which the value holds
+// until something needs its tree: a few bytes per element where a tree
+// takes dozens. Numbers keep the text they were read from.
+class CaptureText final : public Capture {
+ public:
+  explicit CaptureText(Any* any) : any_(any) {}
+  void Null() override { text_.Literal("null"); }
+  void Boolean(bool value) override { text_.Literal(value ? "true" : "false"); }
+  void Integer(std::int64_t value) override { Number(value); }
+  void Unsigned(std::uint64_t value) override { Number(value); }
+  void Float(double, const std::string& text) override { text_.Literal(text); }
+  void String(std::string& value) override { text_.String(value); }
+  void StartObject() override { text_.Open('{'); }
+  void Key(std::string& key) override { text_.Key(key); }
+  void EndObject() override { text_.Close('}'); }
+  void StartArray() override { text_.Open('['); }
+  void EndArray() override { text_.Close(']'); }
+  void Finish() override { *any_ = Any::FromText(std::move(out_)); }
+
+ private:
+  // An integer token is the integer's shortest form, as written here.
+  template <class I>
+  void Number(I value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    text_.Literal(std::string_view(buffer, result.ptr));
+  }
+
+  Any* any_;
+  std::string out_;
+  CompactText text_{out_};
+};
+
+// Hands the parser's events of one value to a capture.
+class CaptureEvents {
+ public:
+  explicit CaptureEvents(Capture& capture) : capture_(capture) {}
+  bool null() { return capture_.Null(), true; }
+  bool boolean(bool value) { return capture_.Boolean(value), true; }
+  bool number_integer(std::int64_t value) { return capture_.Integer(value), true; }
+  bool number_negative_zero() { return capture_.Float(-0.0, "-0"), true; }
+  bool number_unsigned(std::uint64_t value) { return capture_.Unsigned(value), true; }
+  bool number_float(double value, const std::string& text) { return capture_.Float(value, text), true; }
+  bool string(std::string& value) { return capture_.String(value), true; }
+  bool binary(nlohmann::json::binary_t&) { return true; }
+  bool start_object(std::size_t) { return capture_.StartObject(), true; }
+  bool key(std::string& key) { return capture_.Key(key), true; }
+  bool end_object() { return capture_.EndObject(), true; }
+  bool start_array(std::size_t) { return capture_.StartArray(), true; }
+  bool end_array() { return capture_.EndArray(), true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  Capture& capture_;
+};
+
 class Reader {
  public:
   using number_integer_t = std::int64_t;
@@ -421,6 +477,7 @@ class Reader {
     if (Kept(t)) return Keep(t, raw());
     void* p = Unwrap(t);
     if (t.type->kind == Kind::kAny) {
+      static_cast<Any*>(p)->Reset();  // a text held before is replaced unread
       static_cast<Any*>(p)->Emplace() = raw();
       return true;
     }
@@ -614,10 +671,7 @@ class Reader {
   }
 
   bool StartAny(void* p, Start start) {
-    auto* any = static_cast<Any*>(p);
-    return StartCapture(std::make_unique<CaptureOrdered>(
-                            [any](OrderedJson&& value) { any->Emplace() = std::move(value); }),
-                        start);
+    return StartCapture(std::make_unique<CaptureText>(static_cast<Any*>(p)), start);
   }
 
   bool StartKeep(Target t, Start start) {
@@ -936,6 +990,18 @@ void RawElements::DecodeInto(std::size_t i, void* target) const {
   } catch (const nlohmann::json::exception&) {
     // Not reached: the text decoded once already.
   }
+}
+
+OrderedJson UntypedFromText(std::string_view compact) {
+  OrderedJson tree;
+  CaptureOrdered capture([&tree](OrderedJson&& value) { tree = std::move(value); });
+  CaptureEvents events(capture);
+  try {
+    // The text was written by CompactText from a value read within bounds.
+    if (Parse(compact, events, true)) capture.Finish();
+  } catch (const nlohmann::json::exception&) {
+  }
+  return tree;
 }
 
 }  // namespace tessocli::wire

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <ostream>
@@ -42,6 +43,67 @@ std::string FormatFloat(F value) {
   return FloatText(buffer, result.ptr, exponent);
 }
 
+// ---- reading the compact text of an untyped value (see compact_text.h):
+// no blanks, texts escaped only as \", \\ and \u00XX.
+
+// Where the text that opens at quote ends (after its closing quote).
+std::size_t QuotedEnd(std::string_view text, std::size_t quote) {
+  std::size_t at = quote + 1;
+  for (;;) {
+    at = text.find_first_of("\"\\", at);
+    if (at == std::string_view::npos) return text.size();
+    if (text[at] == '"') return at + 1;
+    at += 2;
+  }
+}
+
+// Where the value that starts at at ends.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+  if (text[at] == '"') return QuotedEnd(text, at);
+  if (text[at] != '{' && text[at] != '[') return std::min(text.find_first_of(",]}", at), text.size());
+  int open = 0;
+  while (at < text.size()) {
+    switch (text[at]) {
+      case '"': at = QuotedEnd(text, at); continue;
+      case '{':
+      case '[': ++open; break;
+      case '}':
+      case ']':
+        if (--open == 0) return at + 1;
+        break;
+      default: break;
+    }
+    ++at;
+  }
+  return at;
+}
+
+// A text as it was before escaping; escaped is what stands between its quotes.
+std::string Unescaped(std::string_view escaped) {
+  auto hex = [](char digit) { return digit <= '9' ? digit - '0' : digit - 'a' + 10; };
+  std::string text;
+  text.reserve(escaped.size());
+  for (std::size_t at = 0;;) {
+    const std::size_t slash = escaped.find('\\', at);
+    text.append(escaped.substr(at, slash - at));
+    if (slash == std::string_view::npos || slash + 1 == escaped.size()) return text;
+    if (escaped[slash + 1] == 'u' && slash + 5 < escaped.size()) {  // \u00XX
+      text += static_cast<char>(hex(escaped[slash + 4]) * 16 + hex(escaped[slash + 5]));
+      at = slash + 6;
+    } else {
+      text += escaped[slash + 1];
+      at = slash + 2;
+    }
+  }
+}
+
+// Keys compare as the texts they stand for. The escaping is one function of
+// the text, so two keys are the same text exactly when escaped alike.
+bool KeyLess(std::string_view left, std::string_view right) {
+  if (left.find('\\') == std::string_view::npos && right.find('\\') == std::string_view::npos) return left < right;
+  return Unescaped(left) < Unescaped(right);
+}
+
 class Writer {
  public:
   // Keys of maps and untyped objects are written in ascending order, except
@@ -75,6 +137,10 @@ class Writer {
       case Kind::kList: return List(p, type);
       case Kind::kMap: return Map(p, type);
       case Kind::kAny: {
+        if (const std::string* text = static_cast<const Any*>(p)->Text()) {
+          std::size_t at = 0;
+          return Compact(*text, at, !keep_order_);
+        }
         const nlohmann::ordered_json* any = static_cast<const Any*>(p)->Get();
         if (any == nullptr) {
           out_ += "null";
@@ -130,6 +196,29 @@ class Writer {
     return Ok();
   }
 
+  // An untyped value held as compact text, written as Json writes the tree
+  // the text stands for, without building it; depth as for Json. Writes the
+  // value that starts at at, and leaves at where it ends.
+  Status Compact(std::string_view text, std::size_t& at, bool sorted, int depth = 1) {
+    const char first = text[at];
+    if ((first == '{' || first == '[') && depth > kMaxDepth) {
+      return Fail(Errorf("cannot write JSON nested deeper than {} levels", kMaxDepth));
+    }
+    if (first == '{') return CompactObject(text, at, sorted, depth);
+    if (first == '[') return CompactArray(text, at, sorted, depth);
+    const std::size_t end = ValueEnd(text, at);
+    const std::string_view token = text.substr(at, end - at);
+    at = end;
+    if (first == '"') {
+      CompactString(token.substr(1, token.size() - 2));
+    } else if (first == 't' || first == 'f' || first == 'n') {
+      out_ += token;
+    } else {
+      CompactNumber(token);
+    }
+    return Ok();
+  }
+
   std::string Take() { return std::move(out_); }
   // Whether the text made is not the whole output: some of it has already
   // gone to the sink (or nowhere), or a dry run passed over elements.
@@ -150,6 +239,79 @@ class Writer {
     }
     out_ += FormatFloat(value);
     return Ok();
+  }
+
+  Status CompactArray(std::string_view text, std::size_t& at, bool sorted, int depth) {
+    Open('[');
+    bool first = true;
+    for (++at; text[at] != ']';) {
+      Element(first);
+      if (auto status = Compact(text, at, sorted, depth + 1); !status) return status;
+      if (text[at] == ',') ++at;
+    }
+    ++at;
+    Close(']', first);
+    return Ok();
+  }
+
+  // A key given twice is written once, at its first place, with its last
+  // value, as the tree holds it. The entries are found before any is
+  // written, so a value within objects is scanned once for each of them.
+  Status CompactObject(std::string_view text, std::size_t& at, bool sorted, int depth) {
+    struct Entry {
+      std::string_view key;  // escaped, without its quotes
+      std::string_view value;
+      std::size_t place;
+    };
+    std::vector<Entry> entries;
+    for (++at; text[at] != '}';) {
+      const std::size_t colon = QuotedEnd(text, at);
+      const std::size_t end = ValueEnd(text, colon + 1);
+      entries.push_back({text.substr(at + 1, colon - at - 2), text.substr(colon + 1, end - colon - 1), entries.size()});
+      at = text[end] == ',' ? end + 1 : end;
+    }
+    ++at;
+    std::ranges::stable_sort(entries, KeyLess, &Entry::key);
+    auto kept = entries.begin();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+      if (kept != entries.begin() && std::prev(kept)->key == it->key) {
+        std::prev(kept)->value = it->value;
+      } else {
+        *kept++ = *it;
+      }
+    }
+    entries.erase(kept, entries.end());
+    if (!sorted) std::ranges::sort(entries, {}, &Entry::place);
+
+    Open('{');
+    bool first = true;
+    for (const Entry& entry : entries) {
+      if (entry.key.find('\\') == std::string_view::npos) {
+        Key(first, entry.key);
+      } else {
+        Key(first, Unescaped(entry.key));
+      }
+      std::size_t from = 0;
+      if (auto status = Compact(entry.value, from, sorted, depth + 1); !status) return status;
+    }
+    Close('}', first);
+    return Ok();
+  }
+
+  void CompactString(std::string_view escaped) {
+    if (escaped.find('\\') == std::string_view::npos) return String(escaped);
+    String(Unescaped(escaped));
+  }
+
+  // An integer token (also "-0" and one beyond 64 bits) is written as the
+  // tree writes the value read from it, which is the token itself; other
+  // numbers are written in their shortest form.
+  void CompactNumber(std::string_view token) {
+    if (token.find_first_not_of("-0123456789") == std::string_view::npos) {
+      out_ += token;
+    } else {
+      out_ += FormatFloat64(std::strtod(std::string(token).c_str(), nullptr));
+    }
   }
 
   Status List(const void* p, const Type& type) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -78,6 +79,66 @@ TEST(Untyped, KeyOrderIsKeptOnlyWhereADocumentGoesBackAndIsNoPartOfTheValue) {
   Document document;
   ASSERT_TRUE(Decode(R"({"zeta":{"b":1,"a":[{"y":1,"x":2,"y":3}],"b":4}})", document));
   EXPECT_EQ(Body(RefOf(document)), R"({"zeta":{"b":4,"a":[{"y":3,"x":2}]}})" "\n");
+}
+
+// An untyped array or object is held as the compact text read, and written
+// from it exactly as from the tree it stands for, in every form of output.
+TEST(Untyped, HeldAsTextAndWrittenAsItsTree) {
+  auto nested = [](int depth, const std::string& open, const std::string& inner, const std::string& close) {
+    std::string text;
+    for (int level = 0; level < depth; ++level) text += open;
+    text += inner;
+    for (int level = 0; level < depth; ++level) text += close;
+    return text;
+  };
+  std::string long_list = "[";  // printed in more than one 64 KiB piece
+  for (int i = 0; i < 3000; ++i) long_list += i > 0 ? R"(,{"b":"<\u009b>","a":1.50})" : R"({"b":"<\u009b>","a":1.50})";
+  long_list += "]";
+  const std::string values[] = {
+      R"({"z":{"y":1,"b":[true,false,null],"y":2},"a":"x","z":3,"":{},"Z":[]})",
+      R"({"b\"k":1,"a\nk":2,"\u00e9":3,"é":4,"<&>":5,"\u0001":6,"ab":7,"a":8})",
+      R"([9223372036854775807,-9223372036854775808,18446744073709551615,18446744073709551616,-9223372036854775809])",
+      R"([123456789012345678901234567890,-0,0,1.0,1e2,1.5e-7,-2.5E+3,1e21,0.1,-0.0,1e-400])",
+      R"(["q\"\\\n\t\u0001\/","\u009b<>&\u2028\u2029\ud83d\ude00","caf)" "\xc3\xa9\xc2\x9b" R"(",""])",
+      R"({})", "[]", R"([{},[],{"a":[{}]}])",
+      nested(kMaxDepth, "[", "", "]"),
+      nested(kMaxDepth, R"({"b":1,"a":)", "0", "}"),
+      long_list,
+  };
+  for (const std::string& value : values) {
+    SCOPED_TRACE(value.substr(0, 80));
+    const std::string text = R"({"free":)" + value + R"(,"kept":)" + value + "}";
+    Numbers read;
+    FreeDocument document;
+    ASSERT_TRUE(Decode(text, read));
+    ASSERT_TRUE(Decode(text, document));
+    ASSERT_NE(read.Free.Text(), nullptr);
+
+    const Numbers copy = read;
+    EXPECT_EQ(copy.Free, read.Free);  // equal texts, compared unread
+    ASSERT_NE(read.Free.Text(), nullptr);
+    Numbers tree = copy;
+    ASSERT_NE(tree.Free.Get(), nullptr);
+    ASSERT_EQ(tree.Free.Text(), nullptr);
+    EXPECT_EQ(tree.Free, copy.Free);
+    FreeDocument document_tree = document;
+    document_tree.Free.Get();
+
+    auto written = [](auto& record) {
+      std::ostringstream out;
+      EXPECT_TRUE(WriteOutput(out, RefOf(record)));
+      return std::vector<std::string>{EncodeBody(RefOf(record)).value_or("no body"),
+                                      EncodeOutput(RefOf(record)).value_or("no output"), out.str()};
+    };
+    EXPECT_EQ(written(read), written(tree));
+    EXPECT_EQ(written(document), written(document_tree));
+    ASSERT_NE(read.Free.Text(), nullptr);
+
+    // The tree is the one read as a kept unknown value.
+    const nlohmann::ordered_json& kept = *document.Rest.Unknown("kept");
+    EXPECT_EQ(document.Free.Get()->dump(), kept.dump());
+    EXPECT_EQ(*document.Free.Get(), kept);
+  }
 }
 
 // A document read and written back keeps what the record does not model as

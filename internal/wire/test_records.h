@@ -38,6 +38,11 @@ TESSOCLI_WIRE_RECORD(Numbers,
     (double, Value, Send)
     (Any, Free));
 
+// An untyped value in a document written back in the order read.
+TESSOCLI_WIRE_RECORD(FreeDocument,
+    (Any, Free)
+    (Extras, Rest, Extras));
+
 TESSOCLI_WIRE_RECORD(Described,
     (std::string, ReplicaSetName, Yaml("replicaSetName"))  // YAML key of its own
     (std::int64_t, Members)  // YAML key: members

@@ -30,4 +30,8 @@ nlohmann::ordered_json WholeNumber(std::string_view digits);
 // The digits of a value made by WholeNumber; nothing for any other value.
 std::optional<std::string_view> WholeNumberDigits(const nlohmann::ordered_json& value);
 
+// The tree of a value that the decoder captured as compact text (see
+// compact_text.h), built as the decoder builds an untyped value it reads.
+nlohmann::ordered_json UntypedFromText(std::string_view compact);
+
 }  // namespace tessocli::wire
