@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,6 +9,11 @@
 #include "internal/standardout/standardout.h"
 
 int main(int argc, char** argv) {
+  // Large blocks (a long answer's text, a request body) are mapped apart and
+  // given back when freed. The C library would otherwise raise this bound
+  // after the first large block is freed and put the next ones on its heap,
+  // where freed room still counts toward the process's peak.
+  ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   tessocli::standardout::Install();
   tessocli::cmdline::EnableCommandSorting(false);
   tessocli::cmdline::OnInitialize(tessocli::initConfig);

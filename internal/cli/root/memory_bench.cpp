@@ -1,8 +1,8 @@
 // Peak memory of the built program on large answers and files, against the
 // size of what it reads: a page of 200,000 alerts printed as a table and as
 // JSON, one alert with a 30 MB comment, a 30 MB version manifest read from
-// the manifest site and sent to the server (which echoes it), and a 10 MB
-// description file holding an array of 5 million numbers (echoed too).
+// the manifest site and sent to the server (which echoes it), and a 30 MB
+// description file holding an array of 15 million numbers (echoed too).
 //
 // Counters: input_bytes (the largest text read), max_rss_kib (from
 // /usr/bin/time) and peak_per_input_byte, the figure to compare with the
@@ -97,7 +97,7 @@ struct Setting {
                                        "  corvane_version_manifest_url = \"" + base + "/manifest/\"\n"
                                        "  project_id = \"" + kProject + "\"\n");
     index_file = home.dir() / "index.json";
-    std::ofstream(index_file) << IndexFile(5'000'000);
+    std::ofstream(index_file) << IndexFile(15'000'000);
   }
 };
 
