@@ -7,10 +7,18 @@
 // they did. No blanks stand between tokens, so a separator is needed exactly
 // when the text so far ends in neither "{", "[" nor ":".
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
 namespace tessocli::wire {
+
+// An integer in its shortest form: the JSON token it was read from.
+template <class I>
+std::string IntegerText(I value) {
+  char buffer[24];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 class CompactText {
  public:

@@ -131,8 +131,8 @@ class CaptureText final : public Capture {
   explicit CaptureText(Any* any) : any_(any) {}
   void Null() override { text_.Literal("null"); }
   void Boolean(bool value) override { text_.Literal(value ? "true" : "false"); }
-  void Integer(std::int64_t value) override { Number(value); }
-  void Unsigned(std::uint64_t value) override { Number(value); }
+  void Integer(std::int64_t value) override { text_.Literal(IntegerText(value)); }
+  void Unsigned(std::uint64_t value) override { text_.Literal(IntegerText(value)); }
   void Float(double, const std::string& text) override { text_.Literal(text); }
   void String(std::string& value) override { text_.String(value); }
   void StartObject() override { text_.Open('{'); }
@@ -143,14 +143,6 @@ class CaptureText final : public Capture {
   void Finish() override { *any_ = Any::FromText(std::move(out_)); }
 
  private:
-  // An integer token is the integer's shortest form, as written here.
-  template <class I>
-  void Number(I value) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    text_.Literal(std::string_view(buffer, result.ptr));
-  }
-
   Any* any_;
   std::string out_;
   CompactText text_{out_};
@@ -206,13 +198,13 @@ class Reader {
                  [&] { return ReadBoolean(value); });
   }
   bool number_integer(std::int64_t value) {
-    return ValueEvent([&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadInteger(value); });
+    return ValueEvent([&](CompactText& t) { t.Literal(IntegerText(value)); }, [&] { return ReadInteger(value); });
   }
   bool number_negative_zero() {
     return ValueEvent([](CompactText& t) { t.Literal("-0"); }, [&] { return ReadNegativeZero(); });
   }
   bool number_unsigned(std::uint64_t value) {
-    return ValueEvent([&](CompactText& t) { t.Literal(Digits(value)); }, [&] { return ReadUnsigned(value); });
+    return ValueEvent([&](CompactText& t) { t.Literal(IntegerText(value)); }, [&] { return ReadUnsigned(value); });
   }
   bool number_float(double value, const std::string& text) {
     return ValueEvent([&](CompactText& t) { t.Literal(text); }, [&] { return ReadFloat(value, text); });
@@ -369,12 +361,6 @@ class Reader {
     std::shared_ptr<void> element;  // kList with raw: the element being read, to check it
     bool echoed = true;  // within a held element: its events are written into the text
   };
-
-  template <class I>
-  static std::string Digits(I value) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-  }
 
   // The events of an element held as text are written into its text, but
   // for keys that its record neither reads nor keeps, with their values:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "internal/errors/gofmt.h"
+#include "internal/wire/compact_text.h"
 #include "internal/wire/json.h"
 #include "internal/wire/plan.h"
 #include "internal/wire/text.h"
@@ -16,13 +17,6 @@ namespace tessocli::wire {
 namespace {
 
 using Pairs = std::map<std::string, std::vector<std::string>>;
-
-template <class I>
-std::string IntegerText(I value) {
-  char buffer[24];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 // The text of one scalar value; an absent optional value is the empty text.
 std::string ValueText(const void* p, const Type& type) {
