@@ -23,6 +23,10 @@
 // lists, maps, optional and untyped values absent and leaves other fields as
 // they were; a value of the wrong type is an error while the other fields are
 // still filled; only the first JSON value is read; an empty body is no error.
+// A long answer takes about the room of its text: the elements of a
+// wire::List of records are held as their compact text once each has decoded
+// without error, and are decoded again one at a time when used (see
+// containers.h); untyped arrays and objects are held as their text (any.h).
 
 #include <cstddef>
 #include <iosfwd>
