@@ -78,6 +78,28 @@ std::size_t ValueEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
+// The most objects open at once in a compact text: writing it from the text
+// reads each byte once for each object around it.
+int ObjectNesting(std::string_view text) {
+  int open = 0;
+  int most = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    switch (text[at]) {
+      case '"': at = QuotedEnd(text, at); continue;
+      case '{': most = std::max(most, ++open); break;
+      case '}': --open; break;
+      default: break;
+    }
+    ++at;
+  }
+  return most;
+}
+
+// Objects nested deeper than this are written from a tree built for the
+// while: a real document stays well within it, and the text is read a
+// bounded number of times.
+constexpr int kWrittenFromTextNesting = 16;
+
 // A text as it was before escaping; escaped is what stands between its quotes.
 std::string Unescaped(std::string_view escaped) {
   auto hex = [](char digit) { return digit <= '9' ? digit - '0' : digit - 'a' + 10; };
@@ -138,6 +160,7 @@ class Writer {
       case Kind::kMap: return Map(p, type);
       case Kind::kAny: {
         if (const std::string* text = static_cast<const Any*>(p)->Text()) {
+          if (ObjectNesting(*text) > kWrittenFromTextNesting) return Json(UntypedFromText(*text), !keep_order_);
           std::size_t at = 0;
           return Compact(*text, at, !keep_order_);
         }

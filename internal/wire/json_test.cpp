@@ -102,7 +102,8 @@ TEST(Untyped, HeldAsTextAndWrittenAsItsTree) {
       R"(["q\"\\\n\t\u0001\/","\u009b<>&\u2028\u2029\ud83d\ude00","caf)" "\xc3\xa9\xc2\x9b" R"(",""])",
       R"({})", "[]", R"([{},[],{"a":[{}]}])",
       nested(kMaxDepth, "[", "", "]"),
-      nested(kMaxDepth, R"({"b":1,"a":)", "0", "}"),
+      nested(16, R"({"b":1,"a":)", "0", "}"),  // written from the text
+      nested(kMaxDepth, R"({"b":1,"a":)", "0", "}"),  // from a tree built for the while
       long_list,
   };
   for (const std::string& value : values) {
