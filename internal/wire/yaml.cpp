@@ -257,6 +257,8 @@ class YamlReader {
       if (match->spelling != closest[match->index]) continue;
       const Plan::Path& path = plan.keyed[match->index];
       if (extras != nullptr) extras->MarkRead(std::string(path.leaf->Key()));
+      // A field that cannot hold null goes on as null while nothing fills it.
+      if (extras != nullptr && entry.second.IsNull()) extras->MarkNull(std::string(path.leaf->Key()));
       context_.push_back({record.Name(), key});
       Assign(entry.second, ResolveForWrite(p, path), path.leaf->FieldType());
       context_.pop_back();

@@ -80,6 +80,11 @@ TEST(Yaml, KeptUnknownKeys) {
   EXPECT_EQ(EncodeBody(RefOf(document)).value_or(""),
             R"({"version":0,"zeta":{"b":1,"a":"x"},"alpha":[1]})"
             "\n");
+
+  // Fields given as null go on as null, as from a JSON file.
+  Document nulls;
+  ASSERT_TRUE(DecodeYAML("version: null\ntags: ~\nenabled:\n", nulls));
+  EXPECT_EQ(EncodeBody(RefOf(nulls)).value_or(""), R"({"version":null,"tags":null,"enabled":null})" "\n");
 }
 
 // Nine levels of ten aliases each name 10^9 values in under a kilobyte.
