@@ -78,27 +78,11 @@ std::size_t ValueEnd(std::string_view text, std::size_t at) {
   return at;
 }
 
-// The most objects open at once in a compact text: writing it from the text
-// reads each byte once for each object around it.
-int ObjectNesting(std::string_view text) {
-  int open = 0;
-  int most = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    switch (text[at]) {
-      case '"': at = QuotedEnd(text, at); continue;
-      case '{': most = std::max(most, ++open); break;
-      case '}': --open; break;
-      default: break;
-    }
-    ++at;
-  }
-  return most;
-}
-
-// Objects nested deeper than this are written from a tree built for the
-// while: a real document stays well within it, and the text is read a
-// bounded number of times.
-constexpr int kWrittenFromTextNesting = 16;
+// Objects nested deeper than this within one untyped value are written from
+// a tree of the deeper part, built for the while: writing from the text
+// reads each byte once for each object around it, and a real document stays
+// well within this.
+constexpr int kObjectsWrittenFromText = 16;
 
 // A text as it was before escaping; escaped is what stands between its quotes.
 std::string Unescaped(std::string_view escaped) {
@@ -139,7 +123,6 @@ class Writer {
   void SpillInto(std::ostream* sink) {
     spill_ = true;
     sink_ = sink;
-    dry_ = sink == nullptr;
   }
 
   Status Value(const void* p, const Type& type) {
@@ -160,7 +143,6 @@ class Writer {
       case Kind::kMap: return Map(p, type);
       case Kind::kAny: {
         if (const std::string* text = static_cast<const Any*>(p)->Text()) {
-          if (ObjectNesting(*text) > kWrittenFromTextNesting) return Json(UntypedFromText(*text), !keep_order_);
           std::size_t at = 0;
           return Compact(*text, at, !keep_order_);
         }
@@ -179,10 +161,7 @@ class Writer {
   // An untyped value; depth counts its own containers, the outermost being 1.
   template <class J>
   Status Json(const J& value, bool sorted, int depth = 1) {
-    const bool container = value.is_object() || value.is_array();
-    if (container && depth > kMaxDepth) {
-      return Fail(Errorf("cannot write JSON nested deeper than {} levels", kMaxDepth));
-    }
+    if (auto status = WithinDepth(value.is_object() || value.is_array(), depth); !status) return status;
     switch (value.type()) {
       case nlohmann::json::value_t::object: {
         std::vector<typename J::const_iterator> entries;
@@ -222,13 +201,18 @@ class Writer {
   // An untyped value held as compact text, written as Json writes the tree
   // the text stands for, without building it; depth as for Json. Writes the
   // value that starts at at, and leaves at where it ends.
-  Status Compact(std::string_view text, std::size_t& at, bool sorted, int depth = 1) {
+  // objects counts the objects around the value.
+  Status Compact(std::string_view text, std::size_t& at, bool sorted, int depth = 1, int objects = 0) {
     const char first = text[at];
-    if ((first == '{' || first == '[') && depth > kMaxDepth) {
-      return Fail(Errorf("cannot write JSON nested deeper than {} levels", kMaxDepth));
+    if (auto status = WithinDepth(first == '{' || first == '[', depth); !status) return status;
+    if (first == '{' && objects == kObjectsWrittenFromText) {
+      const std::size_t end = ValueEnd(text, at);
+      const std::string_view deeper = text.substr(at, end - at);
+      at = end;
+      return Json(UntypedFromText(deeper), sorted, depth);
     }
-    if (first == '{') return CompactObject(text, at, sorted, depth);
-    if (first == '[') return CompactArray(text, at, sorted, depth);
+    if (first == '{') return CompactObject(text, at, sorted, depth, objects);
+    if (first == '[') return CompactArray(text, at, sorted, depth, objects);
     const std::size_t end = ValueEnd(text, at);
     const std::string_view token = text.substr(at, end - at);
     at = end;
@@ -264,12 +248,20 @@ class Writer {
     return Ok();
   }
 
-  Status CompactArray(std::string_view text, std::size_t& at, bool sorted, int depth) {
+  // A container at depth, counting from the untyped value's own as 1.
+  static Status WithinDepth(bool container, int depth) {
+    if (container && depth > kMaxDepth) {
+      return Fail(Errorf("cannot write JSON nested deeper than {} levels", kMaxDepth));
+    }
+    return Ok();
+  }
+
+  Status CompactArray(std::string_view text, std::size_t& at, bool sorted, int depth, int objects) {
     Open('[');
     bool first = true;
     for (++at; text[at] != ']';) {
       Element(first);
-      if (auto status = Compact(text, at, sorted, depth + 1); !status) return status;
+      if (auto status = Compact(text, at, sorted, depth + 1, objects); !status) return status;
       if (text[at] == ',') ++at;
     }
     ++at;
@@ -279,8 +271,9 @@ class Writer {
 
   // A key given twice is written once, at its first place, with its last
   // value, as the tree holds it. The entries are found before any is
-  // written, so a value within objects is scanned once for each of them.
-  Status CompactObject(std::string_view text, std::size_t& at, bool sorted, int depth) {
+  // written, so a value within objects is scanned once for each of them
+  // (at most kObjectsWrittenFromText times).
+  Status CompactObject(std::string_view text, std::size_t& at, bool sorted, int depth, int objects) {
     struct Entry {
       std::string_view key;  // escaped, without its quotes
       std::string_view value;
@@ -315,7 +308,7 @@ class Writer {
         Key(first, Unescaped(entry.key));
       }
       std::size_t from = 0;
-      if (auto status = Compact(entry.value, from, sorted, depth + 1); !status) return status;
+      if (auto status = Compact(entry.value, from, sorted, depth + 1, objects + 1); !status) return status;
     }
     Close('}', first);
     return Ok();
@@ -342,7 +335,7 @@ class Writer {
       out_ += "null";
       return Ok();
     }
-    if (dry_ && type.list->held(p)) {
+    if (spill_ && sink_ == nullptr && type.list->held(p)) {
       // Elements held as text encode without error, so a dry run need not
       // decode them; its text is then not the output.
       passed_over_ = true;
@@ -509,7 +502,6 @@ class Writer {
   std::string out_;
   bool spill_ = false;
   bool spilled_ = false;
-  bool dry_ = false;
   bool passed_over_ = false;
   std::ostream* sink_ = nullptr;
 };

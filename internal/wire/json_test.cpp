@@ -103,7 +103,7 @@ TEST(Untyped, HeldAsTextAndWrittenAsItsTree) {
       R"({})", "[]", R"([{},[],{"a":[{}]}])",
       nested(kMaxDepth, "[", "", "]"),
       nested(16, R"({"b":1,"a":)", "0", "}"),  // written from the text
-      nested(kMaxDepth, R"({"b":1,"a":)", "0", "}"),  // from a tree built for the while
+      nested(kMaxDepth, R"({"b":1,"a":)", "0", "}"),  // its deeper part from a tree built for the while
       long_list,
   };
   for (const std::string& value : values) {
