@@ -123,12 +123,16 @@ void CaptureOrdered::Key(std::string& key) {
   entry_ = &entries[at->second].second;
 }
 
-// Writes an untyped array or object as compact text, which the value holds
-// until something needs its tree: a few bytes per element where a tree
-// takes dozens. Numbers keep the text they were read from.
+// Writes the events of a value as compact text. An untyped array or object
+// is held as its text until something needs its tree: a few bytes per
+// element where a tree takes dozens. Numbers keep the text they were read
+// from.
 class CaptureText final : public Capture {
  public:
-  explicit CaptureText(Any* any) : any_(any) {}
+  // Into out, which outlives the capture.
+  explicit CaptureText(std::string& out) : text_(out) {}
+  // Into a text of its own, which any holds once the value ends.
+  explicit CaptureText(Any* any) : any_(any), text_(own_) {}
   void Null() override { text_.Literal("null"); }
   void Boolean(bool value) override { text_.Literal(value ? "true" : "false"); }
   void Integer(std::int64_t value) override { text_.Literal(IntegerText(value)); }
@@ -140,12 +144,14 @@ class CaptureText final : public Capture {
   void EndObject() override { text_.Close('}'); }
   void StartArray() override { text_.Open('['); }
   void EndArray() override { text_.Close(']'); }
-  void Finish() override { *any_ = Any::FromText(std::move(out_)); }
+  void Finish() override {
+    if (any_ != nullptr) *any_ = Any::FromText(std::move(own_));
+  }
 
  private:
-  Any* any_;
-  std::string out_;
-  CompactText text_{out_};
+  Any* any_ = nullptr;
+  std::string own_;
+  CompactText text_;
 };
 
 // Hands the parser's events of one value to a capture.
@@ -191,42 +197,41 @@ class Reader {
 
   // ---- events: each is also written into the text of an element held as text
   bool null() {
-    return ValueEvent([](CompactText& t) { t.Literal("null"); }, [&] { return ReadNull(); });
+    return ValueEvent([](Capture& c) { c.Null(); }, [&] { return ReadNull(); });
   }
   bool boolean(bool value) {
-    return ValueEvent([&](CompactText& t) { t.Literal(value ? "true" : "false"); },
-                 [&] { return ReadBoolean(value); });
+    return ValueEvent([&](Capture& c) { c.Boolean(value); }, [&] { return ReadBoolean(value); });
   }
   bool number_integer(std::int64_t value) {
-    return ValueEvent([&](CompactText& t) { t.Literal(IntegerText(value)); }, [&] { return ReadInteger(value); });
+    return ValueEvent([&](Capture& c) { c.Integer(value); }, [&] { return ReadInteger(value); });
   }
   bool number_negative_zero() {
-    return ValueEvent([](CompactText& t) { t.Literal("-0"); }, [&] { return ReadNegativeZero(); });
+    return ValueEvent([](Capture& c) { c.Float(-0.0, "-0"); }, [&] { return ReadNegativeZero(); });
   }
   bool number_unsigned(std::uint64_t value) {
-    return ValueEvent([&](CompactText& t) { t.Literal(IntegerText(value)); }, [&] { return ReadUnsigned(value); });
+    return ValueEvent([&](Capture& c) { c.Unsigned(value); }, [&] { return ReadUnsigned(value); });
   }
   bool number_float(double value, const std::string& text) {
-    return ValueEvent([&](CompactText& t) { t.Literal(text); }, [&] { return ReadFloat(value, text); });
+    return ValueEvent([&](Capture& c) { c.Float(value, text); }, [&] { return ReadFloat(value, text); });
   }
   bool string(std::string& value) {
-    return ValueEvent([&](CompactText& t) { t.String(value); }, [&] { return ReadString(value); });
+    return ValueEvent([&](Capture& c) { c.String(value); }, [&] { return ReadString(value); });
   }
   bool binary(binary_t&) { return true; }  // JSON text has no binary values
   bool start_object(std::size_t) {
-    return ValueEvent([](CompactText& t) { t.Open('{'); }, [&] { return ReadStartObject(); });
+    return ValueEvent([](Capture& c) { c.StartObject(); }, [&] { return ReadStartObject(); });
   }
   bool key(std::string& key) {
-    return KeyEvent([&](CompactText& t) { t.Key(key); }, [&] { return ReadKey(key); });
+    return KeyEvent([&](Capture& c) { c.Key(key); }, [&] { return ReadKey(key); });
   }
   bool end_object() {
-    return EndEvent([](CompactText& t) { t.Close('}'); }, [&] { return ReadEndObject(); });
+    return EndEvent([](Capture& c) { c.EndObject(); }, [&] { return ReadEndObject(); });
   }
   bool start_array(std::size_t) {
-    return ValueEvent([](CompactText& t) { t.Open('['); }, [&] { return ReadStartArray(); });
+    return ValueEvent([](Capture& c) { c.StartArray(); }, [&] { return ReadStartArray(); });
   }
   bool end_array() {
-    return EndEvent([](CompactText& t) { t.Close(']'); }, [&] { return ReadEndArray(); });
+    return EndEvent([](Capture& c) { c.EndArray(); }, [&] { return ReadEndArray(); });
   }
 
  private:
@@ -330,6 +335,8 @@ class Reader {
       Frame frame{Frame::kList, p, &type};
       if (hold_raw_ && !echo_ && !replaying_ && type.list->hold_raw != nullptr) {
         frame.raw = type.list->hold_raw(p, *type.elem);
+        frame.element_type = type.elem;
+        while (frame.element_type->kind == Kind::kOptional) frame.element_type = frame.element_type->elem;
       }
       return Push(std::move(frame));
     }
@@ -358,6 +365,7 @@ class Reader {
     std::size_t exact_from = 0;  // kRecord: where its fields matched exactly start in exact_
     std::vector<Folded> folded;  // kRecord
     RawElements* raw = nullptr;  // kList: keeps its elements as text
+    const Type* element_type = nullptr;  // kList with raw: the record of each element
     std::shared_ptr<void> element;  // kList with raw: the element being read, to check it
     bool echoed = true;  // within a held element: its events are written into the text
   };
@@ -403,10 +411,8 @@ class Reader {
     if (echo_ || replaying_ || frames_.empty() || frames_.back().raw == nullptr) return;
     Frame& frame = frames_.back();
     echo_.emplace(frame.raw->Begin());
-    const Type* type = frame.type->elem;
-    while (type->kind == Kind::kOptional) type = type->elem;
     // Decoded only to be checked: a held element reads without error later.
-    frame.element = type->record->Zero();
+    frame.element = frame.element_type->record->Zero();
   }
 
   void EndHeldElement() {
@@ -432,9 +438,7 @@ class Reader {
     }
     Frame& frame = frames_.back();
     if (frame.mode == Frame::kList && frame.raw != nullptr) {
-      const Type* type = frame.type->elem;
-      while (type->kind == Kind::kOptional) type = type->elem;
-      return Target{Target::kValue, frame.element.get(), type};
+      return Target{Target::kValue, frame.element.get(), frame.element_type};
     }
     if (frame.mode == Frame::kList) {
       return Target{Target::kValue, frame.type->list->append(frame.p), frame.type->elem};
@@ -707,7 +711,7 @@ class Reader {
   std::vector<const Plan::Path*> exact_;  // fields matched exactly, of the open records
   Target next_;
   bool hold_raw_;
-  std::optional<CompactText> echo_;  // the text of the held element being read
+  std::optional<CaptureText> echo_;  // writes the text of the held element being read
   bool replaying_ = false;
 };
 
