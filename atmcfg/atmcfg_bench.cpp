@@ -10,27 +10,31 @@ namespace {
 
 using namespace tessocli;
 
-void BM_Shutdown(benchmark::State& state) {
+// Times edit on a fresh copy of a replica set of state.range(0) processes.
+template <class Edit>
+void TimeEdit(benchmark::State& state, Edit edit) {
   const corvmgr::AutomationConfig document = atmcfg::testing::LargeReplicaSet(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     corvmgr::AutomationConfig c = document;
     state.ResumeTiming();
-    if (!atmcfg::ShutdownProcessesByClusterName(c, "big", {})) state.SkipWithError("the edit failed");
+    if (!edit(c)) state.SkipWithError("the edit failed");
   }
   state.SetComplexityN(state.range(0));
+}
+
+void BM_Shutdown(benchmark::State& state) {
+  TimeEdit(state, [](corvmgr::AutomationConfig& c) {
+    return atmcfg::ShutdownProcessesByClusterName(c, "big", {}).has_value();
+  });
 }
 BENCHMARK(BM_Shutdown)->RangeMultiplier(4)->Range(2500, 40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_RemoveByClusterName(benchmark::State& state) {
-  const corvmgr::AutomationConfig document = atmcfg::testing::LargeReplicaSet(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    corvmgr::AutomationConfig c = document;
-    state.ResumeTiming();
+  TimeEdit(state, [](corvmgr::AutomationConfig& c) {
     atmcfg::RemoveByClusterName(c, "big");
-  }
-  state.SetComplexityN(state.range(0));
+    return true;
+  });
 }
 BENCHMARK(BM_RemoveByClusterName)->RangeMultiplier(4)->Range(2500, 40000)->Unit(benchmark::kMillisecond)->Complexity();
 
