@@ -78,7 +78,7 @@ void MergeReplicaSetRecord(ReplicaSet record, AutomationConfig& config) {
     return;
   }
   ReplicaSet& existing = config.ReplicaSets[at];
-  RenumberMembers(record.Members, existing);
+  RenumberMembers(record.Members.Items(), existing);
   existing.ProtocolVersion = std::move(record.ProtocolVersion);
   existing.Members = std::move(record.Members);
 }

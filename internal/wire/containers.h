@@ -111,8 +111,6 @@ class List {
   // The elements decoded.
   const Vector& Items() const { return Decoded(); }
   Vector& Items() { return Decoded(); }
-  operator const Vector&() const { return Decoded(); }
-  operator Vector&() { return Decoded(); }
 
   iterator begin() { return Decoded().begin(); }
   iterator end() { return Decoded().end(); }
@@ -120,10 +118,6 @@ class List {
   const_iterator end() const { return Decoded().end(); }
   const_iterator cbegin() const { return begin(); }
   const_iterator cend() const { return end(); }
-  reverse_iterator rbegin() { return Decoded().rbegin(); }
-  reverse_iterator rend() { return Decoded().rend(); }
-  const_reverse_iterator rbegin() const { return Decoded().rbegin(); }
-  const_reverse_iterator rend() const { return Decoded().rend(); }
   T& operator[](size_type i) { return Decoded()[i]; }
   const T& operator[](size_type i) const { return Decoded()[i]; }
   T& at(size_type i) { return Decoded().at(i); }
@@ -132,8 +126,6 @@ class List {
   const T& front() const { return Decoded().front(); }
   T& back() { return Decoded().back(); }
   const T& back() const { return Decoded().back(); }
-  T* data() { return Decoded().data(); }
-  const T* data() const { return Decoded().data(); }
 
   void push_back(const T& item) { Decoded().push_back(item); }
   void push_back(T&& item) { Decoded().push_back(std::move(item)); }
@@ -141,7 +133,6 @@ class List {
   T& emplace_back(A&&... args) {
     return Decoded().emplace_back(std::forward<A>(args)...);
   }
-  void pop_back() { Decoded().pop_back(); }
   template <class... A>
   iterator insert(A&&... args) {
     return Decoded().insert(std::forward<A>(args)...);
@@ -154,15 +145,9 @@ class List {
   void assign(A&&... args) {
     Decoded().assign(std::forward<A>(args)...);
   }
-  template <class... A>
-  void resize(A&&... args) {
-    Decoded().resize(std::forward<A>(args)...);
-  }
   void reserve(size_type n) { Decoded().reserve(n); }
-  size_type capacity() const { return Decoded().capacity(); }
 
   bool operator==(const List& other) const { return Present() == other.Present() && Items() == other.Items(); }
-  bool operator==(const Vector& other) const { return Items() == other; }
 
  private:
   Vector& Decoded() const {
