@@ -1,9 +1,9 @@
 #include "internal/version/release.h"
 
 #include <condition_variable>
-#include <cstdio>
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -41,35 +41,96 @@ class Deadline {
   std::thread watcher_;  // last: starts once the members it uses exist
 };
 
-std::string TextField(const nlohmann::json& doc, const char* key) {
+// The text at key: none when absent or null, an error when it is no text.
+Result<std::optional<std::string>> TextField(const nlohmann::json& doc, const char* key) {
   auto it = doc.find(key);
-  return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (it == doc.end() || it->is_null()) return std::nullopt;
+  if (!it->is_string()) return Fail(Errorf("release lookup: {} is no text", key));
+  return it->get<std::string>();
+}
+
+// Reads exactly `width` decimal digits at the front of text.
+std::optional<int> Digits(std::string_view& text, std::size_t width) {
+  if (text.size() < width) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = 0; i < width; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  text.remove_prefix(width);
+  return value;
+}
+
+bool Skip(std::string_view& text, char c) {
+  if (text.empty() || text.front() != c) return false;
+  text.remove_prefix(1);
+  return true;
+}
+
+int DaysIn(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+// The zone of a time: "Z" or an offset "+hh:mm"/"-hh:mm", in seconds east.
+std::optional<long> ZoneOffset(std::string_view text) {
+  if (text == "Z" || text == "z") return 0L;
+  if (text.size() != 6 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+  const int sign = text[0] == '-' ? -1 : 1;
+  text.remove_prefix(1);
+  auto hours = Digits(text, 2);
+  if (!hours || !Skip(text, ':')) return std::nullopt;
+  auto minutes = Digits(text, 2);
+  if (!minutes || !text.empty() || *hours > 23 || *minutes > 59) return std::nullopt;
+  return sign * (*hours * 3600L + *minutes * 60L);
 }
 
 }  // namespace
 
-std::chrono::system_clock::time_point ParsePublishedAt(std::string_view text) {
+std::optional<std::chrono::system_clock::time_point> ParsePublishedAt(std::string_view text) {
   std::tm tm{};
-  int consumed = 0;
-  std::string s(text);
-  if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
-                  &tm.tm_min, &tm.tm_sec, &consumed) != 6) {
-    return {};
+  auto year = Digits(text, 4);
+  if (!year || !Skip(text, '-')) return std::nullopt;
+  auto month = Digits(text, 2);
+  if (!month || !Skip(text, '-') || *month < 1 || *month > 12) return std::nullopt;
+  auto day = Digits(text, 2);
+  if (!day || (!Skip(text, 'T') && !Skip(text, 't')) || *day < 1 || *day > DaysIn(*year, *month)) return std::nullopt;
+  auto hour = Digits(text, 2);
+  if (!hour || !Skip(text, ':') || *hour > 23) return std::nullopt;
+  auto minute = Digits(text, 2);
+  if (!minute || !Skip(text, ':') || *minute > 59) return std::nullopt;
+  auto second = Digits(text, 2);
+  if (!second || *second > 59) return std::nullopt;
+  if (Skip(text, '.')) {
+    const std::size_t digits = text.find_first_not_of("0123456789");
+    if (digits == 0) return std::nullopt;
+    text.remove_prefix(digits == std::string_view::npos ? text.size() : digits);
   }
-  std::string_view rest = text.substr(static_cast<std::size_t>(consumed));
-  while (!rest.empty() && (rest.front() == '.' || (rest.front() >= '0' && rest.front() <= '9'))) rest.remove_prefix(1);
-  long offset_seconds = 0;
-  if (rest.size() == 6 && (rest[0] == '+' || rest[0] == '-') && rest[3] == ':') {
-    int hours = 0, minutes = 0;
-    if (std::sscanf(std::string(rest.substr(1)).c_str(), "%2d:%2d", &hours, &minutes) != 2) return {};
-    offset_seconds = (rest[0] == '-' ? -1 : 1) * (hours * 3600L + minutes * 60L);
-  } else if (rest != "Z" && rest != "z") {
-    return {};
-  }
-  tm.tm_year -= 1900;
-  tm.tm_mon -= 1;
-  std::time_t utc = ::timegm(&tm);
-  return std::chrono::system_clock::from_time_t(utc - offset_seconds);
+  auto offset = ZoneOffset(text);
+  if (!offset) return std::nullopt;
+  tm.tm_year = *year - 1900;
+  tm.tm_mon = *month - 1;
+  tm.tm_mday = *day;
+  tm.tm_hour = *hour;
+  tm.tm_min = *minute;
+  tm.tm_sec = *second;
+  return std::chrono::system_clock::from_time_t(::timegm(&tm) - *offset);
+}
+
+Result<ReleaseInformation> DecodeRelease(std::string_view body) {
+  auto doc = nlohmann::json::parse(body, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return Fail("release lookup: the answer is no JSON object");
+  auto tag = TextField(doc, "tag_name");
+  if (!tag) return Fail(tag.error());
+  auto published = TextField(doc, "published_at");
+  if (!published) return Fail(published.error());
+  ReleaseInformation release{tag->value_or(""), {}};
+  if (!*published) return release;
+  auto time = ParsePublishedAt(**published);
+  if (!time) return Fail(Errorf("release lookup: published_at \"{}\" is no time", **published));
+  release.PublishedAt = *time;
+  return release;
 }
 
 Result<ReleaseInformation> ReleaseVersionFetcher::LatestVersion() {
@@ -85,9 +146,7 @@ Result<ReleaseInformation> ReleaseVersionFetcher::LatestVersion() {
   if (response->status_code < 200 || response->status_code > 299) {
     return Fail(Errorf("release lookup: {}", response->status));
   }
-  auto doc = nlohmann::json::parse(*body, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return Fail("release lookup: the answer is no JSON object");
-  return ReleaseInformation{TextField(doc, "tag_name"), ParsePublishedAt(TextField(doc, "published_at"))};
+  return DecodeRelease(*body);
 }
 
 }  // namespace tessocli::version

@@ -3,6 +3,7 @@
 // service's release-lookup interface. Used only by the update notice.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "internal/errors/error.h"
@@ -40,8 +41,13 @@ std::string LatestReleaseURL();
 // The address of the installation instructions (a build setting).
 std::string_view InstallationURL();
 
-// "2024-05-01T10:20:30Z" (fractions and offsets allowed); the epoch when the
-// text is no such time.
-std::chrono::system_clock::time_point ParsePublishedAt(std::string_view text);
+// "2024-05-01T10:20:30Z" (fractions and offsets allowed); none when the text
+// is no such time.
+std::optional<std::chrono::system_clock::time_point> ParsePublishedAt(std::string_view text);
+
+// The release in a lookup's answer. A tag or publication time that is absent
+// or null is empty or the epoch; one of another kind, or a publication time
+// that is no time, fails the decoding.
+Result<ReleaseInformation> DecodeRelease(std::string_view body);
 
 }  // namespace tessocli::version

@@ -136,8 +136,32 @@ TEST(UpdateNoticeTest, ReadsPublicationTimes) {
   const auto base = Clock::from_time_t(1'714'558'830);  // 2024-05-01T10:20:30Z
   EXPECT_EQ(version::ParsePublishedAt("2024-05-01T10:20:30Z"), base);
   EXPECT_EQ(version::ParsePublishedAt("2024-05-01T12:20:30.25+02:00"), base);
-  EXPECT_EQ(version::ParsePublishedAt(""), Clock::time_point{});
-  EXPECT_EQ(version::ParsePublishedAt("yesterday"), Clock::time_point{});
+  for (const char* text : {"", "yesterday", "2020-01-01 00:00:00", "2020-1-01T00:00:00Z", "2020-02-30T00:00:00Z",
+                           "2020-01-01T24:00:00Z", "2020-01-01T00:00:00", "2020-01-01T00:00:00.Z",
+                           "2020-01-01T00:00:00+0200", " 2020-01-01T00:00:00Z"}) {
+    EXPECT_EQ(version::ParsePublishedAt(text), std::nullopt) << text;
+  }
+}
+
+TEST(UpdateNoticeTest, DecodesTheReleaseOrFails) {
+  struct Case {
+    const char* body;
+    bool decodes;
+  };
+  for (const Case& c : {Case{R"({"tag_name":"v1.0.0","published_at":"2020-01-01T00:00:00Z"})", true},
+                        Case{R"({"tag_name":"v1.0.0"})", true},
+                        Case{R"({"tag_name":"v1.0.0","published_at":null})", true},
+                        Case{R"({"tag_name":null,"published_at":null})", true},
+                        Case{R"({"tag_name":"v1.0.0","published_at":"yesterday"})", false},
+                        Case{R"({"tag_name":"v1.0.0","published_at":12345})", false},
+                        Case{R"({"tag_name":"v1.0.0","published_at":"2020-01-01 00:00:00"})", false},
+                        Case{R"({"tag_name":1,"published_at":"2020-01-01T00:00:00Z"})", false},
+                        Case{R"([])", false}}) {
+    EXPECT_EQ(version::DecodeRelease(c.body).has_value(), c.decodes) << c.body;
+  }
+  auto absent = version::DecodeRelease(R"({"tag_name":"v1.0.0","published_at":null})");
+  ASSERT_TRUE(absent.has_value());
+  EXPECT_EQ(absent->PublishedAt, Clock::time_point{});
 }
 
 class UpdateNoticeProgramTest : public ::testing::Test {
@@ -149,8 +173,7 @@ class UpdateNoticeProgramTest : public ::testing::Test {
     std::filesystem::create_directories(home_);
     server_.server().Get("/latest", [this](const httplib::Request&, httplib::Response& response) {
       ++lookups_;
-      response.set_content(R"({"tag_name":")" + tag_ + R"(","published_at":"2020-01-01T00:00:00Z"})",
-                           "application/json");
+      response.set_content(R"({"tag_name":")" + tag_ + "\"" + published_ + "}", "application/json");
     });
     url_ = server_.Start() + "/latest";
   }
@@ -167,6 +190,7 @@ class UpdateNoticeProgramTest : public ::testing::Test {
   http::testing::FakeServer<> server_;
   std::string url_;
   std::string tag_ = "v99.0.0";
+  std::string published_ = R"(,"published_at":"2020-01-01T00:00:00Z")";  // follows the tag
   std::atomic<int> lookups_{0};
 };
 
@@ -186,6 +210,22 @@ TEST_F(UpdateNoticeProgramTest, CurrentReleaseOrFailedLookupIsSilent) {
   auto missing = RunOnTerminal({.args = {"config", "list"}, .env = Env(url_ + "/nowhere")});
   EXPECT_EQ(missing.exit_status, 0);
   EXPECT_EQ(missing.output, current.output);
+}
+
+TEST_F(UpdateNoticeProgramTest, APublicationTimeThatIsNoTimeSilencesTheNotice) {
+  struct Case {
+    std::string published;
+    bool announced;
+  };
+  for (const Case& c : {Case{R"(,"published_at":"yesterday")", false}, Case{R"(,"published_at":12345)", false},
+                        Case{R"(,"published_at":"2020-01-01 00:00:00")", false},
+                        Case{R"(,"published_at":null)", true}, Case{"", true}}) {
+    SCOPED_TRACE(c.published);
+    published_ = c.published;
+    auto run = RunOnTerminal({.args = {"config", "list"}, .env = Env(url_)});
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_EQ(run.output.find("A new version of tessocli") != std::string::npos, c.announced) << run.output;
+  }
 }
 
 TEST_F(UpdateNoticeProgramTest, SkippedWithoutALookupWhenTurnedOffOrNotATerminal) {
