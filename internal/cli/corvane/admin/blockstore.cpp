@@ -28,32 +28,30 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
-  auto opts = std::make_shared<StoreOpts>();
-  auto cmd = CreateCommand(opts, "Create a backup blockstore configuration.",
-                           "Blockstore configuration '{{.ID}}' created.\n",
-                           [](store::BlockstoresCreator& store, StoreOpts& opts) {
-                             return store.CreateBlockstore(opts.NewBackupStore());
-                           });
-  AddAdminFlags(*cmd, *opts,
-                {.name = Offer::kRequired, .uri = Offer::kRequired, .ssl = Offer::kYes, .writeConcern = Offer::kYes,
-                 .loadFactor = Offer::kYes, .maxCapacityGB = Offer::kYes},
-                kStore);
-  return cmd;
+  return CreateCommand<StoreOpts>(
+      "Create a backup blockstore configuration.", "Blockstore configuration '{{.ID}}' created.\n",
+      {.name = Offer::kRequired,
+       .uri = Offer::kRequired,
+       .ssl = Offer::kYes,
+       .writeConcern = Offer::kYes,
+       .loadFactor = Offer::kYes,
+       .maxCapacityGB = Offer::kYes},
+      kStore,
+      [](store::BlockstoresCreator& store, StoreOpts& opts) { return store.CreateBlockstore(opts.NewBackupStore()); });
 }
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
-  auto opts = std::make_shared<StoreOpts>();
-  auto cmd = UpdateCommand(opts, "Update a backup blockstore configuration.",
-                           "Blockstore configuration '{{.ID}}' updated.\n",
-                           [](store::BlockstoresUpdater& store, StoreOpts& opts) {
-                             opts.ID = opts.name;
-                             return store.UpdateBlockstore(opts.NewBackupStore());
-                           });
-  AddAdminFlags(*cmd, *opts,
-                {.uri = Offer::kYes, .ssl = Offer::kYes, .writeConcern = Offer::kYes, .loadFactor = Offer::kYes,
-                 .maxCapacityGB = Offer::kYes},
-                kStore);
-  return cmd;
+  return UpdateCommand<StoreOpts>("Update a backup blockstore configuration.",
+                                  "Blockstore configuration '{{.ID}}' updated.\n",
+                                  {.uri = Offer::kYes,
+                                   .ssl = Offer::kYes,
+                                   .writeConcern = Offer::kYes,
+                                   .loadFactor = Offer::kYes,
+                                   .maxCapacityGB = Offer::kYes},
+                                  kStore, [](store::BlockstoresUpdater& store, StoreOpts& opts) {
+                                    opts.ID = opts.name;
+                                    return store.UpdateBlockstore(opts.NewBackupStore());
+                                  });
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
@@ -67,13 +65,8 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
 }  // namespace
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = cli::NewGroup("blockstores", "Manage backup blockstore configurations.");
-  cmd->AddCommand(ListBuilder());
-  cmd->AddCommand(DescribeBuilder());
-  cmd->AddCommand(CreateBuilder());
-  cmd->AddCommand(UpdateBuilder());
-  cmd->AddCommand(DeleteBuilder());
-  return cmd;
+  return StoreGroup("blockstores", "Manage backup blockstore configurations.",
+                    {ListBuilder, DescribeBuilder, CreateBuilder, UpdateBuilder, DeleteBuilder});
 }
 
 }  // namespace tessocli::corvane::admin::blockstore

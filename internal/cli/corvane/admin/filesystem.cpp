@@ -57,30 +57,20 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
-  auto opts = std::make_shared<FileSystemOpts>();
-  auto cmd = CreateCommand(opts, "Create a file system configuration.",
-                           "File System configuration '{{.ID}}' created.\n",
-                           [](store::FileSystemsCreator& store, FileSystemOpts& opts) {
-                             return store.CreateFileSystems(opts.NewFileSystemConfiguration());
-                           });
-  AdminFlags flags = kUpdateFlags;
-  flags.name = Offer::kRequired;
-  AddAdminFlags(*cmd, *opts, flags, kStore);
-  opts->AddFlags(*cmd);
-  return cmd;
+  return CreateCommand<FileSystemOpts>("Create a file system configuration.",
+                                       "File System configuration '{{.ID}}' created.\n", WithRequiredName(kUpdateFlags),
+                                       kStore, [](store::FileSystemsCreator& store, FileSystemOpts& opts) {
+                                         return store.CreateFileSystems(opts.NewFileSystemConfiguration());
+                                       });
 }
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
-  auto opts = std::make_shared<FileSystemOpts>();
-  auto cmd = UpdateCommand(opts, "Update a file system configuration.",
-                           "File System configuration '{{.ID}}' updated.\n",
-                           [](store::FileSystemsUpdater& store, FileSystemOpts& opts) {
-                             opts.ID = opts.name;
-                             return store.UpdateFileSystems(opts.NewFileSystemConfiguration());
-                           });
-  AddAdminFlags(*cmd, *opts, kUpdateFlags, kStore);
-  opts->AddFlags(*cmd);
-  return cmd;
+  return UpdateCommand<FileSystemOpts>("Update a file system configuration.",
+                                       "File System configuration '{{.ID}}' updated.\n", kUpdateFlags, kStore,
+                                       [](store::FileSystemsUpdater& store, FileSystemOpts& opts) {
+                                         opts.ID = opts.name;
+                                         return store.UpdateFileSystems(opts.NewFileSystemConfiguration());
+                                       });
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
@@ -94,13 +84,8 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
 }  // namespace
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = cli::NewGroup("fileSystems", "Manage file system configurations.");
-  cmd->AddCommand(ListBuilder());
-  cmd->AddCommand(DescribeBuilder());
-  cmd->AddCommand(DeleteBuilder());
-  cmd->AddCommand(CreateBuilder());
-  cmd->AddCommand(UpdateBuilder());
-  return cmd;
+  return StoreGroup("fileSystems", "Manage file system configurations.",
+                    {ListBuilder, DescribeBuilder, DeleteBuilder, CreateBuilder, UpdateBuilder});
 }
 
 }  // namespace tessocli::corvane::admin::filesystem

@@ -35,26 +35,17 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
-  auto opts = std::make_shared<StoreOpts>();
-  auto cmd = CreateCommand(opts, "Create a backup oplog configuration.", "Oplog configuration '{{.ID}}' created.\n",
-                           [](store::OplogsCreator& store, StoreOpts& opts) {
-                             return store.CreateOplog(opts.NewBackupStore());
-                           });
-  AdminFlags flags = kUpdateFlags;
-  flags.name = Offer::kRequired;
-  AddAdminFlags(*cmd, *opts, flags, kStore);
-  return cmd;
+  return CreateCommand<StoreOpts>(
+      "Create a backup oplog configuration.", "Oplog configuration '{{.ID}}' created.\n",
+      WithRequiredName(kUpdateFlags), kStore,
+      [](store::OplogsCreator& store, StoreOpts& opts) { return store.CreateOplog(opts.NewBackupStore()); });
 }
 
 // The name stands only in the path: the record carries no id.
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
-  auto opts = std::make_shared<StoreOpts>();
-  auto cmd = UpdateCommand(opts, "Update a backup oplog configuration.", "Oplog configuration '{{.ID}}' updated.\n",
-                           [](store::OplogsUpdater& store, StoreOpts& opts) {
-                             return store.UpdateOplog(opts.name, opts.NewBackupStore());
-                           });
-  AddAdminFlags(*cmd, *opts, kUpdateFlags, kStore);
-  return cmd;
+  return UpdateCommand<StoreOpts>(
+      "Update a backup oplog configuration.", "Oplog configuration '{{.ID}}' updated.\n", kUpdateFlags, kStore,
+      [](store::OplogsUpdater& store, StoreOpts& opts) { return store.UpdateOplog(opts.name, opts.NewBackupStore()); });
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
@@ -68,13 +59,8 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
 }  // namespace
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = cli::NewGroup("oplog", "Manage backup oplog configurations.");
-  cmd->AddCommand(ListBuilder());
-  cmd->AddCommand(DescribeBuilder());
-  cmd->AddCommand(CreateBuilder());
-  cmd->AddCommand(UpdateBuilder());
-  cmd->AddCommand(DeleteBuilder());
-  return cmd;
+  return StoreGroup("oplog", "Manage backup oplog configurations.",
+                    {ListBuilder, DescribeBuilder, CreateBuilder, UpdateBuilder, DeleteBuilder});
 }
 
 }  // namespace tessocli::corvane::admin::oplog

@@ -99,31 +99,21 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
-  auto opts = std::make_shared<S3Opts>();
-  auto cmd = CreateCommand(opts, "Create a backup S3 blockstore configuration.",
-                           "S3 blockstore configuration '{{.ID}}' created.\n",
-                           [](store::S3BlockstoresCreator& store, S3Opts& opts) {
-                             return WithoutSecret(store.CreateS3Blockstores(opts.NewS3Blockstore()));
-                           });
-  AdminFlags flags = kUpdateFlags;
-  flags.name = Offer::kRequired;
-  AddAdminFlags(*cmd, *opts, flags, kStore);
-  opts->AddFlags(*cmd);
-  return cmd;
+  return CreateCommand<S3Opts>("Create a backup S3 blockstore configuration.",
+                               "S3 blockstore configuration '{{.ID}}' created.\n", WithRequiredName(kUpdateFlags),
+                               kStore, [](store::S3BlockstoresCreator& store, S3Opts& opts) {
+                                 return WithoutSecret(store.CreateS3Blockstores(opts.NewS3Blockstore()));
+                               });
 }
 
 // The name is both the path's identifier and the record's id.
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
-  auto opts = std::make_shared<S3Opts>();
-  auto cmd = UpdateCommand(opts, "Update a backup S3 blockstore configuration.",
-                           "S3 blockstore configuration '{{.ID}}' updated.\n",
-                           [](store::S3BlockstoresUpdater& store, S3Opts& opts) {
-                             opts.ID = opts.name;
-                             return WithoutSecret(store.UpdateS3Blockstores(opts.ID, opts.NewS3Blockstore()));
-                           });
-  AddAdminFlags(*cmd, *opts, kUpdateFlags, kStore);
-  opts->AddFlags(*cmd);
-  return cmd;
+  return UpdateCommand<S3Opts>("Update a backup S3 blockstore configuration.",
+                               "S3 blockstore configuration '{{.ID}}' updated.\n", kUpdateFlags, kStore,
+                               [](store::S3BlockstoresUpdater& store, S3Opts& opts) {
+                                 opts.ID = opts.name;
+                                 return WithoutSecret(store.UpdateS3Blockstores(opts.ID, opts.NewS3Blockstore()));
+                               });
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
@@ -137,13 +127,8 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
 }  // namespace
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = cli::NewGroup("s3", "Manage backup s3 blockstore configurations.");
-  cmd->AddCommand(ListBuilder());
-  cmd->AddCommand(DeleteBuilder());
-  cmd->AddCommand(CreateBuilder());
-  cmd->AddCommand(UpdateBuilder());
-  cmd->AddCommand(DescribeBuilder());
-  return cmd;
+  return StoreGroup("s3", "Manage backup s3 blockstore configurations.",
+                    {ListBuilder, DeleteBuilder, CreateBuilder, UpdateBuilder, DescribeBuilder});
 }
 
 }  // namespace tessocli::corvane::admin::s3

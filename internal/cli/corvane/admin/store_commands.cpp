@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "corvmgr/backup_admin_records.h"
+#include "internal/cli/new_command.h"
 
 namespace tessocli::corvane::admin {
 
@@ -22,6 +23,13 @@ corvmgr::BackupStore AdminOpts::NewBackupStore() const {
 }
 
 void Require(cmdline::Command& cmd, std::string_view flag) { (void)cmd.MarkFlagRequired(flag); }
+
+std::unique_ptr<cmdline::Command> StoreGroup(const std::string& name, const std::string& shortText,
+                                             std::initializer_list<std::unique_ptr<cmdline::Command> (*)()> builders) {
+  auto group = cli::NewGroup(name, shortText);
+  for (auto build : builders) group->AddCommand(build());
+  return group;
+}
 
 namespace {
 

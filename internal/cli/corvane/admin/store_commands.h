@@ -4,6 +4,7 @@
 // family. Each family names its texts and its store calls.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,24 +97,49 @@ std::unique_ptr<cmdline::Command> DeleteCommand(std::string use, std::string sho
                             std::move(successMsg), std::move(failMsg), std::move(call));
 }
 
-// Positional arguments are accepted and ignored.
+// The offered flags and, where the family's record has fields of its own,
+// the flags that its option record binds (an AddFlags member).
+template <class Opts>
+void AddStoreFlags(cmdline::Command& cmd, Opts& opts, const AdminFlags& offered, std::string_view store) {
+  AddAdminFlags(cmd, opts, offered, store);
+  if constexpr (requires { opts.AddFlags(cmd); }) opts.AddFlags(cmd);
+}
+
+// The flags of an update with --name required besides: those of a create.
+constexpr AdminFlags WithRequiredName(AdminFlags flags) {
+  flags.name = Offer::kRequired;
+  return flags;
+}
+
+// Opts derives from StoreOpts. Positional arguments are accepted and ignored.
 template <class Opts, class Call>
-std::unique_ptr<cmdline::Command> CreateCommand(std::shared_ptr<Opts> opts, std::string shortText, std::string tmpl,
-                                                Call call) {
-  return cli::DescribeCommand(opts, {.use = "create", .shortText = std::move(shortText), .scope = cli::Scope::kNone},
-                              std::move(tmpl), std::move(call));
+std::unique_ptr<cmdline::Command> CreateCommand(std::string shortText, std::string tmpl, const AdminFlags& offered,
+                                                std::string_view store, Call call) {
+  auto opts = std::make_shared<Opts>();
+  auto cmd = cli::DescribeCommand(opts, {.use = "create", .shortText = std::move(shortText), .scope = cli::Scope::kNone},
+                                  std::move(tmpl), std::move(call));
+  AddStoreFlags(*cmd, *opts, offered, store);
+  return cmd;
 }
 
 // The store's name is the positional argument, opts.name.
 template <class Opts, class Call>
-std::unique_ptr<cmdline::Command> UpdateCommand(std::shared_ptr<Opts> opts, std::string shortText, std::string tmpl,
-                                                Call call) {
-  return cli::DescribeCommand(opts,
-                              {.use = "update <name>",
-                               .shortText = std::move(shortText),
-                               .args = require::ExactArgs(1),
-                               .scope = cli::Scope::kNone},
-                              std::move(tmpl), std::move(call));
+std::unique_ptr<cmdline::Command> UpdateCommand(std::string shortText, std::string tmpl, const AdminFlags& offered,
+                                                std::string_view store, Call call) {
+  auto opts = std::make_shared<Opts>();
+  auto cmd = cli::DescribeCommand(opts,
+                                  {.use = "update <name>",
+                                   .shortText = std::move(shortText),
+                                   .args = require::ExactArgs(1),
+                                   .scope = cli::Scope::kNone},
+                                  std::move(tmpl), std::move(call));
+  AddStoreFlags(*cmd, *opts, offered, store);
+  return cmd;
 }
+
+// A family's group with the commands of the builders, in the order given,
+// which help keeps.
+std::unique_ptr<cmdline::Command> StoreGroup(const std::string& name, const std::string& shortText,
+                                             std::initializer_list<std::unique_ptr<cmdline::Command> (*)()> builders);
 
 }  // namespace tessocli::corvane::admin

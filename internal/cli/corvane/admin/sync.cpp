@@ -34,26 +34,17 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
-  auto opts = std::make_shared<StoreOpts>();
-  auto cmd = CreateCommand(opts, "Create a backup sync configuration.", "Sync configuration '{{.ID}}' created.\n",
-                           [](store::SyncsCreator& store, StoreOpts& opts) {
-                             return store.CreateSync(opts.NewBackupStore());
-                           });
-  AdminFlags flags = kUpdateFlags;
-  flags.name = Offer::kRequired;
-  AddAdminFlags(*cmd, *opts, flags, kStore);
-  return cmd;
+  return CreateCommand<StoreOpts>(
+      "Create a backup sync configuration.", "Sync configuration '{{.ID}}' created.\n", WithRequiredName(kUpdateFlags),
+      kStore, [](store::SyncsCreator& store, StoreOpts& opts) { return store.CreateSync(opts.NewBackupStore()); });
 }
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
-  auto opts = std::make_shared<StoreOpts>();
-  auto cmd = UpdateCommand(opts, "Update a backup sync configuration.", "Sync configuration '{{.ID}}' updated.\n",
-                           [](store::SyncsUpdater& store, StoreOpts& opts) {
-                             opts.ID = opts.name;
-                             return store.UpdateSync(opts.ID, opts.NewBackupStore());
-                           });
-  AddAdminFlags(*cmd, *opts, kUpdateFlags, kStore);
-  return cmd;
+  return UpdateCommand<StoreOpts>("Update a backup sync configuration.", "Sync configuration '{{.ID}}' updated.\n",
+                                  kUpdateFlags, kStore, [](store::SyncsUpdater& store, StoreOpts& opts) {
+                                    opts.ID = opts.name;
+                                    return store.UpdateSync(opts.ID, opts.NewBackupStore());
+                                  });
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
@@ -67,13 +58,8 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
 }  // namespace
 
 std::unique_ptr<cmdline::Command> Builder() {
-  auto cmd = cli::NewGroup("sync", "Manage backup sync configurations.");
-  cmd->AddCommand(ListBuilder());
-  cmd->AddCommand(DeleteBuilder());
-  cmd->AddCommand(CreateBuilder());
-  cmd->AddCommand(UpdateBuilder());
-  cmd->AddCommand(DescribeBuilder());
-  return cmd;
+  return StoreGroup("sync", "Manage backup sync configurations.",
+                    {ListBuilder, DeleteBuilder, CreateBuilder, UpdateBuilder, DescribeBuilder});
 }
 
 }  // namespace tessocli::corvane::admin::sync
