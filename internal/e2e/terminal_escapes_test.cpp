@@ -57,5 +57,27 @@ TEST(TerminalEscapes, ServerTextIsEscapedInTablesAndErrorsButNotInJSON) {
                             "No cluster\\x0d\\x1b[1A\\x1b[2KDone.\n\tTry again.\n");
 }
 
+// The template is the user's own text: its line ends and colour codes reach
+// the pipe byte for byte, literals included, while what the answer gave, and
+// what a function made of it, is still escaped.
+TEST(TerminalEscapes, ATemplatesOwnTextIsWrittenAsItStands) {
+  FakeService fake;
+  fake.On("GET", kClusters,
+          {200, R"({"results":[{"id":"61a1b2c3d4e5f6a7b8c9d0e1","name":"a\u001b[2Jb\u009bc",)"
+                R"("stateName":"IDLE"}],"totalCount":1})"});
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  const auto file = sandbox.WriteFile(
+      "bold.tmpl",
+      "\x1b[1mNAME\x1b[0m\r\n{{range .Results}}{{.Name}}\r\n{{printf \"%s\x1b[0m\" .Name}}|"
+      "{{\"\x1b[7m\"}}{{printf \"%c\" 27}}{{end}}\r\n");
+
+  CliResult printed = sandbox.Run({"cirra", "clusters", "list", "-o", "go-template-file=" + file.string()});
+  EXPECT_EQ(printed.exit_status, 0) << printed.err;
+  EXPECT_EQ(printed.out,
+            "\x1b[1mNAME\x1b[0m\r\n"
+            "a\\x1b[2Jb\\u009bc\r\n"
+            "a\\x1b[2Jb\\u009bc\\x1b[0m|\x1b[7m\x1b\r\n");
+}
+
 }  // namespace
 }  // namespace tessocli::e2e_escapes

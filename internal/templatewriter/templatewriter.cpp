@@ -32,11 +32,9 @@ Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
   if (!tmpl) return Fail(tmpl.error());
   auto data = DataOf(value);
   tabwriter::Writer writer(out, kMinWidth, kTabWidth, kPadding, ' ');
-  // Escaped before the layout, so an escape counts toward its column's width.
   // The text is handed on in whole lines as it is made, so a long table is
-  // held once, by the layout; a newline never splits a character, so the
-  // escapes come out as for the whole text. Text without a newline is
-  // searched once, so a long line costs no more than a short one.
+  // held once, by the layout. Text without a newline is searched once, so a
+  // long line costs no more than a short one.
   std::size_t searched = 0;
   auto drain = [&writer, &searched](std::string& text) {
     const std::size_t last = std::string_view(text).substr(searched).rfind('\n');
@@ -45,14 +43,18 @@ Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
       return;
     }
     const std::size_t end = searched + last + 1;
-    writer.Write(termsafe::EscapeControls(std::string_view(text).substr(0, end)));
+    writer.Write(std::string_view(text).substr(0, end));
     text.erase(0, end);
     searched = text.size();
   };
+  // What the answer gave is escaped as it is printed, before the layout, so
+  // that an escape counts toward its column's width; the template's own text
+  // goes out as written.
+  auto escape = [](std::string& text, std::size_t from) { termsafe::EscapeControlsFrom(text, from); };
   std::string rendered;
   // The layout writes nothing before Flush, so an error still prints nothing.
-  if (auto status = tmpl->Execute(rendered, data, drain); !status) return status;
-  writer.Write(termsafe::EscapeControls(rendered));
+  if (auto status = tmpl->Execute(rendered, data, drain, escape); !status) return status;
+  writer.Write(rendered);
   return writer.Flush();
 }
 

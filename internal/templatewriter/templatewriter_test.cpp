@@ -97,6 +97,27 @@ TEST(TemplateWriter, ControlCharactersFromValuesAreShownEscaped) {
             "2     c1 \\u009b31m\\x0d          .\n");
 }
 
+// The template's own text and literals, and what functions make of literals
+// alone, pass unchanged; anything that a value took part in is escaped.
+TEST(TemplateWriter, OnlyWhatTheValueGaveIsEscaped) {
+  const std::vector<Row> rows{{"1", "\x1b[2J", 0, std::nullopt}};
+  const Case cases[] = {
+      {"own text", "\x1b[1m\r{{range .}}{{end}}", "\x1b[1m\r"},
+      {"literal", "{{\"\x1b[1m\"}}", "\x1b[1m"},
+      {"literal through a variable", "{{$bold := \"\x1b[1m\"}}{{$bold}}", "\x1b[1m"},
+      {"function of literals", "{{printf \"%c[%dm\" 27 1}}|{{or \"\" \"\x07\"}}", "\x1b[1m|\x07"},
+      {"field", "{{range .}}{{.Name}}{{end}}", "\\x1b[2J"},
+      {"function of a field", "{{range .}}{{printf \"\x1b%s\" .Name}}{{end}}", "\\x1b\\x1b[2J"},
+      {"field through a variable", "{{range $r := .}}{{$n := $r.Name}}{{$n}}{{end}}", "\\x1b[2J"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ostringstream out;
+    ASSERT_TRUE(Print(out, c.tmpl, wire::RefOf(rows)));
+    EXPECT_EQ(out.str(), c.want);
+  }
+}
+
 // A table far longer than what the template holds before handing its text
 // on: the widest cell comes last yet sets its column on every line, escapes
 // come out as for the whole text, a long line before the table changes

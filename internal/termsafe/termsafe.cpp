@@ -13,13 +13,22 @@ bool IsKeptASCII(unsigned char c) { return (c >= 0x20 && c < 0x7F) || c == '\n' 
 
 bool IsC1(char32_t r) { return r >= 0x80 && r <= 0x9F; }
 
+bool NothingToEscape(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return IsKeptASCII(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
+
+void EscapeControlsFrom(std::string& text, std::size_t from) {
+  const std::string_view tail = std::string_view(text).substr(from);
+  if (NothingToEscape(tail)) return;
+  std::string escaped = EscapeControls(tail);
+  text.replace(from, std::string::npos, escaped);
+}
 
 std::string EscapeControls(std::string_view text) {
   // Most text has nothing to escape: hand it back without decoding.
-  if (std::ranges::all_of(text, [](char c) { return IsKeptASCII(static_cast<unsigned char>(c)); })) {
-    return std::string(text);
-  }
+  if (NothingToEscape(text)) return std::string(text);
   std::string out;
   out.reserve(text.size() + 16);
   for (std::size_t i = 0; i < text.size();) {

@@ -14,4 +14,7 @@ namespace tessocli::termsafe {
 // "\x9b". Everything else, backslashes included, is kept as it is.
 std::string EscapeControls(std::string_view text);
 
+// The same in place, for the part of text from `from` on.
+void EscapeControlsFrom(std::string& text, std::size_t from);
+
 }  // namespace tessocli::termsafe

@@ -562,7 +562,7 @@ class Parser {
       }
       case Tok::Bool: {
         auto n = NewNode(NodeType::Bool, token.pos, token.line);
-        n->constant = MakeBool(token.text == "true");
+        n->constant = MakeOwn(MakeBool(token.text == "true"));
         return n;
       }
       case Tok::Char:
@@ -571,7 +571,7 @@ class Parser {
       case Tok::RawString: {
         auto n = NewNode(NodeType::String, token.pos, token.line);
         n->text = std::string(token.text);
-        n->constant = MakeString(Unquote(token));
+        n->constant = MakeOwn(MakeString(Unquote(token)));
         return n;
       }
       default:
@@ -595,7 +595,7 @@ class Parser {
       auto text = Unescape(token.text.substr(1, token.text.size() - 2), '\'');
       auto rune = text ? SingleRune(*text) : std::nullopt;
       if (!rune) Errorf("malformed character constant: {}", token.text);
-      n->constant = MakeInt(static_cast<std::int64_t>(*rune));
+      n->constant = MakeOwn(MakeInt(static_cast<std::int64_t>(*rune)));
       return n;
     }
     const std::string_view text = token.text;
@@ -605,7 +605,7 @@ class Parser {
     if (!floaty) {
       bool overflow = false;
       if (auto value = ParseInteger(text, overflow)) {
-        n->constant = MakeInt(*value);
+        n->constant = MakeOwn(MakeInt(*value));
         return n;
       }
       if (overflow) Errorf("{} overflows int", text);
@@ -620,7 +620,7 @@ class Parser {
     if (end != cleaned.c_str() + cleaned.size() || std::isinf(value)) {
       Errorf("illegal number syntax: {}", gofmt::Quote(text));
     }
-    n->constant = MakeFloat(value);
+    n->constant = MakeOwn(MakeFloat(value));
     return n;
   }
 

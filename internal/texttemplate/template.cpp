@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -36,8 +37,9 @@ enum class Flow { Normal, Break, Continue };
 
 class State {
  public:
-  State(const TreeSet& trees, const Tree& tree, std::string& out, const Template::Drain* drain)
-      : trees_(trees), tree_(&tree), out_(out), drain_(drain) {}
+  State(const TreeSet& trees, const Tree& tree, std::string& out, const Template::Drain* drain,
+        const Template::Escape* escape)
+      : trees_(trees), tree_(&tree), out_(out), drain_(drain), escape_(escape) {}
 
   void Run(const ValuePtr& data) {
     vars_.push_back({"$", data});
@@ -110,7 +112,9 @@ class State {
     if (!value) {
       out_ += "<no value>";
     } else {
+      const std::size_t from = out_.size();
       AppendPrinted(out_, *value);
+      if (escape_ != nullptr && !value->Own()) (*escape_)(out_, from);
     }
     Produced();
   }
@@ -402,13 +406,15 @@ class State {
     }
     CallResult result = builtin->call(args);
     if (!result) Errorf("error calling {}: {}", ident.text, result.error());
-    return *result;
+    const bool own = std::ranges::all_of(args, [](const ValuePtr& a) { return a && a->Own(); });
+    return own && *result ? MakeOwn(std::move(*result)) : *result;
   }
 
   const TreeSet& trees_;
   const Tree* tree_;
   std::string& out_;
   const Template::Drain* drain_;
+  const Template::Escape* escape_;
   std::size_t left_ = 0;  // what the drain left in out_ when last called
   const Node* at_ = nullptr;
   int depth_ = 0;
@@ -425,17 +431,18 @@ Result<Template> Template::Parse(const std::string& name, std::string_view text)
 }
 
 Status Template::ExecuteTemplate(std::string& out, std::string_view name, const ValuePtr& data) const {
-  return Run(out, name, data, nullptr);
+  return Run(out, name, data, nullptr, nullptr);
 }
 
-Status Template::Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain) const {
+Status Template::Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain,
+                     const Escape* escape) const {
   const auto it = set_->trees.find(name);
   if (it == set_->trees.end()) {
     return Fail(fmt::format("template: no template {} associated with template {}",
                             gofmt::Quote(name), gofmt::Quote(name_)));
   }
   try {
-    State(set_->trees, *it->second, out, drain).Run(data);
+    State(set_->trees, *it->second, out, drain, escape).Run(data);
   } catch (const ExecError& e) {
     return Fail(e.message);
   }
@@ -446,8 +453,8 @@ Status Template::Execute(std::string& out, const ValuePtr& data) const {
   return ExecuteTemplate(out, name_, data);
 }
 
-Status Template::Execute(std::string& out, const ValuePtr& data, const Drain& drain) const {
-  return Run(out, name_, data, &drain);
+Status Template::Execute(std::string& out, const ValuePtr& data, const Drain& drain, const Escape& escape) const {
+  return Run(out, name_, data, &drain, &escape);
 }
 
 Status Template::Execute(std::ostream& out, const ValuePtr& data) const {

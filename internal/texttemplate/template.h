@@ -36,7 +36,11 @@ class Template {
   // argument; called whenever that text has grown past a few kilobytes, so a
   // long output need not be held whole.
   using Drain = std::function<void(std::string&)>;
-  Status Execute(std::string& out, const ValuePtr& data, const Drain& drain) const;
+  // Rewrites in place the text from `from` on, which one action printed from
+  // the data (a field, or what functions made of one); the template's own
+  // text and literals are never passed to it.
+  using Escape = std::function<void(std::string& out, std::size_t from)>;
+  Status Execute(std::string& out, const ValuePtr& data, const Drain& drain, const Escape& escape) const;
   // Runs the associated template of that name.
   Status ExecuteTemplate(std::string& out, std::string_view name, const ValuePtr& data) const;
 
@@ -45,7 +49,8 @@ class Template {
  private:
   Template(std::string name, std::shared_ptr<const Set> set)
       : name_(std::move(name)), set_(std::move(set)) {}
-  Status Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain) const;
+  Status Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain,
+             const Escape* escape) const;
 
   std::string name_;
   std::shared_ptr<const Set> set_;

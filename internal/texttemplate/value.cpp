@@ -79,6 +79,33 @@ class ListValue final : public Value {
   std::vector<ValuePtr> elements_;
 };
 
+// Another value seen unchanged but for its origin.
+class OwnValue final : public Value {
+ public:
+  explicit OwnValue(ValuePtr value) : value_(std::move(value)) {}
+  Kind kind() const override { return value_->kind(); }
+  bool Bool() const override { return value_->Bool(); }
+  std::int64_t Int() const override { return value_->Int(); }
+  std::uint64_t Uint() const override { return value_->Uint(); }
+  double Float() const override { return value_->Float(); }
+  bool IsFloat32() const override { return value_->IsFloat32(); }
+  std::string_view String() const override { return value_->String(); }
+  std::size_t Len() const override { return value_->Len(); }
+  ValuePtr Index(std::size_t i) const override { return value_->Index(i); }
+  std::vector<std::string> MapKeys() const override { return value_->MapKeys(); }
+  ValuePtr MapGet(std::string_view key) const override { return value_->MapGet(key); }
+  ValuePtr ElemZero() const override { return value_->ElemZero(); }
+  ValuePtr Field(std::string_view name) const override { return value_->Field(name); }
+  std::vector<ValuePtr> Fields() const override { return value_->Fields(); }
+  bool Empty() const override { return value_->Empty(); }
+  std::string TypeName() const override { return value_->TypeName(); }
+  bool IsPointer() const override { return value_->IsPointer(); }
+  bool Own() const override { return true; }
+
+ private:
+  ValuePtr value_;
+};
+
 }  // namespace
 
 ValuePtr Value::ElemZero() const { return MakeNil(); }
@@ -128,6 +155,10 @@ ValuePtr MakeFloat(double value, bool is_float32) {
   return std::make_shared<FloatValue>(value, is_float32);
 }
 ValuePtr MakeString(std::string value) { return std::make_shared<StringValue>(std::move(value)); }
+ValuePtr MakeOwn(ValuePtr value) {
+  if (value->Own()) return value;
+  return std::make_shared<OwnValue>(std::move(value));
+}
 ValuePtr MakeList(std::vector<ValuePtr> elements) {
   return std::make_shared<ListValue>(std::move(elements));
 }

@@ -63,6 +63,9 @@ class Value {
   // "{...}". An absent optional record is a Kind::Nil value (printed "<nil>")
   // with the record's TypeName.
   virtual bool IsPointer() const { return false; }
+  // Written by the template itself: a literal, or what functions made of
+  // literals alone. Such text is printed as it stands, never escaped.
+  virtual bool Own() const { return false; }
 };
 
 // Whether `if`, `with`, `and`, `or` and `not` take the value as true: false,
@@ -78,5 +81,7 @@ ValuePtr MakeUint(std::uint64_t value);
 ValuePtr MakeFloat(double value, bool is_float32 = false);
 ValuePtr MakeString(std::string value);
 ValuePtr MakeList(std::vector<ValuePtr> elements);
+// value, marked as the template's own (see Value::Own).
+ValuePtr MakeOwn(ValuePtr value);
 
 }  // namespace tessocli::texttemplate
