@@ -248,4 +248,19 @@ TEST_F(Program, TextThatIsNotUTF8IsRefusedBeforeTheFileIsWritten) {
   }
 }
 
+// As under `ulimit -f`: the write fails, and the old file stays, alone.
+TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
+  const std::string file = "[work]\noutput = '" + std::string(4096, 'x') + "'\n";
+  WriteConfig(file);
+  std::vector<std::string> args = {"-c", "ulimit -f 1 && exec \"$@\"", "sh", tessocli::testsupport::ProgramPath(),
+                                   "-P", "other", "config", "set", "output", "json"};
+  Process p = tessocli::testsupport::RunProgram(
+      {.args = args, .env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
+       .program = "/bin/sh"});
+  EXPECT_EQ(p.exit_status, 1) << "ended by a signal: -1";
+  EXPECT_THAT(p.err, HasSubstr("File too large"));
+  EXPECT_EQ(Slurp(ConfigFile()), file);
+  EXPECT_EQ(ConfigDirNames(), std::vector<std::string>{"tessocli.toml"});
+}
+
 }  // namespace
