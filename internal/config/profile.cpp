@@ -220,6 +220,7 @@ Status CheckProfileNameEncoding(std::string_view name) {
   return Fail(Errorf("profile name {} is not valid UTF-8", gofmt::Quote(name)));
 }
 
+// Whether every text in node, the keys of its tables included, is UTF-8.
 bool IsValidText(const toml::node& node) {
   if (const auto* text = node.as_string()) return utf8::IsValid(text->get());
   if (const toml::table* table = node.as_table()) {
