@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <signal.h>
 
 #include <iostream>
 #include <string>
@@ -8,7 +9,28 @@
 #include "internal/cmdline/command.h"
 #include "internal/standardout/standardout.h"
 
+namespace {
+
+// Nothing to do: the write that went past the limit fails with EFBIG.
+extern "C" void FileSizeLimitReached(int) {}
+
+// Under a file-size limit (ulimit -f) a write past it would end the process
+// by SIGXFSZ, leaving a temporary or partial file behind. Caught, the signal
+// lets the write fail with EFBIG instead, and every writer's own clean-up
+// runs. Caught rather than ignored: a program that the run starts (the
+// database shell) gets the default action back, as it would from a shell.
+void CatchFileSizeLimit() {
+  struct sigaction action {};
+  action.sa_handler = FileSizeLimitReached;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  CatchFileSizeLimit();
   // Large blocks (a long answer's text, a request body) are mapped apart and
   // given back when freed. The C library would otherwise raise this bound
   // after the first large block is freed and put the next ones on its heap,

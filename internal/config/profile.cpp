@@ -16,8 +16,10 @@
 #include "internal/config/logger.h"
 #include "internal/config/nesting.h"
 #include "internal/config/toml.h"
+#include "internal/errors/gofmt.h"
 #include "internal/fileread/fileread.h"
 #include "internal/utf8/case.h"
+#include "internal/utf8/utf8.h"
 
 namespace tessocli::config {
 namespace {
@@ -213,7 +215,55 @@ void WriteTable(std::string& out, const toml::table& table, const std::string& h
   }
 }
 
+Status CheckProfileNameEncoding(std::string_view name) {
+  if (utf8::IsValid(name)) return Ok();
+  return Fail(Errorf("profile name {} is not valid UTF-8", gofmt::Quote(name)));
+}
+
+// Whether every text in node, the keys of its tables included, is UTF-8.
+bool IsValidText(const toml::node& node) {
+  if (const auto* text = node.as_string()) return utf8::IsValid(text->get());
+  if (const toml::table* table = node.as_table()) {
+    return std::all_of(table->begin(), table->end(),
+                       [](auto&& entry) { return utf8::IsValid(entry.first.str()) && IsValidText(entry.second); });
+  }
+  if (const toml::array* array = node.as_array()) {
+    return std::all_of(array->begin(), array->end(), [](const toml::node& element) { return IsValidText(element); });
+  }
+  return true;
+}
+
+// What of an entry is not UTF-8: its key, else its value, which is named,
+// never shown (it may be an API key).
+std::optional<std::string> NonUTF8Part(std::string_view key, const toml::node& value) {
+  if (!utf8::IsValid(key)) return fmt::format("key {}", gofmt::Quote(key));
+  if (!IsValidText(value)) return fmt::format("value of {}", gofmt::Quote(key));
+  return std::nullopt;
+}
+
+// A TOML file is UTF-8 throughout: a name or value in another encoding (a
+// Latin-1 terminal's) would leave a file that no later run can read, not even
+// to repair it.
+Status CheckWritable(const toml::table& document) {
+  for (auto&& [key, node] : document) {
+    const std::string_view name = key.str();
+    const toml::table* table = node.as_table();
+    if (table == nullptr) {
+      if (auto part = NonUTF8Part(name, node)) return Fail(Errorf("the {} is not valid UTF-8", *part));
+      continue;
+    }
+    if (auto checked = CheckProfileNameEncoding(name); !checked) return checked;
+    for (auto&& [inner, value] : *table) {
+      if (auto part = NonUTF8Part(inner.str(), value)) {
+        return Fail(Errorf("the {} in profile {} is not valid UTF-8", *part, gofmt::Quote(name)));
+      }
+    }
+  }
+  return Ok();
+}
+
 Status WriteDocument(const std::string& path, const toml::table& document) {
+  if (auto checked = CheckWritable(document); !checked) return checked;
   std::string text;
   WriteTable(text, document, "");
   return WriteFileAtomically(path, text);
@@ -311,6 +361,7 @@ struct Profile::Store {
 };
 
 Status CheckProfileName(std::string_view name) {
+  if (auto checked = CheckProfileNameEncoding(name); !checked) return checked;
   if (!IsProperty(Lower(name))) return Ok();
   return Fail(Errorf("'{}' is the name of a property and cannot name a profile", name));
 }

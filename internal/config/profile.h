@@ -46,8 +46,9 @@ inline constexpr std::string_view ToolName = "tessocli";
 // They are never profile names.
 const std::vector<std::string>& Properties();
 
-// An error naming the clash when `name`, in any case, is one of the
-// properties: a table under such a name would hide the property.
+// An error when `name` is not valid UTF-8, which the file cannot hold, or
+// when, in any case, it is one of the properties: a table under such a name
+// would hide the property.
 Status CheckProfileName(std::string_view name);
 
 // True exactly for "true", "True", "TRUE", "y", "Y", "yes", "Yes", "YES".
@@ -169,7 +170,8 @@ class Profile : public AuthenticatedConfig, public ManifestGetter, public SetSav
   // reached through a symbolic link is written at its target). The file is
   // read again under a lock beside it and the in-memory changes applied to
   // what it holds then, so concurrent writers lose nothing.
-  // Save, Delete and Rename refuse a profile named as a property.
+  // Save, Delete and Rename refuse a profile named as a property, and any
+  // profile name, key or value that is not valid UTF-8 before they write.
   Status Save() override;
   // Rewrites the file without the active profile.
   Status Delete();

@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <thread>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -67,8 +69,10 @@ class StallingLogs {
   std::string base_;
 };
 
-// Starts the program in dir with the sandbox's environment; its output is dropped.
-pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& args) {
+// Starts the program in dir with the sandbox's environment; its output is
+// dropped. A file-size limit, when given, holds for the program (ulimit -f).
+pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& args,
+            std::optional<rlim_t> file_size_limit = std::nullopt) {
   std::vector<std::string> env = {"HOME=" + sandbox.Dir().string(),
                                   "XDG_CONFIG_HOME=" + (sandbox.Dir() / "config").string(), "PATH=/usr/bin:/bin"};
   std::vector<std::string> argv = {testsupport::ProgramPath().string()};
@@ -87,6 +91,10 @@ pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& 
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
+    if (file_size_limit) {
+      struct rlimit limit = {*file_size_limit, *file_size_limit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
     ::execve(argp[0], argp.data(), envp.data());
     ::_exit(127);
   }
@@ -233,6 +241,33 @@ TEST(ForcedDownload, ReplacesTheFileOnlyWhenComplete) {
   const mode_t mask = ::umask(0);
   ::umask(mask);
   EXPECT_EQ(Permissions(dir / "logs/new.gz"), 0766u & ~mask);
+}
+
+// Under a file-size limit the write fails instead of ending the program by
+// SIGXFSZ, so the partial file is removed as after any failed download.
+TEST(ForcedDownload, BeyondTheFileSizeLimitFailsAndLeavesNoPartialFile) {
+  ScriptedLogs server;
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  for (bool force : {false, true}) {
+    SCOPED_TRACE(force);
+    std::vector<std::string> args = {"cirra", "logs", "download", "h1", "tessera.gz"};
+    if (force) {
+      sandbox.WriteFile("tessera.log.gz", "old");
+      args.push_back("--force");
+    }
+    pid_t pid = Start(sandbox, args, 4);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    if (force) {
+      EXPECT_EQ(Read(sandbox.Dir() / "tessera.log.gz"), "old");
+      EXPECT_EQ(Names(sandbox.Dir()), std::set<std::string>{"tessera.log.gz"});
+    } else {
+      EXPECT_TRUE(Names(sandbox.Dir()).empty());
+    }
+  }
 }
 
 // A named pipe stands for /dev/stdout, a terminal or a device: written in

@@ -34,6 +34,15 @@ std::pair<char32_t, std::size_t> DecodeRune(std::string_view text, std::size_t i
   return {rune->code_point, rune->size};
 }
 
+bool IsValid(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    auto rune = Decode(text, i);
+    if (!rune) return false;
+    i += rune->size;
+  }
+  return true;
+}
+
 std::size_t RuneCount(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++count) {

@@ -25,6 +25,9 @@ std::optional<DecodedRune> Decode(std::string_view text, std::size_t pos);
 // The rune at text[i] and its length; an invalid byte is {kReplacement, 1}.
 std::pair<char32_t, std::size_t> DecodeRune(std::string_view text, std::size_t i);
 
+// Whether the whole of text is well-formed UTF-8, as Decode sees it.
+bool IsValid(std::string_view text);
+
 // The number of runes in text, each invalid byte counting as one.
 std::size_t RuneCount(std::string_view text);
 

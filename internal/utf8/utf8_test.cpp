@@ -30,6 +30,7 @@ TEST(Utf8, DecodeAcceptsOnlyWellFormedSequences) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.text));
     auto decoded = Decode(c.text, 0);
+    EXPECT_EQ(IsValid("a" + std::string(c.text) + "b"), c.rune.has_value() || c.text.empty());
     if (!c.rune) {
       EXPECT_FALSE(decoded);
       if (!c.text.empty()) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -59,6 +60,14 @@ class Program : public ::testing::Test {
                                             "PATH=/usr/bin:/bin"};
     environment.insert(environment.end(), env.begin(), env.end());
     return tessocli::testsupport::RunProgram({.args = args, .env = environment, .input = input});
+  }
+
+  // The names in the configuration directory.
+  std::vector<std::string> ConfigDirNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(ConfigDir())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   static unsigned Mode(const fs::path& path) {
@@ -205,6 +214,53 @@ TEST_F(Program, PropertyNamesAreRefusedAsProfileNames) {
     EXPECT_THAT(p.err, HasSubstr("'project_id' is the name of a property and cannot name a profile"));
     EXPECT_EQ(Slurp(ConfigFile()), before);
   }
+}
+
+// A name typed in a Latin-1 terminal: the file is UTF-8, and a byte outside
+// it would make every later run, the repairing ones included, fail to load.
+TEST_F(Program, TextThatIsNotUTF8IsRefusedBeforeTheFileIsWritten) {
+  const std::string file = "output = 'json'\n\n[work]\nproject_id = '5e2211c17a3e5a48f5497de3'\n";
+  const std::string badName = "profile name \"\\xe9quipe\" is not valid UTF-8";
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {{"-P", "\xe9quipe", "config", "set", "output", "json"}, {}, badName},
+      {{"config", "set", "output", "json"}, {"TCLI_PROFILE=\xe9quipe"}, badName},
+      {{"config", "rename", "work", "\xe9quipe"}, {}, badName},
+      {{"config", "set", "private_api_key", "secret\xe9"}, {},
+       "the value of \"private_api_key\" in profile \"work\" is not valid UTF-8"},
+      {{"config", "set", "org_id", "5e2211c17a3e5a48f5497de3"}, {"TCLI_OUTPUT=js\xe9n"},
+       "the value of \"output\" is not valid UTF-8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    WriteConfig(file);
+    Process p = Run(c.args, "", c.env);
+    EXPECT_EQ(p.exit_status, 1);
+    EXPECT_EQ(p.err, "Error: " + c.error + "\n");
+    EXPECT_EQ(Slurp(ConfigFile()), file);
+    EXPECT_EQ(ConfigDirNames(), std::vector<std::string>{"tessocli.toml"});
+    Process list = Run({"config", "list"});
+    EXPECT_EQ(list.exit_status, 0) << list.err;
+  }
+}
+
+// As under `ulimit -f`: the write fails, and the old file stays, alone.
+TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
+  const std::string file = "[work]\noutput = '" + std::string(4096, 'x') + "'\n";
+  WriteConfig(file);
+  std::vector<std::string> args = {"-c", "ulimit -f 1 && exec \"$@\"", "sh", tessocli::testsupport::ProgramPath(),
+                                   "-P", "other", "config", "set", "output", "json"};
+  Process p = tessocli::testsupport::RunProgram(
+      {.args = args, .env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
+       .program = "/bin/sh"});
+  EXPECT_EQ(p.exit_status, 1) << "ended by a signal: -1";
+  EXPECT_THAT(p.err, HasSubstr("File too large"));
+  EXPECT_EQ(Slurp(ConfigFile()), file);
+  EXPECT_EQ(ConfigDirNames(), std::vector<std::string>{"tessocli.toml"});
 }
 
 }  // namespace
