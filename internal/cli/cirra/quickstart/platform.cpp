@@ -40,10 +40,15 @@ Status OpenURL(const std::string& url) {
   std::string arg0 = opener;
   std::string arg1 = url;
   char* argv[] = {arg0.data(), arg1.data(), nullptr};
+  // The browser may outlive this run: it gets none of the service
+  // connections or files open here.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t pid = 0;
-  if (int failed = ::posix_spawn(&pid, opener.c_str(), nullptr, nullptr, argv, environ); failed != 0) {
-    return Fail(Errorf("exec {}: {}", opener, std::strerror(failed)));
-  }
+  const int failed = ::posix_spawn(&pid, opener.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) return Fail(Errorf("exec {}: {}", opener, std::strerror(failed)));
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) return Fail(Errorf("wait for {}: {}", opener, std::strerror(errno)));
