@@ -6,7 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <new>
 #include <ostream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -135,9 +137,16 @@ bool shouldSkipPrintNewVersion(const std::ostream& writer) {
 
 void PrintUpdateNotice(std::ostream& writer) {
   if (shouldSkipPrintNewVersion(writer)) return;
-  version::ReleaseVersionFetcher fetcher(kReleaseLookupTimeout);
-  BuilderOpts opts{&fetcher, std::string(version::Version()), isHomebrew};
-  (void)opts.printNewVersionAvailable(writer);
+  // The notice comes after the command has done its work, and no failure of
+  // its own changes the outcome: not even memory, or a thread for the
+  // lookup's time limit, that cannot be had.
+  try {
+    version::ReleaseVersionFetcher fetcher(kReleaseLookupTimeout);
+    BuilderOpts opts{&fetcher, std::string(version::Version()), isHomebrew};
+    (void)opts.printNewVersionAvailable(writer);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::system_error&) {
+  }
 }
 
 }  // namespace tessocli::root
