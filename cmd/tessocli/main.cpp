@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ void CatchFileSizeLimit() {
   ::sigaction(SIGXFSZ, &action, nullptr);
 }
 
+// Runs the command. Memory running out anywhere ends it as an error: the
+// unwinding closes and removes what the run had half written, which an abort
+// would leave behind, along with a core dump that holds the keys.
+int RunCommand(int argc, char** argv) {
+  try {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return tessocli::Execute(tessocli::Context::Background(), args);
+  } catch (const std::bad_alloc&) {
+    // A fixed text: printing it needs no memory.
+    std::cerr << "Error: out of memory\n" << std::flush;
+    return 1;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -39,8 +54,7 @@ int main(int argc, char** argv) {
   tessocli::standardout::Install();
   tessocli::cmdline::EnableCommandSorting(false);
   tessocli::cmdline::OnInitialize(tessocli::initConfig);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = tessocli::Execute(tessocli::Context::Background(), args);
+  const int status = RunCommand(argc, argv);
   // A run that failed has said why already; one whose output was lost has
   // failed too, and says so here.
   auto written = tessocli::standardout::Finish();

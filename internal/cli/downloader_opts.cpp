@@ -39,7 +39,10 @@ class OsFile : public WriteCloser {
   OsFile(std::string path, int fd, std::optional<FileIdentity> owned,
          std::optional<std::string> replaces = std::nullopt)
       : path_(std::move(path)), fd_(fd), owned_(owned), replaces_(std::move(replaces)) {}
-  ~OsFile() override { (void)Close(); }
+  // Only closes: an error made here could throw, and a destructor must not.
+  ~OsFile() override {
+    if (fd_ >= 0) ::close(fd_);
+  }
 
   std::optional<FileIdentity> OwnedFile() const override { return owned_; }
   const std::string& Path() const override { return path_; }
@@ -237,12 +240,17 @@ std::atomic<const PartialFile*> armed{nullptr};
 struct sigaction previous[kSignalCount];
 bool installed[kSignalCount] = {};
 
-// Only async-signal-safe calls: lstat, unlink, raise, _exit.
-extern "C" void RemovePartialFileAndStop(int signal) {
+// Only async-signal-safe calls (lstat, unlink), and nothing that allocates.
+void RemoveArmedFile() {
   const PartialFile* target = armed.load();
   if (target != nullptr && StillNames(target->path.c_str(), target->file) == 1) {
     ::unlink(target->path.c_str());
   }
+}
+
+// Only async-signal-safe calls: lstat, unlink, raise, _exit.
+extern "C" void RemovePartialFileAndStop(int signal) {
+  RemoveArmedFile();
   // SA_RESETHAND put the default action back, and SA_NODEFER leaves the
   // signal unblocked, so raising it ends the process here.
   ::raise(signal);
@@ -279,16 +287,18 @@ void Arm(const std::string& path, const FileIdentity& file) {
 
 // The download's file, with the handlers armed for as long as it lives;
 // DownloaderOpts disarms them earlier, once the file is removed or complete.
+// A file still armed when it goes was left half written (an exception, such
+// as memory running out, unwound past the download): it is removed then.
 class ArmedFile : public WriteCloser {
  public:
-  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
-    if (auto owned = file_->OwnedFile()) {
-      Arm(file_->Path(), *owned);
-      armed_ = true;
-    }
+  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)), owned_(file_->OwnedFile()) {
+    if (owned_) Arm(file_->Path(), *owned_);
   }
   ~ArmedFile() override {
-    if (armed_) Disarm();
+    const PartialFile* target = armed.load();
+    if (!owned_ || target == nullptr || target->file != *owned_) return;
+    RemoveArmedFile();
+    Disarm();
   }
 
   Status Write(std::string_view bytes) override { return file_->Write(bytes); }
@@ -299,7 +309,7 @@ class ArmedFile : public WriteCloser {
 
  private:
   std::unique_ptr<WriteCloser> file_;
-  bool armed_ = false;
+  std::optional<FileIdentity> owned_;
 };
 
 }  // namespace interrupt

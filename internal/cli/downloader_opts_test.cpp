@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include <fcntl.h>
@@ -97,6 +98,26 @@ TEST_F(DownloaderOptsTest, FailedDownloadRemovesOnlyTheFileItMade) {
   Write(opts.Out, "someone else's");
   EXPECT_TRUE(opts.OnError(**file).has_value());
   EXPECT_EQ(Read(opts.Out), "someone else's");
+}
+
+// Memory running out mid-download unwinds past it: the file goes with the
+// unwinding, as after an error.
+TEST_F(DownloaderOptsTest, DownloadEndedByAnExceptionLeavesNoPartialFile) {
+  for (bool existed : {false, true}) {
+    SCOPED_TRACE(existed);
+    DownloaderOpts opts{.Out = Path("part.gz"), .Force = existed};
+    if (existed) Write(opts.Out, "old");
+    EXPECT_THROW((void)opts.Download([](WriteCloser& file) -> Status {
+      (void)file.Write("partial");
+      throw std::bad_alloc();
+    }),
+                 std::bad_alloc);
+    EXPECT_EQ(fs::exists(opts.Out), existed);
+    if (existed) {
+      EXPECT_EQ(Read(opts.Out), "old");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), existed ? 1 : 0);
+  }
 }
 
 TEST_F(DownloaderOptsTest, FailedDownloadKeepsSpecialFiles) {

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <utility>
-#include <vector>
 
 namespace tessocli::config {
 namespace {
@@ -73,6 +72,37 @@ bool IsSameFile(int fd, const std::string& path) {
          held.st_ino == named.st_ino;
 }
 
+// The temporary file of a replacement: closed and removed when it goes,
+// however the write ends (an error, or an exception such as memory running
+// out), unless it was renamed into place.
+class TemporaryFile {
+ public:
+  TemporaryFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {}
+  ~TemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!renamed_) ::unlink(path_.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+
+  // False with errno set when the close failed.
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+  // False with errno set when the rename failed.
+  bool RenameTo(const std::string& target) {
+    renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+    return renamed_;
+  }
+
+ private:
+  int fd_;
+  std::string path_;
+  bool renamed_ = false;
+};
+
 // Best effort: makes the rename itself durable.
 void SyncDirectory(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -87,31 +117,15 @@ Status WriteFileAtomically(const std::string& path, std::string_view content) {
   auto target = FollowLinks(path);
   if (!target) return Fail(target.error());
   const std::string dir = std::filesystem::path(*target).parent_path().string();
-  std::string temp = *target + ".tmp-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back('\0');
-  int fd = ::mkstemp(name.data());
+  std::string name = *target + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(name.data());
   if (fd < 0) return Fail(PathError("open", path, errno));
-  temp = name.data();
-
-  auto fail = [&](Error error) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return Fail(std::move(error));
-  };
-  if (auto kept = TakeOwnerAndMode(fd, *target, temp); !kept) return fail(kept.error());
-  if (auto written = WriteAll(fd, content, path); !written) return fail(written.error());
-  if (::fsync(fd) != 0) return fail(PathError("sync", path, errno));
-  if (::close(fd) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return Fail(PathError("close", path, err));
-  }
-  if (::rename(temp.c_str(), target->c_str()) != 0) {
-    int err = errno;
-    ::unlink(temp.c_str());
-    return Fail(PathError("rename", path, err));
-  }
+  TemporaryFile temp(fd, std::move(name));
+  if (auto kept = TakeOwnerAndMode(temp.fd(), *target, temp.path()); !kept) return Fail(kept.error());
+  if (auto written = WriteAll(temp.fd(), content, path); !written) return Fail(written.error());
+  if (::fsync(temp.fd()) != 0) return Fail(PathError("sync", path, errno));
+  if (!temp.Close()) return Fail(PathError("close", path, errno));
+  if (!temp.RenameTo(*target)) return Fail(PathError("rename", path, errno));
   SyncDirectory(dir);
   return Ok();
 }

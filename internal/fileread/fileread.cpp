@@ -42,8 +42,10 @@ Result<std::string> ReadRegular(const std::filesystem::path& path) {
   if (::fstat(file.get(), &info) != 0) return Fail(ReadError(path, std::strerror(errno)));
   if (S_ISDIR(info.st_mode)) return Fail(ReadError(path, "is a directory"));
   if (!S_ISREG(info.st_mode)) return Fail(ReadError(path, "not a regular file"));
+  // Grown as the bytes arrive, not reserved from the size the file declares:
+  // that size may change while it is read, and memory is taken only for bytes
+  // that are there.
   std::string content;
-  content.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);

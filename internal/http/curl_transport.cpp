@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <exception>
 #include <mutex>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -114,6 +116,11 @@ struct Transfer {
   std::string method;
   std::string url;
 
+  // What a callback threw (running out of memory): it must not unwind
+  // through curl's frames, so the callback fails the transfer instead and
+  // the exception goes on from here once curl has returned.
+  std::exception_ptr callback_failure;
+
   ~Transfer() {
     if (easy != nullptr) {
       if (attached) curl_multi_remove_handle(pool->multi, easy);
@@ -122,7 +129,12 @@ struct Transfer {
     if (header_list != nullptr) curl_slist_free_all(header_list);
   }
 
-  Error TransportError() const {
+  void RethrowCallbackFailure() {
+    if (callback_failure) std::rethrow_exception(std::exchange(callback_failure, nullptr));
+  }
+
+  Error TransportError() {
+    RethrowCallbackFailure();
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
     return RequestError(method, url, detail);
   }
@@ -141,6 +153,7 @@ struct Transfer {
         owner->result = message->data.result;
       }
     }
+    RethrowCallbackFailure();
   }
 
   void Wait() { curl_multi_poll(pool->multi, nullptr, 0, kPollMillis, nullptr); }
@@ -163,12 +176,25 @@ struct Transfer {
   void Resume() {
     if (!paused) return;
     paused = false;
+    // Unpausing hands curl's held bytes to OnData at once.
     curl_easy_pause(easy, CURLPAUSE_CONT);
+    RethrowCallbackFailure();
   }
 };
 
-std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* user) {
-  auto* transfer = static_cast<Transfer*>(user);
+// Runs a callback's work; what it throws is kept for the transfer, and curl
+// gets `failed`, which ends the transfer.
+template <class Work>
+std::size_t Guarded(Transfer& transfer, std::size_t failed, Work work) {
+  try {
+    return work();
+  } catch (...) {
+    transfer.callback_failure = std::current_exception();
+    return failed;
+  }
+}
+
+std::size_t TakeHeader(Transfer* transfer, char* buffer, std::size_t size, std::size_t count) {
   std::string_view line(buffer, size * count);
   while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
   if (line.starts_with("HTTP/")) {
@@ -193,14 +219,21 @@ std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* us
   return size * count;
 }
 
+std::size_t OnHeader(char* buffer, std::size_t size, std::size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  return Guarded(*transfer, 0, [&] { return TakeHeader(transfer, buffer, size, count); });
+}
+
 std::size_t OnData(char* buffer, std::size_t size, std::size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   if (transfer->data.size() - transfer->data_read >= kPauseAbove) {
     transfer->paused = true;
     return CURL_WRITEFUNC_PAUSE;
   }
-  transfer->data.append(buffer, size * count);
-  return size * count;
+  return Guarded(*transfer, 0, [&] {
+    transfer->data.append(buffer, size * count);
+    return size * count;
+  });
 }
 
 class CurlBody : public Body {

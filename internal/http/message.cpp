@@ -69,15 +69,29 @@ Result<std::string> ReadAll(Body& body) {
   }
 }
 
+namespace {
+
+void Drain(Body& body, std::size_t limit) {
+  char buffer[2048];
+  std::size_t left = limit;
+  while (left > 0) {
+    auto n = body.Read(std::span<char>(buffer, std::min(left, sizeof buffer)));
+    if (!n || *n == 0) break;
+    left -= *n;
+  }
+}
+
+}  // namespace
+
 void DrainAndClose(Response& response, std::size_t limit) {
   if (!response.body) return;
   if (response.content_length < 0 || static_cast<std::size_t>(response.content_length) <= limit) {
-    char buffer[2048];
-    std::size_t left = limit;
-    while (left > 0) {
-      auto n = response.body->Read(std::span<char>(buffer, std::min(left, sizeof buffer)));
-      if (!n || *n == 0) break;
-      left -= *n;
+    // Draining only spares a connection, and runs in destructors, where an
+    // exception (memory running out while the rest arrives) would end the
+    // process: it just stops, and the connection is closed with the body.
+    try {
+      Drain(*response.body, limit);
+    } catch (...) {
     }
   }
   response.body->Close();

@@ -96,7 +96,7 @@ Result<std::string> ReadAll(Body& body);
 
 // Reads and discards up to limit bytes, but only when the announced length is
 // unknown or at most limit, then closes the body so its connection can be
-// reused. Safe on an answer without a body.
+// reused. Safe on an answer without a body, and throws nothing.
 void DrainAndClose(Response& response, std::size_t limit = 2048);
 
 }  // namespace tessocli::http

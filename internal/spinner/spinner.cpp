@@ -1,5 +1,6 @@
 #include "internal/spinner/spinner.h"
 
+#include <system_error>
 #include <utility>
 
 namespace tessocli::spinner {
@@ -21,7 +22,11 @@ void Spinner::Start() {
     std::lock_guard lock(mu_);
     stop_ = false;
   }
-  thread_ = std::thread(&Spinner::Animate, this);
+  // Without a thread (no memory for its stack) there is just no spinner.
+  try {
+    thread_ = std::thread(&Spinner::Animate, this);
+  } catch (const std::system_error&) {
+  }
 }
 
 void Spinner::Stop() {
@@ -45,15 +50,20 @@ void Spinner::Erase() {
 
 void Spinner::Animate() {
   std::unique_lock lock(mu_);
-  for (std::size_t i = 0; !stop_; i = (i + 1) % frames_.size()) {
-    if (drawn_width_ > 0) out_ << std::string(drawn_width_, '\b');
-    const std::string& frame = frames_[i];
-    out_ << frame;
-    out_.flush();
-    drawn_width_ = frame.size();
-    wake_.wait_for(lock, interval_, [this] { return stop_; });
+  // An exception leaving this thread would end the process: a spinner that
+  // runs out of memory just stops turning.
+  try {
+    for (std::size_t i = 0; !stop_; i = (i + 1) % frames_.size()) {
+      if (drawn_width_ > 0) out_ << std::string(drawn_width_, '\b');
+      const std::string& frame = frames_[i];
+      out_ << frame;
+      out_.flush();
+      drawn_width_ = frame.size();
+      wake_.wait_for(lock, interval_, [this] { return stop_; });
+    }
+    Erase();
+  } catch (...) {
   }
-  Erase();
 }
 
 }  // namespace tessocli::spinner

@@ -22,12 +22,15 @@ std::string FindOnSearchPath(const std::string& name);
 
 // The arguments given to the shell program: "-u" user "-p" password and the
 // connection string, each one argument as it is (no shell ever parses them).
-std::vector<std::string> ShellArguments(const std::string& user, const std::string& password,
+// A connection string that begins with "-" is refused: the shell would read
+// it as an option.
+Result<std::vector<std::string>> ShellArguments(const std::string& user, const std::string& password,
                                         const std::string& connection_string);
 
 // Replaces the running process by the shell program at shell_path with the
-// process's environment. Returns only when the replacement failed, with the
-// operating system's reason.
+// process's environment and only its standard input, output and error.
+// Returns only when the arguments are refused (ShellArguments) or the
+// replacement failed, with the operating system's reason.
 Status Run(const std::string& shell_path, const std::string& user, const std::string& password,
            const std::string& connection_string);
 

@@ -20,6 +20,22 @@ TEST(TessoshTest, MissingProgramReturnsTheReason) {
   EXPECT_EQ(st.error().Message(), "exec /nonexistent/tessosh: No such file or directory");
 }
 
+// The connection string comes from the service: one that the shell would
+// read as an option is refused before anything starts.
+TEST(TessoshTest, ConnectionStringThatReadsAsAnOptionIsRefused) {
+  for (const std::string refused : {"-", "--eval=EVIL", "-h"}) {
+    auto st = tessosh::Run("/nonexistent/tessosh", "u", "p", refused);
+    ASSERT_FALSE(st.has_value()) << refused;
+    EXPECT_EQ(st.error().Message(), "not starting the shell: the connection string \"" + refused +
+                                        "\" begins with \"-\" and would be read as an option");
+  }
+  for (const std::string taken : {"", "tessera+srv://c-1.example.net/-x"}) {
+    auto args = ShellArguments("-u", "-p", taken);
+    ASSERT_TRUE(args.has_value()) << taken;
+    EXPECT_EQ(*args, (std::vector<std::string>{"-u", "-u", "-p", "-p", taken}));
+  }
+}
+
 // The child replaces itself by a script that prints each argument it was given
 // on a line of its own: shell metacharacters arrive untouched.
 TEST(TessoshTest, ArgumentsReachTheProgramVerbatim) {

@@ -105,9 +105,15 @@ ProgramResult RunProgram(const ProgramRun& run) {
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
   if (!run.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, run.dir.c_str());
 
-  const std::string program = (run.program.empty() ? ProgramPath() : run.program).string();
+  std::string program = (run.program.empty() ? ProgramPath() : run.program).string();
   std::vector<std::string> argv_text{program};
   argv_text.insert(argv_text.end(), run.args.begin(), run.args.end());
+  if (run.address_space_limit > 0) {
+    // Spawning sets no limits: a shell sets it on itself, then becomes the program.
+    argv_text.insert(argv_text.begin(), {"/bin/sh", "-c", "ulimit -v \"$1\" && shift && exec \"$@\"", "sh",
+                                         std::to_string(run.address_space_limit / 1024)});
+    program = argv_text.front();
+  }
   std::vector<std::string> env_text = run.env;
   auto argv = Pointers(argv_text);
   auto envp = Pointers(env_text);

@@ -5,6 +5,7 @@
 // built tessocli on a pseudo-terminal instead, where it takes itself to be interactive.
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct ProgramRun {
   // write it to instead (e.g. /dev/full) or out_closed leaves it closed.
   std::filesystem::path out_file;
   bool out_closed = false;
+  // The address space the program may take (RLIMIT_AS, set before it
+  // starts), in bytes; 0: no limit.
+  std::size_t address_space_limit = 0;
 };
 
 // The built program (a test that runs it depends on the program target).

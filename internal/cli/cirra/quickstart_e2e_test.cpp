@@ -409,6 +409,54 @@ TEST(CirraQuickstart, ShellFromTheProfileOrNone) {
   }
 }
 
+// The shell outlives the run: it gets the three standard descriptors and
+// nothing the program opened (the service connections among them), and text
+// from the service never reaches it as an option.
+TEST(CirraQuickstart, TheShellGetsOnlyTheStandardDescriptorsAndNoOptionFromTheService) {
+  // Records its arguments, then has ls list the descriptors it inherited,
+  // with the one ls reads the listing through.
+  const std::string lister =
+      "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$HOME/tessosh.args\"\nls /proc/self/fd > \"$HOME/tessosh.fds\"\n";
+  struct ShellCase {
+    std::string name;
+    std::string address;
+    int exit_status;
+    std::string err;
+  };
+  const std::vector<ShellCase> cases = {
+      {"a connection string", "tessera+srv://c1.ab12.example", 0, ""},
+      {"a connection string that reads as an option", "--eval=EVIL", 1,
+       "Error: not starting the shell: the connection string \"--eval=EVIL\" begins with \"-\" and would be read "
+       "as an option\n"},
+  };
+  for (const ShellCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeService fake;
+    for (const Route& r : {kUserCreated, kAccessCreated, kClusterCreated}) fake.On(r.method, r.path, r.reply);
+    fake.On("GET", kV15 + "/clusters/c1",
+            {200, R"({"name":"c1","stateName":"IDLE","connectionStrings":{"standardSrv":")" + c.address + "\"}}"});
+    CliSandbox sandbox(fake.BaseURL(), kProject);
+    auto shell = sandbox.WriteFile("tessosh", lister);
+    std::filesystem::permissions(shell, std::filesystem::perms::owner_all);
+    sandbox.WriteFile("config/tessocli.toml", "tessosh_path = \"" + shell.string() + "\"\n" +
+                                                  ReadFile(sandbox.Dir() / "config" / "tessocli.toml"));
+    CliResult result = sandbox.Run(WithAllFlags({"--skipSampleData", "--force"}), "y\n");
+    EXPECT_EQ(result.exit_status, c.exit_status) << result.err;
+    EXPECT_EQ(result.err, c.err);
+    // The connection hint comes first either way.
+    EXPECT_TRUE(result.out.ends_with("tessosh -u u1 -p Secret-Passw0rd " + c.address + "\n\n")) << result.out;
+    const bool started = c.exit_status == 0;
+    EXPECT_EQ(std::filesystem::exists(sandbox.Dir() / "tessosh.args"), started);
+    if (!started) continue;
+    EXPECT_EQ(ReadFile(sandbox.Dir() / "tessosh.args"), "-u\nu1\n-p\nSecret-Passw0rd\n" + c.address + "\n");
+    const std::string listed = ReadFile(sandbox.Dir() / "tessosh.fds");
+    std::istringstream fds(listed);
+    int beyond_standard = 0;
+    for (int fd = 0; fds >> fd;) beyond_standard += fd > 2 ? 1 : 0;
+    EXPECT_EQ(beyond_standard, 1) << listed;
+  }
+}
+
 TEST(CirraQuickstart, NoCredentialsPointsToTheirSetUp) {
   FakeService fake;
   CliSandbox sandbox(fake.BaseURL(), kProject);

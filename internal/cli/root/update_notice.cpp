@@ -6,7 +6,9 @@
 
 #include <array>
 #include <filesystem>
+#include <new>
 #include <ostream>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -38,6 +40,8 @@ Result<std::string> CaptureOutput(std::vector<std::string> argv) {
   posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, fds[0]);
   posix_spawn_file_actions_addclose(&actions, fds[1]);
+  // It gets the pipe and the standard descriptors, none of the connections open here.
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   std::vector<char*> args;
   for (auto& arg : argv) args.push_back(arg.data());
   args.push_back(nullptr);
@@ -133,9 +137,16 @@ bool shouldSkipPrintNewVersion(const std::ostream& writer) {
 
 void PrintUpdateNotice(std::ostream& writer) {
   if (shouldSkipPrintNewVersion(writer)) return;
-  version::ReleaseVersionFetcher fetcher(kReleaseLookupTimeout);
-  BuilderOpts opts{&fetcher, std::string(version::Version()), isHomebrew};
-  (void)opts.printNewVersionAvailable(writer);
+  // The notice comes after the command has done its work, and no failure of
+  // its own changes the outcome: not even memory, or a thread for the
+  // lookup's time limit, that cannot be had.
+  try {
+    version::ReleaseVersionFetcher fetcher(kReleaseLookupTimeout);
+    BuilderOpts opts{&fetcher, std::string(version::Version()), isHomebrew};
+    (void)opts.printNewVersionAvailable(writer);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::system_error&) {
+  }
 }
 
 }  // namespace tessocli::root
