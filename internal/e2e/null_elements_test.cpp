@@ -4,9 +4,8 @@
 // removes, renames or describes it, and none invents a record in its place.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "internal/clitest/cases.h"
 #include "internal/clitest/fake_service.h"
@@ -28,17 +27,20 @@ const std::string kChanged = std::string("Changes are being applied, please chec
                              "#deployment/topology for status\n";
 const std::string kStamp = "2026-01-02T03:04:05Z";
 
-// A process of replica set rs1 on host h<i>, or the router of sh on r0; `extra`
-// is inserted as the keys before "manualMode".
-std::string Member(int i, bool disabled, const std::string& extra = "") {
+// Process rs1_<i> of replica set rs1 on host h<i>; `extra` holds the keys
+// written before "manualMode" (a stamp).
+std::string Rs1Process(int i, bool disabled, const std::string& extra = "") {
   const std::string n = std::to_string(i);
   return R"({"args2_6":{"net":{"port":27017},"replication":{"replSetName":"rs1"},"systemLog":{"destination":"file",)"
-         R"("path":"/l"}},"disabled":)" + std::string(disabled ? "true" : "false") + R"(,"hostname":"h)" + n +
-         R"(")" + extra + R"(,"manualMode":false,"name":"rs1_)" + n + R"(","processType":"tessod","version":"4.4.1"})";
+         R"("path":"/l"}},"disabled":)" +
+         std::string(disabled ? "true" : "false") + R"(,"hostname":"h)" + n + R"(")" + extra +
+         R"(,"manualMode":false,"name":"rs1_)" + n + R"(","processType":"tessod","version":"4.4.1"})";
 }
+// The router sh_r of the sharded cluster sh, on r0.
 std::string Router(bool disabled, const std::string& extra = "") {
   return R"({"args2_6":{"net":{"port":27018},"systemLog":{"destination":"file","path":"/r"}},"cluster":"sh",)"
-         R"("disabled":)" + std::string(disabled ? "true" : "false") + R"(,"hostname":"r0")" + extra +
+         R"("disabled":)" +
+         std::string(disabled ? "true" : "false") + R"(,"hostname":"r0")" + extra +
          R"(,"manualMode":false,"name":"sh_r","processType":"tessos","version":"4.4.1"})";
 }
 std::string Stamped(const std::string& key) { return R"(,")" + key + R"(":")" + kStamp + R"(")"; }
@@ -53,7 +55,7 @@ const std::string kMonitoredH0 = R"({"name":"7.2.0.488-1","hostname":"h0"})";
 // router is sh_r; every list whose elements may be absent holds a null, some
 // of them between elements.
 struct Doc {
-  std::string p0 = Member(0, false), p1 = Member(1, false), router = Router(false);
+  std::string p0 = Rs1Process(0, false), p1 = Rs1Process(1, false), router = Router(false);
   std::string processes = "null," + p0 + ",null," + p1 + "," + router;
   std::string users = "null," + kAlice + ",null";
   std::string indexes = "null," + kIndex;
@@ -69,12 +71,12 @@ struct Doc {
 
   std::string Text() const {
     return R"({"auth":{"authoritativeSet":false,"autoAuthMechanism":"SCRAM-SHA-256","autoAuthRestrictions":[],)"
-           R"("disabled":false,"usersDeleted":[null],"usersWanted":[)" + users + R"(]},"backupVersions":[)" + backup +
+           R"("disabled":false,"usersDeleted":[null],"usersWanted":[)" +
+           users + R"(]},"backupVersions":[)" + backup +
            R"(],"balancer":{},"cpsModules":[null,{"a":1}],"indexConfigs":[)" + indexes +
            R"(],"tesseraVersions":[null],"tessosqlds":[null],"monitoringVersions":[)" + monitoring +
            R"(],"onlineArchiveModules":[null],"tessots":[null],"options":{},"processes":[)" + processes +
-           R"(],"replicaSets":[)" + replica_sets + R"(],"roles":[null],"sharding":[)" + sharding +
-           R"(],"version":7})";
+           R"(],"replicaSets":[)" + replica_sets + R"(],"roles":[null],"sharding":[)" + sharding + R"(],"version":7})";
   }
 };
 
@@ -96,34 +98,35 @@ Case Refused(std::string name, std::vector<std::string> args, const std::string&
 }
 
 TEST(NullElements, EditsOfTheAutomationDocumentKeepEveryNullInPlace) {
-  const Doc all_down{.p0 = Member(0, true), .p1 = Member(1, true), .router = Router(true)};
+  const Doc all_down{.p0 = Rs1Process(0, true), .p1 = Rs1Process(1, true), .router = Router(true)};
   const std::string index2 = R"({"dbName":"db1","collectionName":"c2","rsName":"rs1","key":[["b","-1"]],"options":{}})";
   const std::vector<Case> cases = {
       Edit("shutdown of a replica set", {"clusters", "shutdown", "rs1", "--force"}, Doc{},
-           {.p0 = Member(0, true), .p1 = Member(1, true)}),
+           {.p0 = Rs1Process(0, true), .p1 = Rs1Process(1, true)}),
       Edit("shutdown of a sharded cluster reaches its shard and router", {"clusters", "shutdown", "sh", "--force"},
            Doc{}, all_down),
       Edit("startup of one listed process", {"clusters", "startup", "rs1", "--force", "--processName", "h1:27017"},
-           all_down, {.p0 = Member(0, true), .p1 = Member(1, false), .router = Router(true)}),
+           all_down, {.p0 = Rs1Process(0, true), .p1 = Rs1Process(1, false), .router = Router(true)}),
       Edit("compaction of a sharded cluster leaves its router",
            {"clusters", "reclaimFreeSpace", "sh", "--force", "--timestamp", kStamp}, Doc{},
-           {.p0 = Member(0, false, Stamped("lastCompact")), .p1 = Member(1, false, Stamped("lastCompact"))}),
+           {.p0 = Rs1Process(0, false, Stamped("lastCompact")), .p1 = Rs1Process(1, false, Stamped("lastCompact"))}),
       Edit("unmanage of a sharded cluster removes its entry, replica set and processes",
            {"clusters", "unmanage", "sh", "--force"}, Doc{},
            {.processes = "null,null", .replica_sets = "null", .sharding = "null"}),
       Edit("database user delete", {"dbusers", "delete", "alice", "--force"}, Doc{}, {.users = "null,null"}),
       Edit("index create",
-           {"clusters", "indexes", "create", "--db", "db1", "--collectionName", "c2", "--rsName", "rs1", "--key", "b:-1"},
+           {"clusters", "indexes", "create", "--db", "db1", "--collectionName", "c2", "--rsName", "rs1", "--key",
+            "b:-1"},
            Doc{}, {.indexes = "null," + kIndex + "," + index2}),
       Edit("monitoring enable", {"monitoring", "enable", "h1"}, Doc{},
            {.monitoring = "null," + kMonitoredH0 + R"(,{"name":"7.2.0.488-1","hostname":"h1"})"}),
       Edit("monitoring disable", {"monitoring", "disable", "h0"}, Doc{}, {.monitoring = "null"}),
       Edit("backup enable", {"backups", "enable", "h0"}, Doc{},
            {.backup = R"(null,{"name":"7.8.1.1109-1","hostname":"h0"})"}),
-      Refused("an index like an existing one",
-              {"clusters", "indexes", "create", "--db", "db1", "--collectionName", "c1", "--rsName", "rs1", "--key",
-               "a:1"},
-              "Error: index already exists\n"),
+      Refused(
+          "an index like an existing one",
+          {"clusters", "indexes", "create", "--db", "db1", "--collectionName", "c1", "--rsName", "rs1", "--key", "a:1"},
+          "Error: index already exists\n"),
       Refused("delete of a user no entry names", {"dbusers", "delete", "carol", "--force"},
               "Error: user 'carol' not found for 'admin'\n"),
       Refused("backup disable of a host without an entry", {"backups", "disable", "h9"}, "Error: no backup for 'h9'\n"),
@@ -159,7 +162,7 @@ struct Exchange {
 
 // Runs the command against a server that answers the document and takes a write.
 Exchange Against(const std::string& document, const std::vector<std::string>& args,
-            const std::vector<CaseFile>& files = {}) {
+                 const std::vector<CaseFile>& files = {}) {
   clitest::FakeService fake;
   fake.On("GET", kConfigPath, {200, document});
   fake.On("PUT", kConfigPath, {200, "{}"});
@@ -186,21 +189,24 @@ TEST(NullElements, EditsWithAnUnforeseenPartKeepEveryNullInPlace) {
   ASSERT_EQ(nulls.size(), 19u);
 
   // A restart stamps rs1's two processes with one time.
-  std::string restarted = Against(Doc{}.Text(), Corvane({"clusters", "restart", "rs1", "--force"})).requests.back().body;
+  std::string restarted =
+      Against(Doc{}.Text(), Corvane({"clusters", "restart", "rs1", "--force"})).requests.back().body;
   const std::regex stamp(R"re(,"lastRestart":"[^"]+")re");
   EXPECT_EQ(std::distance(std::sregex_iterator(restarted.begin(), restarted.end(), stamp), std::sregex_iterator()), 2);
   EXPECT_EQ(std::regex_replace(restarted, stamp, ""), Doc{}.Text() + "\n");
 
   // A new user goes last, with credentials made of random salts.
-  json created = Written(Against(Doc{}.Text(), Corvane({"dbusers", "create", "-u", "bob", "-p", "pw", "--role", "read"})));
+  json created =
+      Written(Against(Doc{}.Text(), Corvane({"dbusers", "create", "-u", "bob", "-p", "pw", "--role", "read"})));
   ASSERT_EQ(created["auth"]["usersWanted"].size(), 4u);
   EXPECT_EQ(created["auth"]["usersWanted"][3]["user"], "bob");
   created["auth"]["usersWanted"].erase(3);
   EXPECT_EQ(created, read);
 
   // A described replica set joins the document after its lists' elements.
-  const std::string rs2 = "name: rs2\nversion: 5.0.1\nfeatureCompatibilityVersion: \"5.0\"\nprocesses:\n"
-                          "  - {hostname: n0, port: 27019, logPath: /n, dbPath: /nd}\n";
+  const std::string rs2 =
+      "name: rs2\nversion: 5.0.1\nfeatureCompatibilityVersion: \"5.0\"\nprocesses:\n"
+      "  - {hostname: n0, port: 27019, logPath: /n, dbPath: /nd}\n";
   json merged = Written(Against(Doc{}.Text(), Corvane({"clusters", "create", "-f", "rs2.yaml"}), {{"rs2.yaml", rs2}}));
   EXPECT_EQ(NullElements(merged), nulls);
   ASSERT_EQ(merged["processes"].size(), 6u);
@@ -227,8 +233,10 @@ TEST(NullElements, ViewsOfTheDocumentShowNullsAsNullAndDescribeNoneOfThem) {
     EXPECT_EQ(run.requests.size(), 1u);
     return run.result.out;
   };
-  EXPECT_EQ(printed(Doc{}.Text(), {"automation", "describe", "-o", "json"}), nlohmann::ordered_json::parse(Doc{}.Text()).dump(2) + "\n");
-  EXPECT_EQ(printed(Doc{}.Text(), {"dbusers", "list", "-o", "json"}), nlohmann::ordered_json::parse("[" + Doc{}.users + "]").dump(2) + "\n");
+  EXPECT_EQ(printed(Doc{}.Text(), {"automation", "describe", "-o", "json"}),
+            nlohmann::ordered_json::parse(Doc{}.Text()).dump(2) + "\n");
+  EXPECT_EQ(printed(Doc{}.Text(), {"dbusers", "list", "-o", "json"}),
+            nlohmann::ordered_json::parse("[" + Doc{}.users + "]").dump(2) + "\n");
   for (const auto& view : std::vector<std::vector<std::string>>{{"clusters", "describe", "sh", "-o", "json"},
                                                                 {"clusters", "list", "-o", "json"}}) {
     const std::string described = printed(WithoutNulls(), view);
@@ -243,7 +251,8 @@ TEST(NullElements, ViewsOfTheDocumentShowNullsAsNullAndDescribeNoneOfThem) {
 // on it as on any absent record.
 TEST(NullElements, AListAnswerPrintsItsNullElementsAsNull) {
   const std::string orgs = "/api/cirra/v1.0/orgs";
-  const std::string org = std::string(R"({"id":")") + kOrg + R"(","links":[null,{"rel":"self","href":"/o"}],"name":"Acme"})";
+  const std::string org =
+      std::string(R"({"id":")") + kOrg + R"(","links":[null,{"rel":"self","href":"/o"}],"name":"Acme"})";
   const std::string with_null_links =
       R"({"links":[null,{"rel":"self","href":"/orgs?pageNum=1"}],"results":[)" + org + R"(],"totalCount":1})";
   const std::string with_null_record = R"({"links":[],"results":[null,)" + org + R"(],"totalCount":2})";
@@ -251,9 +260,13 @@ TEST(NullElements, AListAnswerPrintsItsNullElementsAsNull) {
                         std::string err = "") {
     std::vector<std::string> args = {"iam", "organizations", "list"};
     args.insert(args.end(), format.begin(), format.end());
-    return Case{"organizations " + page + " " + (format.empty() ? "table" : format.back()), args,
-                {{"GET", orgs, {200, page}}}, {{"GET", orgs + "?includeDeletedOrgs=false", ""}},
-                std::move(out), status, std::move(err)};
+    return Case{"organizations " + page + " " + (format.empty() ? "table" : format.back()),
+                args,
+                {{"GET", orgs, {200, page}}},
+                {{"GET", orgs + "?includeDeletedOrgs=false", ""}},
+                std::move(out),
+                status,
+                std::move(err)};
   };
   const std::string table = std::string("ID                         NAME\n") + kOrg + "   Acme\n";
   const std::vector<Case> cases = {
@@ -266,6 +279,19 @@ TEST(NullElements, AListAnswerPrintsItsNullElementsAsNull) {
            "Error: template: output:2:2: executing \"output\" at <.ID>: nil pointer evaluating *Organization.ID\n"),
   };
   for (const Case& c : cases) clitest::RunCase(c, kProject);
+
+  // The same on a management server's page, every key of its records sent.
+  const std::string agent =
+      R"({"typeName":"MONITORING","hostname":"h1","confCount":1,"lastConf":"t","stateName":"ACTIVE",)"
+      R"("pingCount":2,"isManaged":true,"lastPing":"t","tag":null})";
+  clitest::RunPrintCase({"manager agents",
+                         Corvane({"agents", "list", "MONITORING"}),
+                         {"GET",
+                          std::string("/api/public/v1.0/groups/") + kProject + "/agents/MONITORING",
+                          {200, R"({"links":[null],"results":[null,)" + agent + R"(,null],"totalCount":3})"}},
+                         "{{range .Results}}{{if .}}{{.Hostname}}{{else}}{{.}}{{end}};{{end}}",
+                         "<nil>;h1;<nil>;"},
+                        kProject);
 }
 
 }  // namespace
