@@ -13,6 +13,7 @@
 #include "corvmgr/automation_records.h"
 #include "corvmgr/search.h"
 #include "internal/errors/gofmt.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::atmcfg {
 namespace {
@@ -26,12 +27,13 @@ using ProcessChange = std::function<void(Process&)>;
 // cluster, but compaction does not reach them.
 enum class Routers { kInclude, kLeaveOut };
 
-// Removes the elements that `doomed` accepts; the rest keep their order and a
-// list that was present stays present when it runs empty.
+// Removes the present elements that `doomed` accepts; absent ones and the
+// rest keep their order, and a list that was present stays present when it
+// runs empty.
 template <class T, class Predicate>
-void EraseIf(wire::List<T>& list, Predicate doomed) {
+void EraseIf(wire::List<std::optional<T>>& list, Predicate doomed) {
   const bool present = list.Present();
-  std::erase_if(list.Items(), doomed);
+  std::erase_if(list.Items(), [&](const std::optional<T>& element) { return element && doomed(*element); });
   if (present) list.SetPresent(true);
 }
 
@@ -70,13 +72,17 @@ std::string ProcessKey(const Process& p) {
 class Index {
  public:
   explicit Index(AutomationConfig& c) : c_(c) {
-    for (std::size_t i = 0; i < c.ReplicaSets.size(); ++i) replica_sets_.try_emplace(c.ReplicaSets[i].ID, i);
-    for (std::size_t i = 0; i < c.Processes.size(); ++i) processes_[c.Processes[i].Name].push_back(i);
+    for (std::size_t i = 0; i < c.ReplicaSets.size(); ++i) {
+      if (c.ReplicaSets[i]) replica_sets_.try_emplace(c.ReplicaSets[i]->ID, i);
+    }
+    for (std::size_t i = 0; i < c.Processes.size(); ++i) {
+      if (c.Processes[i]) processes_[c.Processes[i]->Name].push_back(i);
+    }
   }
 
   const corvmgr::ReplicaSet* ReplicaSet(std::string_view id) const {
     auto at = replica_sets_.find(id);
-    return at == replica_sets_.end() ? nullptr : &c_.ReplicaSets[at->second];
+    return at == replica_sets_.end() ? nullptr : &*c_.ReplicaSets[at->second];
   }
 
   // For each member in order, every process named by the member's host.
@@ -84,7 +90,7 @@ class Index {
     for (const corvmgr::Member& member : rs.Members) {
       auto named = processes_.find(member.Host);
       if (named == processes_.end()) continue;
-      for (std::size_t at : named->second) visit(c_.Processes[at]);
+      for (std::size_t at : named->second) visit(*c_.Processes[at]);
     }
   }
 
@@ -110,11 +116,13 @@ void ForEachProcess(AutomationConfig& c, std::string_view cluster, Routers route
   ForEachReplicaSetProcess(index, cluster, visit);
   auto sharded = ShardedAt(c, cluster);
   if (!sharded) return;
-  const corvmgr::ShardingConfig& config = c.Sharding[*sharded];
-  for (const corvmgr::Shard& shard : config.Shards) ForEachReplicaSetProcess(index, shard.ID, visit);
+  const corvmgr::ShardingConfig& config = *c.Sharding[*sharded];
+  for (const corvmgr::Shard& shard : wire::PresentElements(config.Shards)) {
+    ForEachReplicaSetProcess(index, shard.ID, visit);
+  }
   ForEachReplicaSetProcess(index, config.ConfigServerReplica, visit);
   if (routers == Routers::kLeaveOut) return;
-  for (Process& p : c.Processes) {
+  for (Process& p : wire::PresentElements(c.Processes)) {
     if (p.Cluster == cluster) visit(p);
   }
 }
@@ -162,7 +170,7 @@ ProcessChange SetLastCompact(std::string_view timestamp, Clock now) {
 // One kind of agent entry: its list in the document, the version a new entry
 // gets, and the word its messages use.
 struct AgentKind {
-  wire::List<ConfigVersion> AutomationConfig::*entries;
+  wire::List<std::optional<ConfigVersion>> AutomationConfig::*entries;
   std::string_view version;
   std::string_view noun;
 };
@@ -170,7 +178,7 @@ constexpr AgentKind kMonitoring{&AutomationConfig::MonitoringVersions, "7.2.0.48
 constexpr AgentKind kBackup{&AutomationConfig::BackupVersions, "7.8.1.1109-1", "backup"};
 
 auto OnHost(std::string_view host) {
-  return [host](const ConfigVersion& v) { return v.Hostname == host; };
+  return [host](const std::optional<ConfigVersion>& v) { return v && v->Hostname == host; };
 }
 
 Status EnableAgent(AutomationConfig& c, const AgentKind& kind, std::string_view host) {
@@ -202,11 +210,12 @@ void RemoveReplicaSets(AutomationConfig& c, const std::vector<std::string>& ids)
   std::vector<bool> doomed(c.ReplicaSets.size(), false);
   std::unordered_set<std::string_view> hosts;
   for (std::size_t i = 0; i < c.ReplicaSets.size(); ++i) {
-    auto left = wanted.find(c.ReplicaSets[i].ID);
+    if (!c.ReplicaSets[i]) continue;
+    auto left = wanted.find(c.ReplicaSets[i]->ID);
     if (left == wanted.end() || left->second == 0) continue;
     --left->second;
     doomed[i] = true;
-    for (const corvmgr::Member& member : c.ReplicaSets[i].Members) hosts.insert(member.Host);
+    for (const corvmgr::Member& member : c.ReplicaSets[i]->Members) hosts.insert(member.Host);
   }
   EraseIf(c.Processes, [&](const Process& p) { return hosts.contains(p.Name); });
   EraseMarked(c.ReplicaSets, doomed);
@@ -215,10 +224,10 @@ void RemoveReplicaSets(AutomationConfig& c, const std::vector<std::string>& ids)
 void RemoveSharded(AutomationConfig& c, std::string_view name) {
   auto sharded = ShardedAt(c, name);
   if (!sharded) return;
-  const corvmgr::ShardingConfig removed = std::move(c.Sharding[*sharded]);
+  const corvmgr::ShardingConfig removed = std::move(*c.Sharding[*sharded]);
   EraseAt(c.Sharding, *sharded);
   std::vector<std::string> ids;
-  for (const corvmgr::Shard& shard : removed.Shards) ids.push_back(shard.ID);
+  for (const corvmgr::Shard& shard : wire::PresentElements(removed.Shards)) ids.push_back(shard.ID);
   ids.push_back(removed.ConfigServerReplica);
   RemoveReplicaSets(c, ids);
   EraseIf(c.Processes, [&](const Process& p) { return p.Cluster == name; });

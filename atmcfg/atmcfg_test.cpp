@@ -1,5 +1,6 @@
 #include "atmcfg/atmcfg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "atmcfg/large_deployment.h"
 #include "corvmgr/automation_records.h"
 #include "internal/wire/json.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::atmcfg {
 namespace {
@@ -56,14 +58,64 @@ AutomationConfig Fixture() {
   return c;
 }
 
+// Each list of the document's top level that the edits walk and that may hold
+// absent elements, as an edit of it; with_shards adds the sharded clusters'
+// lists of shards.
+template <class F>
+void ForEachNullableList(AutomationConfig& c, F edit, bool with_shards = true) {
+  edit(c.Processes);
+  edit(c.ReplicaSets);
+  edit(c.Sharding);
+  edit(c.MonitoringVersions);
+  edit(c.BackupVersions);
+  edit(c.IndexConfigs);
+  edit(c.Auth.UsersWanted);
+  if (!with_shards) return;
+  for (auto& sharded : wire::PresentElements(c.Sharding)) edit(sharded.Shards);
+}
+
+// The fixture with an absent element first and third in each of those lists.
+AutomationConfig FixtureWithAbsentElements() {
+  AutomationConfig c = Fixture();
+  ForEachNullableList(c, [](auto& list) {
+    list.insert(list.begin(), std::nullopt);
+    list.insert(list.begin() + 2, std::nullopt);
+  });
+  return c;
+}
+
+// The document without its absent elements.
+AutomationConfig WithoutAbsentElements(AutomationConfig c) {
+  ForEachNullableList(c, [](auto& list) {
+    const bool present = list.Present();
+    std::erase(list.Items(), std::nullopt);
+    if (present) list.SetPresent(true);
+  });
+  return c;
+}
+
+// Per top-level list, how many absent elements it holds and "^" when the
+// first is one (a removed sharded cluster takes its shards along).
+std::string AbsentElements(AutomationConfig c) {
+  std::string out;
+  ForEachNullableList(
+      c,
+      [&](const auto& list) {
+        out += fmt::format("{}{} ", std::count(list.begin(), list.end(), std::nullopt), !list.empty() && !list.front() ? "^" : "");
+      },
+      false);
+  return out;
+}
+
 // ---- views: the part of the document a case looks at, as one line ----------
 
 using View = std::function<std::string(const AutomationConfig&)>;
 
+// The parts that show gives the present elements, absent ones left out.
 template <class T, class F>
 std::string Join(const T& items, F show) {
   std::vector<std::string> parts;
-  for (const auto& item : items) {
+  for (const auto& item : wire::PresentElements(items)) {
     if (std::string part = show(item); !part.empty()) parts.push_back(std::move(part));
   }
   return fmt::format("{}", fmt::join(parts, " "));
@@ -92,7 +144,7 @@ std::string Topology(const AutomationConfig& c) {
 }
 
 std::string Unchanged(const AutomationConfig& c) {
-  return c == Fixture() ? "unchanged" : "changed";
+  return WithoutAbsentElements(c) == Fixture() ? "unchanged" : "changed";
 }
 
 std::string Agents(const AutomationConfig& c) {
@@ -334,20 +386,26 @@ TEST(Atmcfg, EditsOfTheDocument) {
        "disabled=false auto=TESSERA-CR deployment=[\"TESSERA-CR\"] autos=[\"TESSERA-CR\"] "
        "user=- pwd=- key=- - -"},
   };
+  // Each edit does the same with absent elements in every list, and leaves them there.
+  const std::string absent = AbsentElements(FixtureWithAbsentElements());
+  ASSERT_EQ(absent, "2^ 2^ 2^ 2^ 2^ 2^ 2^ ");
   for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    AutomationConfig c = Fixture();
-    Status st = tc.edit(c);
-    if (*tc.error == '\0') {
-      EXPECT_TRUE(st) << st.error().Message();
-    } else {
-      ASSERT_FALSE(st);
-      EXPECT_EQ(st.error().Message(), tc.error);
-      if (std::string_view(tc.error).starts_with("process not found")) {
-        EXPECT_TRUE(st.error().Is(ErrProcessNotFound()));
+    for (const bool with_absent : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", tc.name, with_absent ? ", with absent elements" : ""));
+      AutomationConfig c = with_absent ? FixtureWithAbsentElements() : Fixture();
+      Status st = tc.edit(c);
+      if (*tc.error == '\0') {
+        EXPECT_TRUE(st) << st.error().Message();
+      } else {
+        ASSERT_FALSE(st);
+        EXPECT_EQ(st.error().Message(), tc.error);
+        if (std::string_view(tc.error).starts_with("process not found")) {
+          EXPECT_TRUE(st.error().Is(ErrProcessNotFound()));
+        }
       }
+      EXPECT_EQ(tc.view(c), tc.want);
+      if (with_absent) EXPECT_EQ(AbsentElements(c), absent);
     }
-    EXPECT_EQ(tc.view(c), tc.want);
   }
 }
 
@@ -355,11 +413,13 @@ TEST(Atmcfg, EditsOfTheDocument) {
 // them and no other (the time it takes is measured in atmcfg_bench).
 TEST(Atmcfg, EditsOfALargeReplicaSet) {
   constexpr int kMembers = 20000;
-  auto count = [](const AutomationConfig& c, auto test) { return std::ranges::count_if(c.Processes, test); };
+  auto count = [](const AutomationConfig& c, auto test) {
+    return std::ranges::count_if(wire::PresentElements(c.Processes), test);
+  };
   AutomationConfig c = testing::LargeReplicaSet(kMembers);
   Shutdown(c, "big");
   EXPECT_EQ(count(c, [](const corvmgr::Process& p) { return p.Disabled; }), kMembers);
-  EXPECT_FALSE(c.Processes.front().Disabled);  // small_1
+  EXPECT_FALSE(c.Processes.front()->Disabled);  // small_1
 
   const int last = kMembers - 1;
   ASSERT_TRUE(RestartProcessesByClusterName(c, "big", {fmt::format("host:{}", 10000 + last), "host:10000"}, FixedNow));

@@ -25,7 +25,7 @@ TESSOCLI_WIRE_RECORD(Agent,
     (std::optional<std::string>, Tag, Send));
 
 // The page of a project's agents, returned whole.
-TESSOCLI_PAGE_RECORD(Agents, Agent, Send);
+TESSOCLI_PAGE_RECORD_WITH(Agents, tesseracirra::NullableLinks, std::optional<Agent>, Send);
 
 // One agent with its version; unlike Agent, its times are numbers.
 TESSOCLI_WIRE_RECORD(AgentVersion,
@@ -50,11 +50,11 @@ TESSOCLI_WIRE_RECORD(AgentVersion,
 // The agents of a project with their versions and what the server requires.
 TESSOCLI_WIRE_RECORD(AgentVersions,
     (std::int64_t, Count, Send)
-    (wire::List<AgentVersion>, Entries, Send)
+    (wire::List<std::optional<AgentVersion>>, Entries, Send)
     (bool, IsAnyAgentNotManaged, Send)
     (bool, IsAnyAgentVersionDeprecated, Send)
     (bool, IsAnyAgentVersionOld, Send)
-    (wire::List<tesseracirra::Link>, Links, Send)
+    (tesseracirra::NullableLinks, Links, Send)
     (std::string, MinimumAgentVersionDetected, Send)
     (std::string, MinimumVersion, Send));
 
@@ -64,7 +64,7 @@ TESSOCLI_WIRE_RECORD(SoftwareVersions,
     (std::string, AutomationMinimumVersion, Send)
     (std::string, LenswayVersion, Send)
     (std::string, LenswayMinimumVersion, Send)
-    (wire::List<tesseracirra::Link>, Links, Send)
+    (tesseracirra::NullableLinks, Links, Send)
     (std::string, TesseraToolsVersion, Send));
 
 // The description of a new agent API key.
@@ -82,6 +82,6 @@ TESSOCLI_WIRE_RECORD(AgentAPIKey,
     (std::string, CreatedBy, Send));
 
 // The keys of a project: a bare array, no envelope.
-using AgentAPIKeys = wire::List<AgentAPIKey>;
+using AgentAPIKeys = wire::List<std::optional<AgentAPIKey>>;
 
 }  // namespace tessocli::corvmgr

@@ -22,6 +22,8 @@ namespace tessocli::corvmgr {
 // A section that passes through whole.
 using AnyMap = wire::Map<wire::Any>;
 using TextMap = wire::Map<std::string>;
+// Sections in a list whose elements may be null: a map keeps absent apart
+// from empty, so a null element stays null.
 using AnyMaps = wire::List<AnyMap>;
 using Texts = wire::List<std::string>;
 
@@ -225,7 +227,7 @@ TESSOCLI_WIRE_RECORD(ShardingConfig,
     (Texts, Draining, Send)
     (bool, ManagedSharding, Send)
     (std::string, Name, Send)
-    (wire::List<Shard>, Shards, Send)
+    (wire::List<std::optional<Shard>>, Shards, Send)
     (Texts, Tags, Send)
     (wire::Extras, Rest, Extras));
 
@@ -255,7 +257,7 @@ TESSOCLI_WIRE_RECORD(TesseraUser,
     (std::string, InitPassword, Key("initPwd"))
     (Texts, Mechanisms)
     (std::string, Password, Key("pwd"))
-    (wire::List<corvmgr::Role>, Roles, Send)
+    (wire::List<std::optional<corvmgr::Role>>, Roles, Send)
     (std::optional<ScramShaCreds>, ScramSha256Creds)
     (std::optional<ScramShaCreds>, ScramSha1Creds)
     (std::string, Username, Send, Key("user"))
@@ -276,8 +278,8 @@ TESSOCLI_WIRE_RECORD(Auth,
     (std::string, Keyfile)
     (std::string, KeyfileWindows)
     (std::string, NewAutoPwd)
-    (wire::List<TesseraUser>, UsersDeleted, Send)
-    (wire::List<TesseraUser>, UsersWanted, Send)
+    (wire::List<std::optional<TesseraUser>>, UsersDeleted, Send)
+    (wire::List<std::optional<TesseraUser>>, UsersWanted, Send)
     (wire::Extras, Rest, Extras));
 
 // An agent version entry and the host its agent runs on.
@@ -312,23 +314,23 @@ TESSOCLI_WIRE_RECORD(AutomationConfig,
     (wire::List<wire::Any>, CirraProxies)
     (AnyMap, Filebeat)
     (corvmgr::Auth, Auth, Send)
-    (wire::List<ConfigVersion>, BackupVersions, Send)
+    (wire::List<std::optional<ConfigVersion>>, BackupVersions, Send)
     (AnyMap, Balancer, Send)
     (AnyMaps, CPSModules, Send, Key("cpsModules"))
-    (wire::List<IndexConfig>, IndexConfigs, Send)
+    (wire::List<std::optional<IndexConfig>>, IndexConfigs, Send)
     (AnyMap, Kerberos)
     (AnyMap, LDAP, Key("ldap"))
     (AnyMap, TesseraToolsVersion)
     (AnyMaps, TesseraVersions)
     (AnyMaps, TessoSQLDs, Send, Key("tessosqlds"))
-    (wire::List<ConfigVersion>, MonitoringVersions)
+    (wire::List<std::optional<ConfigVersion>>, MonitoringVersions)
     (AnyMaps, OnlineArchiveModules, Send)
     (AnyMaps, Tessots, Send)
     (AnyMap, Options, Send)
-    (wire::List<Process>, Processes, Send)
-    (wire::List<ReplicaSet>, ReplicaSets, Send)
+    (wire::List<std::optional<Process>>, Processes, Send)
+    (wire::List<std::optional<ReplicaSet>>, ReplicaSets, Send)
     (AnyMaps, Roles, Send)
-    (wire::List<ShardingConfig>, Sharding, Send)
+    (wire::List<std::optional<ShardingConfig>>, Sharding, Send)
     (std::optional<corvmgr::SSL>, SSL, Key("ssl"))
     (std::optional<corvmgr::SSL>, TLS, Key("tls"))
     (std::optional<std::string>, UIBaseURL, Key("uiBaseUrl"))

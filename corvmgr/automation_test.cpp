@@ -88,10 +88,10 @@ TEST(AutomationConfig, ReadAndWrittenBackKeepsEveryKeyItRead) {
 TEST(AutomationConfig, EditsKeepWhatTheProgramDoesNotModel) {
   AutomationConfig config;
   ASSERT_TRUE(wire::Decode(ReadDocument(), config));
-  config.Processes[1].Disabled = false;
+  config.Processes[1]->Disabled = false;
   config.Auth.UsersWanted.push_back(TesseraUser{.Database = "shop", .Username = "app"});
   // A key added to a section read in order goes last; an erased one is gone.
-  wire::Map<wire::Any>& parameters = config.Processes[0].Args26.SetParameter;
+  wire::Map<wire::Any>& parameters = config.Processes[0]->Args26.SetParameter;
   parameters["aNewParameter"].Emplace() = 1;
   parameters.erase("maxUnsigned");
   parameters["minSigned"].Emplace() = 0;
@@ -118,6 +118,7 @@ processes:
   - name: rs0-b
     args2_6: {net: {port: 27018}, futureSection: {a: 1}}
 sharding:
+  - ~
   - name: shop
 tesseraVersions:
   - name: 7.0.2
@@ -128,12 +129,16 @@ version: 3
   auto status = wire::DecodeYAML(yaml, config);
   ASSERT_TRUE(status) << status.error().Message();
   ASSERT_EQ(config.ReplicaSets.size(), 1u);
-  EXPECT_EQ(config.ReplicaSets[0].ID, "rs0");
-  EXPECT_EQ(config.ReplicaSets[0].Members[0].Host, "rs0-a");
+  EXPECT_EQ(config.ReplicaSets[0]->ID, "rs0");
+  EXPECT_EQ(config.ReplicaSets[0]->Members[0].Host, "rs0-a");
   ASSERT_EQ(config.Processes.size(), 2u);
-  EXPECT_EQ(config.Processes[0].Args26.NET.Port, 27017);
-  EXPECT_EQ(config.Processes[1].Args26.NET.Port, 27018);
-  EXPECT_NE(config.Processes[1].Args26.Rest.Unknown("futureSection"), nullptr);
+  EXPECT_EQ(config.Processes[0]->Args26.NET.Port, 27017);
+  EXPECT_EQ(config.Processes[1]->Args26.NET.Port, 27018);
+  EXPECT_NE(config.Processes[1]->Args26.Rest.Unknown("futureSection"), nullptr);
+  // A null element stays absent.
+  ASSERT_EQ(config.Sharding.size(), 2u);
+  EXPECT_FALSE(config.Sharding[0].has_value());
+  EXPECT_EQ(config.Sharding[1]->Name, "shop");
   EXPECT_EQ(config.Version, 3);
   // Nested mappings of a section that passes through whole go into the body.
   auto body = wire::EncodeBody(wire::RefOf(config));
@@ -141,19 +146,24 @@ version: 3
   EXPECT_NE(body->find(R"("builds":[{"modules":["enterprise"],"platform":"linux"}])"), std::string::npos) << *body;
 }
 
+// An absent element is never given to the predicate and never matches, but
+// counts in the positions.
 TEST(AutomationSearch, FirstMatchStopsCallingThePredicate) {
-  wire::List<Process> none;
+  wire::List<std::optional<Process>> none;
   EXPECT_EQ(search::Processes(none, [](const Process&) { return true; }), search::Found(0, false));
 
-  wire::List<Process> three{{.Name = "a"}, {.Cluster = "x", .Name = "b"}, {.Cluster = "x", .Name = "c"}};
+  wire::List<std::optional<Process>> three{
+      std::nullopt, Process{.Name = "a"}, Process{.Cluster = "x", .Name = "b"}, Process{.Cluster = "x", .Name = "c"}};
   int calls = 0;
   auto found = search::Processes(three, [&](const Process& p) {
     ++calls;
     return p.Cluster == "x";
   });
-  EXPECT_EQ(found, search::Found(1, true));
+  EXPECT_EQ(found, search::Found(2, true));
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(search::Processes(three, [](const Process& p) { return p.Name == "z"; }), search::Found(3, false));
+  EXPECT_EQ(search::Processes(three, [](const Process& p) { return p.Name == "z"; }), search::Found(4, false));
+  EXPECT_EQ(search::Processes(wire::List<std::optional<Process>>{std::nullopt}, [](const Process&) { return true; }),
+            search::Found(1, false));
 }
 
 struct Seen {

@@ -54,9 +54,9 @@ TESSOCLI_WIRE_RECORD(LogCollectionJob,
     (wire::List<std::string>, LogTypes)
     (std::int64_t, SizeRequestedPerFileBytes)
     (std::int64_t, UncompressedSizeTotalBytes)
-    (wire::List<ChildJob>, ChildJobs));
+    (wire::List<std::optional<ChildJob>>, ChildJobs));
 
-TESSOCLI_PAGE_RECORD(LogCollectionJobs, LogCollectionJob, Send);
+TESSOCLI_PAGE_RECORD_WITH(LogCollectionJobs, tesseracirra::NullableLinks, std::optional<LogCollectionJob>, Send);
 
 // A period in which the server silences alerts of the listed types. Every
 // field is left out when empty, so an update carries only what was given.
@@ -70,7 +70,7 @@ TESSOCLI_WIRE_RECORD(MaintenanceWindow,
     (wire::List<std::string>, AlertTypeNames)
     (std::string, Description));
 
-TESSOCLI_PAGE_RECORD(MaintenanceWindows, MaintenanceWindow, Omit);
+TESSOCLI_PAGE_RECORD_WITH(MaintenanceWindows, tesseracirra::NullableLinks, std::optional<MaintenanceWindow>, Omit);
 
 // The outside system that controls a project's features.
 TESSOCLI_WIRE_RECORD(ExternalManagementSystem,
@@ -88,7 +88,7 @@ TESSOCLI_WIRE_RECORD(FeaturePolicy,
     (std::string, Created)
     (std::string, Updated)
     (std::optional<corvmgr::ExternalManagementSystem>, ExternalManagementSystem)
-    (wire::List<corvmgr::Policy>, Policies));
+    (wire::List<std::optional<corvmgr::Policy>>, Policies));
 
 // The state of an organisation's live-migration link.
 TESSOCLI_WIRE_RECORD(ConnectionStatus,

@@ -34,7 +34,7 @@ TESSOCLI_WIRE_RECORD(Project,
     (std::string, ID, Key("id"))
     (std::string, LastActiveAgent)
     (wire::List<std::optional<LDAPGroupMapping>>, LDAPGroupMappings, Key("ldapGroupMappings"))
-    (wire::List<tesseracirra::Link>, Links)
+    (tesseracirra::NullableLinks, Links)
     (std::string, Name)
     (std::string, OrgID, Key("orgId"))
     (bool, PublicAPIEnabled, Key("publicApiEnabled"))
@@ -43,7 +43,7 @@ TESSOCLI_WIRE_RECORD(Project,
     (wire::List<std::optional<std::string>>, Tags));
 
 // The page answered by Projects.List and Organizations.Projects.
-TESSOCLI_PAGE_RECORD(Projects, std::optional<Project>, Send);
+TESSOCLI_PAGE_RECORD_WITH(Projects, tesseracirra::NullableLinks, std::optional<Project>, Send);
 
 // One role of a user, in an organisation or a project.
 TESSOCLI_WIRE_RECORD(UserRole,
@@ -57,7 +57,7 @@ TESSOCLI_WIRE_RECORD(User,
     (std::string, EmailAddress)
     (std::string, FirstName)
     (std::string, LastName)
-    (wire::List<tesseracirra::Link>, Links)
+    (tesseracirra::NullableLinks, Links)
     (std::string, MobileNumber)
     (std::string, Password)
     (wire::List<std::string>, TeamIds)
@@ -66,6 +66,6 @@ TESSOCLI_WIRE_RECORD(User,
     (std::string, Country));
 
 // A page of users.
-TESSOCLI_PAGE_RECORD(UsersResponse, std::optional<User>, Send);
+TESSOCLI_PAGE_RECORD_WITH(UsersResponse, tesseracirra::NullableLinks, std::optional<User>, Send);
 
 }  // namespace tessocli::corvmgr

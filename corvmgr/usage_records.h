@@ -42,11 +42,11 @@ TESSOCLI_WIRE_RECORD(HostAssignmentProcess,
 TESSOCLI_WIRE_RECORD(HostAssignment,
     (std::string, GroupID, Key("groupId"))
     (std::string, Hostname)
-    (wire::List<HostAssignmentProcess>, Processes)
+    (wire::List<std::optional<HostAssignmentProcess>>, Processes)
     (std::optional<corvmgr::ServerType>, ServerType)
     (std::int64_t, MemSizeMB, Key("memSizeMB"))
     (std::optional<bool>, IsChargeable));
 
-TESSOCLI_PAGE_RECORD(HostAssignments, HostAssignment, Send);
+TESSOCLI_PAGE_RECORD_WITH(HostAssignments, tesseracirra::NullableLinks, std::optional<HostAssignment>, Send);
 
 }  // namespace tessocli::corvmgr

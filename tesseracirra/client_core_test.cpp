@@ -88,16 +88,19 @@ TEST(Path, EscapesEachIdentifierAsOneSegment) {
 
 TEST(Paging, LinksGiveLastPageAndCurrentPage) {
   struct Case {
-    wire::List<Link> links;
+    NullableLinks links;
     bool last;
     std::string page;  // number or error text
   };
   const Case cases[] = {
       {{}, true, "no self link found"},
-      {{{"self", "https://h/api?pageNum=3&itemsPerPage=2"}, {"next", "https://h/api?pageNum=4"}}, false, "3"},
-      {{{"self", "https://h/api?itemsPerPage=2"}}, true,
+      {{std::nullopt}, true, "no self link found"},
+      {{Link{"self", "https://h/api?pageNum=3&itemsPerPage=2"}, std::nullopt, Link{"next", "https://h/api?pageNum=4"}},
+       false, "3"},
+      {{Link{"self", "https://h/api?itemsPerPage=2"}}, true,
        "error getting current page: parsing \"\": invalid syntax"},
-      {{{"self", "https://h/api?pageNum=two"}}, true, "error getting current page: parsing \"two\": invalid syntax"},
+      {{Link{"self", "https://h/api?pageNum=two"}}, true,
+       "error getting current page: parsing \"two\": invalid syntax"},
   };
   for (const Case& c : cases) {
     Response response;

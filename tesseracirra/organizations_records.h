@@ -16,11 +16,11 @@ namespace tessocli::tesseracirra {
 TESSOCLI_WIRE_RECORD(Organization,
     (std::string, ID, Key("id"))
     (std::optional<bool>, IsDeleted)
-    (wire::List<Link>, Links)
+    (NullableLinks, Links)
     (std::string, Name));
 
 // The page answered by Organizations.List.
-TESSOCLI_PAGE_RECORD(Organizations, std::optional<Organization>, Send);
+TESSOCLI_PAGE_RECORD_WITH(Organizations, NullableLinks, std::optional<Organization>, Send);
 
 // Query of Organizations.List: a name filter, deleted ones too, and paging.
 TESSOCLI_WIRE_RECORD(OrganizationsListOptions,
@@ -36,11 +36,11 @@ TESSOCLI_WIRE_RECORD(Project,
     (std::int64_t, ClusterCount)
     (std::string, Created)
     (std::string, RegionUsageRestrictions)
-    (wire::List<Link>, Links)
+    (NullableLinks, Links)
     (std::optional<bool>, WithDefaultAlertsSettings));
 
 // The page answered by Projects.GetAllProjects and Organizations.Projects.
-TESSOCLI_PAGE_RECORD(Projects, std::optional<Project>, Send);
+TESSOCLI_PAGE_RECORD_WITH(Projects, NullableLinks, std::optional<Project>, Send);
 
 // Query of Projects.Create: the user who is to own the new project.
 TESSOCLI_WIRE_RECORD(CreateProjectOptions,
@@ -56,12 +56,12 @@ using ProjectTeams = std::vector<ProjectTeam>;
 // One team assignment of a project (the answer's "Result"; renamed so that it
 // does not hide the error model's Result).
 TESSOCLI_WIRE_RECORD(TeamAssignment,
-    (wire::List<Link>, Links, Send)
+    (NullableLinks, Links, Send)
     (wire::List<std::string>, RoleNames, Send)
     (std::string, TeamID, Send, Key("teamId")));
 
 // The page of a project's team assignments.
-TESSOCLI_PAGE_RECORD(TeamsAssigned, std::optional<TeamAssignment>, Send);
+TESSOCLI_PAGE_RECORD_WITH(TeamsAssigned, NullableLinks, std::optional<TeamAssignment>, Send);
 
 // One team of an organisation.
 TESSOCLI_WIRE_RECORD(Team,
@@ -70,7 +70,7 @@ TESSOCLI_WIRE_RECORD(Team,
     (wire::List<std::string>, Usernames));
 
 // The page decoded by Teams.List.
-TESSOCLI_PAGE_RECORD(TeamsResponse, Team, Send);
+TESSOCLI_PAGE_RECORD_WITH(TeamsResponse, NullableLinks, Team, Send);
 
 // The complete list of role names a team is to hold in a project.
 TESSOCLI_WIRE_RECORD(TeamUpdateRoles,
@@ -78,12 +78,12 @@ TESSOCLI_WIRE_RECORD(TeamUpdateRoles,
 
 // The roles of one team in the project after an update.
 TESSOCLI_WIRE_RECORD(TeamRoles,
-    (wire::List<Link>, Links, Send)
+    (NullableLinks, Links, Send)
     (wire::List<std::string>, RoleNames, Send)
     (std::string, TeamID, Send, Key("teamId")));
 
 // The page decoded by Teams.UpdateTeamRoles.
-TESSOCLI_PAGE_RECORD(TeamUpdateRolesResponse, TeamRoles, Send);
+TESSOCLI_PAGE_RECORD_WITH(TeamUpdateRolesResponse, NullableLinks, TeamRoles, Send);
 
 // The body of Teams.Rename.
 TESSOCLI_WIRE_RECORD(TeamName,
@@ -114,9 +114,9 @@ TESSOCLI_WIRE_RECORD(CirraUser,
     (std::string, Country, Send));
 
 // The page of a team's users.
-TESSOCLI_PAGE_RECORD(CirraUserAssigned, CirraUser, Send);
+TESSOCLI_PAGE_RECORD_WITH(CirraUserAssigned, NullableLinks, CirraUser, Send);
 // The page of an organisation's or a project's users.
-TESSOCLI_PAGE_RECORD(CirraUsersResponse, CirraUser, Send);
+TESSOCLI_PAGE_RECORD_WITH(CirraUsersResponse, NullableLinks, CirraUser, Send);
 
 // A pending invitation to an organisation or a project.
 TESSOCLI_WIRE_RECORD(Invitation,

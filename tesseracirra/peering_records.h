@@ -28,7 +28,7 @@ TESSOCLI_WIRE_RECORD(Container,
     (std::string, VNetName, Key("vnetName"))
     (std::string, VPCID, Key("vpcId")));
 
-TESSOCLI_PAGE_RECORD(containersResponse, Container, Omit);
+TESSOCLI_PAGE_RECORD_WITH(containersResponse, NullableLinks, Container, Omit);
 
 // The query of the container and connection lists: the provider whose
 // objects are wanted (left out when empty), then the paging keys.
@@ -60,7 +60,7 @@ TESSOCLI_WIRE_RECORD(Peer,
     (std::string, NetworkName)
     (std::string, ErrorMessage));
 
-TESSOCLI_PAGE_RECORD(peersResponse, Peer, Omit);
+TESSOCLI_PAGE_RECORD_WITH(peersResponse, NullableLinks, Peer, Omit);
 
 // The project's private IP mode; a present false is written, an absent value
 // leaves the key out.

@@ -67,7 +67,7 @@ TEST(PeeringServices, RefuseBeforeSendingAndKeepTheListsLinks) {
   ASSERT_EQ(listed->size(), 1u);
   EXPECT_EQ((*listed)[0].Regions, (wire::List<std::string>{"A", "B"}));
   ASSERT_EQ(response.Links.size(), 1u);
-  EXPECT_EQ(response.Links[0].Href, "h");
+  EXPECT_EQ(response.Links[0]->Href, "h");
 }
 
 }  // namespace

@@ -30,9 +30,10 @@ TEST(PageRecords, RuleCoversAllThreeKeysAndTheNameIsTheRecords) {
 TEST(PageRecords, DecodeLinksResultsAndCount) {
   Organizations page;
   ASSERT_TRUE(wire::Decode(
-      R"({"links":[{"rel":"self","href":"h"}],"results":[{"id":"o1"},null],"totalCount":2})", page));
-  ASSERT_EQ(page.Links.size(), 1u);
-  EXPECT_EQ(page.Links[0].Rel, "self");
+      R"({"links":[{"rel":"self","href":"h"},null],"results":[{"id":"o1"},null],"totalCount":2})", page));
+  ASSERT_EQ(page.Links.size(), 2u);
+  EXPECT_EQ(page.Links[0]->Rel, "self");
+  EXPECT_FALSE(page.Links[1].has_value());
   ASSERT_EQ(page.Results.size(), 2u);
   EXPECT_EQ(page.Results[0]->ID, "o1");
   EXPECT_FALSE(page.Results[1].has_value());

@@ -8,12 +8,13 @@
 
 #include "internal/errors/gofmt.h"
 #include "internal/http/message.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-const Link* LinkOf(const wire::List<Link>& links, std::string_view rel) {
-  for (const Link& link : links) {
+const Link* LinkOf(const NullableLinks& links, std::string_view rel) {
+  for (const Link& link : wire::PresentElements(links)) {
     if (link.Rel == rel) return &link;
   }
   return nullptr;

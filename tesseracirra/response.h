@@ -31,7 +31,7 @@ struct Response {
   // has been consumed and closed by the time a call returns.
   std::shared_ptr<const http::Response> Response;
   // Paging links of a list answer; absent when the answer had no "links" key.
-  wire::List<Link> Links;
+  NullableLinks Links;
   std::string Raw;  // never filled by the clients
 
   bool IsLastPage() const;

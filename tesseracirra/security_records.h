@@ -61,7 +61,7 @@ TESSOCLI_WIRE_RECORD(DatabaseUser,
     (std::string, Username)
     (wire::Extras, Rest, Extras));
 
-TESSOCLI_PAGE_RECORD(databaseUsers, DatabaseUser, Send);
+TESSOCLI_PAGE_RECORD_WITH(databaseUsers, NullableLinks, DatabaseUser, Send);
 
 // "$external" for a user authenticated by X.509, AWS IAM or an LDAP user;
 // "admin" otherwise (also for an LDAP group).
@@ -88,7 +88,7 @@ TESSOCLI_WIRE_RECORD(UserCertificate,
     (std::string, Subject)
     (wire::Extras, Rest, Extras));
 
-TESSOCLI_PAGE_RECORD(UserCertificates, UserCertificate, Send);
+TESSOCLI_PAGE_RECORD_WITH(UserCertificates, NullableLinks, UserCertificate, Send);
 
 // The customer X.509 setting: the PEM text of the project's own CAs.
 TESSOCLI_WIRE_RECORD(CustomerX509,
@@ -137,7 +137,7 @@ TESSOCLI_WIRE_RECORD(LDAPConfiguration,
     (std::optional<LDAPRequest>, Request)
     (std::string, Status)
     (wire::List<std::optional<LDAPValidation>>, Validations)
-    (wire::List<std::optional<Link>>, Links)
+    (NullableLinks, Links)
     (std::optional<tesseracirra::LDAP>, LDAP, Key("ldap"))
     (wire::Extras, Rest, Extras));
 
@@ -152,7 +152,7 @@ TESSOCLI_WIRE_RECORD(ProjectIPAccessList,
     (std::string, IPAddress, Key("ipAddress"))
     (wire::Extras, Rest, Extras));
 
-TESSOCLI_PAGE_RECORD(ProjectIPAccessLists, ProjectIPAccessList, Send);
+TESSOCLI_PAGE_RECORD_WITH(ProjectIPAccessLists, NullableLinks, ProjectIPAccessList, Send);
 
 // ---- encryption at rest, auditing and cloud-provider access ---------------------
 

@@ -63,6 +63,7 @@
 // none; a given *response receives the answer whenever one arrived, also with
 // an API error.
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -80,10 +81,17 @@ inline Error MustBeSet(std::string name) { return NewArgError(std::move(name), "
 // The ArgError of an absent request record.
 inline Error CannotBeNil(std::string name) { return NewArgError(std::move(name), "cannot be nil"); }
 
-// A page's links go into the answer when the page carried a "links" key.
+// A page's links go into the answer when the page carried a "links" key; a
+// page whose links cannot be null gives each of them as present.
 template <class Envelope>
 void CopyLinks(const Envelope& page, Response* response) {
-  if (response != nullptr && page.Links.Present()) response->Links = page.Links;
+  if (response == nullptr || !page.Links.Present()) return;
+  if constexpr (std::same_as<decltype(Envelope::Links), NullableLinks>) {
+    response->Links = page.Links;
+  } else {
+    response->Links = NullableLinks(page.Links.begin(), page.Links.end());
+    response->Links.SetPresent(true);
+  }
 }
 
 // How a method takes its answer; Out is what the method returns.

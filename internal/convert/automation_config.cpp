@@ -4,6 +4,7 @@
 
 #include "corvmgr/automation_records.h"
 #include "internal/convert/cluster_config.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::convert {
 namespace {
@@ -15,8 +16,8 @@ using corvmgr::Process;
 // Takes the first process named `name` out of the document.
 std::optional<Process> TakeProcess(AutomationConfig& config, const std::string& name) {
   for (auto it = config.Processes.begin(); it != config.Processes.end(); ++it) {
-    if (it->Name == name) {
-      Process taken = std::move(*it);
+    if (*it && (*it)->Name == name) {
+      Process taken = std::move(**it);
       config.Processes.erase(it);
       return taken;
     }
@@ -138,8 +139,8 @@ ProcessConfigs DescribeMembers(const corvmgr::ReplicaSet& rs, AutomationConfig& 
 // A shard's or config server's replica set, taken out of the document.
 std::optional<RSConfig> TakeReplicaSet(AutomationConfig& config, const std::string& id) {
   for (auto it = config.ReplicaSets.begin(); it != config.ReplicaSets.end(); ++it) {
-    if (it->ID != id) continue;
-    corvmgr::ReplicaSet rs = std::move(*it);
+    if (!*it || (*it)->ID != id) continue;
+    corvmgr::ReplicaSet rs = std::move(**it);
     config.ReplicaSets.erase(it);
     return RSConfig{.Name = rs.ID, .Processes = DescribeMembers(rs, config, nullptr)};
   }
@@ -149,15 +150,17 @@ std::optional<RSConfig> TakeReplicaSet(AutomationConfig& config, const std::stri
 ClusterConfig DescribeSharded(const corvmgr::ShardingConfig& sharded, AutomationConfig& config) {
   ClusterConfig out{.Name = sharded.Name, .Tags = sharded.Tags};
   out.Shards = RSConfigs::Empty();
-  for (const auto& shard : sharded.Shards) out.Shards.push_back(TakeReplicaSet(config, shard.ID));
+  for (const auto& shard : wire::PresentElements(sharded.Shards)) {
+    out.Shards.push_back(TakeReplicaSet(config, shard.ID));
+  }
   out.Config = TakeReplicaSet(config, sharded.ConfigServerReplica);
   // Every router of the cluster is listed, in document order.
   for (auto it = config.Processes.begin(); it != config.Processes.end();) {
-    if (it->Cluster != sharded.Name) {
+    if (!*it || (*it)->Cluster != sharded.Name) {
       ++it;
       continue;
     }
-    out.Tessos.push_back(DescribeRouter(*it));
+    out.Tessos.push_back(DescribeRouter(**it));
     AddToTessoURI(out.TessoURI, *out.Tessos.back());
     it = config.Processes.erase(it);
   }
@@ -168,8 +171,8 @@ ClusterConfig DescribeSharded(const corvmgr::ShardingConfig& sharded, Automation
 
 std::vector<ClusterConfig> FromAutomationConfig(AutomationConfig& config) {
   std::vector<ClusterConfig> out;
-  for (const auto& sharded : config.Sharding) out.push_back(DescribeSharded(sharded, config));
-  for (const auto& rs : config.ReplicaSets) {
+  for (const auto& sharded : wire::PresentElements(config.Sharding)) out.push_back(DescribeSharded(sharded, config));
+  for (const auto& rs : wire::PresentElements(config.ReplicaSets)) {
     ClusterConfig cluster{.Name = rs.ID};
     cluster.Processes = DescribeMembers(rs, config, &cluster.TessoURI);
     out.push_back(std::move(cluster));

@@ -79,7 +79,7 @@ void MergeShardingEntry(corvmgr::ShardingConfig entry, AutomationConfig& config)
     config.Sharding.push_back(std::move(entry));
     return;
   }
-  auto& existing = config.Sharding[at];
+  auto& existing = *config.Sharding[at];
   existing.ConfigServerReplica = std::move(entry.ConfigServerReplica);
   existing.Shards = std::move(entry.Shards);
   existing.Tags = std::move(entry.Tags);
@@ -90,7 +90,7 @@ Status PatchShardedForm(ClusterConfig& c, AutomationConfig& config) {
   entry.Name = c.Name;
   entry.ConfigServerReplica = c.Config->Name;
   entry.Tags = c.Tags.Present() ? c.Tags : corvmgr::Texts::Empty();
-  entry.Shards = wire::List<corvmgr::Shard>::Empty();
+  entry.Shards = decltype(entry.Shards)::Empty();
   entry.Draining = corvmgr::Texts::Empty();
   entry.Collections = corvmgr::AnyMaps::Empty();
   entry.ManagedSharding = false;

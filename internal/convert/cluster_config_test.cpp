@@ -77,7 +77,7 @@ TEST(PatchAutomationConfig, ProtocolVersionAndItsFailures) {
     AutomationConfig config;
     auto rs = ReplicaSet("rs1", 1, c.fcv);
     auto status = PatchAutomationConfig(rs, config);
-    EXPECT_EQ(status ? config.ReplicaSets.at(0).ProtocolVersion : status.error().Message(), c.want) << c.fcv;
+    EXPECT_EQ(status ? config.ReplicaSets.at(0)->ProtocolVersion : status.error().Message(), c.want) << c.fcv;
   }
   AutomationConfig config;
   auto bad = ReplicaSet("rs1", 1, "four");
@@ -90,9 +90,9 @@ TEST(PatchAutomationConfig, GrowingAReplicaSetKeepsNamesAndIdsDistinctAndCarries
   auto first = ReplicaSet("rs1", 3);
   ASSERT_TRUE(PatchAutomationConfig(first, config));
   // What the description does not say stays.
-  config.ReplicaSets[0].Settings["chainingAllowed"].Emplace() = false;
-  config.ReplicaSets[0].WriteConcernMajorityJournalDefault = "true";
-  config.Processes[1].Args26.SNMP["enabled"].Emplace() = true;
+  config.ReplicaSets[0]->Settings["chainingAllowed"].Emplace() = false;
+  config.ReplicaSets[0]->WriteConcernMajorityJournalDefault = "true";
+  config.Processes[1]->Args26.SNMP["enabled"].Emplace() = true;
 
   auto grown = ReplicaSet("rs1", 5);
   ASSERT_TRUE(PatchAutomationConfig(grown, config));
@@ -120,12 +120,12 @@ TEST(PatchAutomationConfig, GeneratedNamesAndMemberIdsSkipTakenOnes) {
   auto rs = ReplicaSet("rs1", 1);
   ASSERT_TRUE(PatchAutomationConfig(rs, config));
   ASSERT_EQ(config.Processes.size(), 2u);
-  EXPECT_EQ(config.Processes[0].Name, "rs1_1");
-  EXPECT_TRUE(config.Processes[0].Disabled);  // left the replica set
-  EXPECT_EQ(config.Processes[0].Args26.Replication->ReplSetName, "");
-  EXPECT_EQ(config.Processes[1].Name, "rs1_2");
-  ASSERT_EQ(config.ReplicaSets[0].Members.size(), 1u);
-  EXPECT_EQ(config.ReplicaSets[0].Members[0].ID, 3);
+  EXPECT_EQ(config.Processes[0]->Name, "rs1_1");
+  EXPECT_TRUE(config.Processes[0]->Disabled);  // left the replica set
+  EXPECT_EQ(config.Processes[0]->Args26.Replication->ReplSetName, "");
+  EXPECT_EQ(config.Processes[1]->Name, "rs1_2");
+  ASSERT_EQ(config.ReplicaSets[0]->Members.size(), 1u);
+  EXPECT_EQ(config.ReplicaSets[0]->Members[0].ID, 3);
 }
 
 // Thousands of processes (the time it takes is measured in convert_bench): growing a replica set keeps each process's name and member
@@ -138,11 +138,11 @@ TEST(PatchAutomationConfig, LargeReplicaSets) {
   auto grown = ReplicaSet("rs1", kMembers + 2);
   ASSERT_TRUE(PatchAutomationConfig(grown, config));
   ASSERT_EQ(config.Processes.size(), kMembers + 2u);
-  const auto& members = config.ReplicaSets.at(0).Members;
+  const auto& members = config.ReplicaSets.at(0)->Members;
   for (int i : {0, kMembers - 1, kMembers, kMembers + 1}) {
     const std::string name = fmt::format("rs1_{}", i < kMembers ? i : kMembers + i);  // counted from the document's size
-    EXPECT_EQ(config.Processes[i].Name, name);
-    EXPECT_FALSE(config.Processes[i].Disabled) << name;
+    EXPECT_EQ(config.Processes[i]->Name, name);
+    EXPECT_FALSE(config.Processes[i]->Disabled) << name;
     EXPECT_EQ(members[i].Host, name);
     EXPECT_EQ(members[i].ID, i);
   }
@@ -157,10 +157,10 @@ TEST(PatchAutomationConfig, LargeReplicaSets) {
   AutomationConfig fresh;
   ASSERT_TRUE(PatchAutomationConfig(blocked, fresh));
   std::set<std::string> names;
-  for (const auto& p : fresh.Processes) names.insert(p.Name);
+  for (const auto& p : fresh.Processes) names.insert(p->Name);
   EXPECT_EQ(names.size(), 2u * kMembers);
-  EXPECT_EQ(fresh.Processes[kMembers].Name, fmt::format("rs2_{}", 2 * kMembers));
-  EXPECT_EQ(fresh.Processes.back().Name, fmt::format("rs2_{}", 3 * kMembers - 1));
+  EXPECT_EQ(fresh.Processes[kMembers]->Name, fmt::format("rs2_{}", 2 * kMembers));
+  EXPECT_EQ(fresh.Processes.back()->Name, fmt::format("rs2_{}", 3 * kMembers - 1));
 }
 
 TEST(PatchAutomationConfig, ShardedClusterNamesRolesAndKeptShardingSettings) {
@@ -173,23 +173,23 @@ TEST(PatchAutomationConfig, ShardedClusterNamesRolesAndKeptShardingSettings) {
   auto cluster = Read<ClusterConfig>(text);
   ASSERT_TRUE(PatchAutomationConfig(cluster, fresh));
   std::vector<std::string> names;
-  for (const auto& p : fresh.Processes) names.push_back(p.Name);
+  for (const auto& p : fresh.Processes) names.push_back(p->Name);
   EXPECT_EQ(names, (std::vector<std::string>{"c_s0_0", "c_s0_1", "c_s1_2", "c_s1_3", "c_cfg_4", "c_tessos_5"}));
-  EXPECT_EQ(fresh.Processes[4].Args26.Sharding->ClusterRole, "configsvr");
-  EXPECT_EQ(fresh.Processes[5].Cluster, "c");
-  EXPECT_EQ(fresh.Processes[5].ProcessType, "tessos");
-  EXPECT_EQ(fresh.Processes[0].Version, "4.4.1");  // the shard's own version gave way
+  EXPECT_EQ(fresh.Processes[4]->Args26.Sharding->ClusterRole, "configsvr");
+  EXPECT_EQ(fresh.Processes[5]->Cluster, "c");
+  EXPECT_EQ(fresh.Processes[5]->ProcessType, "tessos");
+  EXPECT_EQ(fresh.Processes[0]->Version, "4.4.1");  // the shard's own version gave way
   ASSERT_EQ(fresh.Sharding.size(), 1u);
-  EXPECT_EQ(fresh.Sharding[0].ConfigServerReplica, "cfg");
-  EXPECT_EQ(fresh.Sharding[0].Shards[1].RS, "s1");
+  EXPECT_EQ(fresh.Sharding[0]->ConfigServerReplica, "cfg");
+  EXPECT_EQ(fresh.Sharding[0]->Shards[1]->RS, "s1");
 
-  fresh.Sharding[0].Draining.push_back("s1");
-  fresh.Sharding[0].Collections.emplace_back();
+  fresh.Sharding[0]->Draining.push_back("s1");
+  fresh.Sharding[0]->Collections.emplace_back();
   auto again = Read<ClusterConfig>(text);
   ASSERT_TRUE(PatchAutomationConfig(again, fresh));
   ASSERT_EQ(fresh.Sharding.size(), 1u);
-  EXPECT_EQ(fresh.Sharding[0].Draining, corvmgr::Texts({"s1"}));
-  EXPECT_EQ(fresh.Sharding[0].Collections.size(), 1u);
+  EXPECT_EQ(fresh.Sharding[0]->Draining, corvmgr::Texts({"s1"}));
+  EXPECT_EQ(fresh.Sharding[0]->Collections.size(), 1u);
 }
 
 TEST(PatchAutomationConfig, RefusesDescriptionsOfNeitherForm) {
@@ -216,7 +216,7 @@ TEST(FromAutomationConfig, DescribesShardedClustersFirstThenReplicaSets) {
   auto rs = ReplicaSet("rs1", 3);
   ASSERT_TRUE(PatchAutomationConfig(rs, config));
   config.Processes.erase(config.Processes.begin() + 4);  // rs1_1 has no process now
-  config.Processes[3].Disabled = true;
+  config.Processes[3]->Disabled = true;
 
   auto described = FromAutomationConfig(config);
   ASSERT_EQ(described.size(), 2u);

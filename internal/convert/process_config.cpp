@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "internal/convert/patch_steps.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::convert::patch {
 namespace {
@@ -152,7 +153,7 @@ ProcessNamer::ProcessNamer(const corvmgr::AutomationConfig& config, std::vector<
     : parts_(std::move(parts)) {
   parts_.emplace_back();
   taken_.reserve(config.Processes.size());
-  for (const auto& existing : config.Processes) {
+  for (const auto& existing : wire::PresentElements(config.Processes)) {
     by_address_.try_emplace(AddressKey(existing.Hostname, existing.Args26.NET.Port), existing.Name);
     taken_.insert(existing.Name);
   }

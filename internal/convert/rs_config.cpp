@@ -10,6 +10,7 @@
 #include "corvmgr/search.h"
 #include "internal/convert/patch_steps.h"
 #include "internal/semver/semver.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::convert::patch {
 namespace {
@@ -77,7 +78,7 @@ void MergeReplicaSetRecord(ReplicaSet record, AutomationConfig& config) {
     config.ReplicaSets.push_back(std::move(record));
     return;
   }
-  ReplicaSet& existing = config.ReplicaSets[at];
+  ReplicaSet& existing = *config.ReplicaSets[at];
   RenumberMembers(record.Members.Items(), existing);
   existing.ProtocolVersion = std::move(record.ProtocolVersion);
   existing.Members = std::move(record.Members);
@@ -112,7 +113,7 @@ class BuiltByName {
 void MergeProcesses(std::vector<Process> built, const std::string& name, AutomationConfig& config) {
   BuiltByName by_name(built);
   std::vector<bool> merged(built.size(), false);
-  for (auto& existing : config.Processes) {
+  for (Process& existing : wire::PresentElements(config.Processes)) {
     auto& replication = existing.Args26.Replication;
     if (replication && replication->ReplSetName == name) {
       existing.Disabled = true;

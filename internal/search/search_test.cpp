@@ -29,8 +29,8 @@ TEST(SearchTest, DefaultRegion) {
 TEST(SearchTest, ClusterExistsByReplicaSetIdOrShardedClusterName) {
   corvmgr::AutomationConfig config;
   EXPECT_FALSE(ClusterExists(config, "shop"));
-  config.ReplicaSets = {{.ID = "rs0"}, {.ID = "config"}};
-  config.Sharding = {{.Name = "shop"}};
+  config.ReplicaSets = {std::nullopt, corvmgr::ReplicaSet{.ID = "rs0"}, corvmgr::ReplicaSet{.ID = "config"}};
+  config.Sharding = {std::nullopt, corvmgr::ShardingConfig{.Name = "shop"}};
   EXPECT_TRUE(ClusterExists(config, "rs0"));
   EXPECT_TRUE(ClusterExists(config, "config"));
   EXPECT_TRUE(ClusterExists(config, "shop"));  // only a sharded cluster's name

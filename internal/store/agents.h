@@ -1,6 +1,8 @@
 #pragma once
 // Store interfaces of a project's agents and agent API keys (agents.inc).
 
+#include <optional>
+
 #include "internal/store/interface_rows.h"
 #include "internal/wire/containers.h"
 

@@ -13,6 +13,7 @@
 #include "internal/cli/corvane/clusters/patch.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/hosts.h"
+#include "internal/wire/present.h"
 
 namespace tessocli::corvane::clusters {
 namespace {
@@ -24,7 +25,7 @@ struct ClusterDeleteOpts : cli::GlobalOpts, cli::WatchOpts, cli::DeleteOpts {};
 using HostPorts = std::map<std::string, std::vector<std::int64_t>>;
 
 void AddProcessesOf(const corvmgr::AutomationConfig& config, const std::string& name, HostPorts& hosts) {
-  for (const auto& p : config.Processes) {
+  for (const auto& p : wire::PresentElements(config.Processes)) {
     const auto& replication = p.Args26.Replication;
     if (p.Cluster == name || (replication && replication->ReplSetName == name)) {
       auto& ports = hosts[p.Hostname];
@@ -36,9 +37,9 @@ void AddProcessesOf(const corvmgr::AutomationConfig& config, const std::string& 
 HostPorts ClusterHosts(const corvmgr::AutomationConfig& config, const std::string& name) {
   HostPorts hosts;
   AddProcessesOf(config, name, hosts);
-  for (const auto& sharded : config.Sharding) {
+  for (const auto& sharded : wire::PresentElements(config.Sharding)) {
     if (sharded.Name != name) continue;
-    for (const auto& shard : sharded.Shards) AddProcessesOf(config, shard.RS, hosts);
+    for (const auto& shard : wire::PresentElements(sharded.Shards)) AddProcessesOf(config, shard.RS, hosts);
     AddProcessesOf(config, sharded.ConfigServerReplica, hosts);
     break;
   }

@@ -35,7 +35,7 @@ struct CreateOpts : cli::GlobalOpts, cli::InputOpts {
         .AuthenticationRestrictions = wire::List<corvmgr::AuthenticationRestriction>::Empty(),
         .Database = authDB,
         .Mechanisms = corvmgr::Texts(mechanisms),
-        .Roles = wire::List<corvmgr::Role>::Empty(),
+        .Roles = decltype(corvmgr::TesseraUser::Roles)::Empty(),
         .Username = username,
     };
     user.Rest.MarkRead("mechanisms");  // written even when empty

@@ -15,7 +15,7 @@ struct UpdateOpts : cli::DescribeCommandOpts {
   corvmgr::FeaturePolicy NewFeaturePolicy() const {
     corvmgr::FeaturePolicy request{.ExternalManagementSystem =
                                        corvmgr::ExternalManagementSystem{.Name = systemName, .SystemID = systemID}};
-    for (const std::string& policy : policies) request.Policies.push_back({.Policy = policy});
+    for (const std::string& policy : policies) request.Policies.push_back(corvmgr::Policy{.Policy = policy});
     return request;
   }
 };

@@ -48,7 +48,7 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts, cli::InputOpts {
     const corvmgr::User user{.EmailAddress = email,
                              .FirstName = firstName,
                              .LastName = lastName,
-                             .Links = wire::List<tesseracirra::Link>::Empty(),
+                             .Links = tesseracirra::NullableLinks::Empty(),
                              .Password = password,
                              .Username = email};
     auto created = store->CreateOwner(user, accessIps);
