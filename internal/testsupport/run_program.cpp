@@ -82,6 +82,14 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// The shell commands that set the run's limits, each followed by "&& ".
+std::string UlimitCommands(const ProgramRun& run) {
+  std::string commands;
+  if (run.address_space_limit > 0) commands += "ulimit -v " + std::to_string(run.address_space_limit / 1024) + " && ";
+  if (run.file_size_limit > 0) commands += "ulimit -f " + std::to_string(run.file_size_limit / 512) + " && ";
+  return commands;
+}
+
 }  // namespace
 
 std::filesystem::path ProgramPath() { return std::filesystem::path(TESSOCLI_PROGRAM); }
@@ -108,10 +116,9 @@ ProgramResult RunProgram(const ProgramRun& run) {
   std::string program = (run.program.empty() ? ProgramPath() : run.program).string();
   std::vector<std::string> argv_text{program};
   argv_text.insert(argv_text.end(), run.args.begin(), run.args.end());
-  if (run.address_space_limit > 0) {
-    // Spawning sets no limits: a shell sets it on itself, then becomes the program.
-    argv_text.insert(argv_text.begin(), {"/bin/sh", "-c", "ulimit -v \"$1\" && shift && exec \"$@\"", "sh",
-                                         std::to_string(run.address_space_limit / 1024)});
+  if (std::string limits = UlimitCommands(run); !limits.empty()) {
+    // Spawning sets no limits: a shell sets them on itself, then becomes the program.
+    argv_text.insert(argv_text.begin(), {"/bin/sh", "-c", limits + "exec \"$@\"", "sh"});
     program = argv_text.front();
   }
   std::vector<std::string> env_text = run.env;

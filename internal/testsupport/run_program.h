@@ -28,9 +28,11 @@ struct ProgramRun {
   // write it to instead (e.g. /dev/full) or out_closed leaves it closed.
   std::filesystem::path out_file;
   bool out_closed = false;
-  // The address space the program may take (RLIMIT_AS, set before it
-  // starts), in bytes; 0: no limit.
+  // Limits set before the program starts, in bytes; 0: none. The address
+  // space it may take (RLIMIT_AS), and the size a file it writes may reach
+  // (RLIMIT_FSIZE), in whole blocks of 512 bytes.
   std::size_t address_space_limit = 0;
+  std::size_t file_size_limit = 0;
 };
 
 // The built program (a test that runs it depends on the program target).

@@ -252,11 +252,10 @@ TEST_F(Program, TextThatIsNotUTF8IsRefusedBeforeTheFileIsWritten) {
 TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   const std::string file = "[work]\noutput = '" + std::string(4096, 'x') + "'\n";
   WriteConfig(file);
-  std::vector<std::string> args = {"-c", "ulimit -f 1 && exec \"$@\"", "sh", tessocli::testsupport::ProgramPath(),
-                                   "-P", "other", "config", "set", "output", "json"};
   Process p = tessocli::testsupport::RunProgram(
-      {.args = args, .env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
-       .program = "/bin/sh"});
+      {.args = {"-P", "other", "config", "set", "output", "json"},
+       .env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
+       .file_size_limit = 512});
   EXPECT_EQ(p.exit_status, 1) << "ended by a signal: -1";
   EXPECT_THAT(p.err, HasSubstr("File too large"));
   EXPECT_EQ(Slurp(ConfigFile()), file);
