@@ -50,10 +50,9 @@ Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
   // What the answer gave is escaped as it is printed, before the layout, so
   // that an escape counts toward its column's width; the template's own text
   // goes out as written.
-  auto escape = [](std::string& text, std::size_t from) { termsafe::EscapeControlsFrom(text, from); };
   std::string rendered;
   // The layout writes nothing before Flush, so an error still prints nothing.
-  if (auto status = tmpl->Execute(rendered, data, drain, escape); !status) return status;
+  if (auto status = tmpl->Execute(rendered, data, drain, termsafe::EscapeControlsFrom); !status) return status;
   writer.Write(rendered);
   return writer.Flush();
 }

@@ -116,8 +116,9 @@ template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> CreateCommand(std::string shortText, std::string tmpl, const AdminFlags& offered,
                                                 std::string_view store, Call call) {
   auto opts = std::make_shared<Opts>();
-  auto cmd = cli::DescribeCommand(opts, {.use = "create", .shortText = std::move(shortText), .scope = cli::Scope::kNone},
-                                  std::move(tmpl), std::move(call));
+  auto cmd = cli::DescribeCommand(
+      opts, {.use = "create", .shortText = std::move(shortText), .scope = cli::Scope::kNone}, std::move(tmpl),
+      std::move(call));
   AddStoreFlags(*cmd, *opts, offered, store);
   return cmd;
 }

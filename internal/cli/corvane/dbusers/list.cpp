@@ -11,7 +11,8 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
       {.use = "list", .aliases = {"ls"}, .shortText = "List Cirra database users for your project.",
        .args = require::NoArgs()},
       "USERNAME\tDATABASE{{range .}}\n{{.Username}}\t{{.Database}}{{end}}\n",
-      [](store::AutomationGetter& store, cli::DescribeCommandOpts& opts) -> Result<wire::List<std::optional<corvmgr::TesseraUser>>> {
+      [](store::AutomationGetter& store,
+         cli::DescribeCommandOpts& opts) -> Result<decltype(corvmgr::Auth::UsersWanted)> {
         auto config = store.GetAutomationConfig(opts.ConfigProjectID());
         if (!config) return Fail(config.error());
         return std::move(config->Auth.UsersWanted);
