@@ -64,6 +64,11 @@ nlohmann::ordered_json& Any::Emplace() {
   return *value_;
 }
 
+void Any::Set(nlohmann::ordered_json value) {
+  std::string().swap(text_);
+  value_ = std::make_unique<nlohmann::ordered_json>(std::move(value));
+}
+
 void Any::Reset() {
   value_.reset();
   std::string().swap(text_);

@@ -41,8 +41,11 @@ class Any {
   const nlohmann::ordered_json* Get() const;
   // The compact text of a value held as text; nullptr otherwise.
   const std::string* Text() const { return text_.empty() ? nullptr : &text_; }
-  // Makes the value present (null until assigned) and returns it.
+  // Makes the value present (null until assigned) and returns it, to be
+  // changed in place.
   nlohmann::ordered_json& Emplace();
+  // Replaces the value whole; a text held before goes unread.
+  void Set(nlohmann::ordered_json value);
   void Reset();
 
   bool operator==(const Any& other) const;

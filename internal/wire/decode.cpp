@@ -467,8 +467,7 @@ class Reader {
     if (Kept(t)) return Keep(t, raw());
     void* p = Unwrap(t);
     if (t.type->kind == Kind::kAny) {
-      static_cast<Any*>(p)->Reset();  // a text held before is replaced unread
-      static_cast<Any*>(p)->Emplace() = raw();
+      static_cast<Any*>(p)->Set(raw());
       return true;
     }
     if (!assign(p, *t.type)) Mismatch(describe(), *t.type);

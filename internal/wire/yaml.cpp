@@ -128,7 +128,7 @@ class YamlReader {
       case Kind::kMap: return Map(node, p, type);
       // A description file's untyped objects are taken with their keys sorted;
       // only a document read from the server must go back in its own order.
-      case Kind::kAny: static_cast<Any*>(p)->Emplace() = ToJson<nlohmann::json>(node, false); return;
+      case Kind::kAny: static_cast<Any*>(p)->Set(ToJson<nlohmann::json>(node, false)); return;
       case Kind::kRecord: return Record(node, p, type);
     }
   }

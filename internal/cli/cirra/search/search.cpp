@@ -46,7 +46,7 @@ Result<wire::Map<wire::Any>> IndexOpts::indexFields() const {
     if (colon == std::string::npos || field.find(':', colon + 1) != std::string::npos) {
       return Fail(Errorf("partition should be fieldName:fieldType, got: {}", field));
     }
-    mappings[field.substr(0, colon)].Emplace() = {{"type", field.substr(colon + 1)}};
+    mappings[field.substr(0, colon)].Set({{"type", field.substr(colon + 1)}});
   }
   return mappings;
 }
