@@ -7,17 +7,32 @@
 // they did. No blanks stand between tokens, so a separator is needed exactly
 // when the text so far ends in neither "{", "[" nor ":".
 
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace tessocli::wire {
 
-// An integer in its shortest form: the JSON token it was read from.
+// Appends an integer in its shortest form: the JSON token it was read from.
+template <class I>
+void AppendIntegerText(std::string& out, I value) {
+  char buffer[24];
+  out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
 template <class I>
 std::string IntegerText(I value) {
-  char buffer[24];
-  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  std::string text;
+  AppendIntegerText(text, value);
+  return text;
+}
+
+// Whether a number token is an integer (also "-0", or one beyond 64 bits):
+// no fraction and no exponent.
+inline bool IsIntegerToken(std::string_view token) {
+  return !token.empty() && token.find_first_not_of("-0123456789") == std::string_view::npos;
 }
 
 class CompactText {
@@ -75,5 +90,65 @@ class CompactText {
   std::string& out_;
   std::size_t start_;  // where this value's text begins in out_
 };
+
+// ---- reading the text back: no blanks, texts escaped only as \", \\ and \u00XX.
+
+// Where the text that opens at quote ends (after its closing quote).
+inline std::size_t QuotedEnd(std::string_view text, std::size_t quote) {
+  std::size_t at = quote + 1;
+  for (;;) {
+    at = text.find_first_of("\"\\", at);
+    if (at == std::string_view::npos) return text.size();
+    if (text[at] == '"') return at + 1;
+    at += 2;
+  }
+}
+
+// Where the value that starts at at ends.
+inline std::size_t ValueEnd(std::string_view text, std::size_t at) {
+  if (text[at] == '"') return QuotedEnd(text, at);
+  if (text[at] != '{' && text[at] != '[') return std::min(text.find_first_of(",]}", at), text.size());
+  int open = 0;
+  while (at < text.size()) {
+    switch (text[at]) {
+      case '"': at = QuotedEnd(text, at); continue;
+      case '{':
+      case '[': ++open; break;
+      case '}':
+      case ']':
+        if (--open == 0) return at + 1;
+        break;
+      default: break;
+    }
+    ++at;
+  }
+  return at;
+}
+
+// A text as it was before escaping; escaped is what stands between its quotes.
+inline std::string Unescaped(std::string_view escaped) {
+  auto hex = [](char digit) { return digit <= '9' ? digit - '0' : digit - 'a' + 10; };  // as Quoted writes it
+  std::string text;
+  text.reserve(escaped.size());
+  for (std::size_t at = 0;;) {
+    const std::size_t slash = escaped.find('\\', at);
+    text.append(escaped.substr(at, slash - at));
+    if (slash == std::string_view::npos || slash + 1 == escaped.size()) return text;
+    if (escaped[slash + 1] == 'u' && slash + 5 < escaped.size()) {  // \u00XX
+      text += static_cast<char>(hex(escaped[slash + 4]) * 16 + hex(escaped[slash + 5]));
+      at = slash + 6;
+    } else {
+      text += escaped[slash + 1];
+      at = slash + 2;
+    }
+  }
+}
+
+// Keys compare as the texts they stand for. The escaping is one function of
+// the text, so two keys are the same text exactly when escaped alike.
+inline bool KeyLess(std::string_view left, std::string_view right) {
+  if (left.find('\\') == std::string_view::npos && right.find('\\') == std::string_view::npos) return left < right;
+  return Unescaped(left) < Unescaped(right);
+}
 
 }  // namespace tessocli::wire

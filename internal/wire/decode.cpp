@@ -42,8 +42,7 @@ struct Target {
 // An untyped value read from a number token: an integer beyond 64 bits keeps
 // its digits (the lexer gives it as a double), others are the double.
 OrderedJson NumberJson(double value, const std::string& text) {
-  const bool whole = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
-  return whole && !(std::fabs(value) < 0x1p63) ? WholeNumber(text) : OrderedJson(value);
+  return IsIntegerToken(text) && !(std::fabs(value) < 0x1p63) ? WholeNumber(text) : OrderedJson(value);
 }
 
 // Builds an untyped value (or a kept unknown value) from the events of one

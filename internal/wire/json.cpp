@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/utf8/utf8.h"
+#include "internal/wire/compact_text.h"
 #include "internal/wire/plan.h"
 #include "internal/wire/untyped.h"
 
@@ -43,72 +44,11 @@ std::string FormatFloat(F value) {
   return FloatText(buffer, result.ptr, exponent);
 }
 
-// ---- reading the compact text of an untyped value (see compact_text.h):
-// no blanks, texts escaped only as \", \\ and \u00XX.
-
-// Where the text that opens at quote ends (after its closing quote).
-std::size_t QuotedEnd(std::string_view text, std::size_t quote) {
-  std::size_t at = quote + 1;
-  for (;;) {
-    at = text.find_first_of("\"\\", at);
-    if (at == std::string_view::npos) return text.size();
-    if (text[at] == '"') return at + 1;
-    at += 2;
-  }
-}
-
-// Where the value that starts at at ends.
-std::size_t ValueEnd(std::string_view text, std::size_t at) {
-  if (text[at] == '"') return QuotedEnd(text, at);
-  if (text[at] != '{' && text[at] != '[') return std::min(text.find_first_of(",]}", at), text.size());
-  int open = 0;
-  while (at < text.size()) {
-    switch (text[at]) {
-      case '"': at = QuotedEnd(text, at); continue;
-      case '{':
-      case '[': ++open; break;
-      case '}':
-      case ']':
-        if (--open == 0) return at + 1;
-        break;
-      default: break;
-    }
-    ++at;
-  }
-  return at;
-}
-
 // Objects nested deeper than this within one untyped value are written from
 // a tree of the deeper part, built for the while: writing from the text
 // reads each byte once for each object around it, and a real document stays
 // well within this.
 constexpr int kObjectsWrittenFromText = 16;
-
-// A text as it was before escaping; escaped is what stands between its quotes.
-std::string Unescaped(std::string_view escaped) {
-  auto hex = [](char digit) { return digit <= '9' ? digit - '0' : digit - 'a' + 10; };
-  std::string text;
-  text.reserve(escaped.size());
-  for (std::size_t at = 0;;) {
-    const std::size_t slash = escaped.find('\\', at);
-    text.append(escaped.substr(at, slash - at));
-    if (slash == std::string_view::npos || slash + 1 == escaped.size()) return text;
-    if (escaped[slash + 1] == 'u' && slash + 5 < escaped.size()) {  // \u00XX
-      text += static_cast<char>(hex(escaped[slash + 4]) * 16 + hex(escaped[slash + 5]));
-      at = slash + 6;
-    } else {
-      text += escaped[slash + 1];
-      at = slash + 2;
-    }
-  }
-}
-
-// Keys compare as the texts they stand for. The escaping is one function of
-// the text, so two keys are the same text exactly when escaped alike.
-bool KeyLess(std::string_view left, std::string_view right) {
-  if (left.find('\\') == std::string_view::npos && right.find('\\') == std::string_view::npos) return left < right;
-  return Unescaped(left) < Unescaped(right);
-}
 
 class Writer {
  public:
@@ -143,6 +83,13 @@ class Writer {
       case Kind::kMap: return Map(p, type);
       case Kind::kAny: {
         if (const std::string* text = static_cast<const Any*>(p)->Text()) {
+          // Held text was read within the depth that may be written, so it
+          // writes without error: a dry run passes over it.
+          if (DryRun()) {
+            passed_over_ = true;
+            out_ += "null";
+            return Ok();
+          }
           std::size_t at = 0;
           return Compact(*text, at, !keep_order_);
         }
@@ -228,15 +175,17 @@ class Writer {
 
   std::string Take() { return std::move(out_); }
   // Whether the text made is not the whole output: some of it has already
-  // gone to the sink (or nowhere), or a dry run passed over elements.
+  // gone to the sink (or nowhere), or a dry run passed over held text.
   bool Spilled() const { return spilled_ || passed_over_; }
 
  private:
+  // A run that only tells whether the value can be written: spilling, with
+  // nowhere to spill to.
+  bool DryRun() const { return spill_ && sink_ == nullptr; }
+
   template <class I>
   void Integer(I value) {
-    char buffer[24];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, result.ptr);
+    AppendIntegerText(out_, value);
   }
 
   template <class F>
@@ -323,7 +272,7 @@ class Writer {
   // tree writes the value read from it, which is the token itself; other
   // numbers are written in their shortest form.
   void CompactNumber(std::string_view token) {
-    if (token.find_first_not_of("-0123456789") == std::string_view::npos) {
+    if (IsIntegerToken(token)) {
       out_ += token;
     } else {
       out_ += FormatFloat64(std::strtod(std::string(token).c_str(), nullptr));
@@ -335,7 +284,7 @@ class Writer {
       out_ += "null";
       return Ok();
     }
-    if (spill_ && sink_ == nullptr && type.list->held(p)) {
+    if (DryRun() && type.list->held(p)) {
       // Elements held as text encode without error, so a dry run need not
       // decode them; its text is then not the output.
       passed_over_ = true;
