@@ -84,8 +84,9 @@ class Writer {
       case Kind::kAny: {
         if (const std::string* text = static_cast<const Any*>(p)->Text()) {
           // Held text was read within the depth that may be written, so it
-          // writes without error: a dry run passes over it.
-          if (DryRun()) {
+          // writes without error: a dry run passes over a long one, which
+          // would spill and so be written again anyway.
+          if (DryRun() && text->size() >= kSpillSize) {
             passed_over_ = true;
             out_ += "null";
             return Ok();
