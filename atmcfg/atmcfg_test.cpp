@@ -101,7 +101,8 @@ std::string AbsentElements(AutomationConfig c) {
   ForEachNullableList(
       c,
       [&](const auto& list) {
-        out += fmt::format("{}{} ", std::count(list.begin(), list.end(), std::nullopt), !list.empty() && !list.front() ? "^" : "");
+        const bool first_absent = !list.empty() && !list.front();
+        out += fmt::format("{}{} ", std::count(list.begin(), list.end(), std::nullopt), first_absent ? "^" : "");
       },
       false);
   return out;
