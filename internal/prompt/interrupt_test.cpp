@@ -1,8 +1,10 @@
 // An interrupt (Ctrl+C) at a question on the terminal ends that question with
 // its error and leaves the process's interrupt handling as it found it; the
-// built program then ends before anything the answer would have allowed.
+// built program then ends before anything the answer would have allowed. No
+// signal leaves the terminal without its echo.
 
 #include <csignal>
+#include <cstring>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -115,6 +117,38 @@ TEST(InterruptTest, InterruptAtAConfirmationSendsNothing) {
   EXPECT_THAT(run.output, HasSubstr("Error: interrupt")) << run.output;
   EXPECT_TRUE(service.Requests().empty());
   EXPECT_EQ(service.UnauthenticatedCount(), 0);
+}
+
+// The status a shell reports for the run: a program ended by a signal is
+// reported as 128 + the signal's number.
+int ShellStatus(const testsupport::TerminalResult& run) {
+  return run.end_signal != 0 ? 128 + run.end_signal : run.exit_status;
+}
+
+TEST(InterruptTest, TerminalEchoesAgainAfterAnySignalAtTheMaskedQuestion) {
+  struct Case {
+    int signal;
+    int status;
+  };
+  // An interrupt ends the question with its error; the others end the run.
+  const Case cases[] = {{SIGINT, 1}, {SIGTERM, 128 + SIGTERM}, {SIGHUP, 128 + SIGHUP}, {SIGQUIT, 128 + SIGQUIT}};
+  clitest::FakeService service;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::strsignal(c.signal));
+    clitest::CliSandbox sandbox(service.BaseURL(), "5e2211c17a3e5a48f5497de3");
+    std::vector<std::string> env = sandbox.Env();
+    env.push_back("TCLI_SKIP_UPDATE_CHECK=yes");
+
+    auto run = testsupport::RunOnTerminal({.args = {"config"},
+                                           .env = env,
+                                           .type_after = "Public API Key:",
+                                           .typed = "\r",
+                                           .signal_after = "Private API Key:",
+                                           .signal = c.signal});
+    EXPECT_TRUE(run.echoes) << run.output;
+    EXPECT_EQ(ShellStatus(run), c.status) << run.output;
+  }
+  EXPECT_TRUE(service.Requests().empty());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "internal/prompt/prompt.h"
 
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "internal/prompt/terminal_mode.h"
 #include "internal/termsafe/termsafe.h"
 #include "internal/utf8/case.h"
 
@@ -31,26 +31,6 @@ std::string HelpMarker(const std::string& help) { return help.empty() ? "" : " [
 bool WantsHelp(const std::string& answer, const std::string& help) {
   return answer == "?" && !help.empty();
 }
-
-// Switches terminal echo off for its lifetime.
-class EchoOff {
- public:
-  EchoOff() {
-    if (::tcgetattr(STDIN_FILENO, &saved_) != 0) return;
-    termios quiet = saved_;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    active_ = ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
-  }
-  ~EchoOff() {
-    if (active_) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved_);
-  }
-  EchoOff(const EchoOff&) = delete;
-  EchoOff& operator=(const EchoOff&) = delete;
-
- private:
-  termios saved_{};
-  bool active_ = false;
-};
 
 volatile std::sig_atomic_t interrupt_noted = 0;
 
@@ -133,10 +113,10 @@ Result<std::string> Prompter::ReadLine(bool masked) {
   bool read = false;
   bool interrupted = false;
   {
-    std::optional<EchoOff> echo;
-    if (masked && interactive_) echo.emplace();
+    std::optional<TerminalModeChange> echo;
+    if (masked && interactive_) echo.emplace(STDIN_FILENO, EchoOff);
     // Inside the echo guard: only the wait for the answer is interruptible,
-    // the terminal's settings change under the usual interrupt handling. Made
+    // an interrupt around it ends the run as the guard does. Made
     // before the question shows, so an interrupt once it can be seen is caught.
     std::optional<InterruptCatcher> catcher;
     if (interactive_) catcher.emplace();

@@ -14,9 +14,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/access_logs.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// The access history of a cluster, chosen by its name or by one node's host name.
-class AccessLogsLister : public virtual ClusterAccessLogsLister, public virtual HostAccessLogsLister {};
 
 }  // namespace tessocli::store

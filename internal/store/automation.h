@@ -13,10 +13,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/automation.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// ---- interfaces of several operations -------------------------------------
-// A read-edit-write of the document.
-class AutomationPatcher : public virtual AutomationGetter, public virtual AutomationUpdater {};
 
 }  // namespace tessocli::store

@@ -22,21 +22,7 @@ class ClustersPage;  // clusters_page.h
 
 #define TESSOCLI_STORE_TABLE "internal/store/clusters.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// ---- interfaces of several operations -------------------------------------
-class CirraClusterGetterUpdater : public virtual CirraClusterDescriber,
-                                  public virtual ClusterUpdater {};
-// Quick start: the cluster with its sample data, and the project's first
-// database user and access-list entries.
-class CirraClusterQuickStarter : public virtual SampleDataAdder,
-                                 public virtual CirraClusterDescriber,
-                                 public virtual CloudProviderRegionsLister,
-                                 public virtual ClusterCreator,
-                                 public virtual DatabaseUserCreator,
-                                 public virtual ProjectIPAccessListCreator,
-                                 public virtual DatabaseUserDescriber,
-                                 public virtual ClusterLister,
-                                 public virtual SampleDataStatusDescriber {};
 
 }  // namespace tessocli::store

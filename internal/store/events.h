@@ -12,9 +12,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/events.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// The older combined event list: an organisation's or a project's.
-class EventLister : public virtual OrganizationEventLister, public virtual ProjectEventLister {};
 
 }  // namespace tessocli::store

@@ -21,20 +21,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/hosts.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// ---- interfaces of several operations -------------------------------------
-// `clusters list`: the automation view, or the monitoring view of one project.
-class AmbrelClustersLister : public virtual AutomationGetter,
-                             public virtual ClusterLister,
-                             public virtual AllProjectClustersLister {};
-// `clusters describe`: the automation view, or the monitoring view.
-class AmbrelClustersDescriber : public virtual AutomationGetter, public virtual CorvaneClusterDescriber {};
-// `clusters delete`: edits and waits, then ends the monitoring of the hosts.
-class AmbrelClustersDeleter : public virtual AutomationGetter,
-                              public virtual AutomationUpdater,
-                              public virtual AutomationStatusGetter,
-                              public virtual HostByHostnameDescriber,
-                              public virtual MonitoringStopper {};
 
 }  // namespace tessocli::store

@@ -50,11 +50,7 @@ class ProjectLister {
 
 #define TESSOCLI_STORE_TABLE "internal/store/identity.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// ---- interfaces of several operations -------------------------------------
-class ProjectCreator : public virtual ProjectCreatorOnly, public virtual ServiceVersionDescriber {};
-class TeamDescriber : public virtual TeamByIDDescriber, public virtual TeamByNameDescriber {};
-class UserDescriber : public virtual UserByIDDescriber, public virtual UserByNameDescriber {};
 
 }  // namespace tessocli::store

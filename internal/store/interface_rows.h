@@ -16,3 +16,9 @@
     virtual ~Interface() = default;                                  \
     virtual Result<R> Operation Parameters = 0;                      \
   };
+
+// An interface of several operations, for a command that performs them all:
+// the bases are written as a class's base clause, each public virtual, so
+// the group shares them with the store and with the other groups.
+#define TESSOCLI_STORE_GROUP_INTERFACE(Interface, ...) \
+  class Interface : __VA_ARGS__ {};

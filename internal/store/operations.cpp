@@ -71,11 +71,13 @@ const Store& Operations::self() const { return static_cast<const Store&>(*this);
         [&](corvmgr::Client& client) { return Result<R>(ManagerCall); });                        \
   }
 #define TESSOCLI_STORE_OWN(Interface, R, Operation, Parameters)
+#define TESSOCLI_STORE_GROUP(Interface, ...)
 #include "internal/store/operations.inc"
 #undef TESSOCLI_STORE_FORWARD
 #undef TESSOCLI_STORE_MANAGER
 #undef TESSOCLI_STORE_ROUTE
 #undef TESSOCLI_STORE_OWN
+#undef TESSOCLI_STORE_GROUP
 #undef TESSOCLI_STORE_CALL
 
 }  // namespace tessocli::store

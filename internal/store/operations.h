@@ -7,7 +7,9 @@
 // Store derives from; forwarding and routed rows also get their definition
 // (operations.cpp), so adding an API call is adding a row. All interfaces are
 // inherited virtually, so a Store converts to any of them and a group
-// interface shares the one-operation interfaces it is made of. At three
+// interface shares the one-operation interfaces it is made of. A group is a
+// row of its family's table too: its declaration, its place among the bases
+// below and its narrowing (narrow.cpp) all come from that row. At three
 // hundred rows that costs the store's unit about two seconds and the store
 // object a pointer per interface, no more than plain bases would.
 
@@ -49,32 +51,15 @@ namespace tessocli::store {
 
 class Store;
 
+// Ends the base list below, whose every entry ends with a comma.
+class EndOfInterfaces {};
+
 #define TESSOCLI_STORE_TABLE "internal/store/operations.inc"
 #define TESSOCLI_STORE_SIGNATURE(Interface, R, Operation, Parameters) public virtual Interface,
+#define TESSOCLI_STORE_GROUP(Interface, ...) public Interface,
 class Operations :
 #include "internal/store/signatures.inc"
-    // Composite interfaces; the last base closes the list, so that new ones
-    // are added above it.
-    public DatabaseRoleGetterUpdater,
-    public AutomationPatcher,
-    public AmbrelClustersLister,
-    public AmbrelClustersDescriber,
-    public AmbrelClustersDeleter,
-    public EventLister,
-    public VersionManifestUpdaterServiceVersionDescriber,
-    public TeamDescriber,
-    public UserDescriber,
-    public ProjectCreator,
-    public OrganizationAPIKeyAccessListWhitelistCreator,
-    public OrganizationAPIKeyAccessListWhitelistDeleter,
-    public OrganizationAPIKeyAccessListWhitelistLister,
-    public ContainersLister,
-    public AWSPeeringConnectionCreator,
-    public AzurePeeringConnectionCreator,
-    public GCPPeeringConnectionCreator,
-    public AccessLogsLister,
-    public CirraClusterQuickStarter,
-    public CirraClusterGetterUpdater {
+    private EndOfInterfaces {
  public:
   ~Operations() override = default;
 

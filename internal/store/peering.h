@@ -18,21 +18,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/peering.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// The containers of one provider, or of all.
-class ContainersLister : public virtual ContainersByProviderLister, public virtual AllContainersLister {};
-
-// A peering create command: the provider's containers, a new container when
-// none fits, then the connection.
-class AWSPeeringConnectionCreator : public virtual AWSContainersLister,
-                                    public virtual ContainerCreator,
-                                    public virtual PeeringConnectionCreator {};
-class AzurePeeringConnectionCreator : public virtual AzureContainersLister,
-                                      public virtual ContainerCreator,
-                                      public virtual PeeringConnectionCreator {};
-class GCPPeeringConnectionCreator : public virtual GCPContainersLister,
-                                    public virtual ContainerCreator,
-                                    public virtual PeeringConnectionCreator {};
 
 }  // namespace tessocli::store

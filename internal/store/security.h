@@ -27,10 +27,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/security.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// ---- interfaces of several operations -------------------------------------
-// update --append reads the stored role before it sends the change.
-class DatabaseRoleGetterUpdater : public virtual DatabaseRoleDescriber, public virtual DatabaseRoleUpdater {};
 
 }  // namespace tessocli::store

@@ -12,11 +12,7 @@ namespace tessocli::store {
 
 #define TESSOCLI_STORE_TABLE "internal/store/version_manifest.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE
+#define TESSOCLI_STORE_GROUP TESSOCLI_STORE_GROUP_INTERFACE
 #include "internal/store/signatures.inc"
-
-// ---- interfaces of several operations -------------------------------------
-// The server's version is checked before its manifest is replaced.
-class VersionManifestUpdaterServiceVersionDescriber : public virtual ServiceVersionDescriber,
-                                                      public virtual VersionManifestUpdater {};
 
 }  // namespace tessocli::store

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,17 +53,32 @@ bool Drain(int out_fd, int err_fd, std::string& out, std::string& err) {
   return true;
 }
 
+// Does once, when the output first shows `after`, what a run asks for then.
+class Cue {
+ public:
+  Cue(const std::string& after, bool wanted) : after_(after), due_(wanted) {}
+  bool Reached(const std::string& output) {
+    if (!due_ || output.find(after_) == std::string::npos) return false;
+    due_ = false;
+    return true;
+  }
+
+ private:
+  const std::string& after_;
+  bool due_;
+};
+
 // Reads the terminal until the child has gone (EIO) or the deadline passes,
-// typing `typed` once `type_after` has appeared.
-bool DrainTerminal(int master, const TerminalRun& run, std::string& output) {
+// typing `typed` once `type_after` has appeared and sending `signal` once
+// `signal_after` has.
+bool DrainTerminal(int master, pid_t child, const TerminalRun& run, std::string& output) {
   auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
-  bool typed = run.typed.empty();
+  Cue type(run.type_after, !run.typed.empty());
+  Cue signal(run.signal_after, run.signal != 0);
   char buffer[4096];
   for (;;) {
-    if (!typed && output.find(run.type_after) != std::string::npos) {
-      WriteAll(master, run.typed);
-      typed = true;
-    }
+    if (type.Reached(output)) WriteAll(master, run.typed);
+    if (signal.Reached(output)) ::kill(child, run.signal);
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
@@ -73,6 +89,12 @@ bool DrainTerminal(int master, const TerminalRun& run, std::string& output) {
     if (n > 0) output.append(buffer, static_cast<std::size_t>(n));
     else if (n == 0 || errno != EINTR) return true;
   }
+}
+
+// Whether the terminal behind `master` echoes what is typed.
+bool Echoes(int master) {
+  termios mode{};
+  return ::tcgetattr(master, &mode) == 0 && (mode.c_lflag & ECHO) != 0;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
@@ -170,13 +192,15 @@ TerminalResult RunOnTerminal(const TerminalRun& run) {
     ::_exit(127);
   }
   if (pid < 0) return result;
-  bool finished = DrainTerminal(master, run, result.output);
+  bool finished = DrainTerminal(master, pid, run, result.output);
+  result.echoes = Echoes(master);
   ::close(master);
   if (!finished) ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
   result.took = std::chrono::steady_clock::now() - started;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return result;
 }
 

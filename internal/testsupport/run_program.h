@@ -48,11 +48,15 @@ struct TerminalRun {
   std::vector<std::string> env;   // the child's whole environment, "NAME=value"
   std::string type_after;         // once the output shows this text,
   std::string typed;              // these bytes are typed at the terminal (once)
+  std::string signal_after;       // once the output shows this text,
+  int signal = 0;                 // this signal is sent to the program (once)
 };
 
 struct TerminalResult {
   int exit_status = -1;  // -1: killed or ended by a signal
+  int end_signal = 0;    // the signal that ended the program; 0: it exited
   std::string output;    // standard output and error as the terminal shows them
+  bool echoes = false;   // the terminal echoes what is typed once the program has ended
   std::chrono::steady_clock::duration took{};
 };
 
