@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include "internal/errors/gofmt.h"
 #include "internal/http/proxy.h"
 
 namespace tessocli::http {
@@ -137,7 +138,15 @@ struct Transfer {
   Error TransportError() {
     RethrowCallbackFailure();
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return RequestError(method, url, detail);
+    return RequestError(method, url, WithoutPasswords(detail));
+  }
+
+  // curl's own text may quote the request's address or the proxy's, whole (a
+  // proxy it cannot parse) or in part; neither password may show in it.
+  std::string WithoutPasswords(std::string_view detail) const {
+    // curl takes a proxy without a scheme for an http one.
+    const std::string proxy_url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
+    return gofmt::HidePasswordOf(proxy_url, gofmt::HidePasswordOf(url, detail));
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
