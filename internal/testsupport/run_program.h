@@ -48,12 +48,14 @@ struct TerminalRun {
   std::vector<std::string> env;   // the child's whole environment, "NAME=value"
   std::string type_after;         // once the output shows this text,
   std::string typed;              // these bytes are typed at the terminal (once)
+  std::size_t address_space_limit = 0;  // as in ProgramRun
 };
 
 struct TerminalResult {
   int exit_status = -1;  // -1: killed or ended by a signal
   std::string output;    // standard output and error as the terminal shows them
   std::chrono::steady_clock::duration took{};
+  std::size_t peak_memory = 0;  // the largest resident set the program had, in bytes
 };
 
 // Runs the built program with a pseudo-terminal as its standard input, output
