@@ -476,7 +476,8 @@ std::map<std::string, std::string> Profile::Map() const {
   for (auto&& [key, node] : store_->ProfileTable(name_)) {
     const std::string name(key.str());
     const bool secret = name == keys::PublicAPIKey || name == keys::PrivateAPIKey;
-    settings.insert_or_assign(name, secret ? std::string(kRedacted) : ValueText(ToValue(node)));
+    // An address's password is hidden as the keys are (corvane_url may hold one).
+    settings.insert_or_assign(name, secret ? std::string(kRedacted) : gofmt::RedactedURL(ValueText(ToValue(node))));
   }
   return settings;
 }

@@ -255,18 +255,20 @@ TEST_F(ProfileTest, ListDropsPropertiesOnly) {
               ElementsAre("b", "corvane_version_manifest_url", "fresh", "profile", "work"));
 }
 
-TEST_F(ProfileTest, MapRedactsKeysAndMergesShellPath) {
+TEST_F(ProfileTest, MapHidesKeysAndPasswordsAndMergesShellPath) {
   auto profile = Loaded(
       "tessosh_path = \"/global/sh\"\n"
       "[a]\npublic_api_key = \"pub\"\nprivate_api_key = \"priv\"\noutput = \"json\"\n"
+      "corvane_url = \"http://u:SECRET@h/\"\n"
       "[b]\ntessosh_path = \"/own/sh\"\n",
       "a");
-  EXPECT_EQ(profile->Map(), (std::map<std::string, std::string>{{"output", "json"},
+  EXPECT_EQ(profile->Map(), (std::map<std::string, std::string>{{"corvane_url", "http://u:***@h/"},
+                                                                 {"output", "json"},
                                                                  {"private_api_key", "redacted"},
                                                                  {"public_api_key", "redacted"},
                                                                  {"tessosh_path", "/global/sh"}}));
   EXPECT_THAT(profile->SortedKeys(),
-              ElementsAre("output", "private_api_key", "public_api_key", "tessosh_path"));
+              ElementsAre("corvane_url", "output", "private_api_key", "public_api_key", "tessosh_path"));
   profile->SetName("b");
   EXPECT_EQ(profile->Map(), (std::map<std::string, std::string>{{"tessosh_path", "/own/sh"}}));
 }

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,44 @@ TEST(URLPassword, IsHiddenInEveryMessage) {
     EXPECT_EQ(shown.run.exit_status, 1);
     EXPECT_NE(shown.run.err.find(shown.expected), std::string::npos) << shown.run.err;
     EXPECT_EQ(shown.run.err.find(kPassword), std::string::npos) << shown.run.err;
+  }
+}
+
+// A proxy the transport cannot use fails every request, and the transport
+// library's message quotes the proxy's address whole. Nothing is reached: the
+// service's name never resolves, and each proxy fails before any connection.
+TEST(URLPassword, ProxyPasswordIsHiddenInTheTransportsError) {
+  struct Proxy {
+    std::string value;
+    std::string shown;
+  };
+  const Proxy proxies[] = {
+      {"http://u:SECRET@127.0.0.1:99999", "'http://u:***@127.0.0.1:99999'"},
+      {"ftp://u:SECRET@h:1", "'ftp://u:***@h:1'"},
+      {"http://u:SECRET@[::1", "'http://u:***@[::1'"},
+      {"u:SECRET@127.0.0.1:99999", "'u:***@127.0.0.1:99999'"},
+  };
+  const std::pair<std::string, std::vector<std::string>> services[] = {
+      {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},
+      {"http://api.invalid/", {"HTTP_PROXY", "http_proxy"}},
+  };
+  for (const auto& [base_url, variables] : services) {
+    clitest::CliSandbox sandbox(base_url, kProject);
+    for (const std::string& variable : variables) {
+      for (const Proxy& proxy : proxies) {
+        SCOPED_TRACE(variable + "=" + proxy.value);
+        auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+        run.env.push_back(variable + "=" + proxy.value);
+        const auto result = testsupport::RunProgram(run);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_NE(result.err.find("Error: Get \"" + base_url + "api/cirra/v1.0/groups/" + kProject + "\": "),
+                  std::string::npos)
+            << result.err;
+        EXPECT_NE(result.err.find("proxy"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(proxy.shown), std::string::npos) << result.err;
+        EXPECT_EQ((result.out + result.err).find("SECRET"), std::string::npos) << result.out << result.err;
+      }
+    }
   }
 }
 

@@ -60,6 +60,23 @@ TEST(GoFormat, RedactedURLHidesOnlyThePassword) {
   for (const auto& [url, shown] : cases) EXPECT_EQ(gofmt::RedactedURL(url), shown) << url;
 }
 
+TEST(GoFormat, HidePasswordOfHidesEveryCopyOfTheUserInformation) {
+  struct Case {
+    const char* url;
+    const char* text;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"http://u:SECRET@[::1", "Unsupported proxy syntax in 'http://u:SECRET@[::1'",
+       "Unsupported proxy syntax in 'http://u:***@[::1'"},
+      {"http://u:SECRET@h:1", "'u:SECRET@h:1' or 'socks://u:SECRET@h:1'", "'u:***@h:1' or 'socks://u:***@h:1'"},
+      {"http://u:p@ss@h", "in 'http://u:p@ss@h'", "in 'http://u:***@h'"},
+      {"http://user@host", "user@host", "user@host"},
+      {"http://host:8080/", "Failed to connect to host port 8080", "Failed to connect to host port 8080"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gofmt::HidePasswordOf(c.url, c.text), c.shown) << c.url;
+}
+
 TEST(GoFormat, ListForm) {
   EXPECT_EQ(gofmt::List({}), "[]");
   EXPECT_EQ(gofmt::List({"a", "b"}), "[a b]");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include "internal/utf8/utf8.h"
 
 namespace tessocli::gofmt {
@@ -79,15 +81,48 @@ std::string List(const std::vector<std::string>& items) {
   return out;
 }
 
-std::string RedactedURL(std::string_view url) {
+namespace {
+
+// The user information "user:password@" of a URL: url[begin, at] with the
+// password between colon and at; none when the URL has no password.
+struct UserInformation {
+  std::size_t begin;
+  std::size_t colon;
+  std::size_t at;
+};
+
+std::optional<UserInformation> FindPassword(std::string_view url) {
   const std::size_t scheme_end = url.find("://");
-  if (scheme_end == std::string_view::npos) return std::string(url);
+  if (scheme_end == std::string_view::npos) return std::nullopt;
   const std::size_t begin = scheme_end + 3;
   const std::string_view authority = url.substr(begin, url.find_first_of("/?#", begin) - begin);
   const std::size_t at = authority.rfind('@');
   const std::size_t colon = authority.find(':');
-  if (at == std::string_view::npos || colon > at) return std::string(url);
-  return std::string(url.substr(0, begin + colon + 1)) + "***" + std::string(url.substr(begin + at));
+  if (at == std::string_view::npos || colon > at) return std::nullopt;
+  return UserInformation{begin, begin + colon, begin + at};
+}
+
+}  // namespace
+
+std::string RedactedURL(std::string_view url) {
+  const auto user = FindPassword(url);
+  if (!user) return std::string(url);
+  return std::string(url.substr(0, user->colon + 1)) + "***" + std::string(url.substr(user->at));
+}
+
+std::string HidePasswordOf(std::string_view url, std::string_view text) {
+  const auto user = FindPassword(url);
+  if (!user) return std::string(text);
+  const std::string_view shown = url.substr(user->begin, user->at + 1 - user->begin);
+  const std::string hidden = std::string(url.substr(user->begin, user->colon + 1 - user->begin)) + "***@";
+  std::string out;
+  for (std::size_t from = 0;;) {
+    const std::size_t found = text.find(shown, from);
+    out.append(text.substr(from, found - from));
+    if (found == std::string_view::npos) return out;
+    out += hidden;
+    from = found + shown.size();
+  }
 }
 
 }  // namespace tessocli::gofmt

@@ -21,4 +21,10 @@ std::string List(const std::vector<std::string>& items);
 // no URL at all, is returned as it is.
 std::string RedactedURL(std::string_view url);
 
+// text with every copy of url's user information ("user:password@") shown as
+// RedactedURL shows it ("user:***@"): for texts of other programs (a library's
+// error message) that may quote the URL whole or in part. text as it is when
+// url has no password.
+std::string HidePasswordOf(std::string_view url, std::string_view text);
+
 }  // namespace tessocli::gofmt

@@ -210,5 +210,14 @@ TEST(Drain, ReadsSmallBodiesAndClosesAll) {
   }
 }
 
+TEST(ReadAll, FailsOncePastItsLimit) {
+  StringBody exact(std::string(40000, 'x'));
+  EXPECT_EQ(ReadAll(exact, 40000).value().size(), 40000u);
+  StringBody longer(std::string(40001, 'x'));
+  auto read = ReadAll(longer, 40000);
+  ASSERT_FALSE(read);
+  EXPECT_EQ(read.error().Message(), "http: the answer is longer than 40000 bytes");
+}
+
 }  // namespace
 }  // namespace tessocli::http

@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include "internal/errors/gofmt.h"
 #include "internal/http/proxy.h"
 
 namespace tessocli::http {
@@ -115,6 +116,7 @@ struct Transfer {
 
   std::string method;
   std::string url;
+  std::string proxy;  // empty: direct
 
   // What a callback threw (running out of memory): it must not unwind
   // through curl's frames, so the callback fails the transfer instead and
@@ -136,7 +138,15 @@ struct Transfer {
   Error TransportError() {
     RethrowCallbackFailure();
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return RequestError(method, url, detail);
+    return RequestError(method, url, WithoutPasswords(detail));
+  }
+
+  // curl's own text may quote the request's address or the proxy's, whole (a
+  // proxy it cannot parse) or in part; neither password may show in it.
+  std::string WithoutPasswords(std::string_view detail) const {
+    // curl takes a proxy without a scheme for an http one.
+    const std::string proxy_url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
+    return gofmt::HidePasswordOf(proxy_url, gofmt::HidePasswordOf(url, detail));
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -303,26 +313,12 @@ void CurlTransport::StartPool() {
 
 CurlTransport::~CurlTransport() = default;
 
-Result<Response> CurlTransport::RoundTrip(const Request& request) {
-  // Held until the end, so a failed transfer leaves the pool under the lock.
-  std::lock_guard lock(pool_->mutex);
-  StartPool();
-  auto transfer = std::make_shared<Transfer>();
-  transfer->pool = pool_;
-  transfer->method = request.method;
-  transfer->url = request.url;
-  transfer->request_body = request.body;
-  CURL* easy = curl_easy_init();
-  if (easy == nullptr) return Fail("http: cannot create a transfer");
-  transfer->easy = easy;
+namespace {
 
-  Option(easy, CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
-  Option(easy, CURLOPT_ERRORBUFFER, transfer->error_text);
+// Where the transfer goes and how its connection is made and kept.
+void SetConnection(CURL* easy, const Request& request, const std::string& proxy, const TransportSettings& settings) {
   Option(easy, CURLOPT_URL, request.url.c_str());
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  // The proxy is chosen here from both spellings of the variables; curl,
-  // left to itself, would read some of them only. An empty one means direct.
-  const std::string proxy = ProxyFromEnvironment(request.url);
   Option(easy, CURLOPT_PROXY, proxy.c_str());
   Option(easy, CURLOPT_NOPROXY, "");
   Option(easy, CURLOPT_FOLLOWLOCATION, 0L);
@@ -330,32 +326,44 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   Option(easy, CURLOPT_NOSIGNAL, 1L);
   Option(easy, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   Option(easy, CURLOPT_TCP_KEEPALIVE, 1L);
-  Option(easy, CURLOPT_TCP_KEEPIDLE, static_cast<long>(settings_.keepalive.count()));
-  Option(easy, CURLOPT_TCP_KEEPINTVL, static_cast<long>(settings_.keepalive.count()));
-  Option(easy, CURLOPT_MAXAGE_CONN, static_cast<long>(settings_.idle_timeout.count()));
-  Option(easy, CURLOPT_EXPECT_100_TIMEOUT_MS, static_cast<long>(settings_.expect_continue_timeout.count()));
+  Option(easy, CURLOPT_TCP_KEEPIDLE, static_cast<long>(settings.keepalive.count()));
+  Option(easy, CURLOPT_TCP_KEEPINTVL, static_cast<long>(settings.keepalive.count()));
+  Option(easy, CURLOPT_MAXAGE_CONN, static_cast<long>(settings.idle_timeout.count()));
+  Option(easy, CURLOPT_EXPECT_100_TIMEOUT_MS, static_cast<long>(settings.expect_continue_timeout.count()));
   Option(easy, CURLOPT_CONNECTTIMEOUT_MS,
-         static_cast<long>((settings_.connect_timeout + settings_.tls_handshake_timeout).count()));
-  Option(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-  Option(easy, CURLOPT_HEADERDATA, static_cast<void*>(transfer.get()));
-  Option(easy, CURLOPT_WRITEFUNCTION, OnData);
-  Option(easy, CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
-  Option(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+         static_cast<long>((settings.connect_timeout + settings.tls_handshake_timeout).count()));
   // curl sends a request again, unasked, when the reused connection it went
   // out on dies before any answer: the server may have acted on it already.
   // A write that must not happen twice gets a connection of its own, where
   // curl never does that, so a reset reaches the user as an error.
   if (!Idempotent(request.method)) Option(easy, CURLOPT_FRESH_CONNECT, 1L);
-  if (!settings_.verify_peer) {
+}
+
+// curl's callbacks fill the transfer, which also names the easy handle's owner.
+void SetCallbacks(CURL* easy, Transfer& transfer) {
+  Option(easy, CURLOPT_PRIVATE, static_cast<void*>(&transfer));
+  Option(easy, CURLOPT_ERRORBUFFER, transfer.error_text);
+  Option(easy, CURLOPT_HEADERFUNCTION, OnHeader);
+  Option(easy, CURLOPT_HEADERDATA, static_cast<void*>(&transfer));
+  Option(easy, CURLOPT_WRITEFUNCTION, OnData);
+  Option(easy, CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+}
+
+// Whom the transfer trusts: nobody checked, the CA file's roots, or the system's.
+void SetTrust(CURL* easy, const TransportSettings& settings, TrustedRoots* roots) {
+  Option(easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
+  if (!settings.verify_peer) {
     Option(easy, CURLOPT_SSL_VERIFYPEER, 0L);
     Option(easy, CURLOPT_SSL_VERIFYHOST, 0L);
-  } else if (pool_->roots) {
+  } else if (roots != nullptr) {
     Option(easy, CURLOPT_CAINFO, static_cast<char*>(nullptr));
     Option(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
     Option(easy, CURLOPT_SSL_CTX_FUNCTION, InstallRoots);
-    Option(easy, CURLOPT_SSL_CTX_DATA, static_cast<void*>(pool_->roots.get()));
+    Option(easy, CURLOPT_SSL_CTX_DATA, static_cast<void*>(roots));
   }
+}
 
+void SetMethodAndBody(CURL* easy, const Request& request) {
   if (request.method == "HEAD") {
     Option(easy, CURLOPT_NOBODY, 1L);
   } else if (request.body) {
@@ -366,34 +374,34 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   } else if (request.method != "GET") {
     Option(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   }
+}
 
-  // Only the caller's headers go out: no Expect, no default Accept.
+// Only the caller's headers go out: no Expect, no default Accept.
+void SetHeaders(Transfer& transfer, const Request& request) {
   for (const auto& [name, value] : request.headers.Fields()) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
-    transfer->header_list = curl_slist_append(transfer->header_list, line.c_str());
+    transfer.header_list = curl_slist_append(transfer.header_list, line.c_str());
   }
   // A method that carries a body announces an empty one: servers answer a
   // POST without a length with 400 or 411.
   if (!request.body && (request.method == "POST" || request.method == "PUT" || request.method == "PATCH")) {
-    transfer->header_list = curl_slist_append(transfer->header_list, "Content-Length: 0");
+    transfer.header_list = curl_slist_append(transfer.header_list, "Content-Length: 0");
   }
   for (const char* suppressed : {"Expect:", "Accept:"}) {
     if (!request.headers.Has(std::string_view(suppressed).substr(0, std::strlen(suppressed) - 1))) {
-      transfer->header_list = curl_slist_append(transfer->header_list, suppressed);
+      transfer.header_list = curl_slist_append(transfer.header_list, suppressed);
     }
   }
-  Option(easy, CURLOPT_HTTPHEADER, transfer->header_list);
+  Option(transfer.easy, CURLOPT_HTTPHEADER, transfer.header_list);
+}
 
-  if (curl_multi_add_handle(pool_->multi, easy) != CURLM_OK) {
-    return Fail(RequestError(request.method, request.url, "cannot start the transfer"));
-  }
-  transfer->attached = true;
-  auto started = std::chrono::steady_clock::now();
-  const auto header_limit = settings_.response_header_timeout;
-  while (!transfer->headers_done) {
-    if (transfer->finished) {
-      if (transfer->result != CURLE_OK) return Fail(transfer->TransportError());
-      if (!transfer->headers_done) {
+// Drives the transfer until the answer's headers are in.
+Status AwaitHeaders(Transfer& transfer, const Request& request, std::chrono::milliseconds header_limit) {
+  const auto started = std::chrono::steady_clock::now();
+  while (!transfer.headers_done) {
+    if (transfer.finished) {
+      if (transfer.result != CURLE_OK) return Fail(transfer.TransportError());
+      if (!transfer.headers_done) {
         return Fail(RequestError(request.method, request.url, "the server sent no answer"));
       }
       break;
@@ -402,25 +410,31 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
     if (header_limit.count() > 0 && std::chrono::steady_clock::now() - started > header_limit) {
       return Fail(RequestError(request.method, request.url, "timeout awaiting response headers"));
     }
-    transfer->Step();
-    if (!transfer->headers_done && !transfer->finished) transfer->Wait();
+    transfer.Step();
+    if (!transfer.headers_done && !transfer.finished) transfer.Wait();
   }
+  return {};
+}
 
-  // Once the whole body went out and the answer began, curl reads it no more
-  // (it follows no redirect, and resends nothing once an answer has come): a
-  // large body need not live as long as the answer's transfer.
+// Once the whole body went out and the answer began, curl reads it no more
+// (it follows no redirect, and resends nothing once an answer has come): a
+// large body need not live as long as the answer's transfer.
+void ReleaseSentBody(Transfer& transfer) {
   curl_off_t sent = 0;
-  if (transfer->request_body && curl_easy_getinfo(easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK &&
-      sent == static_cast<curl_off_t>(transfer->request_body->size())) {
-    transfer->request_body.reset();
+  if (transfer.request_body && curl_easy_getinfo(transfer.easy, CURLINFO_SIZE_UPLOAD_T, &sent) == CURLE_OK &&
+      sent == static_cast<curl_off_t>(transfer.request_body->size())) {
+    transfer.request_body.reset();
   }
+}
 
+// The answer whose headers are in; its body goes on reading the transfer.
+Response AnswerOf(std::shared_ptr<Transfer> transfer, const Request& request) {
   Response response;
   response.status_code = transfer->status_code;
   response.status = transfer->status;
   response.headers = transfer->headers;
   curl_off_t length = -1;
-  if (curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+  if (curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
     response.content_length = length;
   } else if (auto announced = response.headers.Get("Content-Length"); !announced.empty()) {
     response.content_length = std::strtoll(announced.c_str(), nullptr, 10);
@@ -428,6 +442,39 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   response.request = request;
   response.body = std::make_unique<CurlBody>(std::move(transfer), request.ctx);
   return response;
+}
+
+}  // namespace
+
+Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  // Held until the end, so a failed transfer leaves the pool under the lock.
+  std::lock_guard lock(pool_->mutex);
+  StartPool();
+  auto transfer = std::make_shared<Transfer>();
+  transfer->pool = pool_;
+  transfer->method = request.method;
+  transfer->url = request.url;
+  transfer->request_body = request.body;
+  // The proxy is chosen here from both spellings of the variables; curl,
+  // left to itself, would read some of them only. An empty one means direct.
+  transfer->proxy = ProxyFromEnvironment(request.url);
+  transfer->easy = curl_easy_init();
+  if (transfer->easy == nullptr) return Fail("http: cannot create a transfer");
+
+  SetCallbacks(transfer->easy, *transfer);
+  SetConnection(transfer->easy, request, transfer->proxy, settings_);
+  SetTrust(transfer->easy, settings_, pool_->roots.get());
+  SetMethodAndBody(transfer->easy, request);
+  SetHeaders(*transfer, request);
+  if (curl_multi_add_handle(pool_->multi, transfer->easy) != CURLM_OK) {
+    return Fail(RequestError(request.method, request.url, "cannot start the transfer"));
+  }
+  transfer->attached = true;
+  if (auto headers = AwaitHeaders(*transfer, request, settings_.response_header_timeout); !headers) {
+    return Fail(headers.error());
+  }
+  ReleaseSentBody(*transfer);
+  return AnswerOf(std::move(transfer), request);
 }
 
 }  // namespace tessocli::http

@@ -58,13 +58,14 @@ Result<std::size_t> StringBody::Read(std::span<char> buffer) {
   return n;
 }
 
-Result<std::string> ReadAll(Body& body) {
+Result<std::string> ReadAll(Body& body, std::size_t limit) {
   std::string all;
   char buffer[16384];
   for (;;) {
     auto n = body.Read(buffer);
     if (!n) return Fail(n.error());
     if (*n == 0) return all;
+    if (*n > limit - all.size()) return Fail(Errorf("http: the answer is longer than {} bytes", limit));
     all.append(buffer, *n);
   }
 }

@@ -91,8 +91,9 @@ struct Response {
   Request request;  // the request that produced this answer
 };
 
-// Reads the whole body.
-Result<std::string> ReadAll(Body& body);
+// Reads the whole body; fails once it would hold more than limit bytes, so
+// that a server which never stops sending cannot grow the reader without end.
+Result<std::string> ReadAll(Body& body, std::size_t limit = SIZE_MAX);
 
 // Reads and discards up to limit bytes, but only when the announced length is
 // unknown or at most limit, then closes the body so its connection can be

@@ -12,6 +12,7 @@
 
 #include <fmt/core.h>
 
+#include "internal/errors/gofmt.h"
 #include "internal/prompt/terminal_mode.h"
 #include "internal/termsafe/termsafe.h"
 #include "internal/utf8/case.h"
@@ -147,7 +148,9 @@ void Prompter::ShowHelp(const std::string& help) { out_ << "i " << Shown(help) <
 Result<std::string> Prompter::Ask(const Input& question) {
   for (;;) {
     out_ << "? " << Shown(question.Message) << HelpMarker(question.Help);
-    if (!question.Default.empty()) out_ << " (" << Shown(question.Default) << ")";
+    // A default may be an address with a password (the server's URL): the
+    // password is kept, never shown.
+    if (!question.Default.empty()) out_ << " (" << Shown(gofmt::RedactedURL(question.Default)) << ")";
     out_ << ' ';
     auto line = ReadLine(false);
     if (!line) return line;

@@ -73,6 +73,9 @@ TEST(PromptTest, Input) {
       {"last line without break", [&] { return Answered(Input{"Name:"}, "last"); }, "last"},
       {"end of input", [&] { return Answered(id, ""); }, "unexpected end of input", true},
       {"question mark without help is an answer", [&] { return Answered(Input{"Name:"}, "?\n"); }, "?"},
+      {"a default address shows without its password, and is kept whole",
+       [&] { return Answered(Input{"URL:", "http://u:SECRET@h/"}, "\n"); }, "http://u:SECRET@h/", false,
+       "? URL: (http://u:***@h/) \n"},
   });
 }
 

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -188,6 +189,10 @@ TerminalResult RunOnTerminal(const TerminalRun& run) {
   int master = -1;
   pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
   if (pid == 0) {
+    if (run.address_space_limit > 0) {
+      const rlimit limit{run.address_space_limit, run.address_space_limit};
+      if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
+    }
     ::execve(program.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
@@ -197,8 +202,10 @@ TerminalResult RunOnTerminal(const TerminalRun& run) {
   ::close(master);
   if (!finished) ::kill(pid, SIGKILL);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
   result.took = std::chrono::steady_clock::now() - started;
+  result.peak_memory = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.end_signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
   return result;

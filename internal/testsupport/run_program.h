@@ -50,6 +50,7 @@ struct TerminalRun {
   std::string typed;              // these bytes are typed at the terminal (once)
   std::string signal_after;       // once the output shows this text,
   int signal = 0;                 // this signal is sent to the program (once)
+  std::size_t address_space_limit = 0;  // as in ProgramRun
 };
 
 struct TerminalResult {
@@ -58,6 +59,7 @@ struct TerminalResult {
   std::string output;    // standard output and error as the terminal shows them
   bool echoes = false;   // the terminal echoes what is typed once the program has ended
   std::chrono::steady_clock::duration took{};
+  std::size_t peak_memory = 0;  // the largest resident set the program had, in bytes
 };
 
 // Runs the built program with a pseudo-terminal as its standard input, output

@@ -15,6 +15,10 @@ namespace tessocli::version {
 
 namespace {
 
+// A real answer is a few kilobytes; one past this is no release, and an
+// endless one must not grow the process until the time-out.
+constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
+
 // Cancels ctx once the time is up, unless it is dismissed first.
 class Deadline {
  public:
@@ -140,7 +144,7 @@ Result<ReleaseInformation> ReleaseVersionFetcher::LatestVersion() {
   Deadline deadline(request.ctx, timeout_);
   auto response = http::DefaultClient()->Do(request);
   if (!response) return Fail(response.error());
-  auto body = http::ReadAll(*response->body);
+  auto body = http::ReadAll(*response->body, kMaxAnswerBytes);
   response->body->Close();
   if (!body) return Fail(body.error());
   if (response->status_code < 200 || response->status_code > 299) {

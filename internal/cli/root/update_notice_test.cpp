@@ -258,5 +258,27 @@ TEST_F(UpdateNoticeProgramTest, SilentServiceDelaysByAtMostTheTimeOut) {
   EXPECT_LT(run.took, kReleaseLookupTimeout + 2s);
 }
 
+TEST_F(UpdateNoticeProgramTest, EndlessAnswerIsCutOffWithoutANotice) {
+  // A newer release's answer that never ends.
+  server_.server().Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
+      static const std::string filler(64 * 1024, 'x');
+      if (offset == 0) return sink.write(R"({"tag_name":"v99.0.0","x":")", 27);
+      return sink.write(filler.data(), filler.size());
+    });
+  });
+  const std::string endless = url_.substr(0, url_.rfind('/')) + "/endless";
+  // A run keeps some 16 MiB resident. The notice silences running out of
+  // memory too, so the address space is limited only to spare the machine a
+  // gigabyte should the answer be read whole; the resident peak tells.
+  constexpr std::size_t kAddressSpace = std::size_t{128} << 20;
+  constexpr std::size_t kPeak = std::size_t{32} << 20;
+  auto run = RunOnTerminal({.args = {"config", "list"}, .env = Env(endless), .address_space_limit = kAddressSpace});
+  EXPECT_EQ(run.exit_status, 0) << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("new version")));
+  EXPECT_THAT(run.output, Not(HasSubstr("Error")));
+  EXPECT_LT(run.peak_memory, kPeak);
+}
+
 }  // namespace
 }  // namespace tessocli::root
