@@ -309,7 +309,7 @@ Result<FileUpdate> FileUpdate::Begin(const std::string& path) {
   if (lock) return FileUpdate(path, std::move(*target), std::move(*lock), nullptr);
   if (!lock.error().inPlaceMayWork) return Fail(lock.error().error);
   auto locked = LockedTarget::Open(path, *target);
-  if (!locked) return Fail(lock.error().error);  // there is no file to write in place
+  if (!locked) return Fail(lock.error().error);  // nor a file to write in place
   return FileUpdate(path, std::move(*target), nullptr, std::move(*locked));
 }
 
@@ -319,7 +319,7 @@ Status FileUpdate::Write(std::string_view content) {
   if (replaced) return Ok();
   if (!replaced.error().inPlaceMayWork) return Fail(replaced.error().error);
   auto locked = LockedTarget::Open(path_, target_);
-  if (!locked) return Fail(replaced.error().error);  // there is no file to write in place
+  if (!locked) return Fail(replaced.error().error);  // nor a file to write in place
   locked_ = std::move(*locked);
   return WriteInPlace(content);
 }

@@ -204,7 +204,7 @@ TEST_F(FileUpdateTest, SignalDuringTheWriteLeavesOnlyTheOldFile) {
       int status = 0;
       ASSERT_EQ(::waitpid(child, &status, 0), child);
       ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-      EXPECT_EQ(128 + WTERMSIG(status), 128 + signal) << "the status a shell shows";
+      EXPECT_EQ(WTERMSIG(status), signal) << "ended by the signal: a shell shows 128 + its number";
       EXPECT_EQ(Read(), kOld);
       ExpectSameFile();
     }
