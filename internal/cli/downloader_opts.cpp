@@ -1,15 +1,12 @@
 #include "internal/cli/downloader_opts.h"
 
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 
 #include <filesystem>
 
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -26,13 +23,8 @@ Error OsError(std::string_view op, const std::string& path, int err) {
   return Errorf("{} {}: {}", op, path, std::strerror(err));
 }
 
-// Whether path still names that regular file: 1 yes, 0 no, -1 when lstat
-// fails (errno says why). Only lstat, so a signal handler may ask too.
-int StillNames(const char* path, const FileIdentity& file) {
-  struct stat st {};
-  if (::lstat(path, &st) != 0) return -1;
-  return S_ISREG(st.st_mode) && FileIdentity{st.st_dev, st.st_ino} == file ? 1 : 0;
-}
+using signalcleanup::RegularFileIdentity;
+using signalcleanup::StillNames;
 
 class OsFile : public WriteCloser {
  public:
@@ -73,11 +65,6 @@ class OsFile : public WriteCloser {
   std::optional<FileIdentity> owned_;
   std::optional<std::string> replaces_;
 };
-
-std::optional<FileIdentity> RegularFileIdentity(const struct stat& st) {
-  if (!S_ISREG(st.st_mode)) return std::nullopt;
-  return FileIdentity{st.st_dev, st.st_ino};
-}
 
 // The name that path stands for once its symbolic links are followed, whether
 // or not a file has that name yet. None when the links loop, or when one lies
@@ -218,71 +205,20 @@ class OsFs : public FileSystem {
   }
 };
 
-// While a download runs, an interrupt (Ctrl-C), a termination request or a
-// hang-up removes the partial file, as a failed download does, then ends the
-// process by that same signal: the shell reports 130 for Ctrl-C (143 for
-// SIGTERM) and a script stops as for any interrupted command. A signal that
-// was ignored when the download began (nohup) stays ignored.
+// While a download runs, a signal that stops the process removes the partial
+// file, as a failed download does, then ends the process by that same signal.
+// Only one download runs at a time.
 namespace interrupt {
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr std::size_t kSignalCount = std::size(kSignals);
+std::optional<signalcleanup::UndoOnSignal> armed;
+FileIdentity armedFile;
 
-struct PartialFile {
-  std::string path;  // prepared before the handler can see it
-  FileIdentity file;
-};
-
-// What the handler may read: set before the handlers are installed, cleared
-// after they are restored. Only one download runs at a time.
-PartialFile partial;
-std::atomic<const PartialFile*> armed{nullptr};
-struct sigaction previous[kSignalCount];
-bool installed[kSignalCount] = {};
-
-// Only async-signal-safe calls (lstat, unlink), and nothing that allocates.
-void RemoveArmedFile() {
-  const PartialFile* target = armed.load();
-  if (target != nullptr && StillNames(target->path.c_str(), target->file) == 1) {
-    ::unlink(target->path.c_str());
-  }
-}
-
-// Only async-signal-safe calls: lstat, unlink, raise, _exit.
-extern "C" void RemovePartialFileAndStop(int signal) {
-  RemoveArmedFile();
-  // SA_RESETHAND put the default action back, and SA_NODEFER leaves the
-  // signal unblocked, so raising it ends the process here.
-  ::raise(signal);
-  ::_exit(128 + signal);
-}
-
-void Disarm() {
-  if (armed.load() == nullptr) return;
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (installed[i]) ::sigaction(kSignals[i], &previous[i], nullptr);
-    installed[i] = false;
-  }
-  armed.store(nullptr);
-}
+void Disarm() { armed.reset(); }
 
 void Arm(const std::string& path, const FileIdentity& file) {
   Disarm();
-  partial = PartialFile{path, file};
-  armed.store(&partial);
-  for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = RemovePartialFileAndStop;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    // The other signals wait while the file goes; this one must stay
-    // deliverable for the handler to end the process with it.
-    sigemptyset(&action.sa_mask);
-    for (int other : kSignals) {
-      if (other != kSignals[i]) sigaddset(&action.sa_mask, other);
-    }
-    installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
-  }
+  armedFile = file;
+  armed.emplace(path, file);
 }
 
 // The download's file, with the handlers armed for as long as it lives;
@@ -295,9 +231,8 @@ class ArmedFile : public WriteCloser {
     if (owned_) Arm(file_->Path(), *owned_);
   }
   ~ArmedFile() override {
-    const PartialFile* target = armed.load();
-    if (!owned_ || target == nullptr || target->file != *owned_) return;
-    RemoveArmedFile();
+    if (!owned_ || !armed || armedFile != *owned_) return;
+    (void)armed->UndoNow();
     Disarm();
   }
 

@@ -5,8 +5,8 @@
 // renamed over it at the end, so a failed download leaves the old file as it
 // was. A special file (/dev/stdout, a pipe, a terminal) is written in place
 // and never removed or replaced. A failed download removes only a file this
-// run made; so does a download ended by SIGINT, SIGTERM or SIGHUP, and the
-// process then ends by that signal (the shell shows 130 for Ctrl-C).
+// run made; so does a download ended by SIGINT, SIGTERM, SIGHUP or SIGQUIT,
+// and the process then ends by that signal (the shell shows 130 for Ctrl-C).
 
 #include <functional>
 #include <memory>
@@ -15,16 +15,13 @@
 #include <sys/types.h>
 
 #include "internal/errors/error.h"
+#include "internal/signalcleanup/signal_cleanup.h"
 #include "tesseracirra/byte_sink.h"
 
 namespace tessocli::cli {
 
 // Which file an open made: removal checks that the path still names it.
-struct FileIdentity {
-  dev_t device = 0;
-  ino_t inode = 0;
-  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
-};
+using FileIdentity = signalcleanup::FileIdentity;
 
 // An open output file, the byte sink that downloads copy into.
 class WriteCloser : public tesseracirra::ByteSink {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,14 +204,18 @@ TEST_F(DownloaderOptsTest, FailedCloseIsAnErrorAndRemovesTheFile) {
   EXPECT_FALSE(fs::exists(opts.Out));
 }
 
+// The quit signal would also write a core file.
+constexpr struct rlimit kNoCoreFile = {0, 0};
+
 // Each case runs in a child process that the signal ends; the file left
 // behind is checked here.
 TEST_F(DownloaderOptsTest, InterruptedDownloadRemovesThePartialFileAndEndsByTheSignal) {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signal : signalcleanup::kSignals) {
     SCOPED_TRACE(signal);
     DownloaderOpts opts{.Out = Path(("interrupted-" + std::to_string(signal) + ".gz").c_str())};
     EXPECT_EXIT(
         {
+          ::setrlimit(RLIMIT_CORE, &kNoCoreFile);
           auto file = opts.NewWriteCloser();
           if (!file || !(*file)->Write("partial")) ::_exit(3);
           ::raise(signal);

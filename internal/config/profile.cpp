@@ -262,11 +262,11 @@ Status CheckWritable(const toml::table& document) {
   return Ok();
 }
 
-Status WriteDocument(const std::string& path, const toml::table& document) {
+Status WriteDocument(FileUpdate& update, const toml::table& document) {
   if (auto checked = CheckWritable(document); !checked) return checked;
   std::string text;
   WriteTable(text, document, "");
-  return WriteFileAtomically(path, text);
+  return update.Write(text);
 }
 
 }  // namespace
@@ -345,18 +345,18 @@ struct Profile::Store {
     return Overlay(std::move(document));
   }
 
-  // Reads, changes and replaces the file as one step under a lock beside
-  // it, so that processes writing at once each see the others' writes. The
-  // store itself keeps what it loaded.
+  // Reads, changes and writes the file as one step under its lock, so that
+  // processes writing at once each see the others' writes. The store itself
+  // keeps what it loaded.
   Status Rewrite(const std::string& configDir, const std::string& filename,
                  const std::function<void(toml::table&)>& change) const {
-    auto lock = FileLock::Acquire(filename + ".lock");
-    if (!lock) return Fail(lock.error());
+    auto update = FileUpdate::Begin(filename);
+    if (!update) return Fail(update.error());
     auto current = ReadConfiguration(configDir);
     if (!current) return Fail(current.error());
     toml::table document = Document(*current);
     change(document);
-    return WriteDocument(filename, document);
+    return WriteDocument(*update, document);
   }
 };
 

@@ -1,12 +1,16 @@
 // The built program with a configuration directory of its own: profile
 // loading at start-up, its failure, and the config commands end to end.
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <sstream>
 
@@ -78,6 +82,18 @@ class Program : public ::testing::Test {
 
   fs::path home_;
 };
+
+// A Unix socket bound at path (left there when the descriptor closes).
+bool MakeSocket(const fs::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.string().size() >= sizeof address.sun_path) return false;
+  path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return bound;
+}
 
 TEST_F(Program, UnreadableConfigurationEndsRunsThatLoadIt) {
   WriteConfig("[work\n");
@@ -260,6 +276,57 @@ TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   EXPECT_THAT(p.err, HasSubstr("File too large"));
   EXPECT_EQ(Slurp(ConfigFile()), file);
   EXPECT_EQ(ConfigDirNames(), std::vector<std::string>{"tessocli.toml"});
+}
+
+// A write through a link to a pipe, a device or a socket would put a regular
+// file in its place (as root, a link to /dev/null would replace /dev/null).
+// It is refused, and the special file, the link and the directories stay as
+// they were. tessocli.json is read first, so the read itself does not block.
+TEST_F(Program, WriteRefusesANameThatLeadsToASpecialFile) {
+  const fs::path elsewhere = home_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  struct Case {
+    std::string name;
+    std::function<bool(const fs::path&)> make;
+    mode_t type;
+  };
+  const std::vector<Case> cases = {
+      {"fifo", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; }, S_IFIFO},
+      // Where mknod is not allowed, a second pipe stands in for the device.
+      {"device",
+       [](const fs::path& p) {
+         return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0 || ::mkfifo(p.c_str(), 0600) == 0;
+       },
+       0},
+      {"socket", MakeSocket, S_IFSOCK},
+  };
+  std::ofstream(ConfigDir() / "tessocli.json") << "[default]\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path target = elsewhere / c.name;
+    ASSERT_TRUE(c.make(target));
+    struct stat before {};
+    ASSERT_EQ(::lstat(target.c_str(), &before), 0);
+    fs::remove(ConfigFile());
+    fs::create_symlink(fs::path("..") / "elsewhere" / c.name, ConfigDir() / "middle");
+    fs::create_symlink("middle", ConfigFile());
+
+    Process p = Run({"config", "set", "org_id", "5e2211c17a3e5a48f5497de3"});
+    EXPECT_EQ(p.exit_status, 1);
+    EXPECT_EQ(p.err, "Error: write " + ConfigFile().string() + ": not a regular file\n");
+    struct stat after {};
+    ASSERT_EQ(::lstat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    if (c.type != 0) EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    EXPECT_TRUE(fs::is_symlink(ConfigFile()));
+    EXPECT_EQ(ConfigDirNames(), (std::vector<std::string>{"middle", "tessocli.json", "tessocli.toml"}));
+    fs::remove(ConfigDir() / "middle");
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(elsewhere)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"device", "fifo", "socket"}));
 }
 
 }  // namespace

@@ -1,0 +1,158 @@
+#include "internal/signalcleanup/signal_cleanup.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <iterator>
+#include <mutex>
+#include <utility>
+#include <variant>
+
+namespace tessocli::signalcleanup {
+
+// Prepared wholly before a handler can see it, and never changed after.
+struct UndoOnSignal::Undo {
+  struct Remove {
+    std::string path;
+    FileIdentity file;
+  };
+  struct Restore {
+    int fd;
+    std::string text;
+  };
+  std::variant<Remove, Restore> action;
+};
+
+namespace {
+
+constexpr std::size_t kSignalCount = std::size(kSignals);
+// More guards than any change needs at once (a lock and the file it guards).
+constexpr std::size_t kSlots = 8;
+
+// What the handler reads: a guard's undo is set into a free slot once made,
+// and cleared before it goes.
+std::atomic<const UndoOnSignal::Undo*> slots[kSlots];
+// The rest is changed only under the mutex, never by the handler.
+std::mutex registry;
+std::size_t guards = 0;
+struct sigaction previous[kSignalCount];
+bool installed[kSignalCount] = {};
+
+// Only async-signal-safe calls from here to the handler: lstat, unlink,
+// pwrite, ftruncate, fsync, raise, _exit; nothing that allocates.
+bool RemoveIfStillNames(const UndoOnSignal::Undo::Remove& remove) {
+  const int names = StillNames(remove.path.c_str(), remove.file);
+  if (names < 0) return errno == ENOENT;
+  return names == 0 || ::unlink(remove.path.c_str()) == 0;
+}
+
+bool WriteBack(const UndoOnSignal::Undo::Restore& restore) {
+  const char* data = restore.text.data();
+  std::size_t left = restore.text.size();
+  off_t at = 0;
+  while (left > 0) {
+    const ssize_t n = ::pwrite(restore.fd, data, left, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    left -= static_cast<std::size_t>(n);
+    at += n;
+  }
+  return ::ftruncate(restore.fd, at) == 0 && ::fsync(restore.fd) == 0;
+}
+
+bool Run(const UndoOnSignal::Undo& undo) {
+  if (const auto* remove = std::get_if<UndoOnSignal::Undo::Remove>(&undo.action)) return RemoveIfStillNames(*remove);
+  return WriteBack(std::get<UndoOnSignal::Undo::Restore>(undo.action));
+}
+
+extern "C" void UndoAndStop(int signal) {
+  for (std::size_t i = kSlots; i-- > 0;) {
+    if (const UndoOnSignal::Undo* undo = slots[i].load()) (void)Run(*undo);
+  }
+  // SA_RESETHAND put the default action back, and SA_NODEFER leaves the
+  // signal unblocked, so raising it ends the process here.
+  ::raise(signal);
+  ::_exit(128 + signal);
+}
+
+void Install() {
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    installed[i] = false;
+    if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = UndoAndStop;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    // The other signals wait while the undo runs; this one must stay
+    // deliverable for the handler to end the process with it.
+    sigemptyset(&action.sa_mask);
+    for (int other : kSignals) {
+      if (other != kSignals[i]) sigaddset(&action.sa_mask, other);
+    }
+    installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+  }
+}
+
+void Uninstall() {
+  for (std::size_t i = 0; i < kSignalCount; ++i) {
+    if (installed[i]) ::sigaction(kSignals[i], &previous[i], nullptr);
+    installed[i] = false;
+  }
+}
+
+// The slot the undo now sits in; -1 when all are taken (the change then goes
+// unguarded rather than failing).
+int Register(const UndoOnSignal::Undo* undo) {
+  std::lock_guard hold(registry);
+  for (std::size_t i = 0; i < kSlots; ++i) {
+    if (slots[i].load() != nullptr) continue;
+    if (guards++ == 0) Install();
+    slots[i].store(undo);
+    return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Unregister(int slot) {
+  if (slot < 0) return;
+  std::lock_guard hold(registry);
+  slots[slot].store(nullptr);
+  if (--guards == 0) Uninstall();
+}
+
+}  // namespace
+
+std::optional<FileIdentity> RegularFileIdentity(const struct stat& st) {
+  if (!S_ISREG(st.st_mode)) return std::nullopt;
+  return FileIdentity{st.st_dev, st.st_ino};
+}
+
+int StillNames(const char* path, const FileIdentity& file) {
+  struct stat st {};
+  if (::lstat(path, &st) != 0) return -1;
+  return RegularFileIdentity(st) == file ? 1 : 0;
+}
+
+UndoOnSignal::UndoOnSignal(std::string path, FileIdentity file)
+    : undo_(new Undo{Undo::Remove{std::move(path), file}}), slot_(Register(undo_.get())) {}
+
+UndoOnSignal::UndoOnSignal(int fd, std::string text)
+    : undo_(new Undo{Undo::Restore{fd, std::move(text)}}), slot_(Register(undo_.get())) {}
+
+UndoOnSignal::~UndoOnSignal() { Unregister(slot_); }
+
+bool UndoOnSignal::UndoNow() const { return Run(*undo_); }
+
+SignalsHeld::SignalsHeld() {
+  sigset_t held;
+  sigemptyset(&held);
+  for (int signal : kSignals) sigaddset(&held, signal);
+  ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+}
+
+SignalsHeld::~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+
+}  // namespace tessocli::signalcleanup

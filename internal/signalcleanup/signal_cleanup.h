@@ -1,0 +1,75 @@
+#pragma once
+// What a file change leaves half done when the process is stopped. While an
+// UndoOnSignal guard lives, an interrupt (Ctrl-C), a termination request, a
+// hang-up or a quit signal first undoes what the guard names (removes a file
+// this run made, or writes a file's old text back), latest guard first, then
+// ends the process by that same signal, so the shell reports 128 + its
+// number. A signal that was ignored when the guards began (nohup) stays
+// ignored. Guards nest: the handlers are in place while any guard lives, and
+// the earlier handling is back once the last one goes. Guards are made and
+// dropped on one thread at a time.
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tessocli::signalcleanup {
+
+// The signals that undo the guarded changes and end the process.
+inline constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// Which file an open made or found: removal checks that a name still names it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The identity of a regular file; none for any other kind of file.
+std::optional<FileIdentity> RegularFileIdentity(const struct stat& st);
+
+// Whether path still names that regular file: 1 yes, 0 no, -1 when lstat
+// fails (errno says why). Safe in a signal handler.
+int StillNames(const char* path, const FileIdentity& file);
+
+class UndoOnSignal {
+ public:
+  // Removes path when it still names file.
+  UndoOnSignal(std::string path, FileIdentity file);
+  // Writes text back as the whole content of the regular file open for
+  // writing as fd, and syncs it. fd stays open while the guard lives.
+  UndoOnSignal(int fd, std::string text);
+  UndoOnSignal(const UndoOnSignal&) = delete;
+  UndoOnSignal& operator=(const UndoOnSignal&) = delete;
+  ~UndoOnSignal();
+
+  // Undoes the change now, as a signal would, without ending the process;
+  // the guard stays. False when the removal or the write back failed.
+  bool UndoNow() const;
+
+  struct Undo;
+
+ private:
+  std::unique_ptr<const Undo> undo_;
+  int slot_ = -1;
+};
+
+// Keeps the signals waiting in this thread while it lives, so that a file can
+// be made and guarded as one step: a signal that came meanwhile arrives once
+// the guard is in place.
+class SignalsHeld {
+ public:
+  SignalsHeld();
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+  ~SignalsHeld();
+
+ private:
+  sigset_t previous_;
+};
+
+}  // namespace tessocli::signalcleanup
