@@ -8,6 +8,10 @@
 
 #include <termios.h>
 
+#include <optional>
+
+#include "internal/signalcleanup/signal_cleanup.h"
+
 namespace tessocli::prompt {
 
 class TerminalModeChange {
@@ -24,7 +28,7 @@ class TerminalModeChange {
   int fd_;
   termios saved_{};
   bool changed_ = false;
-  bool guards_signals_ = false;
+  std::optional<signalcleanup::UndoOnSignal> guard_;
 };
 
 // The change of a masked question: what is typed is not shown.

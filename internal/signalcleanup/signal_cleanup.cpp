@@ -1,5 +1,6 @@
 #include "internal/signalcleanup/signal_cleanup.h"
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,11 @@ struct UndoOnSignal::Undo {
     int fd;
     std::string text;
   };
-  std::variant<Remove, Restore> action;
+  struct RestoreTerminal {
+    int fd;
+    termios mode;
+  };
+  std::variant<Remove, Restore, RestoreTerminal> action;
 };
 
 namespace {
@@ -42,7 +47,8 @@ struct sigaction previous[kSignalCount];
 bool installed[kSignalCount] = {};
 
 // Only async-signal-safe calls from here to the handler: lstat, unlink,
-// pwrite, ftruncate, fsync, raise, _exit; nothing that allocates.
+// pwrite, ftruncate, fsync, tcsetattr, tcflush, prctl, raise, _exit; nothing
+// that allocates.
 bool RemoveIfStillNames(const UndoOnSignal::Undo::Remove& remove) {
   const int names = StillNames(remove.path.c_str(), remove.file);
   if (names < 0) return errno == ENOENT;
@@ -64,15 +70,24 @@ bool WriteBack(const UndoOnSignal::Undo::Restore& restore) {
   return ::ftruncate(restore.fd, at) == 0 && ::fsync(restore.fd) == 0;
 }
 
+bool PutModeBack(const UndoOnSignal::Undo::RestoreTerminal& restore) {
+  const bool set = ::tcsetattr(restore.fd, TCSANOW, &restore.mode) == 0;
+  return ::tcflush(restore.fd, TCIFLUSH) == 0 && set;
+}
+
 bool Run(const UndoOnSignal::Undo& undo) {
   if (const auto* remove = std::get_if<UndoOnSignal::Undo::Remove>(&undo.action)) return RemoveIfStillNames(*remove);
-  return WriteBack(std::get<UndoOnSignal::Undo::Restore>(undo.action));
+  if (const auto* restore = std::get_if<UndoOnSignal::Undo::Restore>(&undo.action)) return WriteBack(*restore);
+  return PutModeBack(std::get<UndoOnSignal::Undo::RestoreTerminal>(undo.action));
 }
 
 extern "C" void UndoAndStop(int signal) {
   for (std::size_t i = kSlots; i-- > 0;) {
     if (const UndoOnSignal::Undo* undo = slots[i].load()) (void)Run(*undo);
   }
+  // A quit's default action would also write a core image, which holds the
+  // keys the run read.
+  if (signal == SIGQUIT) ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   // SA_RESETHAND put the default action back, and SA_NODEFER leaves the
   // signal unblocked, so raising it ends the process here.
   ::raise(signal);
@@ -141,6 +156,9 @@ UndoOnSignal::UndoOnSignal(std::string path, FileIdentity file)
 
 UndoOnSignal::UndoOnSignal(int fd, std::string text)
     : undo_(new Undo{Undo::Restore{fd, std::move(text)}}), slot_(Register(undo_.get())) {}
+
+UndoOnSignal::UndoOnSignal(int fd, const termios& mode)
+    : undo_(new Undo{Undo::RestoreTerminal{fd, mode}}), slot_(Register(undo_.get())) {}
 
 UndoOnSignal::~UndoOnSignal() { Unregister(slot_); }
 

@@ -1,10 +1,11 @@
 #pragma once
-// What a file change leaves half done when the process is stopped. While an
+// What a change leaves half done when the process is stopped. While an
 // UndoOnSignal guard lives, an interrupt (Ctrl-C), a termination request, a
 // hang-up or a quit signal first undoes what the guard names (removes a file
-// this run made, or writes a file's old text back), latest guard first, then
-// ends the process by that same signal, so the shell reports 128 + its
-// number. A signal that was ignored when the guards began (nohup) stays
+// this run made, writes a file's old text back, or puts a terminal's mode
+// back), latest guard first, then ends the process by that same signal, so
+// the shell reports 128 + its number. A quit leaves no core image: it would
+// hold the keys. A signal that was ignored when the guards began (nohup) stays
 // ignored. Guards nest: the handlers are in place while any guard lives, and
 // the earlier handling is back once the last one goes. Guards are made and
 // dropped on one thread at a time.
@@ -12,6 +13,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <memory>
 #include <optional>
@@ -43,6 +45,9 @@ class UndoOnSignal {
   // Writes text back as the whole content of the regular file open for
   // writing as fd, and syncs it. fd stays open while the guard lives.
   UndoOnSignal(int fd, std::string text);
+  // Puts the mode back on the terminal open as fd and drops what was typed
+  // but not read (half a secret would reach the next reader, echoed).
+  UndoOnSignal(int fd, const termios& mode);
   UndoOnSignal(const UndoOnSignal&) = delete;
   UndoOnSignal& operator=(const UndoOnSignal&) = delete;
   ~UndoOnSignal();
