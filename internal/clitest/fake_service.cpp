@@ -40,28 +40,6 @@ std::string QuotedValue(const std::string& header, size_t& pos) {
   return value;
 }
 
-// Parameters of an Authorization "Digest ..." header; values unquoted.
-std::map<std::string, std::string> DigestParams(const std::string& header) {
-  std::map<std::string, std::string> params;
-  if (header.rfind("Digest ", 0) != 0) return params;
-  size_t pos = 7;
-  while (pos < header.size()) {
-    while (pos < header.size() && (header[pos] == ' ' || header[pos] == ',')) ++pos;
-    size_t eq = header.find('=', pos);
-    if (eq == std::string::npos) break;
-    std::string key = header.substr(pos, eq - pos);
-    pos = eq + 1;
-    if (pos < header.size() && header[pos] == '"') {
-      ++pos;
-      params[key] = QuotedValue(header, pos);
-    } else {
-      size_t comma = std::min(header.find(',', pos), header.size());
-      params[key] = header.substr(pos, comma - pos);
-      pos = comma;
-    }
-  }
-  return params;
-}
 
 std::string RouteKey(const std::string& method, const std::string& path) {
   return method + " " + path;
@@ -100,6 +78,28 @@ std::unique_ptr<httplib::Server> NewServer(const FakeServiceOptions& options) {
 
 }  // namespace
 
+std::map<std::string, std::string> DigestParams(const std::string& header) {
+  std::map<std::string, std::string> params;
+  if (header.rfind("Digest ", 0) != 0) return params;
+  size_t pos = 7;
+  while (pos < header.size()) {
+    while (pos < header.size() && (header[pos] == ' ' || header[pos] == ',')) ++pos;
+    size_t eq = header.find('=', pos);
+    if (eq == std::string::npos) break;
+    std::string key = header.substr(pos, eq - pos);
+    pos = eq + 1;
+    if (pos < header.size() && header[pos] == '"') {
+      ++pos;
+      params[key] = QuotedValue(header, pos);
+    } else {
+      size_t comma = std::min(header.find(',', pos), header.size());
+      params[key] = header.substr(pos, comma - pos);
+      pos = comma;
+    }
+  }
+  return params;
+}
+
 std::string RecordedRequest::Header(const std::string& name) const {
   for (const auto& [key, value] : headers) {
     if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
@@ -129,7 +129,9 @@ FakeService::FakeService(FakeServiceOptions options)
   while (!server_->is_running()) std::this_thread::yield();
 }
 
-FakeService::~FakeService() {
+FakeService::~FakeService() { Stop(); }
+
+void FakeService::Stop() {
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }

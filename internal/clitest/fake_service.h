@@ -61,6 +61,10 @@ struct FakeServiceOptions {
   std::string cert_file;
   std::string key_file;
 };
+// The parameters of an Authorization "Digest ..." header, values unquoted, as
+// the fake reads them.
+std::map<std::string, std::string> DigestParams(const std::string& header);
+
 // A plain site: no credentials demanded, every request answered.
 inline const FakeServiceOptions kNoAuth{.digest = std::nullopt};
 
@@ -75,6 +79,9 @@ class FakeService {
   ~FakeService();
   FakeService(const FakeService&) = delete;
   FakeService& operator=(const FakeService&) = delete;
+
+  // Stops answering before the fake goes: later connections are refused.
+  void Stop();
 
   // "http://127.0.0.1:PORT/" ("https://" with a certificate)
   std::string BaseURL() const;

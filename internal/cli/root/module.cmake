@@ -7,7 +7,7 @@ if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
 endif()
 # Whole runs of the built program: start-up, requests beside curl's, and peak
 # memory on large answers and files.
-tessocli_benchmark(NAME startup_bench DEPS tessocli_tesseracirra tessocli_fmt PkgConfig::HTTPLIB OpenSSL::Crypto)
+tessocli_benchmark(NAME startup_bench DEPS tessocli_tesseracirra tessocli_fmt tessocli_fake_service OpenSSL::Crypto)
 if(TARGET startup_bench AND TESSOCLI_BUILD_BENCHMARKS)
   add_dependencies(startup_bench tessocli)
 endif()
