@@ -9,6 +9,7 @@
 
 #include "internal/cli/require/require.h"
 #include "internal/cli/root/root.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 
 namespace tessocli {
@@ -52,15 +53,12 @@ class ManagerRoots : public ::testing::Test {
         AddLeaf(*root, group, leaf);
       }
     }
-    std::ostringstream out, err;
-    root->SetOut(&out);
-    root->SetErr(&err);
-    root->SetArgs(args);
-    if (Status status = root->Execute(); !status) {
-      EXPECT_EQ(err.str(), fmt::format("Error: {}\n", status.error().Message()));
-      return Fail(status.error());
+    auto run = clitest::RunCommand(*root, args);
+    if (!run.status) {
+      EXPECT_EQ(run.err, fmt::format("Error: {}\n", run.status.error().Message()));
+      return Fail(run.status.error());
     }
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(run.err, "");
     return seen_.value_or("(leaf did not run)");
   }
 

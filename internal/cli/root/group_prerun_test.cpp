@@ -9,6 +9,7 @@
 #include "internal/cli/cirra/cirra.h"
 #include "internal/cli/corvane/corvane.h"
 #include "internal/cli/iam/iam.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 
 namespace tessocli {
@@ -86,22 +87,17 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
     if (!c.storedService.empty()) profile.SetService(c.storedService);
 
     bool ran = false;
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;  // as the program's root
+    auto root = clitest::TestRoot(/*print_errors=*/true);
     auto group = c.group();
     AddLeaf(*group, c.leaf, &ran);
-    root.AddCommand(std::move(group));
-    std::ostringstream out, err;
-    root.SetOut(&out);
-    root.SetErr(&err);
-    root.SetArgs(c.args);
-    Status status = root.Execute();
+    root->AddCommand(std::move(group));
+    auto [status, out, err] = clitest::RunCommand(*root, c.args);
 
     EXPECT_EQ(ran, c.wantRan);
     EXPECT_EQ(status.has_value(), c.wantRan);
     if (!status) {
       EXPECT_EQ(status.error().Message(), missing);
-      EXPECT_EQ(err.str(), "Error: " + missing + "\n");
+      EXPECT_EQ(err, "Error: " + missing + "\n");
     }
     EXPECT_EQ(profile.Service(), c.wantService);
   }

@@ -1,7 +1,7 @@
 tessocli_library(NAME tessocli_cli_root
   DEPS tessocli_cmdline tessocli_version tessocli_cli_config tessocli_cli_cirra tessocli_cli_corvane
        tessocli_cli_ambrel tessocli_cli_iam tessocli_cli tessocli_config tessocli_semver tessocli_tessosh tessocli_fmt)
-tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_require tessocli_testsupport tessocli_fake_service PkgConfig::HTTPLIB)
+tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_require tessocli_clitest)
 if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
   add_dependencies(root_test tessocli)
 endif()
