@@ -18,7 +18,7 @@ using clitest::FakeService;
 
 // A fake that demands digest credentials and answers each request with its
 // own body; wrong credentials get 403, so that answer is told from the challenge.
-std::unique_ptr<FakeService> DigestServer(const std::string& algorithm, bool qop) {
+std::unique_ptr<FakeService> DigestFake(const std::string& algorithm, bool qop) {
   auto server = std::make_unique<FakeService>(
       clitest::FakeServiceOptions{.digest = clitest::DigestAuth{.algorithm = algorithm, .qop = qop, .refused_status = 403}});
   server->Answer({.content_type = "text/plain", .echo = true});
@@ -51,7 +51,7 @@ TEST(DigestExchange, RealServerAcceptsBothAlgorithms) {
   };
   for (const Case& c : {Case{"MD5", true, "POST", "{\"name\":\"a&b\"}\n"}, Case{"SHA-256", false, "GET", ""},
                         Case{"SHA-256", true, "POST", "x"}, Case{"MD5", false, "GET", ""}}) {
-    auto server = DigestServer(c.algorithm, c.qop);
+    auto server = DigestFake(c.algorithm, c.qop);
     // The fake server decodes header values, so escaped paths are checked
     // with the scripted transport further down.
     http::Request request;
@@ -78,7 +78,7 @@ TEST(DigestExchange, RealServerAcceptsBothAlgorithms) {
 }
 
 TEST(DigestExchange, WrongPasswordReachesTheCallerAsTheSecondAnswer) {
-  auto server = DigestServer("MD5", true);
+  auto server = DigestFake("MD5", true);
   http::Request request;
   request.url = server->BaseURL() + "api/x";
   auto response = DigestClient(FakeService::kPublicKey, "wrong")->Do(request);

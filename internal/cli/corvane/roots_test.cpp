@@ -19,30 +19,19 @@ const std::string kMissingKeys = "missing credentials\n\nTo set credentials, run
 
 class ManagerRoots : public ::testing::Test {
  protected:
-  // Adds the leaf `path` below the tree's `group`; running it records the
-  // service value it sees.
+  // Adds the stand-in leaf `path` below the tree's `group`; running it
+  // records the service value it sees.
   void AddLeaf(cmdline::Command& root, const std::string& group, const std::vector<std::string>& path) {
     cmdline::Command* parent = root.FindChild(group);
     ASSERT_NE(parent, nullptr) << group;
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      cmdline::Command* existing = parent->FindChild(path[i]);
-      parent = existing != nullptr ? existing : &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
-    }
-    // A leaf the tree already has (owner create) becomes the stand-in: its
-    // own steps and required flags are dropped.
-    cmdline::Command* leaf = parent->FindChild(path.back());
-    if (leaf == nullptr) {
-      leaf = &parent->AddCommand(std::make_unique<cmdline::Command>(path.back()));
-    } else {
-      leaf->PreRunE = nullptr;
-      for (const auto& flag : leaf->Flags().All()) flag->Annotations.erase(std::string(cmdline::kRequiredAnnotation));
-    }
-    leaf->Args = require::NoArgs();
-    leaf->RunE = [this](cmdline::Command&, const cmdline::ArgList&) {
+    cmdline::Command& leaf = clitest::StandInLeaf(*parent, path);
+    leaf.Args = require::NoArgs();
+    leaf.RunE = [this](cmdline::Command&, const cmdline::ArgList&) {
       seen_ = config::Service();
       return Ok();
     };
   }
+
 
   Result<std::string> Run(const std::vector<std::string>& args) {
     auto root = root::Builder(&profile_, args);

@@ -15,28 +15,14 @@
 namespace tessocli {
 namespace {
 
-// Adds the leaf `path` (one or two words) below `group`; running it sets *ran.
-// A command the group already has (owner create) becomes that stand-in: its
-// own steps and required flags are dropped.
+// Adds the stand-in leaf `path` (one or two words) below `group`; running it
+// sets *ran.
 void AddLeaf(cmdline::Command& group, const std::vector<std::string>& path, bool* ran) {
-  cmdline::Command* parent = &group;
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    cmdline::Command* existing = parent->FindChild(path[i]);
-    parent = existing != nullptr ? existing : &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
-  }
-  cmdline::Command* leaf = parent->FindChild(path.back());
-  if (leaf == nullptr) {
-    leaf = &parent->AddCommand(std::make_unique<cmdline::Command>(path.back()));
-  } else {
-    leaf->PreRunE = nullptr;
-    for (const auto& flag : leaf->Flags().All()) flag->Annotations.erase(std::string(cmdline::kRequiredAnnotation));
-  }
-  leaf->RunE = [ran](cmdline::Command&, const cmdline::ArgList&) {
+  clitest::StandInLeaf(group, path).RunE = [ran](cmdline::Command&, const cmdline::ArgList&) {
     *ran = true;
     return Ok();
   };
 }
-
 TEST(GroupPreRun, ServiceValueAndCredentials) {
   const std::string missing = "missing credentials\n\nTo set credentials, run: tessocli config";
   struct Case {
