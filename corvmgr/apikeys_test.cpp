@@ -6,13 +6,15 @@
 
 #include "corvmgr/apikeys_service.h"
 #include "corvmgr/client.h"
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/client_fake.h"
 
 namespace tessocli::corvmgr {
 namespace apikeys_rows {
 
-using KeyExchange = testsupport::RecordedRequest;
-using GlobalKeysServer = testsupport::RecordingFake<New, SetBaseURL>;
+struct KeyExchange {
+  std::string method, target, body;
+};
+using GlobalKeysServer = clitest::ClientFake<New, SetBaseURL>;
 
 TEST(ManagerAPIKeyServices, SendTheirRequestsAndRefuseWhatTheirChecksName) {
   GlobalKeysServer server;
@@ -58,7 +60,7 @@ TEST(ManagerAPIKeyServices, SendTheirRequestsAndRefuseWhatTheirChecksName) {
     EXPECT_EQ(status.error().Message(), r.message);
   }
 
-  auto sent = server.seen();
+  auto sent = server.Requests();
   ASSERT_EQ(sent.size(), std::size(rows));
   for (size_t i = 0; i < sent.size(); ++i) {
     EXPECT_EQ(sent[i].method, rows[i].want.method) << rows[i].name;

@@ -1,5 +1,4 @@
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -8,7 +7,7 @@
 #include "corvmgr/automation_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/search.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/client_fake.h"
 #include "internal/wire/json.h"
 #include "internal/wire/yaml.h"
 
@@ -166,49 +165,12 @@ TEST(AutomationSearch, FirstMatchStopsCallingThePredicate) {
             search::Found(1, false));
 }
 
-struct Seen {
-  std::string method, target, body;
-};
-
-class AutomationServer {
- public:
-  AutomationServer() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body});
-      res.set_content(answer_, "application/json");
-    };
-    auto& s = fake_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Put(".*", handler);
-    client = New(nullptr, {SetBaseURL(fake_.Start() + "/")}).value();
-  }
-  void Answer(std::string text) {
-    std::lock_guard lock(mu_);
-    answer_ = std::move(text);
-  }
-  Seen Last() {
-    std::lock_guard lock(mu_);
-    return seen_.empty() ? Seen{} : seen_.back();
-  }
-  std::size_t Count() {
-    std::lock_guard lock(mu_);
-    return seen_.size();
-  }
-  std::shared_ptr<Client> client;
-
- private:
-  http::testing::FakeServer<> fake_;
-  std::mutex mu_;
-  std::vector<Seen> seen_;
-  std::string answer_ = "{}";
-};
+using AutomationServer = clitest::ClientFake<New, SetBaseURL>;
 
 TEST(AutomationService, SendsEachRequest) {
   AutomationServer server;
   Context ctx = Context::Background();
-  AutomationService& automation = *server.client->Automation;
+  AutomationService& automation = *server.client().Automation;
   const std::string base = std::string("/api/public/v1.0/groups/") + kGroup;
   struct Row {
     const char* name;
@@ -225,38 +187,38 @@ TEST(AutomationService, SendsEachRequest) {
   };
   for (const Row& row : rows) {
     EXPECT_TRUE(row.call()) << row.name;
-    EXPECT_EQ(server.Last().method, row.method) << row.name;
-    EXPECT_EQ(server.Last().target, row.target) << row.name;
-    EXPECT_EQ(server.Last().body, "") << row.name;
+    EXPECT_EQ(server.Requests().back().method, row.method) << row.name;
+    EXPECT_EQ(server.Requests().back().target, row.target) << row.name;
+    EXPECT_EQ(server.Requests().back().body, "") << row.name;
   }
 
-  server.Answer(R"({"automationAgentVersion":"12.0.4","lenswayVersion":"1.9.2"})");
+  server.Answer({200, R"({"automationAgentVersion":"12.0.4","lenswayVersion":"1.9.2"})"});
   auto agent = automation.UpdateAgentVersion(ctx, kGroup);
   ASSERT_TRUE(agent);
   EXPECT_EQ(*agent, (AutomationConfigAgent{"12.0.4", "1.9.2"}));
-  EXPECT_EQ(server.Last().method, "POST");
-  EXPECT_EQ(server.Last().target, base + "/automationConfig/updateAgentVersions");
-  EXPECT_EQ(server.Last().body, "");
+  EXPECT_EQ(server.Requests().back().method, "POST");
+  EXPECT_EQ(server.Requests().back().target, base + "/automationConfig/updateAgentVersions");
+  EXPECT_EQ(server.Requests().back().body, "");
 
   AutomationConfig config;
   ASSERT_TRUE(wire::Decode(ReadDocument(), config));
-  server.Answer("not json: the answer is not read");
+  server.Answer({200, "not json: the answer is not read"});
   ASSERT_TRUE(automation.UpdateConfig(ctx, kGroup, &config));
-  EXPECT_EQ(server.Last().method, "PUT");
-  EXPECT_EQ(server.Last().target, base + "/automationConfig");
-  EXPECT_EQ(server.Last().body, wire::EncodeBody(wire::RefOf(config)).value());
+  EXPECT_EQ(server.Requests().back().method, "PUT");
+  EXPECT_EQ(server.Requests().back().target, base + "/automationConfig");
+  EXPECT_EQ(server.Requests().back().body, wire::EncodeBody(wire::RefOf(config)).value());
 
-  const std::size_t sent = server.Count();
+  const std::size_t sent = server.Requests().size();
   EXPECT_EQ(automation.GetConfig(ctx, "").error().Message(), "groupID is invalid because must be set");
   EXPECT_FALSE(automation.UpdateConfig(ctx, "", &config));
-  EXPECT_EQ(server.Count(), sent);
+  EXPECT_EQ(server.Requests().size(), sent);
 }
 
 TEST(AutomationService, StatusDecodesEachProcess) {
   AutomationServer server;
-  server.Answer(R"({"goalVersion":9007199254740993,"processes":[{"hostname":"h1","name":"rs0-a",
-    "lastGoalVersionAchieved":4,"plan":["Download","Start"],"errorCode":0}]})");
-  auto status = server.client->Automation->GetStatus(Context::Background(), kGroup);
+  server.Answer({200, R"({"goalVersion":9007199254740993,"processes":[{"hostname":"h1","name":"rs0-a",
+    "lastGoalVersionAchieved":4,"plan":["Download","Start"],"errorCode":0}]})"});
+  auto status = server.client().Automation->GetStatus(Context::Background(), kGroup);
   ASSERT_TRUE(status) << status.error().Message();
   EXPECT_EQ(status->GoalVersion, 9007199254740993);
   ASSERT_EQ(status->Processes.size(), 1u);

@@ -8,15 +8,14 @@
 #include "corvmgr/backup_admin_service.h"
 #include "corvmgr/backup_service.h"
 #include "corvmgr/client.h"
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/client_fake.h"
 #include "internal/wire/json.h"
 
 namespace tessocli::corvmgr {
 namespace {
 
-using BackupRequest = testsupport::RecordedRequest;
-struct BackupServer : testsupport::RecordingFake<New, SetBaseURL> {
-  BackupServer() : RecordingFake(R"({"id":"answered","results":[{"id":"j1"}]})") {}
+struct BackupServer : clitest::ClientFake<New, SetBaseURL> {
+  BackupServer() : ClientFake(R"({"id":"answered","results":[{"id":"j1"}]})") {}
 };
 
 template <class R>
@@ -60,15 +59,15 @@ TEST(ManagerBackups, RestoreJobsTestTheClusterBeforeTheProject) {
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().Message(), r.message);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 
   auto jobs = fake.client().ContinuousRestoreJobs->Create(Context::Background(), "p1", "c1", &request);
   ASSERT_TRUE(jobs);
   EXPECT_EQ(jobs->Results.at(0).ID, "j1");
-  ASSERT_EQ(fake.seen().size(), 1u);
-  EXPECT_EQ(fake.seen()[0].method, "POST");
-  EXPECT_EQ(fake.seen()[0].target, "/api/public/v1.0/groups/p1/clusters/c1/restoreJobs");
-  EXPECT_EQ(fake.seen()[0].body, R"({"delivery":{"methodName":""}})" "\n");
+  ASSERT_EQ(fake.Requests().size(), 1u);
+  EXPECT_EQ(fake.Requests()[0].method, "POST");
+  EXPECT_EQ(fake.Requests()[0].target, "/api/public/v1.0/groups/p1/clusters/c1/restoreJobs");
+  EXPECT_EQ(fake.Requests()[0].body, R"({"delivery":{"methodName":""}})" "\n");
 }
 
 TEST(ManagerBackups, StoreServicesShareOneShapeUnderTheirOwnCollection) {
@@ -105,10 +104,10 @@ TEST(ManagerBackups, StoreServicesShareOneShapeUnderTheirOwnCollection) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(row.call(fake.client(), Context::Background()));
-    EXPECT_EQ(fake.seen().back().method, row.method);
-    EXPECT_EQ(fake.seen().back().target, row.target);
+    EXPECT_EQ(fake.Requests().back().method, row.method);
+    EXPECT_EQ(fake.Requests().back().target, row.target);
   }
-  EXPECT_EQ(fake.seen()[3].body, R"({"id":"in-body"})" "\n");
+  EXPECT_EQ(fake.Requests()[3].body, R"({"id":"in-body"})" "\n");
 
   const std::vector<RefusedCall> refusals = {
       {"oplog", [](Client& c, const Context& ctx) { return OnlyStatus(c.OplogStoreConfig->Get(ctx, "")); },
@@ -122,14 +121,14 @@ TEST(ManagerBackups, StoreServicesShareOneShapeUnderTheirOwnCollection) {
       {"project job", [](Client& c, const Context& ctx) { return OnlyStatus(c.ProjectJobConfig->Get(ctx, "")); },
        "projectJobID is invalid because must be set"},
   };
-  const size_t before = fake.seen().size();
+  const size_t before = fake.Requests().size();
   for (const RefusedCall& r : refusals) {
     SCOPED_TRACE(r.name);
     auto status = r.call(fake.client(), Context::Background());
     ASSERT_FALSE(status);
     EXPECT_EQ(status.error().Message(), r.message);
   }
-  EXPECT_EQ(fake.seen().size(), before);
+  EXPECT_EQ(fake.Requests().size(), before);
 }
 
 TEST(ManagerBackups, RecordsWriteWhatTheyPromise) {

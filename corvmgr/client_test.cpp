@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "corvmgr/organizations_service.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 #include "tesseracirra/client.h"
 
 namespace tessocli::corvmgr {
@@ -22,11 +22,9 @@ TEST(ManagerClient, UserAgentAndBaseURLDefaults) {
 }
 
 TEST(ManagerClient, PagesCopyTheirLinksOnlyWhereTheListSaysSo) {
-  http::testing::FakeServer<> fake;
-  fake.server().Get(R"(/api/public/v1.0/.*)", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"links":[{"rel":"next","href":"n"}],"results":[],"totalCount":0})", "application/json");
-  });
-  auto client = New(nullptr, {SetBaseURL(fake.Start() + "/")}).value();
+  clitest::FakeService fake(clitest::kNoAuth);
+  fake.Answer({200, R"({"links":[{"rel":"next","href":"n"}],"results":[],"totalCount":0})"});
+  auto client = New(nullptr, {SetBaseURL(fake.BaseURL())}).value();
   Context ctx = Context::Background();
 
   Response listed;

@@ -1,46 +1,21 @@
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "corvmgr/client.h"
+#include "internal/clitest/client_fake.h"
 #include "corvmgr/hosts_service.h"
-#include "internal/http/fake_server.h"
 
 namespace tessocli::corvmgr {
 namespace {
 
 constexpr const char* kHostsGroup = "5e2211c17a3e5a48f5497de3";
 
-// A fake that records "VERB target body" of every request and answers one host.
-class HostsFake {
- public:
-  HostsFake() {
-    auto record = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      std::string target = req.path;
-      if (!req.params.empty()) target += "?" + httplib::detail::params_to_query_str(req.params);
-      seen_.push_back(req.method + " " + target + (req.body.empty() ? "" : " " + req.body));
-      res.set_content(R"({"id":"h1","hostname":"db1.example","port":27017,"logsEnabled":false})", "application/json");
-    };
-    fake_.server().Get(".*", record);
-    fake_.server().Post(".*", record);
-    fake_.server().Patch(".*", record);
-    fake_.server().Delete(".*", record);
-    client_ = New(nullptr, {SetBaseURL(fake_.Start() + "/")}).value();
-  }
-  DeploymentsService& hosts() { return *client_->Deployments; }
-  std::string last() {
-    std::lock_guard lock(mutex_);
-    return seen_.empty() ? "" : seen_.back();
-  }
-
- private:
-  http::testing::FakeServer<> fake_;
-  std::shared_ptr<Client> client_;
-  std::mutex mutex_;
-  std::vector<std::string> seen_;
+// Answers one host.
+struct HostsFake : clitest::ClientFake<New, SetBaseURL> {
+  HostsFake() : ClientFake(R"({"id":"h1","hostname":"db1.example","port":27017,"logsEnabled":false})") {}
+  DeploymentsService& hosts() { return *client().Deployments; }
 };
 
 TEST(DeploymentsService, SendsEachOperationsRequest) {
@@ -52,11 +27,11 @@ TEST(DeploymentsService, SendsEachOperationsRequest) {
   list.ClusterID = "c1";
   list.ListOptions = tesseracirra::ListOptions{.PageNum = 2};
   ASSERT_TRUE(hosts.ListHosts(ctx, kHostsGroup, &list));
-  EXPECT_EQ(fake.last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts?clusterId=c1&pageNum=2");
+  EXPECT_EQ(fake.Last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts?clusterId=c1&pageNum=2");
 
   auto found = hosts.GetHostByHostname(ctx, kHostsGroup, "db1.example", 0);
   ASSERT_TRUE(found);
-  EXPECT_EQ(fake.last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts/byName/db1.example:0");
+  EXPECT_EQ(fake.Last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts/byName/db1.example:0");
   EXPECT_EQ(found->ID, "h1");
   EXPECT_EQ(found->LogsEnabled, std::optional<bool>(false));
 
@@ -64,16 +39,16 @@ TEST(DeploymentsService, SendsEachOperationsRequest) {
   host.Hostname = "db2.example";
   host.LogsEnabled = false;
   ASSERT_TRUE(hosts.StartMonitoring(ctx, kHostsGroup, &host));
-  EXPECT_EQ(fake.last(), std::string("POST /api/public/v1.0/groups/") + kHostsGroup +
+  EXPECT_EQ(fake.Last(), std::string("POST /api/public/v1.0/groups/") + kHostsGroup +
                              R"(/hosts {"hostname":"db2.example","logsEnabled":false,"port":0})" "\n");
 
   ASSERT_TRUE(hosts.StopMonitoring(ctx, kHostsGroup, "h1"));
-  EXPECT_EQ(fake.last(), std::string("DELETE /api/public/v1.0/groups/") + kHostsGroup + "/hosts/h1");
+  EXPECT_EQ(fake.Last(), std::string("DELETE /api/public/v1.0/groups/") + kHostsGroup + "/hosts/h1");
 
   ASSERT_TRUE(hosts.ListDatabases(ctx, kHostsGroup, "h1", nullptr));
-  EXPECT_EQ(fake.last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts/h1/databases");
+  EXPECT_EQ(fake.Last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts/h1/databases");
   ASSERT_TRUE(hosts.ListPartitions(ctx, kHostsGroup, "h1", nullptr));
-  EXPECT_EQ(fake.last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts/h1/disks");
+  EXPECT_EQ(fake.Last(), std::string("GET /api/public/v1.0/groups/") + kHostsGroup + "/hosts/h1/disks");
 }
 
 TEST(DeploymentsService, RefusesMissingArgumentsWithoutSending) {
@@ -89,7 +64,7 @@ TEST(DeploymentsService, RefusesMissingArgumentsWithoutSending) {
       {message(hosts.StopMonitoring(ctx, "", "h1")), "groupID is invalid because must be set"},
   };
   for (const auto& [got, want] : cases) EXPECT_EQ(got, want);
-  EXPECT_EQ(fake.last(), "");
+  EXPECT_EQ(fake.Last(), "");
 }
 
 }  // namespace

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_corvmgr DEPS tessocli_tesseracirra)
-tessocli_test(NAME corvmgr_test DEPS tessocli_corvmgr tessocli_testsupport PkgConfig::HTTPLIB)
+tessocli_test(NAME corvmgr_test DEPS tessocli_corvmgr tessocli_clitest)

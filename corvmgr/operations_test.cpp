@@ -7,7 +7,7 @@
 #include "corvmgr/agents_service.h"
 #include "corvmgr/client.h"
 #include "corvmgr/operations_service.h"
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/client_fake.h"
 
 namespace tessocli::corvmgr {
 namespace {
@@ -15,12 +15,14 @@ namespace {
 constexpr const char* kProjectID = "5e2211c17a3e5a48f5497de3";
 const std::string kProjectPath = std::string("/api/public/v1.0/groups/") + kProjectID;
 
-using Exchange = testsupport::RecordedRequest;
+struct Exchange {
+  std::string method, target, body;
+};
 // Answers with one status and body: an archive when it succeeds, an error document otherwise.
-struct OperationsServer : testsupport::RecordingFake<New, SetBaseURL> {
-  OperationsServer() { Answer(200, "{}"); }
-  void Answer(int status, std::string body) {
-    Reply(status, std::move(body), status < 300 ? "application/gzip" : "application/json");
+struct OperationsServer : clitest::ClientFake<New, SetBaseURL> {
+  OperationsServer() { Reply(200, "{}"); }
+  void Reply(int status, std::string body) {
+    Answer({status, std::move(body), status < 300 ? "application/gzip" : "application/json"});
   }
 };
 
@@ -55,7 +57,7 @@ TEST(ManagerOperationServices, CallsNoCommandMakesSendTheirRequest) {
   };
   for (const Row& row : rows) {
     EXPECT_TRUE(row.call()) << row.name;
-    const Exchange sent = server.seen().back();
+    const clitest::RecordedRequest sent = server.Requests().back();
     EXPECT_EQ(sent.method, row.want.method) << row.name;
     EXPECT_EQ(sent.target, row.want.target) << row.name;
     EXPECT_EQ(sent.body, row.want.body) << row.name;
@@ -94,20 +96,20 @@ TEST(ManagerOperationServices, ArgumentChecksComeFirstAndNameTheArgument) {
   for (const Row& row : rows) {
     EXPECT_EQ(row.call(), row.message);
   }
-  EXPECT_TRUE(server.seen().empty());
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(ManagerOperationServices, AgentAPIKeysKeepAnEmptyListApartFromNull) {
   OperationsServer server;
   Context ctx = Context::Background();
   for (const std::string answer : {"[]", ""}) {  // an empty body leaves the list empty
-    server.Answer(200, answer);
+    server.Reply(200, answer);
     auto empty = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->Present()) << answer;
     EXPECT_TRUE(empty->empty());
   }
-  server.Answer(200, "null");
+  server.Reply(200, "null");
   auto absent = server.client().Agents->ListAgentAPIKeys(ctx, kProjectID);
   ASSERT_TRUE(absent);
   EXPECT_FALSE(absent->Present());
@@ -117,7 +119,7 @@ TEST(ManagerOperationServices, DownloadsCopyTheAnswerUnchangedAndNothingOnAnAPIE
   OperationsServer server;
   Context ctx = Context::Background();
   const std::string gz("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff\x00\r\n", 13);
-  server.Answer(200, gz);
+  server.Reply(200, gz);
 
   tesseracirra::StringSink job;
   ASSERT_TRUE(server.client().Logs->Download(ctx, kProjectID, "j1", job));
@@ -129,12 +131,12 @@ TEST(ManagerOperationServices, DownloadsCopyTheAnswerUnchangedAndNothingOnAnAPIE
   const DiagnosticsListOpts both{.Limit = 10, .Minutes = 5};
   ASSERT_TRUE(server.client().Diagnostics->Get(ctx, kProjectID, &both, archive));
 
-  server.Answer(404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"none"})");
+  server.Reply(404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"none"})");
   tesseracirra::StringSink untouched;
   EXPECT_FALSE(server.client().Logs->Download(ctx, kProjectID, "j9", untouched));
   EXPECT_EQ(untouched.text, "");
 
-  auto sent = server.seen();
+  auto sent = server.Requests();
   ASSERT_EQ(sent.size(), 4u);
   EXPECT_EQ(sent[0].target, kProjectPath + "/logCollectionJobs/j1/download");
   EXPECT_EQ(sent[0].accept, "application/gzip");

@@ -6,28 +6,33 @@
 
 #include <cstdio>
 
-#include "digest/fake_digest_server.h"
 #include "digest/transport.h"
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
+#include "internal/clitest/fake_service.h"
 
 namespace {
 
 using namespace tessocli;
 
-digest::testing::DigestServer& Server(std::string* base) {
-  static digest::testing::DigestServer server("MD5", true);
-  static const std::string url = server.Start();
+// The fake service's base URL, without the closing "/".
+void Server(std::string* base) {
+  static clitest::FakeService server;
+  static const std::string url = [] {
+    server.Answer({200, "{}"});
+    std::string url = server.BaseURL();
+    url.pop_back();
+    return url;
+  }();
   *base = url;
-  return server;
 }
 
 void BM_TransportDigestGet(benchmark::State& state) {
   std::string base;
   Server(&base);
   digest::Transport transport;
-  transport.Username = "pub";
-  transport.Password = "priv";
+  transport.Username = clitest::FakeService::kPublicKey;
+  transport.Password = clitest::FakeService::kPrivateKey;
   transport.Transport = std::make_shared<http::CurlTransport>(http::TransportSettings{});
   auto client = transport.Client().value();
   for (auto _ : state) {
@@ -47,7 +52,8 @@ void BM_CurlCommandDigestGet(benchmark::State& state) {
   std::string base;
   Server(&base);
   // curl's own time_total (both exchanges, without process start) is kept as a counter.
-  std::string command = "curl -sf --digest -u pub:priv -o /dev/null -w '%{time_total}' '" + base +
+  std::string command = "curl -sf --digest -u " + std::string(clitest::FakeService::kPublicKey) + ":" +
+                        clitest::FakeService::kPrivateKey + " -o /dev/null -w '%{time_total}' '" + base +
                         "/api/groups/5e2211c17a3e5a48f5497de3/clusters?pageNum=1'";
   double inside_curl = 0;
   for (auto _ : state) {

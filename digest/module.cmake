@@ -1,3 +1,3 @@
 tessocli_library(NAME tessocli_digest DEPS tessocli_http OpenSSL::Crypto Boost::url tessocli_fmt)
-tessocli_test(NAME digest_test DEPS tessocli_digest OpenSSL::Crypto PkgConfig::HTTPLIB)
-tessocli_benchmark(NAME digest_bench DEPS tessocli_digest PkgConfig::HTTPLIB)
+tessocli_test(NAME digest_test DEPS tessocli_digest tessocli_fake_service)
+tessocli_benchmark(NAME digest_bench DEPS tessocli_digest tessocli_fake_service)

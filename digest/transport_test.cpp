@@ -8,16 +8,32 @@
 
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
-#include "digest/fake_digest_server.h"
+#include "internal/clitest/fake_service.h"
 
 namespace tessocli::digest {
 namespace {
 
-using testing::DigestServer;
-using testing::HexHash;
-using testing::ParseAuthorization;
+using clitest::DigestParams;
+using clitest::FakeService;
 
-std::shared_ptr<http::Client> DigestClient(const std::string& user = "pub", const std::string& password = "priv") {
+// A fake that demands digest credentials and answers each request with its
+// own body; wrong credentials get 403, so that answer is told from the challenge.
+std::unique_ptr<FakeService> DigestFake(const std::string& algorithm, bool qop) {
+  auto server = std::make_unique<FakeService>(
+      clitest::FakeServiceOptions{.digest = clitest::DigestAuth{.algorithm = algorithm, .qop = qop, .refused_status = 403}});
+  server->Answer({.content_type = "text/plain", .echo = true});
+  return server;
+}
+
+// Every authorization the server got, the empty one of a first request too.
+std::vector<std::string> Authorizations(const FakeService& server) {
+  std::vector<std::string> seen;
+  for (const auto& request : server.AllRequests()) seen.push_back(request.authorization);
+  return seen;
+}
+
+std::shared_ptr<http::Client> DigestClient(const std::string& user = FakeService::kPublicKey,
+                                           const std::string& password = FakeService::kPrivateKey) {
   auto inner = std::make_shared<http::CurlTransport>(http::TransportSettings{});
   Transport transport;
   transport.Username = user;
@@ -35,22 +51,24 @@ TEST(DigestExchange, RealServerAcceptsBothAlgorithms) {
   };
   for (const Case& c : {Case{"MD5", true, "POST", "{\"name\":\"a&b\"}\n"}, Case{"SHA-256", false, "GET", ""},
                         Case{"SHA-256", true, "POST", "x"}, Case{"MD5", false, "GET", ""}}) {
-    DigestServer server(c.algorithm, c.qop);
-    std::string base = server.Start();
+    auto server = DigestFake(c.algorithm, c.qop);
     // The fake server decodes header values, so escaped paths are checked
     // with the scripted transport further down.
     http::Request request;
     request.method = c.method;
-    request.url = base + "/api/groups/g1/clusters?pageNum=2&itemsPerPage=5";
+    request.url = server->BaseURL() + "api/groups/g1/clusters?pageNum=2&itemsPerPage=5";
     if (!c.body.empty()) request.body = std::make_shared<const std::string>(c.body);
     auto response = DigestClient()->Do(request);
     ASSERT_TRUE(response) << response.error().Message();
     EXPECT_EQ(response->status_code, 200) << c.algorithm << " qop=" << c.qop;
     EXPECT_EQ(http::ReadAll(*response->body).value(), c.body);
-    ASSERT_EQ(server.authorizations.size(), 2u);
-    EXPECT_EQ(server.authorizations[0], "");
-    EXPECT_EQ(server.bodies, (std::vector<std::string>{c.body, c.body}));
-    auto p = ParseAuthorization(server.authorizations[1]);
+    auto authorizations = Authorizations(*server);
+    ASSERT_EQ(authorizations.size(), 2u);
+    EXPECT_EQ(authorizations[0], "");
+    std::vector<std::string> bodies;
+    for (const auto& sent : server->AllRequests()) bodies.push_back(sent.body);
+    EXPECT_EQ(bodies, (std::vector<std::string>{c.body, c.body}));
+    auto p = DigestParams(authorizations[1]);
     EXPECT_EQ(p["uri"], "/api/groups/g1/clusters?pageNum=2&itemsPerPage=5");
     EXPECT_EQ(p["algorithm"], c.algorithm);
     EXPECT_EQ(p.contains("qop"), c.qop);
@@ -60,14 +78,13 @@ TEST(DigestExchange, RealServerAcceptsBothAlgorithms) {
 }
 
 TEST(DigestExchange, WrongPasswordReachesTheCallerAsTheSecondAnswer) {
-  DigestServer server("MD5", true);
-  std::string base = server.Start();
+  auto server = DigestFake("MD5", true);
   http::Request request;
-  request.url = base + "/api/x";
-  auto response = DigestClient("pub", "wrong")->Do(request);
+  request.url = server->BaseURL() + "api/x";
+  auto response = DigestClient(FakeService::kPublicKey, "wrong")->Do(request);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->status_code, 403);
-  EXPECT_EQ(server.authorizations.size(), 2u);
+  EXPECT_EQ(Authorizations(*server).size(), 2u);
 }
 
 // A body that reports its closing to a flag that outlives it: the digest

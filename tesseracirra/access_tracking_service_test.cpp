@@ -5,14 +5,14 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/client_fake.h"
 #include "tesseracirra/access_tracking_service.h"
 #include "tesseracirra/client.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-using AccessFake = testsupport::RecordingFake<New, SetBaseURL>;
+using AccessFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kAccessCtx = Context::Background();
 const std::string kAccessHistory = "/api/cirra/v1.0/groups/p1/dbAccessHistory";
@@ -34,7 +34,7 @@ TEST(AccessTrackingService, SendsOnlyTheFiltersThatAreSet) {
   ASSERT_TRUE(access.ListByCluster(kAccessCtx, "p1", "a b/c", &all));
   ASSERT_TRUE(access.ListByCluster(kAccessCtx, "p1", "c1", &none));
   ASSERT_TRUE(access.ListByHostname(kAccessCtx, "p1", "h1", nullptr));
-  EXPECT_EQ(fake.targets(), (std::vector<std::string>{
+  EXPECT_EQ(fake.Targets(), (std::vector<std::string>{
                                 "GET " + kAccessHistory + "/processes/h1.example.net?authResult=false",
                                 "GET " + kAccessHistory +
                                     "/clusters/a%20b%2Fc?authResult=true&end=1700000001000&ipAddress=1.2.3.4"
@@ -61,18 +61,18 @@ TEST(AccessTrackingService, RefusesMissingNamesBeforeSending) {
     ASSERT_FALSE(refused) << message;
     EXPECT_EQ(refused.error().Message(), message);
   }
-  EXPECT_TRUE(fake.targets().empty());
+  EXPECT_TRUE(fake.Targets().empty());
 }
 
 TEST(AccessTrackingService, ANullOrEmptyAnswerIsNoRecord) {
   AccessFake fake;
   for (const std::string answer : {"null", ""}) {
-    fake.Answer(answer);
+    fake.Answer({200, answer});
     auto logs = fake.client().AccessTracking->ListByCluster(kAccessCtx, "p1", "c1", nullptr);
     ASSERT_TRUE(logs) << logs.error().Message();
     EXPECT_FALSE(logs->has_value()) << answer;
   }
-  fake.Answer("{}");
+  fake.Answer({200, "{}"});
   auto empty = fake.client().AccessTracking->ListByHostname(kAccessCtx, "p1", "h1", nullptr);
   ASSERT_TRUE(empty);
   EXPECT_EQ(*empty, AccessLogSettings{});

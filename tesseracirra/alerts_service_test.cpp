@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
-#include "internal/testsupport/row_requests.h"
+#include "internal/clitest/client_fake.h"
+#include "internal/clitest/row_requests.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/alerts_service.h"
 #include "tesseracirra/client.h"
@@ -16,7 +16,7 @@ namespace tessocli::tesseracirra {
 namespace {
 
 // Answers every request with one canned JSON body and records what it got.
-using AlertsFake = testsupport::RecordingFake<New, SetBaseURL>;
+using AlertsFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kAlertsCtx = Context::Background();
 const std::string kAP = "5e2211c17a3e5a48f5497de3";
@@ -30,7 +30,7 @@ TEST(AlertServices, SendTheRequestOfEachRow) {
   const AlertsListOptions no_filter{};
   const AcknowledgeRequest comment_only{.AcknowledgementComment = "c"};
   const EventListOptions events{.ListOptions = {.PageNum = 2}, .EventType = {"HOST_UP", "HOST_DOWN"}};
-  const std::vector<testsupport::RowRequest> cases = {
+  const std::vector<clitest::RowRequest> cases = {
       {"create", [&] { return bool(c.AlertConfigurations->Create(kAlertsCtx, kAP, &config)); }, "POST",
        kAGroup + "/alertConfigs", R"({"groupId":")" + kAP + R"(","eventTypeName":"HOST_DOWN"})" "\n"},
       {"delete", [&] { return bool(c.AlertConfigurations->Delete(kAlertsCtx, kAP, "c1")); }, "DELETE",
@@ -58,7 +58,7 @@ TEST(AlertServices, SendTheRequestOfEachRow) {
       {"one organisation event", [&] { return bool(c.Events->GetOrganizationEvent(kAlertsCtx, "o1", "e1")); }, "GET",
        "/api/cirra/v1.0/orgs/o1/events/e1", ""},
   };
-  testsupport::ExpectRowRequests(fake, cases);
+  clitest::ExpectRowRequests(fake, cases);
 }
 
 TEST(AlertServices, ChecksRunInTheirOrderAndSendNothing) {
@@ -89,12 +89,12 @@ TEST(AlertServices, ChecksRunInTheirOrderAndSendNothing) {
     ASSERT_FALSE(got.has_value()) << tc.message;
     EXPECT_EQ(got.error().Message(), tc.message);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(AlertServices, AlertPagesCopyTheirLinksEventPagesDoNot) {
   AlertsFake fake;
-  fake.Answer(R"({"links":[{"rel":"self","href":"h"}],"results":[],"totalCount":0})");
+  fake.Answer({200, R"({"links":[{"rel":"self","href":"h"}],"results":[],"totalCount":0})"});
   Response alerts_response, events_response;
   ASSERT_TRUE(fake.client().Alerts->List(kAlertsCtx, kAP, nullptr, &alerts_response));
   ASSERT_TRUE(fake.client().Events->ListProjectEvents(kAlertsCtx, kAP, nullptr, &events_response));

@@ -18,7 +18,7 @@
 
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 #include "tesseracirra/bench_cluster_page.h"
 #include "tesseracirra/client.h"
 
@@ -80,14 +80,13 @@ HeapUse Measure(Receive receive) {
 }
 
 struct PageServer {
-  http::testing::FakeServer<> fake;
-  std::string base;
+  clitest::FakeService fake{clitest::kNoAuth};
+  std::string base;  // without the closing "/"
   PageServer() {
     tesseracirra::benchmarks::ClusterPageText();  // made before any heap is counted
-    fake.server().Get("/api/clusters", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(tesseracirra::benchmarks::ClusterPageText(), "application/json");
-    });
-    base = fake.Start();
+    fake.On("GET", "/api/clusters", {200, tesseracirra::benchmarks::ClusterPageText()});
+    base = fake.BaseURL();
+    base.pop_back();
   }
 };
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/client_fake.h"
 #include "tesseracirra/apikeys_service.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/errors.h"
@@ -13,8 +13,7 @@
 namespace tessocli::tesseracirra {
 namespace apikeys_rows {
 
-using KeySeen = testsupport::RecordedRequest;
-using KeysFake = testsupport::RecordingFake<New, SetBaseURL>;
+using KeysFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context ctx = Context::Background();
 
@@ -51,7 +50,7 @@ TEST(APIKeyServices, RefuseTheArgumentTheirChecksNameAndSendNothing) {
     ASSERT_FALSE(status) << tc.message;
     EXPECT_EQ(status.error().Message(), tc.message);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(APIKeyServices, EscapeEveryIdentifierAndEntryAsOneSegment) {
@@ -80,7 +79,7 @@ TEST(APIKeyServices, EscapeEveryIdentifierAndEntryAsOneSegment) {
        "/api/cirra/v1.0/groups/p1/apiKeys/k1", "null\n"},
   };
   for (const auto& tc : cases) EXPECT_TRUE(tc.call()) << tc.name;
-  auto seen = fake.seen();
+  auto seen = fake.Requests();
   ASSERT_EQ(seen.size(), cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(seen[i].method, cases[i].method) << cases[i].name;

@@ -2,7 +2,7 @@
 
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/wire/record_table.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/errors.h"
@@ -129,39 +129,21 @@ TEST(ServiceVersionHeader, PartsFillTheirFields) {
 class DoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& s = fake_.server();
-    s.Get("/api/notfound", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 404;
-      res.set_content(R"({"detail":"No cluster named x.","error":404,"errorCode":"CLUSTER_NOT_FOUND","reason":"Not Found"})",
-                      "application/json");
-    });
-    s.Get("/api/gateway", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 502;
-      res.set_content("<html>secret-token bad gateway</html>", "text/html");
-    });
-    s.Get("/api/trailing", [](const httplib::Request&, httplib::Response& res) {
-      res.status = 400;
-      res.set_content(R"({"errorCode":"X","detail":"d"} {"more":1})", "application/json");
-    });
-    s.Get("/api/record", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"name":"c1","count":3,"extra":true} trailing)", "application/json");
-    });
-    s.Get("/api/wrongtype", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(R"({"name":"c1","count":"three"})", "application/json");
-    });
-    s.Get("/api/empty", [](const httplib::Request&, httplib::Response& res) { res.set_content("", "application/json"); });
-    s.Delete("/api/gone", [](const httplib::Request&, httplib::Response& res) { res.status = 204; });
-    s.Get("/api/file.gz", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string("\x1f\x8b\x08\x00gzip-bytes", 14), "application/gzip");
-    });
-    s.Get("/api/private/unauth/version", [](const httplib::Request&, httplib::Response& res) {
-      res.set_header("X-Tessera-Service-Version", "gitHash=deadbeef; versionString=master-20230101");
-      res.set_content("ignored", "text/plain");
-    });
-    s.Put("/api/echo", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(req.body, "application/json");
-    });
-    base_ = fake_.Start();
+    fake_.On("GET", "/api/notfound",
+             {404, R"({"detail":"No cluster named x.","error":404,"errorCode":"CLUSTER_NOT_FOUND","reason":"Not Found"})"});
+    fake_.On("GET", "/api/gateway", {502, "<html>secret-token bad gateway</html>", "text/html"});
+    fake_.On("GET", "/api/trailing", {400, R"({"errorCode":"X","detail":"d"} {"more":1})"});
+    fake_.On("GET", "/api/record", {200, R"({"name":"c1","count":3,"extra":true} trailing)"});
+    fake_.On("GET", "/api/wrongtype", {200, R"({"name":"c1","count":"three"})"});
+    fake_.On("GET", "/api/empty", {200, ""});
+    fake_.On("DELETE", "/api/gone", {204});
+    fake_.On("GET", "/api/file.gz", {200, std::string("\x1f\x8b\x08\x00gzip-bytes", 14), "application/gzip"});
+    fake_.On("GET", "/api/private/unauth/version",
+             {200, "ignored", "text/plain",
+              {{"X-Tessera-Service-Version", "gitHash=deadbeef; versionString=master-20230101"}}});
+    fake_.On("PUT", "/api/echo", {.echo = true});
+    base_ = fake_.BaseURL();
+    base_.pop_back();  // without the closing "/"
     client_ = ClientFor(base_);
   }
 
@@ -171,7 +153,7 @@ class DoTest : public ::testing::Test {
     return client_->Do(ctx_, *request, target, response);
   }
 
-  http::testing::FakeServer<> fake_;
+  clitest::FakeService fake_{clitest::kNoAuth};
   std::string base_;
   std::shared_ptr<Client> client_;
   Context ctx_ = Context::Background();

@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/clitest/client_fake.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/cloud_backup_service.h"
@@ -16,43 +15,7 @@
 namespace tessocli::tesseracirra {
 namespace cloud_backup_service_test {
 
-struct Received {
-  std::string method;
-  std::string target;
-  std::string body;
-};
-
-// Answers every request with one canned JSON reply and records what it got.
-class Server {
- public:
-  Server() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      received_.push_back({req.method, req.target, req.body});
-      res.status = 200;
-      res.set_content(reply_, "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-  }
-  void Reply(std::string body) { reply_ = std::move(body); }
-  std::vector<Received> received() {
-    std::lock_guard lock(mu_);
-    return received_;
-  }
-  Client& client() { return *client_; }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<Received> received_;
-  std::string reply_ = "{}";
-};
+using Server = clitest::ClientFake<New, SetBaseURL>;
 
 const Context ctx = Context::Background();
 constexpr std::string_view kGroup = "5e2211c17a3e5a48f5497de3";
@@ -112,13 +75,13 @@ TEST(CloudBackupServices, ChecksNameTheFirstRefusedArgument) {
     EXPECT_EQ(result.error().Message(), tc.message);
     EXPECT_NE(result.error().As<ArgError>(), nullptr) << tc.message;
   }
-  EXPECT_TRUE(server.received().empty());
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(CloudBackupServices, ADownloadJobIsSentWithoutItsTarget) {
   Server server;
   auto& jobs = *server.client().CloudProviderSnapshotRestoreJobs;
-  server.Reply(R"({"id":"j1","links":[{"rel":"self","href":"x"}]})");
+  server.Answer({200, R"({"id":"j1","links":[{"rel":"self","href":"x"}]})"});
   struct Case {
     std::string type;
     std::string body;
@@ -136,8 +99,8 @@ TEST(CloudBackupServices, ADownloadJobIsSentWithoutItsTarget) {
     ASSERT_TRUE(created) << created.error().Message();
     EXPECT_EQ(created->ID, "j1");
     EXPECT_EQ(response.Links.size(), 1u) << tc.type;
-    EXPECT_EQ(server.received().back().body, tc.body + "\n") << tc.type;
-    EXPECT_EQ(server.received().back().target,
+    EXPECT_EQ(server.Requests().back().body, tc.body + "\n") << tc.type;
+    EXPECT_EQ(server.Requests().back().target,
               "/api/cirra/v1.0/groups/5e2211c17a3e5a48f5497de3/clusters/c1/backup/restoreJobs");
     // The caller's record is the one changed.
     EXPECT_EQ(job.TargetClusterName.empty(), tc.type == "download") << tc.type;
@@ -151,13 +114,13 @@ TEST(CloudBackupServices, OwnMethodsSendTheirRequest) {
   MaintenanceWindow window{.HourOfDay = 0, .StartASAP = false};
   ASSERT_TRUE(c.MaintenanceWindows->Update(ctx, kGroup, &window));
   ASSERT_TRUE(c.MaintenanceWindows->AutoDefer(ctx, kGroup));
-  server.Reply("[]");
+  server.Answer({200, "[]"});
   auto lakes = c.DataLakes->List(ctx, kGroup);
   ASSERT_TRUE(lakes);
   EXPECT_TRUE(lakes->empty());
 
   const std::string group = "/api/cirra/v1.0/groups/5e2211c17a3e5a48f5497de3";
-  const auto received = server.received();
+  const auto received = server.Requests();
   ASSERT_EQ(received.size(), 4u);
   EXPECT_EQ(received[0].method + " " + received[0].target + " " + received[0].body,
             "POST " + group + "/serverless null\n");

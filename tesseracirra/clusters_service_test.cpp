@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
-#include "internal/testsupport/row_requests.h"
+#include "internal/clitest/client_fake.h"
+#include "internal/clitest/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_service.h"
 #include "tesseracirra/default_version_service.h"
@@ -16,8 +16,7 @@
 namespace tessocli::tesseracirra {
 namespace {
 
-using Seen = testsupport::RecordedRequest;
-using Fake = testsupport::RecordingFake<New, SetBaseURL>;
+using Fake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context ctx = Context::Background();
 constexpr std::string_view kGroup = "5e2211c17a3e5a48f5497de3";
@@ -49,7 +48,7 @@ TEST(ClusterServices, SendTheRequestOfEachMethod) {
   StringSink sink;
 
   const std::string g(kGroup);
-  const std::vector<testsupport::RowRequest> cases = {
+  const std::vector<clitest::RowRequest> cases = {
       {"clusters list", [&] { return bool(s.clusters.List(ctx, kGroup, nullptr)); }, "GET",
        "/api/cirra/v1.0/groups/" + g + "/clusters", ""},
       {"clusters get escapes", [&] { return bool(s.clusters.Get(ctx, kGroup, "a b/c")); }, "GET",
@@ -95,7 +94,7 @@ TEST(ClusterServices, SendTheRequestOfEachMethod) {
       {"log download", [&] { return bool(s.logs.Get(ctx, kGroup, "h1:27017", "tessera.gz", sink, &period)); },
        "GET", "/api/cirra/v1.0/groups/" + g + "/clusters/h1:27017/logs/tessera.gz?endDate=200&startDate=100", ""},
   };
-  testsupport::ExpectRowRequests(fake, cases);
+  clitest::ExpectRowRequests(fake, cases);
 }
 
 TEST(ClusterServices, ArgumentChecksComeFirstAndSendNothing) {
@@ -135,27 +134,27 @@ TEST(ClusterServices, ArgumentChecksComeFirstAndSendNothing) {
     EXPECT_EQ(result.error().Message(), c.message);
     EXPECT_NE(result.error().As<ArgError>(), nullptr) << c.message;
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(ClusterServices, ListsCopyLinksOnlyWhenThePageHasThem) {
   Fake fake;
   Services s(&fake.client());
   Response response;
-  fake.Reply(200, R"({"results":[{"name":"a"}],"totalCount":1})");
+  fake.Answer({200, R"({"results":[{"name":"a"}],"totalCount":1})"});
   auto page = s.advanced.List(ctx, kGroup, nullptr, &response);
   ASSERT_TRUE(page);
   EXPECT_EQ(page->Results.at(0).Name, "a");
   EXPECT_FALSE(response.Links.Present());
 
-  fake.Reply(200, R"({"links":[],"results":[{"hostname":"h","port":27017}]})");
+  fake.Answer({200, R"({"links":[],"results":[{"hostname":"h","port":27017}]})"});
   auto processes = s.processes.List(ctx, kGroup, nullptr, &response);
   ASSERT_TRUE(processes);
   EXPECT_EQ(processes->at(0).Port, 27017);
   EXPECT_TRUE(response.Links.Present());
   EXPECT_TRUE(response.Links.empty());
 
-  fake.Reply(200, R"({"links":[{"rel":"self","href":"x?pageNum=3"}],"results":[]})");
+  fake.Answer({200, R"({"links":[{"rel":"self","href":"x?pageNum=3"}],"results":[]})"});
   ASSERT_TRUE(s.clusters.List(ctx, kGroup, nullptr, &response));
   EXPECT_EQ(response.CurrentPage().value(), 3);
 }
@@ -163,7 +162,7 @@ TEST(ClusterServices, ListsCopyLinksOnlyWhenThePageHasThem) {
 TEST(ClusterServices, FailedCallsKeepTheAnswerButNoResult) {
   Fake fake;
   Services s(&fake.client());
-  fake.Reply(404, R"({"errorCode":"CLUSTER_NOT_FOUND","detail":"No cluster named c1."})");
+  fake.Answer({404, R"({"errorCode":"CLUSTER_NOT_FOUND","detail":"No cluster named c1."})"});
   Response response;
   auto list = s.clusters.List(ctx, kGroup, nullptr, &response);
   ASSERT_FALSE(list);
@@ -172,18 +171,18 @@ TEST(ClusterServices, FailedCallsKeepTheAnswerButNoResult) {
   ASSERT_NE(list.error().As<ErrorResponse>(), nullptr);
   EXPECT_EQ(list.error().As<ErrorResponse>()->ErrorCode, "CLUSTER_NOT_FOUND");
 
-  fake.Reply(200, R"({"stateName": 3})");
+  fake.Answer({200, R"({"stateName": 3})"});
   EXPECT_FALSE(s.advanced.Get(ctx, kGroup, "c1"));
 }
 
 TEST(ClusterServices, DefaultVersionIsTheBodyUnchanged) {
   Fake fake;
   Services s(&fake.client());
-  fake.Reply(200, "5.0\n", "text/plain");
+  fake.Answer({200, "5.0\n", "text/plain"});
   EXPECT_EQ(s.version.Get(ctx).value(), "5.0\n");
-  EXPECT_EQ(fake.seen().back().target, "/api/private/unauth/kvd/defaultTesseraMajorVersion");
-  EXPECT_EQ(fake.seen().back().accept, "text/plain");
-  fake.Reply(500, "");
+  EXPECT_EQ(fake.Requests().back().target, "/api/private/unauth/kvd/defaultTesseraMajorVersion");
+  EXPECT_EQ(fake.Requests().back().accept, "text/plain");
+  fake.Answer({500, ""});
   EXPECT_FALSE(s.version.Get(ctx));
 }
 
@@ -191,15 +190,15 @@ TEST(ClusterServices, LogDownloadWritesOnlySuccessfulAnswers) {
   Fake fake;
   Services s(&fake.client());
   const std::string gz("\x1f\x8b\x08\x00\x00\xff", 6);
-  fake.Reply(200, gz, "application/gzip");
+  fake.Answer({200, gz, "application/gzip"});
   StringSink sink;
   Response response;
   ASSERT_TRUE(s.logs.Get(ctx, kGroup, "h1", "tessera.gz", sink, nullptr, &response));
   EXPECT_EQ(sink.text, gz);
-  EXPECT_EQ(fake.seen().back().accept, "application/gzip");
-  EXPECT_EQ(fake.seen().back().target, "/api/cirra/v1.0/groups/" + std::string(kGroup) + "/clusters/h1/logs/tessera.gz");
+  EXPECT_EQ(fake.Requests().back().accept, "application/gzip");
+  EXPECT_EQ(fake.Requests().back().target, "/api/cirra/v1.0/groups/" + std::string(kGroup) + "/clusters/h1/logs/tessera.gz");
 
-  fake.Reply(404, R"({"errorCode":"HOST_NOT_FOUND"})");
+  fake.Answer({404, R"({"errorCode":"HOST_NOT_FOUND"})"});
   StringSink untouched;
   Response none;
   auto failed = s.logs.Get(ctx, kGroup, "h2", "tessera.gz", untouched, nullptr, &none);

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "internal/testsupport/recording_fake.h"
-#include "internal/testsupport/row_requests.h"
+#include "internal/clitest/client_fake.h"
+#include "internal/clitest/row_requests.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/live_migration_service.h"
@@ -18,8 +18,7 @@
 namespace tessocli::tesseracirra {
 namespace {
 
-using DataRequest = testsupport::RecordedRequest;
-using DataFake = testsupport::RecordingFake<New, SetBaseURL>;
+using DataFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kDataCtx = Context::Background();
 const std::string kP = "5e2211c17a3e5a48f5497de3";
@@ -31,7 +30,7 @@ TEST(DataServices, SendTheRequestOfEachRow) {
   const ListOptions page{.PageNum = 2, .ItemsPerPage = 5};
   const TokenCreateRequest no_list{};
   const OnlineArchive paused{.ID = "a1", .Paused = false};
-  const std::vector<testsupport::RowRequest> cases = {
+  const std::vector<clitest::RowRequest> cases = {
       {"list indexes of a collection", [&] { return bool(c.Search->ListIndexes(kDataCtx, kP, "c1", "sales", "orders", &page)); },
        "GET", kV1 + "/clusters/c1/fts/indexes/sales/orders?itemsPerPage=5&pageNum=2", ""},
       {"create an absent index sends null", [&] { return bool(c.Search->CreateIndex(kDataCtx, kP, "c1", std::nullopt)); },
@@ -59,7 +58,7 @@ TEST(DataServices, SendTheRequestOfEachRow) {
        kV1 + "/liveMigrations/m1/cutover", ""},
   };
   // The index and analyzer lists are bare arrays.
-  testsupport::ExpectRowRequests(fake, cases, [](const testsupport::RowRequest& tc) {
+  clitest::ExpectRowRequests(fake, cases, [](const clitest::RowRequest& tc) {
     bool list = tc.target.find("/fts/indexes/sales") != std::string::npos || tc.target.ends_with("analyzers");
     return std::string(list ? "[]" : "{}");
   });
@@ -90,20 +89,20 @@ TEST(DataServices, ChecksNameTheirArgumentAndSendNothing) {
     ASSERT_FALSE(got.has_value()) << tc.message;
     EXPECT_EQ(got.error().Message(), tc.message);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(DataServices, ListsReturnTheirAnswerAsItCame) {
   DataFake fake;
   Client& c = fake.client();
   Response response;
-  fake.Answer("[]");
+  fake.Answer({200, "[]"});
   auto none = c.Search->ListIndexes(kDataCtx, kP, "c1", "d", "c", nullptr, &response);
   ASSERT_TRUE(none.has_value());
   EXPECT_TRUE(none->empty());
   EXPECT_TRUE(response.Links.empty());
 
-  fake.Answer(R"({"links":[{"rel":"next","href":"http://x/2"}],"results":[{"_id":"a1","state":"ACTIVE"}],"totalCount":3})");
+  fake.Answer({200, R"({"links":[{"rel":"next","href":"http://x/2"}],"results":[{"_id":"a1","state":"ACTIVE"}],"totalCount":3})"});
   auto archives = c.OnlineArchives->List(kDataCtx, kP, "c1", nullptr, &response);
   ASSERT_TRUE(archives.has_value());
   ASSERT_EQ(archives->Links.size(), 1u);

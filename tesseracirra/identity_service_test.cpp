@@ -1,47 +1,20 @@
 // The organisation, project, team, user and invitation rows that do more than
 // the usual shape: their checks, their bodies and their paths.
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "internal/http/fake_server.h"
+#include "internal/clitest/client_fake.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/organizations_service.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-// Records "VERB target body" of every request and answers an empty object.
-class IdentityFake {
- public:
-  IdentityFake() {
-    auto record = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      std::string target = req.path;
-      if (!req.params.empty()) target += "?" + httplib::detail::params_to_query_str(req.params);
-      seen_.push_back(req.method + " " + target + (req.body.empty() ? "" : " " + req.body));
-      res.set_content(req.path.ends_with("/invites") && req.method == "GET" ? "[]" : R"({"results":[]})",
-                      "application/json");
-    };
-    fake_.server().Get(".*", record);
-    fake_.server().Post(".*", record);
-    fake_.server().Patch(".*", record);
-    fake_.server().Delete(".*", record);
-    client_ = New(nullptr, {SetBaseURL(fake_.Start() + "/")}).value();
-  }
-  Client& client() { return *client_; }
-  std::vector<std::string> seen() {
-    std::lock_guard lock(mutex_);
-    return seen_;
-  }
-
- private:
-  http::testing::FakeServer<> fake_;
-  std::shared_ptr<Client> client_;
-  std::mutex mutex_;
-  std::vector<std::string> seen_;
+// Answers an empty page, and the invitations an empty list.
+struct IdentityFake : clitest::ClientFake<New, SetBaseURL> {
+  IdentityFake() : ClientFake(R"({"results":[]})") { On("GET", "/api/cirra/v1.0/groups/p/invites", {200, "[]"}); }
 };
 
 template <class R>
@@ -66,7 +39,7 @@ TEST(IdentityServices, RefuseBeforeSendingInTheOrderOfTheirChecks) {
   EXPECT_EQ(ErrorOf(fake.client().Projects->UpdateInvitationByID(ctx, "p", "", nullptr)),
             "invitationID is invalid because must be set");
   EXPECT_EQ(ErrorOf(fake.client().Organizations->Invitations(ctx, "", nullptr)), "orgID is invalid because must be set");
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.RequestLines().empty());
 }
 
 TEST(IdentityServices, SendTheirOwnBodiesAndPaths) {
@@ -110,7 +83,7 @@ TEST(IdentityServices, SendTheirOwnBodiesAndPaths) {
       "GET /api/cirra/v1.0/groups/p/invites",
       "POST /api/cirra/v1.0/orgs/o/invites null\n",
   };
-  EXPECT_EQ(fake.seen(), expected);
+  EXPECT_EQ(fake.RequestLines(), expected);
 }
 
 }  // namespace

@@ -5,15 +5,15 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
-#include "internal/testsupport/row_requests.h"
+#include "internal/clitest/client_fake.h"
+#include "internal/clitest/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/peering_service.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-using PeeringFake = testsupport::RecordingFake<New, SetBaseURL>;
+using PeeringFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kPeeringCtx = Context::Background();
 const std::string kPeeringGroup = "/api/cirra/v1.0/groups/p1";
@@ -26,7 +26,7 @@ TEST(PeeringServices, SendTheRequestOfEachRow) {
   const Peer gcp{.ProviderName = "GCP", .NetworkName = "n"};
   const PrivateIPMode off{.Enabled = false};
   const PrivateIPMode absent{};
-  const std::vector<testsupport::RowRequest> cases = {
+  const std::vector<clitest::RowRequest> cases = {
       {"one container, its identifier escaped", [&] { return bool(c.Containers->Get(kPeeringCtx, "p1", "a/b")); },
        "GET", kPeeringGroup + "/containers/a%2Fb", ""},
       {"delete of a peer escapes it too", [&] { return bool(c.Peers->Delete(kPeeringCtx, "p1", "a b")); }, "DELETE",
@@ -44,7 +44,7 @@ TEST(PeeringServices, SendTheRequestOfEachRow) {
       {"an absent mode is an empty object", [&] { return bool(c.PrivateIPMode->Update(kPeeringCtx, "p1", &absent)); },
        "PATCH", kPeeringGroup + "/privateIpMode", "{}\n"},
   };
-  testsupport::ExpectRowRequests(fake, cases);
+  clitest::ExpectRowRequests(fake, cases);
 }
 
 TEST(PeeringServices, RefuseBeforeSendingAndKeepTheListsLinks) {
@@ -58,9 +58,9 @@ TEST(PeeringServices, RefuseBeforeSendingAndKeepTheListsLinks) {
   EXPECT_EQ(refusal(c.Peers->Create(kPeeringCtx, "p1", nullptr)), "createRequest is invalid because cannot be nil");
   EXPECT_EQ(refusal(c.Containers->Update(kPeeringCtx, "p1", "c1", nullptr)),
             "updateRequest is invalid because cannot be nil");
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 
-  fake.Answer(R"({"links":[{"rel":"self","href":"h"}],"results":[{"id":"c1","regions":["A","B"]}],"totalCount":1})");
+  fake.Answer({200, R"({"links":[{"rel":"self","href":"h"}],"results":[{"id":"c1","regions":["A","B"]}],"totalCount":1})"});
   Response response;
   auto listed = c.Containers->ListAll(kPeeringCtx, "p1", nullptr, &response);
   ASSERT_TRUE(listed);

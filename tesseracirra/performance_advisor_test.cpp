@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/client_fake.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/performance_advisor_service.h"
@@ -13,7 +13,7 @@
 namespace tessocli::tesseracirra {
 namespace {
 
-using AdvisorFake = testsupport::RecordingFake<New, SetBaseURL>;
+using AdvisorFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kAdvisorCtx = Context::Background();
 const std::string kAdvisorProcess = "/api/cirra/v1.0/groups/p/processes/db1.example:27017/performanceAdvisor/";
@@ -34,15 +34,15 @@ TEST(PerformanceAdvisorService, SendsEachRowsRequest) {
   ASSERT_TRUE(c.PerformanceAdvisor->EnableManagedSlowOperationThreshold(kAdvisorCtx, "p"));
   ASSERT_TRUE(c.PerformanceAdvisor->DisableManagedSlowOperationThreshold(kAdvisorCtx, "p"));
   // Capital letters sort before small ones, so NExamples leads the query.
-  EXPECT_EQ(fake.requests(), (std::vector<std::string>{
-                                 "GET " + kAdvisorProcess + "namespaces?duration=60000&since=1600000000000 ",
-                                 "GET " + kAdvisorProcess + "namespaces ",
-                                 "GET " + kAdvisorProcess + "slowQueryLogs ",
-                                 "GET " + kAdvisorProcess + "slowQueryLogs?nLogs=20000&namespaces=shop.orders&since=5 ",
+  EXPECT_EQ(fake.RequestLines(), (std::vector<std::string>{
+                                 "GET " + kAdvisorProcess + "namespaces?duration=60000&since=1600000000000",
+                                 "GET " + kAdvisorProcess + "namespaces",
+                                 "GET " + kAdvisorProcess + "slowQueryLogs",
+                                 "GET " + kAdvisorProcess + "slowQueryLogs?nLogs=20000&namespaces=shop.orders&since=5",
                                  "GET " + kAdvisorProcess +
-                                     "suggestedIndexes?NExamples=5&duration=60000&nIndexes=3&since=1600000000000 ",
-                                 "POST /api/cirra/v1.0/groups/p/managedSlowMs/enable ",
-                                 "DELETE /api/cirra/v1.0/groups/p/managedSlowMs/disable ",
+                                     "suggestedIndexes?NExamples=5&duration=60000&nIndexes=3&since=1600000000000",
+                                 "POST /api/cirra/v1.0/groups/p/managedSlowMs/enable",
+                                 "DELETE /api/cirra/v1.0/groups/p/managedSlowMs/disable",
                              }));
 }
 
@@ -63,7 +63,7 @@ TEST(PerformanceAdvisorService, RefusesMissingArgumentsWithoutSending) {
     ASSERT_FALSE(got) << name;
     EXPECT_EQ(got.error().Message(), name + " is invalid because must be set");
   }
-  EXPECT_TRUE(fake.requests().empty());
+  EXPECT_TRUE(fake.RequestLines().empty());
 }
 
 // An answer with every part of a suggestion reads and writes back as it came:

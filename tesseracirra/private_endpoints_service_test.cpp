@@ -5,15 +5,15 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
-#include "internal/testsupport/row_requests.h"
+#include "internal/clitest/client_fake.h"
+#include "internal/clitest/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/private_endpoints_service.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-using EndpointsFake = testsupport::RecordingFake<New, SetBaseURL>;
+using EndpointsFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kEndpointsCtx = Context::Background();
 const std::string kEP = "5e2211c17a3e5a48f5497de7";
@@ -26,7 +26,7 @@ TEST(PrivateEndpointsServices, SendTheRequestOfEachRow) {
   const PrivateEndpointConnection service{.ProviderName = "AZURE", .Region = "us-east-1"};
   const InterfaceEndpointConnection azure{.ID = "/sub/pe", .PrivateEndpointIPAddress = "10.0.0.4"};
   const PrivateEndpointConnectionDeprecated link{.ProviderName = "AWS", .Region = "us-east-1"};
-  const std::vector<testsupport::RowRequest> cases = {
+  const std::vector<clitest::RowRequest> cases = {
       {"list endpoint services of a provider with paging",
        [&] { return bool(c.PrivateEndpoints->List(kEndpointsCtx, kEP, "AWS", &page)); }, "GET",
        kEPRoot + "/AWS/endpointService?itemsPerPage=5&pageNum=2", ""},
@@ -75,7 +75,7 @@ TEST(PrivateEndpointsServices, SendTheRequestOfEachRow) {
        "DELETE", kEPRoot + "/l1/interfaceEndpoints/vpce-1", ""},
   };
   // The lists of both generations are bare arrays.
-  testsupport::ExpectRowRequests(fake, cases, [](const testsupport::RowRequest& tc) {
+  clitest::ExpectRowRequests(fake, cases, [](const clitest::RowRequest& tc) {
     const bool list =
         tc.method == "GET" && (tc.target == kEPRoot || tc.target.find("endpointService?") != std::string::npos);
     return std::string(list ? "[]" : "{}");
@@ -123,7 +123,7 @@ TEST(PrivateEndpointsServices, ChecksNameTheServiceBeforeTheProviderAndSendNothi
     ASSERT_FALSE(st);
     EXPECT_EQ(st.error().Message(), tc.message);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(PrivateEndpointsServices, DecodeBareListsAndTheConnectionStatus) {
@@ -133,14 +133,14 @@ TEST(PrivateEndpointsServices, DecodeBareListsAndTheConnectionStatus) {
   ASSERT_TRUE(services);
   EXPECT_EQ(*services, (PrivateEndpointConnections{{.ID = "s1", .ProviderName = "AWS", .EndpointServiceName = "com.x",
                                                     .Status = "AVAILABLE"}}));
-  fake.Answer("[]");
+  fake.Answer({200, "[]"});
   auto none = c.PrivateEndpointsDeprecated->List(kEndpointsCtx, kEP, nullptr);
   ASSERT_TRUE(none);
   EXPECT_TRUE(none->empty());
-  fake.Reply(404, R"({"detail":"gone","error":404,"errorCode":"NOT_FOUND","reason":"Not Found"})");
+  fake.Answer({404, R"({"detail":"gone","error":404,"errorCode":"NOT_FOUND","reason":"Not Found"})"});
   EXPECT_FALSE(c.PrivateEndpointsDeprecated->List(kEndpointsCtx, kEP, nullptr));
 
-  fake.Answer(R"({"interfaceEndpointId":"vpce-1","connectionStatus":"PENDING"})");
+  fake.Answer({200, R"({"interfaceEndpointId":"vpce-1","connectionStatus":"PENDING"})"});
   auto current = c.PrivateEndpoints->GetOnePrivateEndpoint(kEndpointsCtx, kEP, "AWS", "s1", "vpce-1");
   ASSERT_TRUE(current);
   EXPECT_EQ(current->InterfaceEndpointID, "vpce-1");

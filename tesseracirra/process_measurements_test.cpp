@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/clitest/client_fake.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/process_measurements_service.h"
@@ -32,29 +31,15 @@ TEST(DataPoints, ValuesReadAndWriteBackExactly) {
   }
 }
 
-// Answers every GET with one canned body and records the targets.
-class MeasureFake {
- public:
-  MeasureFake() {
-    server_.server().Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      targets_.push_back(req.target);
-      res.set_content(R"({"processId":"h:27017","measurements":[{"name":"BYTES","dataPoints":[{"value":123456789012}]}]})",
-                      "application/json");
-    });
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
+// Answers every request with one measurement.
+struct MeasureFake : clitest::ClientFake<New, SetBaseURL> {
+  MeasureFake()
+      : ClientFake(R"({"processId":"h:27017","measurements":[{"name":"BYTES","dataPoints":[{"value":123456789012}]}]})") {}
+  std::vector<std::string> targets() const {
+    std::vector<std::string> targets;
+    for (const auto& request : Requests()) targets.push_back(request.target);
+    return targets;
   }
-  std::vector<std::string> targets() {
-    std::lock_guard lock(mu_);
-    return targets_;
-  }
-  Client& client() { return *client_; }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
-  std::mutex mu_;
-  std::vector<std::string> targets_;
 };
 
 TEST(ProcessMeasurementServices, SendTheirPathsAndQueries) {

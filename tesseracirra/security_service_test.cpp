@@ -5,16 +5,15 @@
 
 #include <functional>
 
-#include "internal/testsupport/recording_fake.h"
-#include "internal/testsupport/row_requests.h"
+#include "internal/clitest/client_fake.h"
+#include "internal/clitest/row_requests.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/security_service.h"
 
 namespace tessocli::tesseracirra {
 namespace {
 
-using SecuritySeen = testsupport::RecordedRequest;
-using SecurityFake = testsupport::RecordingFake<New, SetBaseURL>;
+using SecurityFake = clitest::ClientFake<New, SetBaseURL>;
 
 const Context kSecurityCtx = Context::Background();
 const std::string kSP = "5e2211c17a3e5a48f5497de6";
@@ -28,7 +27,7 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
   const CustomerX509 noCas{};
   const AccessListEntries none{};
   const CloudProviderDeauthorizationRequest deauthorize{.ProviderName = "AWS", .GroupID = kSP, .RoleID = "r1"};
-  const std::vector<testsupport::RowRequest> cases = {
+  const std::vector<clitest::RowRequest> cases = {
       {"update of an X.509 user goes to $external, the name escaped once",
        [&] { return bool(c.DatabaseUsers->Update(kSecurityCtx, kSP, "a/b,c", &managed)); }, "PATCH",
        kSV1 + "/databaseUsers/$external/a%2Fb%2Cc", "{\"x509Type\":\"MANAGED\"}\n"},
@@ -52,7 +51,7 @@ TEST(SecurityServices, SendTheRequestOfEachRow) {
       {"customer X.509 without CAs", [&] { return bool(c.X509AuthDBUsers->SaveConfiguration(kSecurityCtx, kSP, &noCas)); },
        "PATCH", kSV1 + "/userSecurity", "{\"customerX509\":{}}\n"},
   };
-  testsupport::ExpectRowRequests(fake, cases, [](const testsupport::RowRequest& tc) {
+  clitest::ExpectRowRequests(fake, cases, [](const clitest::RowRequest& tc) {
     return std::string(tc.target.ends_with("roles") ? "[]" : "{}");
   });
 }
@@ -75,19 +74,19 @@ TEST(SecurityServices, HandWrittenMethodsCheckFirstAndShapeTheirAnswer) {
   EXPECT_EQ(refusedRole.error().Message(), "roleID is invalid because must be set");
   EncryptionAtRest unnamed{};
   EXPECT_FALSE(c.EncryptionsAtRest->Create(kSecurityCtx, &unnamed));
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 
   EncryptionAtRest named{.GroupID = kSP};
   ASSERT_TRUE(c.EncryptionsAtRest->Create(kSecurityCtx, &named));
   EXPECT_EQ(named.GroupID, "");
-  EXPECT_EQ(fake.seen().back().body, R"({"awsKms":{},"azureKeyVault":{},"googleCloudKms":{}})" "\n");
+  EXPECT_EQ(fake.Requests().back().body, R"({"awsKms":{},"azureKeyVault":{},"googleCloudKms":{}})" "\n");
 
-  fake.Answer("-----BEGIN CERTIFICATE-----\nMIIB\n", "text/plain");
+  fake.Answer({200, "-----BEGIN CERTIFICATE-----\nMIIB\n", "text/plain"});
   auto created = c.X509AuthDBUsers->CreateUserCertificate(kSecurityCtx, kSP, "u1", 3);
   ASSERT_TRUE(created);
   EXPECT_EQ(*created, (UserCertificate{.Username = "u1", .MonthsUntilExpiration = 3,
                                        .Certificate = "-----BEGIN CERTIFICATE-----\nMIIB\n"}));
-  EXPECT_EQ(fake.seen().back().body, "{\"monthsUntilExpiration\":3}\n");
+  EXPECT_EQ(fake.Requests().back().body, "{\"monthsUntilExpiration\":3}\n");
 }
 
 }  // namespace

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/clitest/client_fake.h"
 #include "tesseracirra/client.h"
 #include "tesseracirra/clusters_records.h"
 
@@ -31,27 +30,11 @@ TESSOCLI_ROW_PROBE_ROWS
 
 class RowProbe : public ::testing::Test {
  protected:
-  RowProbe() {
-    auto record = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back(req.method + " " + req.target + " " + req.body);
-      res.set_content(R"({"name":"n","links":[]})", "application/json");
-    };
-    server_.server().Get(".*", record);
-    server_.server().Put(".*", record);
-    client_ = New(nullptr, {SetBaseURL(server_.Start() + "/")}).value();
-    probe_.Client = client_.get();
-  }
-  std::vector<std::string> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
+  RowProbe() { probe_.Client = &fake_.client(); }
+  std::vector<std::string> seen() { return fake_.RequestLines(); }
 
-  http::testing::FakeServer<> server_;
-  std::shared_ptr<Client> client_;
+  clitest::ClientFake<New, SetBaseURL> fake_{R"({"name":"n","links":[]})"};
   RowProbeService probe_{nullptr};
-  std::mutex mu_;
-  std::vector<std::string> seen_;
   const Context ctx_ = Context::Background();
 };
 
@@ -95,7 +78,7 @@ TEST_F(RowProbe, ArgumentsGoIntoPathQueryAndBody) {
   ASSERT_TRUE(probe_.Find(ctx_, "g", nullptr));
 
   EXPECT_EQ(seen(), (std::vector<std::string>{"PUT /api/probe/t%2F1/items/ {\"name\":\"c\"}\n",
-                                              "GET /api/probe/g?pageNum=2 ", "GET /api/probe/g "}));
+                                              "GET /api/probe/g?pageNum=2", "GET /api/probe/g"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "corvmgr/projects_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 #include "tesseracirra/organizations_records.h"
 #include "internal/store/store.h"
@@ -59,21 +60,12 @@ class CommandBuildersTest : public testing::Test {
     config::SetOrgID("");
   }
 
-  struct Run {
-    Status status;
-    std::string out;
-  };
-  Run Execute(std::unique_ptr<cmdline::Command> cmd, std::vector<std::string> args) {
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;
-    root.SilenceErrors = true;
-    root.AddCommand(std::move(cmd));
-    std::ostringstream out;
-    root.SetOut(&out);
-    root.SetArgs(std::move(args));
-    Status status = root.Execute();
-    return {status, out.str()};
+  clitest::CommandRun Execute(std::unique_ptr<cmdline::Command> cmd, std::vector<std::string> args) {
+    auto root = clitest::TestRoot();
+    root->AddCommand(std::move(cmd));
+    return clitest::RunCommand(*root, std::move(args));
   }
+
 
   std::shared_ptr<FakeStore> fake_ = std::make_shared<FakeStore>();
   int builds_ = 0;
@@ -135,7 +127,7 @@ TEST_F(CommandBuildersTest, ScopesChecksAndPrintedAnswers) {
     SCOPED_TRACE(c.name);
     fake_->calls.clear();
     builds_ = 0;
-    Run r = Execute(c.builder(), c.args);
+    auto r = Execute(c.builder(), c.args);
     if (c.error.empty()) {
       ASSERT_TRUE(r.status.has_value()) << r.status.error().Message();
       EXPECT_EQ(r.out, c.out);
@@ -154,7 +146,7 @@ TEST_F(CommandBuildersTest, AFactoryErrorEndsThePreRunUnchanged) {
   ScopedStoreFactory failing([](const Context&) -> Result<std::shared_ptr<store::Store>> {
     return Fail(Error("unsupported service: nowhere"));
   });
-  Run r = Execute(Organizations(), {"orgs"});
+  auto r = Execute(Organizations(), {"orgs"});
   ASSERT_FALSE(r.status.has_value());
   EXPECT_EQ(r.status.error().Message(), "unsupported service: nowhere");
   EXPECT_EQ(r.out, "");
@@ -172,7 +164,7 @@ TEST_F(CommandBuildersTest, WatchPollsTheCallUntilItAnswersTrue) {
                               if (!cluster) return Fail(cluster.error());
                               return cluster->StateName == "IDLE";
                             });
-  Run r = Execute(std::move(watch), {"watch", "c1", "--projectId", kOrg});
+  auto r = Execute(std::move(watch), {"watch", "c1", "--projectId", kOrg});
   ASSERT_TRUE(r.status.has_value()) << r.status.error().Message();
   EXPECT_EQ(r.out, "..\nReady.\n");
   EXPECT_EQ(sleeps, 2);
@@ -196,7 +188,7 @@ TEST_F(CommandBuildersTest, TheRecordsChecksRunBeforeTheQuestion) {
                            return store.DeleteCluster(opts.ConfigProjectID(), opts.Entry);
                          });
   };
-  Run r = Execute(build(), {"delete", "production", "--projectId", kOrg});
+  auto r = Execute(build(), {"delete", "production", "--projectId", kOrg});
   ASSERT_FALSE(r.status.has_value());
   EXPECT_EQ(r.status.error().Message(), "production is protected");
   EXPECT_EQ(r.out, "");

@@ -1,46 +1,22 @@
 #include "internal/cli/default_version.h"
 
-#include <atomic>
-#include <thread>
+#include <memory>
 
-#include <httplib.h>
 #include <gtest/gtest.h>
 
+#include "internal/clitest/fake_service.h"
 #include "internal/config/profile.h"
 
 namespace tessocli::cli {
 namespace {
 
-// A loopback service answering the default-version lookup.
-class FakeService {
- public:
-  explicit FakeService(int status) {
-    server_.Get(R"(.*)", [this, status](const httplib::Request& req, httplib::Response& res) {
-      ++requests;
-      authorized = authorized || req.has_header("Authorization");
-      res.status = status;
-      res.set_content(status == 200 ? "7.0" : R"({"error":500,"errorCode":"X"})",
-                      status == 200 ? "text/plain" : "application/json");
-    });
-    server_.set_keep_alive_max_count(1);  // no idle connection holds up stop()
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~FakeService() {
-    server_.stop();
-    thread_.join();
-  }
-  std::string URL() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-  std::atomic<int> requests{0};
-  std::atomic<bool> authorized{false};
-
- private:
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
-};
+// A plain service answering the default-version lookup with `status`.
+std::unique_ptr<clitest::FakeService> VersionService(int status) {
+  auto service = std::make_unique<clitest::FakeService>(clitest::kNoAuth);
+  service->Answer(status == 200 ? clitest::CannedReply{200, "7.0", "text/plain"}
+                                : clitest::CannedReply{status, R"({"error":500,"errorCode":"X"})"});
+  return service;
+}
 
 class DefaultVersionTest : public testing::Test {
  protected:
@@ -69,21 +45,21 @@ TEST_F(DefaultVersionTest, ErrorsFailedLookupsAndTheCache) {
   config::SetPublicAPIKey("public");
   config::SetPrivateAPIKey("private");
   {
-    FakeService failing(500);
-    config::SetCorvaneURL(failing.URL());
+    auto failing = VersionService(500);
+    config::SetCorvaneURL(failing->BaseURL());
     EXPECT_EQ(DefaultTesseraMajorVersion().value(), "");
     EXPECT_EQ(DefaultTesseraMajorVersion().value(), "");
-    EXPECT_EQ(failing.requests.load(), 2);
+    EXPECT_EQ(failing->Requests().size(), 2u);
   }
 
   // An answer is kept: later calls make no request, and no keys are sent.
-  FakeService service(200);
-  config::SetCorvaneURL(service.URL());
+  auto service = VersionService(200);
+  config::SetCorvaneURL(service->BaseURL());
   EXPECT_EQ(DefaultTesseraMajorVersion().value(), "7.0");
   config::SetService("");
   EXPECT_EQ(DefaultTesseraMajorVersion().value(), "7.0");
-  EXPECT_EQ(service.requests.load(), 1);
-  EXPECT_FALSE(service.authorized.load());
+  ASSERT_EQ(service->Requests().size(), 1u);
+  EXPECT_EQ(service->Requests()[0].authorization, "");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "internal/cli/output_opts.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/watch_opts.h"
+#include "internal/clitest/run_command.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/wire/record_table.h"
@@ -240,27 +241,17 @@ class LeafPatternTest : public testing::Test {
   void SetUp() override { config::SetProjectID(""); }
   void TearDown() override { config::SetProjectID(""); }
 
-  struct Run {
-    Status status;
-    std::string out;
-    std::string err;
-  };
-  Run Execute(std::vector<std::string> args, std::string input = "") {
+  clitest::CommandRun Execute(std::vector<std::string> args, std::string input = "") {
     env_.in.str(std::move(input));
     env_.in.clear();
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;  // as the program's root does
-    root.AddCommand(ListBuilder(env_));
-    root.AddCommand(DeleteBuilder(env_));
-    root.AddCommand(WatchBuilder(env_, sleeps_));
-    root.AddCommand(DownloadBuilder(env_));
-    std::ostringstream out, err;
-    root.SetOut(&out);
-    root.SetErr(&err);
-    root.SetArgs(std::move(args));
-    Status st = root.Execute();
-    return {st, out.str(), err.str()};
+    auto root = clitest::TestRoot(/*print_errors=*/true);
+    root->AddCommand(ListBuilder(env_));
+    root->AddCommand(DeleteBuilder(env_));
+    root->AddCommand(WatchBuilder(env_, sleeps_));
+    root->AddCommand(DownloadBuilder(env_));
+    return clitest::RunCommand(*root, std::move(args));
   }
+
 
   Env env_;
   int sleeps_ = 0;

@@ -4,8 +4,11 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <regex>
 #include <stdexcept>
+#include <strings.h>
 
 namespace tessocli::clitest {
 namespace {
@@ -13,10 +16,10 @@ namespace {
 constexpr const char* kRealm = "Cirra";
 constexpr const char* kNonce = "5f0c4b2e9a";
 
-std::string MD5Hex(const std::string& text) {
+std::string HexHash(const std::string& algorithm, const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
-  EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+  EVP_Digest(text.data(), text.size(), digest, &length, algorithm == "MD5" ? EVP_md5() : EVP_sha256(), nullptr);
   std::string hex;
   char buffer[3];
   for (unsigned int i = 0; i < length; ++i) {
@@ -26,7 +29,55 @@ std::string MD5Hex(const std::string& text) {
   return hex;
 }
 
-// Parameters of an Authorization "Digest ..." header; values unquoted.
+// A quoted value from just after its opening quote; backslashes escape.
+std::string QuotedValue(const std::string& header, size_t& pos) {
+  std::string value;
+  for (; pos < header.size() && header[pos] != '"'; ++pos) {
+    if (header[pos] == '\\' && pos + 1 < header.size()) ++pos;
+    value += header[pos];
+  }
+  ++pos;
+  return value;
+}
+
+
+std::string RouteKey(const std::string& method, const std::string& path) {
+  return method + " " + path;
+}
+
+RecordedRequest Record(const httplib::Request& request) {
+  RecordedRequest recorded;
+  recorded.method = request.method;
+  recorded.target = request.target;
+  size_t question = request.target.find('?');
+  recorded.path = request.target.substr(0, question);
+  recorded.query = question == std::string::npos ? "" : request.target.substr(question + 1);
+  recorded.body = request.body;
+  recorded.accept = request.get_header_value("Accept");
+  recorded.content_type = request.get_header_value("Content-Type");
+  recorded.user_agent = request.get_header_value("User-Agent");
+  recorded.authorization = request.get_header_value("Authorization");
+  recorded.headers.assign(request.headers.begin(), request.headers.end());
+  return recorded;
+}
+
+void Reply(const CannedReply& reply, const httplib::Request& request, httplib::Response& response) {
+  response.status = reply.status;
+  for (const auto& [name, value] : reply.headers) response.set_header(name, value);
+  if (reply.echo) {
+    response.set_content(request.body, reply.content_type);
+  } else if (!reply.body.empty()) {
+    response.set_content(reply.body, reply.content_type);
+  }
+}
+
+std::unique_ptr<httplib::Server> NewServer(const FakeServiceOptions& options) {
+  if (options.cert_file.empty()) return std::make_unique<httplib::Server>();
+  return std::make_unique<httplib::SSLServer>(options.cert_file.c_str(), options.key_file.c_str());
+}
+
+}  // namespace
+
 std::map<std::string, std::string> DigestParams(const std::string& header) {
   std::map<std::string, std::string> params;
   if (header.rfind("Digest ", 0) != 0) return params;
@@ -36,30 +87,30 @@ std::map<std::string, std::string> DigestParams(const std::string& header) {
     size_t eq = header.find('=', pos);
     if (eq == std::string::npos) break;
     std::string key = header.substr(pos, eq - pos);
-    std::string value;
     pos = eq + 1;
     if (pos < header.size() && header[pos] == '"') {
-      size_t close = header.find('"', pos + 1);
-      if (close == std::string::npos) break;
-      value = header.substr(pos + 1, close - pos - 1);
-      pos = close + 1;
+      ++pos;
+      params[key] = QuotedValue(header, pos);
     } else {
-      size_t comma = header.find(',', pos);
-      value = header.substr(pos, comma == std::string::npos ? std::string::npos : comma - pos);
-      pos = comma == std::string::npos ? header.size() : comma;
+      size_t comma = std::min(header.find(',', pos), header.size());
+      params[key] = header.substr(pos, comma - pos);
+      pos = comma;
     }
-    params[key] = value;
   }
   return params;
 }
 
-std::string RouteKey(const std::string& method, const std::string& path) {
-  return method + " " + path;
+std::string RecordedRequest::Header(const std::string& name) const {
+  for (const auto& [key, value] : headers) {
+    if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+  }
+  return "";
 }
 
-}  // namespace
+FakeService::FakeService() : FakeService(FakeServiceOptions{}) {}
 
-FakeService::FakeService() : server_(std::make_unique<httplib::Server>()) {
+FakeService::FakeService(FakeServiceOptions options)
+    : options_(std::move(options)), server_(NewServer(options_)) {
   auto handler = [this](const httplib::Request& request, httplib::Response& response) {
     Handle(request, response);
   };
@@ -70,6 +121,7 @@ FakeService::FakeService() : server_(std::make_unique<httplib::Server>()) {
   server_->Delete(".*", handler);
   // Idle keep-alive connections would otherwise hold stop() for seconds.
   server_->set_keep_alive_timeout(1);
+  // Answers are written in several pieces; without this, delayed ACKs stall each one.
   server_->set_tcp_nodelay(true);
   port_ = server_->bind_to_any_port("127.0.0.1");
   if (port_ <= 0) throw std::runtime_error("fake service: cannot bind 127.0.0.1");
@@ -77,13 +129,15 @@ FakeService::FakeService() : server_(std::make_unique<httplib::Server>()) {
   while (!server_->is_running()) std::this_thread::yield();
 }
 
-FakeService::~FakeService() {
+FakeService::~FakeService() { Stop(); }
+
+void FakeService::Stop() {
   server_->stop();
   if (thread_.joinable()) thread_.join();
 }
 
 std::string FakeService::BaseURL() const {
-  return "http://127.0.0.1:" + std::to_string(port_) + "/";
+  return (options_.cert_file.empty() ? "http" : "https") + std::string("://127.0.0.1:") + std::to_string(port_) + "/";
 }
 
 void FakeService::On(const std::string& method, const std::string& path, CannedReply reply) {
@@ -96,17 +150,63 @@ void FakeService::OnSequence(const std::string& method, const std::string& path,
   routes_[RouteKey(method, path)] = std::move(replies);
 }
 
+void FakeService::OnMatch(const std::string& method, const std::string& pattern, Handler handler) {
+  std::lock_guard lock(mu_);
+  matches_.push_back({method, pattern, std::move(handler)});
+}
+
+void FakeService::Answer(CannedReply reply) {
+  std::lock_guard lock(mu_);
+  answer_ = std::move(reply);
+}
+
 std::vector<RecordedRequest> FakeService::Requests() const {
+  std::vector<RecordedRequest> answered;
+  for (auto& request : AllRequests()) {
+    if (request.authenticated) answered.push_back(std::move(request));
+  }
+  return answered;
+}
+
+std::vector<RecordedRequest> FakeService::AllRequests() const {
   std::lock_guard lock(mu_);
   return requests_;
 }
 
+namespace {
+
+template <class Format>
+std::vector<std::string> Each(const std::vector<RecordedRequest>& requests, Format format) {
+  std::vector<std::string> out;
+  out.reserve(requests.size());
+  for (const auto& r : requests) out.push_back(format(r));
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> FakeService::Targets() const {
+  return Each(Requests(), [](const RecordedRequest& r) { return r.method + " " + r.target; });
+}
+
+std::vector<std::string> FakeService::Bodies() const {
+  return Each(Requests(), [](const RecordedRequest& r) { return r.body; });
+}
+
+std::vector<std::string> FakeService::RequestLines() const {
+  return Each(Requests(), [](const RecordedRequest& r) {
+    return r.method + " " + r.target + (r.body.empty() ? "" : " " + r.body);
+  });
+}
+
 int FakeService::UnauthenticatedCount() const {
   std::lock_guard lock(mu_);
-  return unauthenticated_;
+  return static_cast<int>(std::count_if(requests_.begin(), requests_.end(),
+                                        [](const RecordedRequest& r) { return !r.authenticated; }));
 }
 
 bool FakeService::Authorized(const httplib::Request& request) const {
+  const DigestAuth& digest = *options_.digest;
   auto params = DigestParams(request.get_header_value("Authorization"));
   // The server library hands header values over URL-decoded, so the uri
   // parameter is compared with the decoded target, and the digest is taken
@@ -115,54 +215,68 @@ bool FakeService::Authorized(const httplib::Request& request) const {
       params["uri"] != httplib::detail::decode_url(request.target, false)) {
     return false;
   }
-  std::string ha1 = MD5Hex(std::string(kPublicKey) + ":" + kRealm + ":" + kPrivateKey);
-  std::string ha2 = MD5Hex(request.method + ":" + request.target);
-  std::string expected =
-      params["qop"] == "auth"
-          ? MD5Hex(ha1 + ":" + kNonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
-          : MD5Hex(ha1 + ":" + kNonce + ":" + ha2);
+  auto hash = [&digest](const std::string& text) { return HexHash(digest.algorithm, text); };
+  std::string ha1 = hash(std::string(kPublicKey) + ":" + kRealm + ":" + kPrivateKey);
+  std::string ha2 = hash(request.method + ":" + request.target);
+  std::string expected = params["qop"] == "auth"
+                             ? hash(ha1 + ":" + kNonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
+                             : hash(ha1 + ":" + kNonce + ":" + ha2);
   return params["response"] == expected;
 }
 
-void FakeService::Handle(const httplib::Request& request, httplib::Response& response) {
-  if (!Authorized(request)) {
-    {
-      std::lock_guard lock(mu_);
-      ++unauthenticated_;
-    }
-    response.status = 401;
-    response.set_header("WWW-Authenticate", std::string("Digest realm=\"") + kRealm +
-                                                "\", nonce=\"" + kNonce +
-                                                "\", qop=\"auth\", algorithm=\"MD5\"");
-    response.set_content(R"({"error":401,"errorCode":"UNAUTHORIZED","reason":"Unauthorized"})",
-                         "application/json");
-    return;
+void FakeService::Challenge(const httplib::Request& request, httplib::Response& response) {
+  const DigestAuth& digest = *options_.digest;
+  response.status = request.has_header("Authorization") ? digest.refused_status : 401;
+  if (response.status == 401) {
+    response.set_header("WWW-Authenticate", std::string("Digest realm=\"") + kRealm + "\", nonce=\"" + kNonce +
+                                                (digest.qop ? "\", qop=\"auth" : "") +
+                                                "\", algorithm=\"" + digest.algorithm + "\"");
   }
-  RecordedRequest recorded;
-  recorded.method = request.method;
-  recorded.target = request.target;
-  size_t question = request.target.find('?');
-  recorded.path = request.target.substr(0, question);
-  recorded.query = question == std::string::npos ? "" : request.target.substr(question + 1);
-  recorded.body = request.body;
-  recorded.accept = request.get_header_value("Accept");
-  recorded.content_type = request.get_header_value("Content-Type");
-  recorded.user_agent = request.get_header_value("User-Agent");
+  response.set_content(R"({"error":401,"errorCode":"UNAUTHORIZED","reason":"Unauthorized"})", "application/json");
+}
 
-  CannedReply reply{404,
-                    R"({"detail":"No route.","error":404,"errorCode":"RESOURCE_NOT_FOUND","reason":"Not Found"})"};
+void FakeService::Handle(const httplib::Request& request, httplib::Response& response) {
+  RecordedRequest recorded = Record(request);
+  recorded.authenticated = !options_.digest || Authorized(request);
   {
     std::lock_guard lock(mu_);
     requests_.push_back(recorded);
-    auto found = routes_.find(RouteKey(recorded.method, recorded.path));
-    if (found != routes_.end() && !found->second.empty()) {
-      reply = found->second.front();
-      if (found->second.size() > 1) found->second.erase(found->second.begin());
+  }
+  if (!recorded.authenticated) {
+    Challenge(request, response);
+    return;
+  }
+  if (Respond(recorded, request, response)) return;
+  Reply({404, R"({"detail":"No route.","error":404,"errorCode":"RESOURCE_NOT_FOUND","reason":"Not Found"})"}, request,
+        response);
+}
+
+// Answers from the routes, the handlers or the one answer, in that order;
+// false when none of them answers the request.
+bool FakeService::Respond(const RecordedRequest& recorded, const httplib::Request& request,
+                          httplib::Response& response) {
+  std::unique_lock lock(mu_);
+  auto found = routes_.find(RouteKey(recorded.method, recorded.path));
+  if (found != routes_.end() && !found->second.empty()) {
+    CannedReply reply = found->second.front();
+    if (found->second.size() > 1) found->second.erase(found->second.begin());
+    lock.unlock();
+    Reply(reply, request, response);
+    return true;
+  }
+  for (const Match& match : matches_) {
+    if (match.method == recorded.method && std::regex_match(request.path, std::regex(match.pattern))) {
+      Handler handler = match.handler;
+      lock.unlock();
+      handler(request, response);
+      return true;
     }
   }
-  response.status = reply.status;
-  for (const auto& [name, value] : reply.headers) response.set_header(name, value);
-  if (!reply.body.empty()) response.set_content(reply.body, reply.content_type);
+  if (!answer_) return false;
+  CannedReply reply = *answer_;
+  lock.unlock();
+  Reply(reply, request, response);
+  return true;
 }
 
 }  // namespace tessocli::clitest

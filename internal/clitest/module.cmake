@@ -1,7 +1,15 @@
-# Test support for the end-to-end tests of the commands: a fake service that
-# demands digest authentication, a runner for the built binary and the table
-# form of a case.
+# Test support: the one fake service (on its own, so that the benchmarks can
+# use it too), and for the end-to-end tests of the commands a runner for the
+# built binary, an in-process runner of a command tree and the table form of a case.
+if(TESSOCLI_BUILD_TESTS OR TESSOCLI_BUILD_BENCHMARKS)
+  add_library(tessocli_fake_service STATIC ${TESSOCLI_MODULE_DIR}/fake_service.cpp)
+  target_include_directories(tessocli_fake_service PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tessocli_fake_service PUBLIC PkgConfig::HTTPLIB OpenSSL::Crypto Threads::Threads)
+endif()
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_library(NAME tessocli_clitest
-    DEPS tessocli_testsupport PkgConfig::HTTPLIB OpenSSL::Crypto Threads::Threads GTest::gtest)
+  file(GLOB clitest_sources CONFIGURE_DEPENDS ${TESSOCLI_MODULE_DIR}/*.cpp)
+  list(REMOVE_ITEM clitest_sources ${TESSOCLI_MODULE_DIR}/fake_service.cpp)
+  add_library(tessocli_clitest STATIC ${clitest_sources})
+  target_include_directories(tessocli_clitest PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(tessocli_clitest PUBLIC tessocli_fake_service tessocli_testsupport tessocli_cmdline GTest::gtest)
 endif()

@@ -6,7 +6,6 @@
 
 #include "internal/clitest/cases.h"
 #include "internal/clitest/fake_service.h"
-#include "internal/clitest/plain_site.h"
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::e2e_deep {
@@ -81,7 +80,7 @@ TEST(DeepDocuments, TooDeepAnAnswerOrAFileEndsTheCommandBeforeItWrites) {
 
 TEST(DeepDocuments, TooDeepAVersionManifestIsNotSent) {
   clitest::FakeService server;
-  clitest::PlainSite site;
+  clitest::FakeService site(clitest::kNoAuth);
   site.On("GET", "/static/version_manifest/6.0.json", {200, R"({"versions":[],"future":)" + Nested(100000) + "}"});
   clitest::CliSandbox sandbox(server.BaseURL(), kProject,
                               "  corvane_version_manifest_url = \"" + site.BaseURL() + "\"\n");

@@ -19,9 +19,10 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "internal/clitest/run_cli.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
 
 namespace tessocli::e2e_interrupt {
@@ -47,7 +48,7 @@ bool WaitFor(Done done) {
 class StallingLogs {
  public:
   StallingLogs() {
-    server_.server().Get(".*/logs/tessera.gz", [this](const httplib::Request&, httplib::Response& res) {
+    server_.OnMatch("GET", ".*/logs/tessera.gz", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("application/gzip", [this](size_t, httplib::DataSink& sink) {
         sink.write(kFirstChunk.data(), kFirstChunk.size());
         sent_ = true;
@@ -55,18 +56,16 @@ class StallingLogs {
         return false;
       });
     });
-    base_ = server_.Start() + "/";
   }
   ~StallingLogs() { released_ = true; }
 
-  const std::string& BaseURL() const { return base_; }
+  std::string BaseURL() const { return server_.BaseURL(); }
   bool Sent() const { return sent_; }
 
  private:
   std::atomic<bool> sent_{false};
   std::atomic<bool> released_{false};
-  http::testing::FakeServer<> server_;
-  std::string base_;
+  clitest::FakeService server_{clitest::kNoAuth};
 };
 
 // Starts the program in dir with the sandbox's environment; its output is
@@ -162,7 +161,7 @@ class ScriptedLogs {
   static constexpr const char* kLog = "the new log";
 
   ScriptedLogs() {
-    server_.server().Get(".*/logs/tessera.gz", [this](const httplib::Request&, httplib::Response& res) {
+    server_.OnMatch("GET", ".*/logs/tessera.gz", [this](const httplib::Request&, httplib::Response& res) {
       switch (answer) {
         case Answer::kWhole:
           res.set_content(kLog, "application/gzip");
@@ -179,15 +178,13 @@ class ScriptedLogs {
           break;
       }
     });
-    base_ = server_.Start() + "/";
   }
 
   Answer answer = Answer::kWhole;
-  const std::string& BaseURL() const { return base_; }
+  std::string BaseURL() const { return server_.BaseURL(); }
 
  private:
-  http::testing::FakeServer<> server_;
-  std::string base_;
+  clitest::FakeService server_{clitest::kNoAuth};
 };
 
 mode_t Permissions(const fs::path& path) {

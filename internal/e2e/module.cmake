@@ -4,7 +4,7 @@
 # rules that hold across every command family: how an answer without a record
 # prints, and how letters change case.
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME e2e_test DEPS tessocli_clitest tessocli_testsupport PkgConfig::HTTPLIB
+  tessocli_test(NAME e2e_test DEPS tessocli_clitest tessocli_testsupport
     OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
   if(TARGET e2e_test)
     add_dependencies(e2e_test tessocli)

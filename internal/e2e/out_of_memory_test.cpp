@@ -8,9 +8,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include "internal/clitest/run_cli.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
 
 namespace tessocli::e2e_out_of_memory {
@@ -27,10 +28,10 @@ constexpr std::uintmax_t kFileSize = std::uintmax_t{1} << 30;
 
 // An alert list whose one alert carries a long text, written as it is asked
 // for, so the test never holds it.
-class LongAnswer {
+class LongAnswer : public clitest::FakeService {
  public:
-  LongAnswer() {
-    server_.server().Get(".*/alerts", [](const httplib::Request&, httplib::Response& res) {
+  LongAnswer() : FakeService(clitest::kNoAuth) {
+    OnMatch("GET", ".*/alerts", [](const httplib::Request&, httplib::Response& res) {
       const std::string head = std::string(R"({"results":[{"id":")") + kProject + R"(","eventTypeName":")";
       const std::string tail = R"("}],"totalCount":1})";
       const std::string filler(1 << 20, 'x');
@@ -46,13 +47,7 @@ class LongAnswer {
             return sink.write(tail.data() + into_tail, tail.size() - into_tail);
           });
     });
-    base_ = server_.Start() + "/";
   }
-  const std::string& BaseURL() const { return base_; }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::string base_;
 };
 
 std::set<std::string> Names(const fs::path& dir) {

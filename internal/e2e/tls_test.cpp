@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "internal/clitest/run_cli.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 
 namespace tessocli::e2e_tls {
 namespace {
@@ -91,36 +90,6 @@ void WriteKey(const fs::path& path, const Issued& issued) {
   std::fclose(file);
 }
 
-// Every request that reached a server, with its Authorization header.
-struct Seen {
-  std::string path;
-  std::string authorization;
-};
-
-class Recorder {
- public:
-  void Add(const httplib::Request& req) {
-    std::lock_guard lock(mu_);
-    seen_.push_back({req.path, req.get_header_value("Authorization")});
-  }
-  std::vector<Seen> All() const {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-
- private:
-  mutable std::mutex mu_;
-  std::vector<Seen> seen_;
-};
-
-// Demands digest credentials; whether they are right is checked elsewhere.
-bool Challenged(const httplib::Request& req, httplib::Response& res) {
-  if (req.has_header("Authorization")) return false;
-  res.status = 401;
-  res.set_header("WWW-Authenticate", R"(Digest realm="Cirra", nonce="n0nce", qop="auth", algorithm="MD5")");
-  return true;
-}
-
 class TLSProgram : public testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -133,25 +102,14 @@ class TLSProgram : public testing::Test {
     WriteCert(*dir_ / "server.pem", server);
     WriteKey(*dir_ / "server.key", server);
 
-    plain_ = new http::testing::FakeServer<>();
-    plain_->server().Get(".*", [](const httplib::Request& req, httplib::Response& res) {
-      plain_seen_->Add(req);
-      if (!Challenged(req, res)) res.set_content(R"({"name":"moved"})", "application/json");
-    });
-    plain_base_ = new std::string(plain_->Start());
+    plain_ = new clitest::FakeService();
+    plain_->Answer({200, R"({"name":"moved"})"});
 
-    tls_ = new http::testing::FakeServer<httplib::SSLServer>((*dir_ / "server.pem").c_str(),
-                                                             (*dir_ / "server.key").c_str());
-    tls_->server().Get(".*", [](const httplib::Request& req, httplib::Response& res) {
-      tls_seen_->Add(req);
-      if (Challenged(req, res)) return;
-      if (req.path == kClusters + "moved") {
-        res.set_redirect(*plain_base_ + req.path, 307);
-        return;
-      }
-      res.set_content(R"({"name":"c1"})", "application/json");
-    });
-    tls_base_ = new std::string(tls_->Start("https") + "/");
+    tls_ = new clitest::FakeService({.cert_file = *dir_ / "server.pem", .key_file = *dir_ / "server.key"});
+    std::string plain_origin = plain_->BaseURL();
+    plain_origin.pop_back();
+    tls_->On("GET", kClusters + "moved", {307, "", "", {{"Location", plain_origin + kClusters + "moved"}}});
+    tls_->Answer({200, R"({"name":"c1"})"});
   }
 
   static void TearDownTestSuite() {
@@ -159,8 +117,6 @@ class TLSProgram : public testing::Test {
     delete plain_;
     fs::remove_all(*dir_);
     delete dir_;
-    delete tls_base_;
-    delete plain_base_;
   }
 
   // Runs "cirra clusters describe <name>" with the profile's network settings.
@@ -168,17 +124,13 @@ class TLSProgram : public testing::Test {
     std::string lines;
     if (!ca_file.empty()) lines += "  corvane_ca_certificate = \"" + (*dir_ / ca_file).string() + "\"\n";
     if (!skip.empty()) lines += "  corvane_skip_verify = \"" + skip + "\"\n";
-    clitest::CliSandbox sandbox(*tls_base_, kProject, lines);
+    clitest::CliSandbox sandbox(tls_->BaseURL(), kProject, lines);
     return sandbox.Run({"cirra", "clusters", "describe", name, "-o", "json-path=$.name"});
   }
 
   static inline fs::path* dir_;
-  static inline http::testing::FakeServer<>* plain_;
-  static inline http::testing::FakeServer<httplib::SSLServer>* tls_;
-  static inline std::string* plain_base_;
-  static inline std::string* tls_base_;
-  static inline Recorder* plain_seen_ = new Recorder;
-  static inline Recorder* tls_seen_ = new Recorder;
+  static inline clitest::FakeService* plain_;
+  static inline clitest::FakeService* tls_;
 };
 
 TEST_F(TLSProgram, TrustComesFromTheCAFileOrAnExactYes) {
@@ -217,13 +169,13 @@ TEST_F(TLSProgram, ARedirectToPlainHTTPCarriesNoCredentials) {
 
   // The https leg answered its challenge, so credentials were in use there.
   bool authenticated_over_tls = false;
-  for (const Seen& seen : tls_seen_->All()) {
+  for (const clitest::RecordedRequest& seen : tls_->AllRequests()) {
     authenticated_over_tls |= seen.path == kClusters + "moved" && !seen.authorization.empty();
   }
   EXPECT_TRUE(authenticated_over_tls);
-  auto plain = plain_seen_->All();
+  auto plain = plain_->AllRequests();
   ASSERT_FALSE(plain.empty()) << "the redirect was not followed";
-  for (const Seen& seen : plain) {
+  for (const clitest::RecordedRequest& seen : plain) {
     EXPECT_EQ(seen.path, kClusters + "moved");
     EXPECT_EQ(seen.authorization, "");
   }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/clitest/run_cli.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 
 namespace tessocli::e2e_password {
 namespace {
@@ -44,12 +44,10 @@ struct Shown {
 };
 
 TEST(URLPassword, IsHiddenInEveryMessage) {
-  http::testing::FakeServer<> server;
-  server.server().Get(".*", [](const httplib::Request&, httplib::Response& res) {
-    res.status = 404;
-    res.set_content(R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})", "application/json");
-  });
-  const std::string origin = server.Start();
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
+  std::string origin = server.BaseURL();
+  origin.pop_back();  // without the closing "/"
   const std::string hidden = WithUser(origin, "***");
 
   clitest::CliSandbox answering(WithUser(origin, kPassword), kProject);

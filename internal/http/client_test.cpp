@@ -1,17 +1,18 @@
 #include "internal/http/client.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <thread>
 
 #include "internal/http/curl_transport.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 
 namespace tessocli::http {
 namespace {
 
-using testing::FakeServer;
+using clitest::FakeService;
 
 // Records what reached the transport, so the redirect rules can be checked
 // without a network.
@@ -39,35 +40,31 @@ Request Make(std::string method, std::string url, std::string body = "") {
 class ClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& s = fake_.server();
-    s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+    fake_.OnMatch("POST", "/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_header("X-Method", req.method);
       res.set_header("X-Agent", req.get_header_value("User-Agent"));
       res.set_header("X-Accept", req.has_header("Accept") ? req.get_header_value("Accept") : "<none>");
       res.set_content(req.body, "text/plain");
     });
-    s.Get("/big", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content(std::string(1 << 20, 'x'), "application/octet-stream");
-    });
-    s.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    fake_.On("GET", "/big", {200, std::string(1 << 20, 'x'), "application/octet-stream"});
+    fake_.OnMatch("GET", "/slow", [](const httplib::Request&, httplib::Response& res) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
       res.set_content("late", "text/plain");
     });
-    s.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 302); });
-    s.Post("/moved", [](const httplib::Request& req, httplib::Response& res) {
+    fake_.On("GET", "/loop", {302, "", "", {{"Location", "/loop"}}});
+    fake_.OnMatch("POST", "/moved", [](const httplib::Request& req, httplib::Response& res) {
       res.set_redirect("/landing?from=" + req.get_param_value("code"), std::stoi(req.get_param_value("code")));
     });
     auto landing = [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.method + " " + req.body + " " + req.get_header_value("Content-Type"), "text/plain");
     };
-    s.Get("/landing", landing);
-    s.Post("/landing", landing);
-    s.Put("/landing", landing);
-    base_ = fake_.Start();
+    for (const char* method : {"GET", "POST", "PUT"}) fake_.OnMatch(method, "/landing", landing);
+    base_ = fake_.BaseURL();
+    base_.pop_back();  // without the closing "/"
     curl_ = std::make_shared<CurlTransport>(TransportSettings{});
   }
 
-  FakeServer<> fake_;
+  FakeService fake_{clitest::kNoAuth};
   std::string base_;
   std::shared_ptr<CurlTransport> curl_;
 };
@@ -88,7 +85,7 @@ TEST_F(ClientTest, SendsOnlyTheCallersHeadersAndStreamsTheAnswer) {
 
 TEST_F(ClientTest, DrainedAnswersLeaveTheirConnectionForReuse) {
   std::vector<int> ports;
-  fake_.server().Get("/port", [&](const httplib::Request& req, httplib::Response& res) {
+  fake_.OnMatch("GET", "/port", [&](const httplib::Request& req, httplib::Response& res) {
     ports.push_back(req.remote_port);
     res.set_content("ok", "text/plain");
   });
@@ -137,11 +134,12 @@ TEST_F(ClientTest, StopsAfterTenRedirects) {
 }
 
 TEST_F(ClientTest, CredentialsStayWithTheFirstOrigin) {
-  FakeServer<> other;
-  other.server().Get("/landing", [](const httplib::Request& req, httplib::Response& res) {
+  FakeService other(clitest::kNoAuth);
+  other.OnMatch("GET", "/landing", [](const httplib::Request& req, httplib::Response& res) {
     res.set_content(req.get_header_value("Authorization"), "text/plain");
   });
-  std::string other_base = other.Start();
+  std::string other_base = other.BaseURL();
+  other_base.pop_back();
   struct Case {
     std::string location;
     bool credentials;
@@ -151,7 +149,7 @@ TEST_F(ClientTest, CredentialsStayWithTheFirstOrigin) {
   for (const Case& c : {Case{"/landing", true}, Case{other_base + "/landing", false},
                         Case{"ftp://127.0.0.1/x", false}}) {
     std::string path = "/hop" + std::to_string(hop++);
-    fake_.server().Get(path, [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(c.location); });
+    fake_.OnMatch("GET", path, [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(c.location); });
     auto recorder = std::make_shared<RecordingTransport>(curl_);
     Client client(recorder);
     auto request = Make("GET", base_ + path);

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_http DEPS tessocli_errors CURL::libcurl OpenSSL::SSL OpenSSL::Crypto Boost::url tessocli_fmt)
-tessocli_test(NAME http_test DEPS tessocli_http PkgConfig::HTTPLIB)
+tessocli_test(NAME http_test DEPS tessocli_http tessocli_fake_service)

@@ -6,12 +6,11 @@
 
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "internal/http/curl_transport.h"
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 
 namespace tessocli::http {
 namespace {
@@ -95,30 +94,16 @@ class ProxyEnvironment {
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
-// A proxy on 127.0.0.1 that answers every request itself, recording the
-// request target: the absolute form names the host it never reaches.
-class FakeProxy {
+// A proxy on 127.0.0.1 that answers every request itself; the target it
+// records is the absolute form, naming the host it never reaches.
+class FakeProxy : public clitest::FakeService {
  public:
-  FakeProxy() {
-    proxy_.server().set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      targets_.push_back(req.target);
-      res.set_content("from the proxy", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
-    });
-    url_ = proxy_.Start();
+  FakeProxy() : FakeService(clitest::kNoAuth) { Answer({200, "from the proxy", "text/plain"}); }
+  std::string url() const {
+    std::string url = BaseURL();
+    url.pop_back();  // without the closing "/"
+    return url;
   }
-  const std::string& url() const { return url_; }
-  std::vector<std::string> targets() {
-    std::lock_guard lock(mutex_);
-    return targets_;
-  }
-
- private:
-  testing::FakeServer<> proxy_;
-  std::string url_;
-  std::mutex mutex_;
-  std::vector<std::string> targets_;
 };
 
 std::string BodyOf(CurlTransport& transport, const std::string& url) {
@@ -144,23 +129,21 @@ TEST(CurlTransportProxy, SendsTheAbsoluteTargetToTheProxyOfEitherSpelling) {
     CurlTransport transport(TransportSettings{});
     EXPECT_EQ(BodyOf(transport, "http://service.example/api/v1?page=2"), "from the proxy") << variable;
   }
-  EXPECT_EQ(proxy.targets(), (std::vector<std::string>{"http://service.example/api/v1?page=2",
-                                                       "http://service.example/api/v1?page=2"}));
+  EXPECT_EQ(proxy.Targets(), (std::vector<std::string>{"GET http://service.example/api/v1?page=2",
+                                                       "GET http://service.example/api/v1?page=2"}));
 }
 
 TEST(CurlTransportProxy, LoopbackTargetsBypassTheProxy) {
   FakeProxy proxy;
-  testing::FakeServer<> service;
-  service.server().Get("/direct", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content("direct", "text/plain");
-  });
-  const std::string base = service.Start();
-  const std::string port = std::to_string(service.port());
+  clitest::FakeService service(clitest::kNoAuth);
+  service.On("GET", "/direct", {200, "direct", "text/plain"});
+  const std::string base = "http://127.0.0.1:" + std::to_string(service.Port());
+  const std::string port = std::to_string(service.Port());
   ProxyEnvironment env({{"HTTP_PROXY", proxy.url()}, {"http_proxy", proxy.url()}});
   CurlTransport transport(TransportSettings{});
   EXPECT_EQ(BodyOf(transport, base + "/direct"), "direct");
   EXPECT_EQ(BodyOf(transport, "http://localhost:" + port + "/direct"), "direct");
-  EXPECT_TRUE(proxy.targets().empty());
+  EXPECT_TRUE(proxy.Targets().empty());
 }
 
 }  // namespace

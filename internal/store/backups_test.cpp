@@ -46,16 +46,16 @@ TEST(BackupOperations, ContinuousBackupReachesTheClientOfEveryService) {
                            Want{"ambrel", "/api/public/v1.0", "checkpoints"}}) {
     SCOPED_TRACE(want.service);
     auto store = fake.StoreFor(want.service);
-    const size_t before = fake.requests().size();
+    const size_t before = fake.RequestLines().size();
     for (const BackupCall& c : calls) ASSERT_TRUE(c.call(*store)) << c.name;
     const std::string cluster = want.root + "/groups/" + kBackupProject + "/clusters/c1/";
-    auto requests = fake.requests();
+    auto requests = fake.RequestLines();
     requests.erase(requests.begin(), requests.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(requests, (std::vector<std::string>{
-                                   "GET " + cluster + want.checkpoints + " ",
-                                   "GET " + cluster + "restoreJobs?itemsPerPage=5 ",
+                                   "GET " + cluster + want.checkpoints,
+                                   "GET " + cluster + "restoreJobs?itemsPerPage=5",
                                    "POST " + cluster + "restoreJobs {\"delivery\":{\"methodName\":\"\"}}\n",
-                                   "GET " + cluster + "snapshots ",
+                                   "GET " + cluster + "snapshots",
                                }));
   }
 }
@@ -74,7 +74,7 @@ TEST(BackupOperations, ProjectBackupIsTheManagers) {
   auto no_project = ambrel->UpdateBackupConfig(config);
   ASSERT_FALSE(no_project);
   EXPECT_EQ(no_project.error().Message(), "groupID is invalid because must be set");
-  EXPECT_EQ(fake.requests(),
+  EXPECT_EQ(fake.RequestLines(),
             (std::vector<std::string>{"PATCH /api/public/v1.0/groups/" + std::string(kBackupProject) +
                                       "/backupConfigs/c1 {\"groupId\":\"" + kBackupProject +
                                       "\",\"clusterId\":\"c1\",\"statusName\":\"STARTED\"}\n"}));
@@ -100,19 +100,19 @@ TEST(BackupOperations, BackupStoresAreASelfHostedServersAlone) {
       EXPECT_EQ(refused.error().Message(), "unsupported service: " + service) << c.name;
     }
   }
-  EXPECT_TRUE(fake.requests().empty());
+  EXPECT_TRUE(fake.RequestLines().empty());
 
   auto corvane = fake.StoreFor("corvane");
   for (const BackupCall& c : calls) ASSERT_TRUE(c.call(*corvane)) << c.name;
   const std::string admin = "/api/public/v1.0/admin/backup/";
   const std::string body = " {\"id\":\"from-record\"}\n";
   const std::string s3_body = " {\"id\":\"from-record\",\"acceptedTos\":null,\"sseEnabled\":null,\"pathStyleAccessEnabled\":null}\n";
-  EXPECT_EQ(fake.requests(), (std::vector<std::string>{
+  EXPECT_EQ(fake.RequestLines(), (std::vector<std::string>{
                                  "PUT " + admin + "snapshot/tessoConfigs/from-record" + body,
                                  "PUT " + admin + "snapshot/fileSystemConfigs/from-record" + body,
                                  "PUT " + admin + "oplog/tessoConfigs/op1" + body,
                                  "PUT " + admin + "snapshot/s3Configs/b1" + s3_body,
-                                 "GET " + admin + "sync/tessoConfigs ",
+                                 "GET " + admin + "sync/tessoConfigs",
                              }));
 }
 

@@ -29,7 +29,7 @@ TEST(ManagerProjectOperations, RoutesByServiceAndTakesTheWindowFromItsRecord) {
 
   EXPECT_TRUE(ambrel->UpdateCorvaneMaintenanceWindow(p, corvmgr::MaintenanceWindow{.ID = "w7"}));
   EXPECT_TRUE(ambrel->DeleteLinkToken("5e2211c17a3e5a48f5497de4"));
-  EXPECT_EQ(fake.targets(), (std::vector<std::string>{
+  EXPECT_EQ(fake.Targets(), (std::vector<std::string>{
                                 "GET /api/public/v1.0/softwareComponents/versions",
                                 "PATCH /api/public/v1.0/groups/" + p + "/maintenanceWindows/w7",
                                 "DELETE /api/public/v1.0/orgs/5e2211c17a3e5a48f5497de4/liveExport/migrationLink",
@@ -45,7 +45,7 @@ TEST(ManagerProjectOperations, RoutesByServiceAndTakesTheWindowFromItsRecord) {
   auto gov_refused = fake.StoreFor("cloudgov")->DeleteLinkToken("5e2211c17a3e5a48f5497de4");
   ASSERT_FALSE(gov_refused);
   EXPECT_EQ(gov_refused.error().Message(), "unsupported service: cloudgov");
-  EXPECT_EQ(fake.targets().size(), 3u);
+  EXPECT_EQ(fake.Targets().size(), 3u);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/store/recording_stores.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/narrow.h"
 #include "internal/store/store.h"
@@ -17,42 +16,7 @@ namespace {
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 
-struct Seen {
-  std::string method;
-  std::string target;
-  std::string body;
-};
-
-class FakeCloud {
- public:
-  FakeCloud() {
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mu_);
-      seen_.push_back({req.method, req.target, req.body});
-      res.set_content("{}", "application/json");
-    };
-    auto& s = server_.server();
-    s.Get(".*", handler);
-    s.Post(".*", handler);
-    s.Patch(".*", handler);
-    s.Delete(".*", handler);
-    s.Put(".*", handler);
-    base_ = server_.Start() + "/";
-  }
-  std::shared_ptr<Store> StoreFor(const std::string& service) {
-    return New({WithService(service), WithBaseURL(base_)}).value();
-  }
-  std::vector<Seen> seen() {
-    std::lock_guard lock(mu_);
-    return seen_;
-  }
-
- private:
-  http::testing::FakeServer<> server_;
-  std::string base_;
-  std::mutex mu_;
-  std::vector<Seen> seen_;
-};
+using FakeCloud = RecordingStores;
 
 // Each row calls one operation through the narrowest interface a command keeps.
 struct Row {
@@ -125,9 +89,9 @@ std::vector<Row> ManagerRows() {
 }
 
 void ExpectSent(FakeCloud& fake, Store& store, const Row& row) {
-  size_t before = fake.seen().size();
+  size_t before = fake.Requests().size();
   EXPECT_TRUE(row.call(store)) << row.name;
-  auto seen = fake.seen();
+  auto seen = fake.Requests();
   ASSERT_EQ(seen.size(), before + 1) << row.name;
   EXPECT_EQ(seen.back().method, row.method) << row.name;
   EXPECT_EQ(seen.back().target, row.target) << row.name;
@@ -166,7 +130,7 @@ TEST(ClusterOperations, OtherServicesAreRefusedBeforeAnyRequest) {
     auto store = fake.StoreFor(service);
     for (const Row& row : Rows()) ExpectRefused(*store, row, service);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(ClusterOperations, ClientErrorsPassThroughUnchanged) {
@@ -176,7 +140,7 @@ TEST(ClusterOperations, ClientErrorsPassThroughUnchanged) {
   auto created = store->CreateCluster(no_project);
   ASSERT_FALSE(created);
   EXPECT_EQ(created.error().Message(), "groupId is invalid because must be set");
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 TEST(ClusterOperations, TheClusterListIsTheRecordOfTheServicesClient) {
@@ -189,7 +153,7 @@ TEST(ClusterOperations, TheClusterListIsTheRecordOfTheServicesClient) {
   ASSERT_TRUE(manager);
   ASSERT_NE(manager->Manager(), nullptr);
   EXPECT_EQ(manager->Ref().type, &wire::TypeOf<corvmgr::Clusters>());
-  auto seen = fake.seen();
+  auto seen = fake.Requests();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].target, "/api/cirra/v1.5/groups/" + std::string(kProject) + "/clusters?pageNum=2");
   EXPECT_EQ(seen[1].target, "/api/public/v1.0/groups/" + std::string(kProject) + "/clusters?pageNum=2");
@@ -216,7 +180,7 @@ TEST(Narrow, APatcherReadsThenWritesTheDocumentWhole) {
   ASSERT_TRUE(config);
   config->Version = 7;
   ASSERT_TRUE(patcher->UpdateAutomationConfig(kProject, *config));
-  auto seen = fake.seen();
+  auto seen = fake.Requests();
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].method, "GET");
   EXPECT_EQ(seen[1].method, "PUT");

@@ -10,7 +10,7 @@ namespace {
 
 TEST(PeeringOperations, ContainerLookupsAskForOneProvidersFirstPage) {
   RecordingStores fake;
-  fake.Answer(R"({"results":[{"id":"c1","regionName":"US_EAST_1"}]})");
+  fake.Answer({200, R"({"results":[{"id":"c1","regionName":"US_EAST_1"}]})"});
   const std::string containers = "/api/cirra/v1.0/groups/p1/containers";
   auto cloud = fake.StoreFor("cloud");
   auto aws = cloud->AWSContainers("p1");
@@ -19,7 +19,7 @@ TEST(PeeringOperations, ContainerLookupsAskForOneProvidersFirstPage) {
   EXPECT_EQ((*aws)[0].RegionName, "US_EAST_1");
   ASSERT_TRUE(cloud->GCPContainers("p1"));
   ASSERT_TRUE(fake.StoreFor("cloudgov")->AzureContainers("p1"));
-  EXPECT_EQ(fake.targets(), (std::vector<std::string>{"GET " + containers + "?itemsPerPage=100&providerName=AWS",
+  EXPECT_EQ(fake.Targets(), (std::vector<std::string>{"GET " + containers + "?itemsPerPage=100&providerName=AWS",
                                                       "GET " + containers + "?itemsPerPage=100&providerName=GCP",
                                                       "GET " + containers + "?itemsPerPage=100&providerName=Azure"}));
 }
@@ -36,7 +36,7 @@ TEST(PeeringOperations, ServicesOutsideTheirFamilyAreRefusedWithoutARequest) {
     EXPECT_EQ(store->CreatePeeringConnection("p1", {}).error().Message(), message);
     EXPECT_EQ(store->DeleteContainer("p1", "c1").error().Message(), message);
   }
-  EXPECT_TRUE(fake.seen().empty());
+  EXPECT_TRUE(fake.Requests().empty());
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 // offer them, and a process is sent as "host:port".
 #include <gtest/gtest.h>
 
-#include <mutex>
 
-#include "internal/http/fake_server.h"
+#include "internal/store/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/measurements_records.h"
 #include "tesseracirra/process_measurements_records.h"
@@ -13,18 +12,8 @@ namespace tessocli::store {
 namespace {
 
 TEST(ProcessMeasurementOperations, CloudServicesSendTheProcessManagersRefuse) {
-  http::testing::FakeServer<> server;
-  std::mutex mu;
-  std::vector<std::string> targets;
-  server.server().Get(".*", [&](const httplib::Request& req, httplib::Response& res) {
-    std::lock_guard lock(mu);
-    targets.push_back(req.target);
-    res.set_content("{}", "application/json");
-  });
-  const std::string base = server.Start() + "/";
-  auto store_for = [&](const std::string& service) {
-    return New({WithService(service), WithBaseURL(base)}).value();
-  };
+  RecordingStores fake;
+  auto store_for = [&](const std::string& service) { return fake.StoreFor(service); };
   const tesseracirra::ProcessMeasurementListOptions series{.Granularity = "PT1M"};
   const tesseracirra::ListOptions page{};
 
@@ -37,15 +26,13 @@ TEST(ProcessMeasurementOperations, CloudServicesSendTheProcessManagersRefuse) {
     EXPECT_EQ(store->ProcessDatabases("p", "h", 1, page).error().Message(), message);
     EXPECT_EQ(store->ProcessDatabaseMeasurements("p", "h", 1, "db", series).error().Message(), message);
   }
-  {
-    std::lock_guard lock(mu);
-    EXPECT_TRUE(targets.empty());
-  }
+  EXPECT_TRUE(fake.Requests().empty());
 
   auto gov = store_for("cloudgov");
   ASSERT_TRUE(gov->ProcessMeasurements("p", "h", 27017, series));
   ASSERT_TRUE(gov->ProcessDatabaseMeasurements("p", "h", 27017, "db", series));
-  std::lock_guard lock(mu);
+  std::vector<std::string> targets;
+  for (const auto& request : fake.Requests()) targets.push_back(request.target);
   EXPECT_EQ(targets, (std::vector<std::string>{
                          "/api/cirra/v1.0/groups/p/processes/h:27017/measurements?granularity=PT1M",
                          "/api/cirra/v1.0/groups/p/processes/h:27017/databases/db/measurements?granularity=PT1M",

@@ -1,19 +1,20 @@
 #pragma once
-// Test support: stores of any service pointed at one recording fake service.
+// Test support: stores of any service pointed at one fake service.
 // Include only from tests.
 
 #include <memory>
 #include <string>
 
+#include "internal/clitest/fake_service.h"
 #include "internal/store/store.h"
-#include "internal/testsupport/recording_fake.h"
 
 namespace tessocli::store {
 
-class RecordingStores : public testsupport::RecordingServer {
+class RecordingStores : public clitest::FakeService {
  public:
+  RecordingStores() : FakeService(clitest::kNoAuth) { Answer({200, "{}"}); }
   std::shared_ptr<Store> StoreFor(const std::string& service) {
-    return New({WithService(service), WithBaseURL(base_url())}).value();
+    return New({WithService(service), WithBaseURL(BaseURL())}).value();
   }
 };
 

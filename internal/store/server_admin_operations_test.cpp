@@ -54,10 +54,10 @@ TEST(ServerAdminOperations, OnlyCorvaneOffersTheServerAdministration) {
       EXPECT_EQ(refused.error().Message(), "unsupported service: " + service) << name;
     }
   }
-  EXPECT_TRUE(fake.targets().empty());
+  EXPECT_TRUE(fake.Targets().empty());
   auto corvane = fake.StoreFor("corvane");
   for (const auto& [name, call] : CorvaneOnlyCalls()) EXPECT_TRUE(call(*corvane)) << name;
-  EXPECT_EQ(fake.targets().size(), CorvaneOnlyCalls().size());
+  EXPECT_EQ(fake.Targets().size(), CorvaneOnlyCalls().size());
 }
 
 TEST(ServerAdminOperations, TheFirstUserSendsItsAccessListOnlyWhenItNamesAnAddress) {
@@ -65,7 +65,7 @@ TEST(ServerAdminOperations, TheFirstUserSendsItsAccessListOnlyWhenItNamesAnAddre
   auto store = fake.StoreFor("corvane");
   ASSERT_TRUE(store->CreateOwner(corvmgr::User{.Username = "a"}, {}));
   ASSERT_TRUE(store->CreateOwner(corvmgr::User{.Username = "a"}, {"10.0.0.1", "10.0.0.2"}));
-  EXPECT_EQ(fake.targets(), (std::vector<std::string>{
+  EXPECT_EQ(fake.Targets(), (std::vector<std::string>{
                                 "POST /api/public/v1.0/unauth/users",
                                 "POST /api/public/v1.0/unauth/users?whitelist=10.0.0.1&whitelist=10.0.0.2",
                             }));
@@ -96,9 +96,9 @@ TEST(ServerAdminOperations, HostMeasurementsAreTheManagersAndCheckTheirArguments
     ASSERT_FALSE(check.status) << check.message;
     EXPECT_EQ(check.status.error().Message(), check.message);
   }
-  EXPECT_TRUE(fake.targets().empty());
+  EXPECT_TRUE(fake.Targets().empty());
   EXPECT_TRUE(ambrel->HostDiskMeasurements(kAdminProject, "h1", "data", options));
-  EXPECT_EQ(fake.targets(), (std::vector<std::string>{"GET /api/public/v1.0/groups/" + std::string(kAdminProject) +
+  EXPECT_EQ(fake.Targets(), (std::vector<std::string>{"GET /api/public/v1.0/groups/" + std::string(kAdminProject) +
                                                       "/hosts/h1/disks/data/measurements?granularity=PT1M"}));
 }
 
@@ -106,9 +106,9 @@ TEST(ServerAdminOperations, StartingMonitoringSendsTheHostWithItsPortEvenWhenZer
   AdminTargets fake;
   auto started = fake.StoreFor("ambrel")->StartMonitoring(kAdminProject, corvmgr::Host{.Hostname = "db1.example"});
   ASSERT_TRUE(started) << started.error().Message();
-  EXPECT_EQ(fake.targets(),
+  EXPECT_EQ(fake.Targets(),
             (std::vector<std::string>{"POST /api/public/v1.0/groups/" + std::string(kAdminProject) + "/hosts"}));
-  EXPECT_EQ(fake.bodies(), (std::vector<std::string>{"{\"hostname\":\"db1.example\",\"port\":0}\n"}));
+  EXPECT_EQ(fake.Bodies(), (std::vector<std::string>{"{\"hostname\":\"db1.example\",\"port\":0}\n"}));
 }
 
 }  // namespace

@@ -10,9 +10,8 @@
 #include <fstream>
 
 #include "corvmgr/client.h"
-#include "digest/fake_digest_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/config/profile.h"
-#include "internal/http/fake_server.h"
 #include "internal/version/version.h"
 #include "tesseracirra/client.h"
 #include "corvmgr/projects_records.h"
@@ -39,16 +38,10 @@ std::string ProgramAgent() {
 }
 
 TEST(StoreNew, EachServiceReachesItsRootWithTheProgramsUserAgent) {
-  digest::testing::DigestServer server("MD5", true);
-  std::vector<std::string> agents, paths;
-  auto record = [&](const httplib::Request& req, httplib::Response& res) {
-    agents.push_back(req.get_header_value("User-Agent"));
-    paths.push_back(req.path);
-    res.set_header("X-Tessera-Service-Version", "gitHash=abc; versionString=v1");
-    res.set_content(R"({"currentIpv4Address":"203.0.113.7"})", "application/json");
-  };
-  server.fake.server().Get("/root/api/private/.*", record);
-  std::string base = server.Start() + "/root/";
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({200, R"({"currentIpv4Address":"203.0.113.7"})", "application/json",
+                 {{"X-Tessera-Service-Version", "gitHash=abc; versionString=v1"}}});
+  std::string base = server.BaseURL() + "root/";
 
   struct Case {
     std::string service;
@@ -58,8 +51,7 @@ TEST(StoreNew, EachServiceReachesItsRootWithTheProgramsUserAgent) {
   for (const Case& c : {Case{"cloud", tesseracirra::DefaultUserAgent(), true},
                         Case{"cloudgov", tesseracirra::DefaultUserAgent(), true}, Case{"corvane", "corvmgr", false},
                         Case{"ambrel", "corvmgr", false}}) {
-    agents.clear();
-    paths.clear();
+    const size_t before = server.Requests().size();
     FakeProfile profile;
     profile.service = c.service;
     profile.url = base;
@@ -80,29 +72,26 @@ TEST(StoreNew, EachServiceReachesItsRootWithTheProgramsUserAgent) {
       EXPECT_TRUE(ip.error().Is(errUnsupportedService()));
       EXPECT_EQ(ip.error().Message(), "unsupported service: " + c.service);
     }
-    ASSERT_FALSE(agents.empty());
-    for (const auto& agent : agents) EXPECT_EQ(agent, ProgramAgent() + " " + c.token);
-    EXPECT_EQ(paths.front(), "/root/api/private/unauth/version");
+    auto sent = server.Requests();
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+    ASSERT_FALSE(sent.empty());
+    for (const auto& request : sent) EXPECT_EQ(request.user_agent, ProgramAgent() + " " + c.token);
+    EXPECT_EQ(sent.front().path, "/root/api/private/unauth/version");
   }
 }
 
 TEST(StoreRouting, OrganizationsAndProjectsUseTheServicesRoot) {
-  http::testing::FakeServer<> fake;
-  std::vector<std::string> targets;
-  auto page = [&](std::string name) {
-    return [&targets, name](const httplib::Request& req, httplib::Response& res) {
-      targets.push_back(req.target);
-      res.set_content(R"({"links":[{"rel":"self","href":"x"}],"results":[{"id":"5e2211c17a3e5a48f5497de3","name":")" +
-                          name + R"("}],"totalCount":1})",
-                      "application/json");
-    };
+  clitest::FakeService fake(clitest::kNoAuth);
+  auto page = [](std::string name) -> clitest::CannedReply {
+    return {200, R"({"links":[{"rel":"self","href":"x"}],"results":[{"id":"5e2211c17a3e5a48f5497de3","name":")" +
+                     name + R"("}],"totalCount":1})"};
   };
-  fake.server().Get("/api/cirra/v1.0/orgs", page("cloud org"));
-  fake.server().Get("/api/cirra/v1.0/groups", page("cloud project"));
-  fake.server().Get("/api/public/v1.0/orgs", page("manager org"));
-  fake.server().Get("/api/public/v1.0/groups", page("manager project"));
-  fake.server().Get(R"(/api/public/v1.0/orgs/.+/groups)", page("org project"));
-  std::string base = fake.Start() + "/";
+  fake.On("GET", "/api/cirra/v1.0/orgs", page("cloud org"));
+  fake.On("GET", "/api/cirra/v1.0/groups", page("cloud project"));
+  fake.On("GET", "/api/public/v1.0/orgs", page("manager org"));
+  fake.On("GET", "/api/public/v1.0/groups", page("manager project"));
+  fake.On("GET", "/api/public/v1.0/orgs/o%2F1/groups", page("org project"));
+  std::string base = fake.BaseURL();
 
   struct Case {
     std::string service;
@@ -118,7 +107,7 @@ TEST(StoreRouting, OrganizationsAndProjectsUseTheServicesRoot) {
        {"/api/public/v1.0/orgs?name=a+b&pageNum=2", "/api/public/v1.0/groups", "/api/public/v1.0/orgs/o%2F1/groups"}},
   };
   for (const Case& c : cases) {
-    targets.clear();
+    const size_t before = fake.Requests().size();
     FakeProfile profile;
     profile.service = c.service;
     profile.url = base;
@@ -139,37 +128,34 @@ TEST(StoreRouting, OrganizationsAndProjectsUseTheServicesRoot) {
     } else {
       EXPECT_EQ(org_projects.error().Message(), "unsupported service: " + c.service);
     }
+    std::vector<std::string> targets;
+    for (const auto& request : fake.Requests()) targets.push_back(request.target);
+    targets.erase(targets.begin(), targets.begin() + static_cast<std::ptrdiff_t>(before));
     EXPECT_EQ(targets, c.targets) << c.service;
   }
 }
 
 TEST(StoreNew, CredentialsOnlyWithBothKeys) {
-  digest::testing::DigestServer server("SHA-256", false);
-  server.fake.server().Get("/api/private/.*", [&](const httplib::Request& req, httplib::Response& res) {
-    server.authorizations.push_back(req.get_header_value("Authorization"));
-    if (!req.has_header("Authorization")) {
-      res.status = 401;
-      res.set_header("WWW-Authenticate", "Digest realm=\"tessera\", nonce=\"n0nce\", algorithm=SHA-256");
-      return;
-    }
-    res.set_content(R"({"currentIpv4Address":"198.51.100.1"})", "application/json");
-  });
-  std::string base = server.Start() + "/";
+  clitest::FakeService server({.digest = clitest::DigestAuth{.algorithm = "SHA-256", .qop = false}});
+  server.Answer({200, R"({"currentIpv4Address":"198.51.100.1"})"});
+  std::string base = server.BaseURL();
   struct Case {
     std::string publicKey, privateKey;
     std::size_t sends;
     std::string address;
   };
-  for (const Case& c : {Case{"pub", "priv", 2, "198.51.100.1"}, Case{"pub", "", 1, ""}, Case{"", "priv", 1, ""}}) {
-    server.authorizations.clear();
+  const std::string pub = clitest::FakeService::kPublicKey, priv = clitest::FakeService::kPrivateKey;
+  for (const Case& c : {Case{pub, priv, 2, "198.51.100.1"}, Case{pub, "", 1, ""}, Case{"", priv, 1, ""}}) {
+    const size_t before = server.AllRequests().size();
     FakeProfile profile;
     profile.service = "cloud";
     profile.url = base;
     profile.publicKey = c.publicKey;
     profile.privateKey = c.privateKey;
     EXPECT_EQ(IPAddress(profile), c.address) << c.publicKey << "/" << c.privateKey;
-    ASSERT_EQ(server.authorizations.size(), c.sends);
-    EXPECT_EQ(server.authorizations[0], "");
+    auto sent = server.AllRequests();
+    ASSERT_EQ(sent.size() - before, c.sends);
+    EXPECT_EQ(sent[before].authorization, "");
   }
 }
 
@@ -268,12 +254,11 @@ class TLSStoreTest : public ::testing::Test {
     std::filesystem::create_directories(*dir_);
     server_cert_ = new Certificate(MakeCertificate(*dir_, "server"));
     other_cert_ = new Certificate(MakeCertificate(*dir_, "other"));
-    fake_ = new http::testing::FakeServer<httplib::SSLServer>(server_cert_->cert_path.c_str(),
-                                                              server_cert_->key_path.c_str());
-    fake_->server().Get("/api/private/unauth/version", [](const httplib::Request&, httplib::Response& res) {
-      res.set_header("X-Tessera-Service-Version", "gitHash=tls; versionString=v2");
-    });
-    base_ = new std::string(fake_->Start("https") + "/");
+    fake_ = new clitest::FakeService(
+        {.digest = std::nullopt, .cert_file = server_cert_->cert_path, .key_file = server_cert_->key_path});
+    fake_->On("GET", "/api/private/unauth/version",
+              {200, "", "application/json", {{"X-Tessera-Service-Version", "gitHash=tls; versionString=v2"}}});
+    base_ = new std::string(fake_->BaseURL());
   }
   static void TearDownTestSuite() {
     delete fake_;
@@ -298,7 +283,7 @@ class TLSStoreTest : public ::testing::Test {
   static inline std::filesystem::path* dir_;
   static inline Certificate* server_cert_;
   static inline Certificate* other_cert_;
-  static inline http::testing::FakeServer<httplib::SSLServer>* fake_;
+  static inline clitest::FakeService* fake_;
   static inline std::string* base_;
 };
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/clitest/run_command.h"
 #include "internal/prompt/prompt.h"
 
 namespace tessocli::cli::config {
@@ -51,15 +52,9 @@ class ConfigCommandsTest : public ::testing::Test {
     EXPECT_TRUE(profile_->Load(true));
     cmdline::Command root("tessocli");
     root.AddCommand(Builder(*profile_));
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    root.SetIn(&in);
-    root.SetOut(&out);
-    root.SetErr(&err);
-    root.SetArgs(args);
-    Status status = root.Execute();
-    Outcome outcome{std::nullopt, out.str()};
-    if (!status) outcome.error = status.error().Message();
+    auto run = clitest::RunCommand(root, args, input);
+    Outcome outcome{std::nullopt, run.out};
+    if (!run.status) outcome.error = run.status.error().Message();
     return outcome;
   }
 

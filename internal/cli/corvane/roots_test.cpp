@@ -9,6 +9,7 @@
 
 #include "internal/cli/require/require.h"
 #include "internal/cli/root/root.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 
 namespace tessocli {
@@ -18,30 +19,19 @@ const std::string kMissingKeys = "missing credentials\n\nTo set credentials, run
 
 class ManagerRoots : public ::testing::Test {
  protected:
-  // Adds the leaf `path` below the tree's `group`; running it records the
-  // service value it sees.
+  // Adds the stand-in leaf `path` below the tree's `group`; running it
+  // records the service value it sees.
   void AddLeaf(cmdline::Command& root, const std::string& group, const std::vector<std::string>& path) {
     cmdline::Command* parent = root.FindChild(group);
     ASSERT_NE(parent, nullptr) << group;
-    for (size_t i = 0; i + 1 < path.size(); ++i) {
-      cmdline::Command* existing = parent->FindChild(path[i]);
-      parent = existing != nullptr ? existing : &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
-    }
-    // A leaf the tree already has (owner create) becomes the stand-in: its
-    // own steps and required flags are dropped.
-    cmdline::Command* leaf = parent->FindChild(path.back());
-    if (leaf == nullptr) {
-      leaf = &parent->AddCommand(std::make_unique<cmdline::Command>(path.back()));
-    } else {
-      leaf->PreRunE = nullptr;
-      for (const auto& flag : leaf->Flags().All()) flag->Annotations.erase(std::string(cmdline::kRequiredAnnotation));
-    }
-    leaf->Args = require::NoArgs();
-    leaf->RunE = [this](cmdline::Command&, const cmdline::ArgList&) {
+    cmdline::Command& leaf = clitest::StandInLeaf(*parent, path);
+    leaf.Args = require::NoArgs();
+    leaf.RunE = [this](cmdline::Command&, const cmdline::ArgList&) {
       seen_ = config::Service();
       return Ok();
     };
   }
+
 
   Result<std::string> Run(const std::vector<std::string>& args) {
     auto root = root::Builder(&profile_, args);
@@ -52,15 +42,12 @@ class ManagerRoots : public ::testing::Test {
         AddLeaf(*root, group, leaf);
       }
     }
-    std::ostringstream out, err;
-    root->SetOut(&out);
-    root->SetErr(&err);
-    root->SetArgs(args);
-    if (Status status = root->Execute(); !status) {
-      EXPECT_EQ(err.str(), fmt::format("Error: {}\n", status.error().Message()));
-      return Fail(status.error());
+    auto run = clitest::RunCommand(*root, args);
+    if (!run.status) {
+      EXPECT_EQ(run.err, fmt::format("Error: {}\n", run.status.error().Message()));
+      return Fail(run.status.error());
     }
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(run.err, "");
     return seen_.value_or("(leaf did not run)");
   }
 

@@ -9,33 +9,20 @@
 #include "internal/cli/cirra/cirra.h"
 #include "internal/cli/corvane/corvane.h"
 #include "internal/cli/iam/iam.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 
 namespace tessocli {
 namespace {
 
-// Adds the leaf `path` (one or two words) below `group`; running it sets *ran.
-// A command the group already has (owner create) becomes that stand-in: its
-// own steps and required flags are dropped.
+// Adds the stand-in leaf `path` (one or two words) below `group`; running it
+// sets *ran.
 void AddLeaf(cmdline::Command& group, const std::vector<std::string>& path, bool* ran) {
-  cmdline::Command* parent = &group;
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    cmdline::Command* existing = parent->FindChild(path[i]);
-    parent = existing != nullptr ? existing : &parent->AddCommand(std::make_unique<cmdline::Command>(path[i]));
-  }
-  cmdline::Command* leaf = parent->FindChild(path.back());
-  if (leaf == nullptr) {
-    leaf = &parent->AddCommand(std::make_unique<cmdline::Command>(path.back()));
-  } else {
-    leaf->PreRunE = nullptr;
-    for (const auto& flag : leaf->Flags().All()) flag->Annotations.erase(std::string(cmdline::kRequiredAnnotation));
-  }
-  leaf->RunE = [ran](cmdline::Command&, const cmdline::ArgList&) {
+  clitest::StandInLeaf(group, path).RunE = [ran](cmdline::Command&, const cmdline::ArgList&) {
     *ran = true;
     return Ok();
   };
 }
-
 TEST(GroupPreRun, ServiceValueAndCredentials) {
   const std::string missing = "missing credentials\n\nTo set credentials, run: tessocli config";
   struct Case {
@@ -86,22 +73,17 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
     if (!c.storedService.empty()) profile.SetService(c.storedService);
 
     bool ran = false;
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;  // as the program's root
+    auto root = clitest::TestRoot(/*print_errors=*/true);
     auto group = c.group();
     AddLeaf(*group, c.leaf, &ran);
-    root.AddCommand(std::move(group));
-    std::ostringstream out, err;
-    root.SetOut(&out);
-    root.SetErr(&err);
-    root.SetArgs(c.args);
-    Status status = root.Execute();
+    root->AddCommand(std::move(group));
+    auto [status, out, err] = clitest::RunCommand(*root, c.args);
 
     EXPECT_EQ(ran, c.wantRan);
     EXPECT_EQ(status.has_value(), c.wantRan);
     if (!status) {
       EXPECT_EQ(status.error().Message(), missing);
-      EXPECT_EQ(err.str(), "Error: " + missing + "\n");
+      EXPECT_EQ(err, "Error: " + missing + "\n");
     }
     EXPECT_EQ(profile.Service(), c.wantService);
   }

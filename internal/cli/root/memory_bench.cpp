@@ -19,7 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include "digest/fake_digest_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/cli/root/bench_run.h"
 
 // Named apart: the benchmarks of this directory compile as one unit.
@@ -73,28 +73,24 @@ std::string IndexFile(int elements) {
 }
 
 struct Setting {
-  digest::testing::DigestServer server{"MD5", true};
+  clitest::FakeService server;
+  clitest::FakeService manifest_site{clitest::kNoAuth};
   benchmarks::ProgramHome home;
   std::filesystem::path index_file;
   std::size_t manifest_size = 0;
 
   Setting() {
-    server.answers[kAlerts] = AlertPage(200000);
-    server.answers[kAlerts + "/big"] = AlertWithComment(30'000'000);
-    auto manifest = std::make_shared<const std::string>(Manifest(30'000'000));
-    manifest_size = manifest->size();
-    server.fake.server().Get(kManifestPath, [manifest](const httplib::Request&, httplib::Response& res) {
-      res.set_content(*manifest, "application/json");
-    });
-    server.fake.server().Put("/api/.*", [](const httplib::Request& req, httplib::Response& res) {
-      res.set_content(req.body, "application/json");
-    });
-    const std::string base = server.Start();
+    server.On("GET", kAlerts, {200, AlertPage(200000)});
+    server.On("GET", kAlerts + "/big", {200, AlertWithComment(30'000'000)});
+    server.Answer({.echo = true});  // a document written back is answered as it came
+    std::string manifest = Manifest(30'000'000);
+    manifest_size = manifest.size();
+    manifest_site.On("GET", kManifestPath, {200, std::move(manifest)});
 
-    home.Make("tessocli-memory-bench", "  public_api_key = \"pub\"\n"
-                                       "  private_api_key = \"priv\"\n"
-                                       "  corvane_url = \"" + base + "/\"\n"
-                                       "  corvane_version_manifest_url = \"" + base + "/manifest/\"\n"
+    home.Make("tessocli-memory-bench", std::string("  public_api_key = \"") + clitest::FakeService::kPublicKey + "\"\n" +
+                                       "  private_api_key = \"" + clitest::FakeService::kPrivateKey + "\"\n" +
+                                       "  corvane_url = \"" + server.BaseURL() + "\"\n"
+                                       "  corvane_version_manifest_url = \"" + manifest_site.BaseURL() + "manifest/\"\n"
                                        "  project_id = \"" + kProject + "\"\n");
     index_file = home.dir() / "index.json";
     std::ofstream(index_file) << IndexFile(15'000'000);

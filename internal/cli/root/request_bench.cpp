@@ -20,7 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "digest/fake_digest_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/cli/root/bench_run.h"
 #include "tesseracirra/bench_cluster_page.h"
 
@@ -33,18 +33,19 @@ const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject 
 
 // The server with its answers, and a home whose profile points at it.
 struct Setting {
-  digest::testing::DigestServer server{"MD5", true};
-  std::string base;
+  clitest::FakeService server;
+  std::string base;  // without the closing "/"
   benchmarks::ProgramHome home;
 
   Setting() {
     tesseracirra::Cluster one = tesseracirra::benchmarks::MakeCluster(0);
-    server.answers[kClusters + "/cluster-0"] = *wire::EncodeBody(wire::RefOf(one));
-    server.answers[kClusters] = tesseracirra::benchmarks::ClusterPageText();
-    base = server.Start();
+    server.On("GET", kClusters + "/cluster-0", {200, *wire::EncodeBody(wire::RefOf(one))});
+    server.On("GET", kClusters, {200, tesseracirra::benchmarks::ClusterPageText()});
+    base = server.BaseURL();
+    base.pop_back();
 
-    home.Make("tessocli-request-bench", "  public_api_key = \"pub\"\n"
-                                        "  private_api_key = \"priv\"\n"
+    home.Make("tessocli-request-bench", std::string("  public_api_key = \"") + clitest::FakeService::kPublicKey + "\"\n" +
+                                        "  private_api_key = \"" + clitest::FakeService::kPrivateKey + "\"\n"
                                         "  corvane_url = \"" + base + "/\"\n"
                                         "  project_id = \"" + kProject + "\"\n");
   }
@@ -58,7 +59,7 @@ Setting& Shared() {
 std::string Program() { return std::string(TESSOCLI_BINARY_DIR) + "/tessocli"; }
 
 std::vector<std::string> CurlDigest(const std::string& path) {
-  return {"/usr/bin/curl", "-sf", "--digest", "-u", "pub:priv", Shared().base + path};
+  return {"/usr/bin/curl", "-sf", "--digest", "-u", std::string(clitest::FakeService::kPublicKey) + ":" + clitest::FakeService::kPrivateKey, Shared().base + path};
 }
 
 // Peak memory of one run in KiB, measured by /usr/bin/time: it forks from a

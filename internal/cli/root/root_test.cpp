@@ -1,4 +1,5 @@
 #include "internal/cli/root/root.h"
+#include "internal/clitest/run_command.h"
 
 #include <regex>
 #include <sstream>
@@ -29,12 +30,8 @@ class Root : public ::testing::Test {
 
   Outcome Run(const std::vector<std::string>& args) {
     auto root = Builder(&profile, args);
-    std::ostringstream out, err;
-    root->SetOut(&out);
-    root->SetErr(&err);
-    root->SetArgs(args);
-    bool ok = bool(root->Execute());
-    return {out.str(), err.str(), ok};
+    auto run = clitest::RunCommand(*root, args);
+    return {run.out, run.err, run.status.has_value()};
   }
 
   std::string profile;

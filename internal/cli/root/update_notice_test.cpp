@@ -18,10 +18,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <fmt/format.h>
 
-#include "internal/http/fake_server.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
 #include "internal/version/release.h"
 
@@ -171,11 +172,11 @@ class UpdateNoticeProgramTest : public ::testing::Test {
             ("update-notice-" + std::to_string(::getpid()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(home_);
-    server_.server().Get("/latest", [this](const httplib::Request&, httplib::Response& response) {
+    server_.OnMatch("GET", "/latest", [this](const httplib::Request&, httplib::Response& response) {
       ++lookups_;
       response.set_content(R"({"tag_name":")" + tag_ + "\"" + published_ + "}", "application/json");
     });
-    url_ = server_.Start() + "/latest";
+    url_ = server_.BaseURL() + "latest";
   }
   void TearDown() override { std::filesystem::remove_all(home_); }
 
@@ -187,7 +188,7 @@ class UpdateNoticeProgramTest : public ::testing::Test {
   }
 
   std::filesystem::path home_;
-  http::testing::FakeServer<> server_;
+  clitest::FakeService server_{clitest::kNoAuth};
   std::string url_;
   std::string tag_ = "v99.0.0";
   std::string published_ = R"(,"published_at":"2020-01-01T00:00:00Z")";  // follows the tag

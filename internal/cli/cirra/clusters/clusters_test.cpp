@@ -6,6 +6,7 @@
 
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/store_factory.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/store.h"
@@ -40,24 +41,13 @@ class ClustersCommandsTest : public testing::Test {
   void SetUp() override { config::SetProjectID(kProject); }
   void TearDown() override { config::SetProjectID(""); }
 
-  struct Run {
-    Status status;
-    std::string out;
-  };
-  Run Execute(std::vector<std::string> args, const std::string& input = "") {
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;
-    root.SilenceErrors = true;
-    root.AddCommand(ListBuilder());
-    root.AddCommand(DeleteBuilder());
-    std::istringstream in(input);
-    std::ostringstream out;
-    root.SetIn(&in);
-    root.SetOut(&out);
-    root.SetArgs(std::move(args));
-    Status status = root.Execute();
-    return {status, out.str()};
+  clitest::CommandRun Execute(std::vector<std::string> args, const std::string& input = "") {
+    auto root = clitest::TestRoot();
+    root->AddCommand(ListBuilder());
+    root->AddCommand(DeleteBuilder());
+    return clitest::RunCommand(*root, std::move(args), input);
   }
+
 
   std::shared_ptr<FakeStore> fake_ = std::make_shared<FakeStore>();
   cli::ScopedStoreFactory factory_{
@@ -65,7 +55,7 @@ class ClustersCommandsTest : public testing::Test {
 };
 
 TEST_F(ClustersCommandsTest, ListPrintsTheCloudPage) {
-  Run r = Execute({"ls", "--page", "2", "--limit", "5"});
+  auto r = Execute({"ls", "--page", "2", "--limit", "5"});
   ASSERT_TRUE(r.status.has_value()) << r.status.error().Message();
   EXPECT_EQ(r.out,
             "ID                         NAME   TDB VER   STATE\n"
@@ -96,7 +86,7 @@ TEST_F(ClustersCommandsTest, DeleteAsksFirstAndSendsOnlyWhenConfirmed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.input);
     fake_->calls.clear();
-    Run r = Execute(c.args, c.input);
+    auto r = Execute(c.args, c.input);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(fake_->calls, c.calls);
     if (c.error.empty()) {

@@ -14,6 +14,7 @@
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/platform.h"
 #include "internal/cli/store_factory.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"
 #include "tesseracirra/clusters_records.h"
@@ -108,20 +109,12 @@ Outcome RunQuickstart(std::shared_ptr<FakeStore> fake, std::vector<std::string> 
   };
   opts->Sleep = [&](std::chrono::milliseconds) { ++run.sleeps; };
   opts->Terminal = [](const std::ostream&) { return false; };
-  cmdline::Command root("tessocli");
-  root.SilenceUsage = true;
-  root.SilenceErrors = true;
-  root.AddCommand(BuilderWith(opts));
-  std::ostringstream out;
-  std::ostringstream err;
-  std::istringstream in(input);
-  root.SetOut(&out);
-  root.SetErr(&err);
-  root.SetIn(&in);
+  auto root = clitest::TestRoot();
+  root->AddCommand(BuilderWith(opts));
   args.insert(args.begin(), "quickstart");
-  root.SetArgs(args);
-  run.status = root.Execute();
-  run.out = out.str();
+  auto ran = clitest::RunCommand(*root, args, input);
+  run.status = ran.status;
+  run.out = ran.out;
   run.calls = fake->calls;
   run.created = fake->created;
   return run;

@@ -13,6 +13,7 @@
 #include "internal/cli/corvane/automation/automation.h"
 #include "internal/cli/corvane/automation/watch.h"
 #include "internal/cli/store_factory.h"
+#include "internal/clitest/run_command.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"
@@ -58,21 +59,12 @@ class AutomationCommandsTest : public testing::Test {
     config::SetCorvaneURL("");
   }
 
-  struct Run {
-    Status status;
-    std::string out;
-  };
-  Run Execute(std::unique_ptr<cmdline::Command> cmd, std::vector<std::string> args) {
-    cmdline::Command root("tessocli");
-    root.SilenceUsage = true;
-    root.SilenceErrors = true;
-    root.AddCommand(std::move(cmd));
-    std::ostringstream out;
-    root.SetOut(&out);
-    root.SetArgs(std::move(args));
-    Status status = root.Execute();
-    return {status, out.str()};
+  clitest::CommandRun Execute(std::unique_ptr<cmdline::Command> cmd, std::vector<std::string> args) {
+    auto root = clitest::TestRoot();
+    root->AddCommand(std::move(cmd));
+    return clitest::RunCommand(*root, std::move(args));
   }
+
 
   std::shared_ptr<FakeStore> fake_ = std::make_shared<FakeStore>();
   cli::ScopedStoreFactory factory_{[this](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake_; }};
@@ -104,7 +96,7 @@ TEST_F(AutomationCommandsTest, WatchPollsUntilEveryProcessReachesTheGoal) {
     auto opts = std::make_shared<WatchOpts>();
     size_t sleeps = 0;
     opts->Sleep = [&sleeps](std::chrono::milliseconds) { ++sleeps; };
-    Run r = Execute(WatchBuilder(opts), {"watch"});
+    auto r = Execute(WatchBuilder(opts), {"watch"});
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(fake_->calls, std::vector<std::string>(c.polls, std::string("status ") + kProject));
     EXPECT_EQ(sleeps, c.polls - 1);
@@ -125,7 +117,7 @@ TEST_F(AutomationCommandsTest, UpdateWithAnEmptyProfileURL) {
   config::SetCorvaneURL("");
   std::ostringstream process_out;
   auto* previous = std::cout.rdbuf(process_out.rdbuf());
-  Run r = Execute(UpdateBuilder(), {"update", "--file", path.string()});
+  auto r = Execute(UpdateBuilder(), {"update", "--file", path.string()});
   std::cout.rdbuf(previous);
   std::filesystem::remove(path);
 

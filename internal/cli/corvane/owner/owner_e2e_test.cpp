@@ -4,7 +4,7 @@
 // repeated query keys, and the keys the server answers are printed.
 #include <gtest/gtest.h>
 
-#include "internal/clitest/plain_site.h"
+#include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
@@ -66,7 +66,7 @@ TEST(OwnerCreate, SendsTheUserWithoutCredentialsAndPrintsTheKeys) {
   };
   for (const OwnerCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PlainSite site;
+    FakeService site(kNoAuth);
     site.On("POST", kUsers, {200, c.answer});
     CliSandbox sandbox(site.BaseURL(), kProject);
     CliResult result = sandbox.Run(c.args, c.input);

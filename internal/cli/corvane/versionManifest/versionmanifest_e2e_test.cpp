@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/clitest/fake_service.h"
-#include "internal/clitest/plain_site.h"
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::clitest {
@@ -53,7 +52,7 @@ TEST(VersionManifestUpdate, ChecksTheVersionThenRelaysTheManifestUnchanged) {
               {200, "", "text/plain",
                {{"X-Tessera-Service-Version", "gitHash=4a1b2c; versionString=4.4.7.100-20260101T0000Z"}}});
     server.On("PUT", kManifestPath, {200, kManifest});
-    PlainSite site;
+    FakeService site(kNoAuth);
     if (!c.file.empty()) site.On("GET", "/static/version_manifest/" + c.file, {200, kManifest});
     CliSandbox sandbox(server.BaseURL(), kProject, "  corvane_version_manifest_url = \"" + site.BaseURL() + "\"\n");
     CliResult result = sandbox.Run(c.args);
@@ -84,7 +83,7 @@ TEST(VersionManifestUpdate, ChecksTheVersionThenRelaysTheManifestUnchanged) {
 TEST(VersionManifestUpdate, AServerThatNamesNoVersionStopsTheUpdate) {
   FakeService server;
   server.On("GET", kVersionPath, {200, "", "text/plain"});
-  PlainSite site;
+  FakeService site(kNoAuth);
   CliSandbox sandbox(server.BaseURL(), kProject, "  corvane_version_manifest_url = \"" + site.BaseURL() + "\"\n");
   CliResult result = sandbox.Run({"cv", "versionManifest", "update", "4.4"});
   EXPECT_EQ(result.exit_status, 1);
@@ -95,7 +94,7 @@ TEST(VersionManifestUpdate, AServerThatNamesNoVersionStopsTheUpdate) {
 
 TEST(VersionManifestUpdate, AManifestTheSiteLacksIsTheSitesErrorAndNothingIsSent) {
   FakeService server;
-  PlainSite site;
+  FakeService site(kNoAuth);
   CliSandbox sandbox(server.BaseURL(), kProject, "  corvane_version_manifest_url = \"" + site.BaseURL() + "\"\n");
   CliResult result = sandbox.Run({"cv", "versionManifest", "update", "9.9", "--force"});
   EXPECT_EQ(result.exit_status, 1);

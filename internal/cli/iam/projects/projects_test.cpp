@@ -7,6 +7,7 @@
 
 #include "internal/cli/iam/projects/projects.h"
 #include "internal/cli/store_factory.h"
+#include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"
 #include "tesseracirra/response.h"
@@ -36,14 +37,9 @@ class OwnerStore : public store::Store {
 Status Create(const std::shared_ptr<OwnerStore>& fake, const std::string& service) {
   config::SetService(service);
   cli::ScopedStoreFactory factory([fake](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
-  cmdline::Command root("tessocli");
-  root.SilenceUsage = true;
-  root.SilenceErrors = true;
-  root.AddCommand(CreateBuilder());
-  std::ostringstream out;
-  root.SetOut(&out);
-  root.SetArgs({"create", "p", "--orgId", kOrg, "--ownerId", "u1"});
-  Status status = root.Execute();
+  auto root = clitest::TestRoot();
+  root->AddCommand(CreateBuilder());
+  Status status = clitest::RunCommand(*root, {"create", "p", "--orgId", kOrg, "--ownerId", "u1"}).status;
   config::SetService("");
   return status;
 }

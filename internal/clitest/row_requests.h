@@ -1,6 +1,6 @@
 #pragma once
 // Test support: a table of service calls, each expected to send exactly one
-// request with the row's method, target and body to a RecordingServer.
+// request with the row's method, target and body to a fake service.
 
 #include <functional>
 #include <string>
@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/testsupport/recording_fake.h"
+#include "internal/clitest/fake_service.h"
 
-namespace tessocli::testsupport {
+namespace tessocli::clitest {
 
 struct RowRequest {
   std::string name;
@@ -20,14 +20,14 @@ struct RowRequest {
 
 // answer(row), when given, is the body the server gives that row's call
 // (lists that are bare arrays want "[]").
-inline void ExpectRowRequests(RecordingServer& fake, const std::vector<RowRequest>& rows,
+inline void ExpectRowRequests(FakeService& fake, const std::vector<RowRequest>& rows,
                               const std::function<std::string(const RowRequest&)>& answer = nullptr) {
   for (const RowRequest& row : rows) {
     SCOPED_TRACE(row.name);
-    if (answer) fake.Answer(answer(row));
-    size_t before = fake.seen().size();
+    if (answer) fake.Answer({200, answer(row)});
+    size_t before = fake.Requests().size();
     EXPECT_TRUE(row.call());
-    auto seen = fake.seen();
+    auto seen = fake.Requests();
     ASSERT_EQ(seen.size(), before + 1);
     EXPECT_EQ(seen.back().method, row.method);
     EXPECT_EQ(seen.back().target, row.target);
@@ -35,4 +35,4 @@ inline void ExpectRowRequests(RecordingServer& fake, const std::vector<RowReques
   }
 }
 
-}  // namespace tessocli::testsupport
+}  // namespace tessocli::clitest
