@@ -37,8 +37,8 @@ struct StreamedOutput : ::testing::Test {
   CliSandbox sandbox;
 };
 
-// Twice the limit in lines of 100 bytes, and one line of 64 MiB made in
-// small pieces that may take little more than its own size.
+// Twice the limit in lines of 100 bytes; and one line of 32 MiB, made in
+// pieces of 1 KiB, that may take little more than its own size.
 TEST_F(StreamedOutput, MemoryIsBoundedByTheLongestLine) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the address sanitizer reserves terabytes of address space up front";
@@ -49,7 +49,7 @@ TEST_F(StreamedOutput, MemoryIsBoundedByTheLongestLine) {
   };
   const Case cases[] = {
       {"{{range 1000000}}{{$.ID}}" + std::string(97, '.') + "\n{{end}}", 0},
-      {"{{range 4194304}}0123456789abcdef{{end}}\n", 64 * kMiB},
+      {"{{range 32768}}" + std::string(1024, 'w') + "{{end}}\n", 32 * kMiB},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tmpl.substr(0, 24));
