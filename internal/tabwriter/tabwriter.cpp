@@ -1,33 +1,70 @@
 #include "internal/tabwriter/tabwriter.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace tessocli::tabwriter {
 namespace {
 
-// While flushing, laid-out text goes out in pieces of about this size: the
-// layout is never held twice.
+// Laid-out text goes out in pieces of about this size, and held text is kept
+// in pieces of this size.
 constexpr std::size_t kWriteBytes = 64 * 1024;
+constexpr std::size_t kPieceBytes = 64 * 1024;
 
-// Characters in UTF-8 text; each byte of an invalid sequence counts as one.
-std::size_t RuneCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-    if (i + length > text.size()) length = 1;
-    for (std::size_t k = 1; k < length; ++k) {
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
-        length = 1;
-        break;
-      }
-    }
-    i += length;
-  }
-  return count;
+// The bytes of the UTF-8 sequence that b begins; 1 for a byte that begins none.
+int SequenceLength(unsigned char b) {
+  return b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
 }
 
 }  // namespace
+
+void Writer::RuneCounter::Add(std::string_view text) {
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (need > 0) {
+      if ((b & 0xC0) == 0x80) {
+        if (++have == need) {
+          ++count;
+          need = have = 0;
+        }
+        continue;
+      }
+      // Cut short: the bytes seen count one each, and b begins anew.
+      count += static_cast<std::size_t>(have);
+      need = have = 0;
+    }
+    const int length = SequenceLength(b);
+    if (length == 1) {
+      ++count;
+    } else {
+      need = length;
+      have = 1;
+    }
+  }
+}
+
+void Writer::HeldText::Append(std::string_view text) {
+  while (!text.empty()) {
+    if (pieces_.empty() || pieces_.back().size() == kPieceBytes) {
+      pieces_.emplace_back().reserve(kPieceBytes);
+    }
+    std::string& piece = pieces_.back();
+    const std::size_t n = std::min(text.size(), kPieceBytes - piece.size());
+    piece.append(text.substr(0, n));
+    text.remove_prefix(n);
+  }
+}
+
+std::string_view Writer::HeldText::Stretch(std::size_t pos, std::size_t size) const {
+  const std::string& piece = pieces_[pos / kPieceBytes];
+  const std::size_t offset = pos % kPieceBytes;
+  return std::string_view(piece).substr(offset, std::min(size, piece.size() - offset));
+}
+
+void Writer::HeldText::Clear() {
+  if (pieces_.size() > 1) pieces_.resize(1);
+  if (!pieces_.empty()) pieces_.front().clear();
+}
 
 Writer::Writer(std::ostream& out, int minwidth, int tabwidth, int padding, char padchar)
     : out_(out),
@@ -39,34 +76,45 @@ Writer::Writer(std::ostream& out, int minwidth, int tabwidth, int padding, char 
 }
 
 void Writer::Reset() {
-  text_.clear();
+  text_.Clear();
   cells_.clear();
   line_starts_.assign(1, 0);
   cell_ = Cell{};
+  cell_width_ = RuneCounter{};
   widths_.clear();
 }
 
-void Writer::TerminateCell() {
-  cell_.width = RuneCount(std::string_view(text_).substr(text_.size() - cell_.size));
-  cells_.push_back(cell_);
-  cell_ = Cell{};
+void Writer::AddText(std::string_view text) {
+  text_.Append(text);
+  cell_.size += text.size();
+  cell_width_.Add(text);
 }
 
-void Writer::Write(std::string_view text) {
+void Writer::TerminateCell() {
+  cell_.width = cell_width_.Total();
+  cells_.push_back(cell_);
+  cell_ = Cell{};
+  cell_width_ = RuneCounter{};
+}
+
+Status Writer::Write(std::string_view text) {
   std::size_t start = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c != '\t' && c != '\v' && c != '\n' && c != '\f') continue;
-    text_.append(text.substr(start, i - start));
-    cell_.size += i - start;
+    AddText(text.substr(start, i - start));
     start = i + 1;
     TerminateCell();
-    if (c == '\n' || c == '\f') line_starts_.push_back(cells_.size());
-    // A form feed ends every column block: what came before is laid out now.
-    if (c == '\f') FormatBuffered();
+    if (c != '\n' && c != '\f') continue;
+    const bool tab_free = CellCount(LineCount() - 1) == 1;
+    line_starts_.push_back(cells_.size());
+    // A line without a tab widens no column, so nothing above it waits for
+    // a later line; a form feed ends every block outright.
+    if (tab_free || c == '\f') LayOutHeld();
   }
-  text_.append(text.substr(start));
-  cell_.size += text.size() - start;
+  AddText(text.substr(start));
+  WritePending();
+  return StreamStatus();
 }
 
 std::size_t Writer::CellCount(std::size_t i) const {
@@ -86,17 +134,27 @@ void Writer::WritePadding(std::size_t textw, std::size_t cellw) {
   if (cellw > textw) pending_.append(cellw - textw, padchar_);
 }
 
+void Writer::WriteHeldText(std::size_t pos, std::size_t size) {
+  while (size > 0) {
+    const std::string_view stretch = text_.Stretch(pos, size);
+    pending_.append(stretch);
+    pos += stretch.size();
+    size -= stretch.size();
+    if (pending_.size() >= kWriteBytes) WritePending();
+  }
+}
+
 std::size_t Writer::WriteLines(std::size_t pos, std::size_t line0, std::size_t line1) {
   for (std::size_t i = line0; i < line1; ++i) {
     const std::size_t cells = CellCount(i);
     for (std::size_t j = 0; j < cells; ++j) {
       const Cell& c = At(i, j);
-      pending_.append(text_, pos, c.size);
+      WriteHeldText(pos, c.size);
       pos += c.size;
       if (j < widths_.size()) WritePadding(c.width, widths_[j]);
     }
     if (i + 1 < LineCount()) pending_.push_back('\n');
-    if (flushing_ && pending_.size() >= kWriteBytes) WritePending();
+    if (pending_.size() >= kWriteBytes) WritePending();
   }
   return pos;
 }
@@ -124,7 +182,7 @@ std::size_t Writer::Format(std::size_t pos, std::size_t line0, std::size_t line1
   return WriteLines(pos, line0, line1);
 }
 
-void Writer::FormatBuffered() {
+void Writer::LayOutHeld() {
   // The unfinished last cell belongs to the last line.
   if (cell_.size > 0) TerminateCell();
   Format(0, 0, LineCount());
@@ -132,18 +190,21 @@ void Writer::FormatBuffered() {
 }
 
 void Writer::WritePending() {
+  if (pending_.empty()) return;
   out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
   pending_.clear();
 }
 
-Status Writer::Flush() {
-  flushing_ = true;
-  FormatBuffered();
-  flushing_ = false;
-  WritePending();
-  out_.flush();
+Status Writer::StreamStatus() const {
   if (!out_) return Fail("write error");
   return Ok();
+}
+
+Status Writer::Flush() {
+  LayOutHeld();
+  WritePending();
+  out_.flush();
+  return StreamStatus();
 }
 
 }  // namespace tessocli::tabwriter

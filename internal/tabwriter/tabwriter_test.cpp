@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace tessocli::tabwriter {
 namespace {
@@ -27,39 +30,66 @@ const Case kCases[] = {
     {"unterminated last line", "a\tb", "a     b"},
     {"a form feed ends the blocks", "aaaaaaaa\tx\fb\ty\n", "aaaaaaaa   x\nb     y\n"},
     {"trailing blank cell", "H\t\nv\tw\n", "H     \nv     w\n"},
+    {"an empty line ends the block", "aaaaaaaa\tx\n\nb\ty\n", "aaaaaaaa   x\n\nb     y\n"},
+    // Each byte of a sequence cut short or left unfinished counts as one.
+    {"invalid sequences", "\xc3x\t1\n\xe2\x82\t2\n\x80\x80\t3\nabcdef\t4\n",
+     "\xc3x       1\n\xe2\x82       2\n\x80\x80       3\nabcdef   4\n"},
 };
 
+// Whole, and one byte at a time: a cell or a character split between writes
+// counts as the same.
 TEST(WriterTest, Cases) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    std::ostringstream out;
-    Writer writer(out, 6, 4, 3, ' ');
-    writer.Write(c.input);
-    ASSERT_TRUE(writer.Flush());
-    EXPECT_EQ(out.str(), c.want);
+    std::ostringstream whole, bytes;
+    Writer whole_writer(whole, 6, 4, 3, ' '), bytes_writer(bytes, 6, 4, 3, ' ');
+    ASSERT_TRUE(whole_writer.Write(c.input));
+    for (const char* p = c.input; *p != '\0'; ++p) ASSERT_TRUE(bytes_writer.Write(std::string_view(p, 1)));
+    ASSERT_TRUE(whole_writer.Flush());
+    ASSERT_TRUE(bytes_writer.Flush());
+    EXPECT_EQ(whole.str(), c.want);
+    EXPECT_EQ(bytes.str(), c.want);
   }
 }
 
-TEST(WriterTest, WritesOnlyAtFlushAndSplitWritesJoin) {
+// Lines that a later line may widen are held; a line without a tab, or a
+// form feed, writes them and itself at once; the line being written waits
+// for its end.
+TEST(WriterTest, WritesWhatALineWithoutATabEnds) {
   std::ostringstream out;
   Writer writer(out, 6, 4, 3, ' ');
-  writer.Write("NA");
-  writer.Write("ME\tVAL");
-  writer.Write("UE\nlonger name\tx\nend");
-  EXPECT_EQ(out.str(), "");
+  const std::pair<const char*, const char*> steps[] = {
+      {"NA", ""},
+      {"ME\tVAL", ""},
+      {"UE\nlonger name\tx\nend", ""},
+      {"\nnext", "NAME          VALUE\nlonger name   x\nend\n"},
+      {"\tv\f", "NAME          VALUE\nlonger name   x\nend\nnext   v\n"},
+      {"a\tb\n", "NAME          VALUE\nlonger name   x\nend\nnext   v\n"},
+  };
+  for (const auto& [text, written] : steps) {
+    ASSERT_TRUE(writer.Write(text));
+    EXPECT_EQ(out.str(), written) << "after " << text;
+  }
   ASSERT_TRUE(writer.Flush());
-  EXPECT_EQ(out.str(), "NAME          VALUE\nlonger name   x\nend");
-  // The buffer starts over after a flush.
-  writer.Write("a\tb\n");
-  ASSERT_TRUE(writer.Flush());
-  EXPECT_EQ(out.str(), "NAME          VALUE\nlonger name   x\nenda     b\n");
+  EXPECT_EQ(out.str(), "NAME          VALUE\nlonger name   x\nend\nnext   v\na     b\n");
 }
 
-TEST(WriterTest, FlushReportsAFailedStream) {
+// Cells longer than the pieces the text is held in come out whole, and
+// their width sets the column.
+TEST(WriterTest, LongCells) {
+  const std::string long_cell(200000, 'w');
+  std::ostringstream out;
+  Writer writer(out, 6, 4, 3, ' ');
+  ASSERT_TRUE(writer.Write("a\t" + long_cell + "\tz\n" + long_cell + "\ty\n" + long_cell + "\n"));
+  ASSERT_TRUE(writer.Flush());
+  EXPECT_EQ(out.str(), "a" + std::string(200002, ' ') + long_cell + "   z\n" + long_cell + "   y\n" + long_cell + "\n");
+}
+
+TEST(WriterTest, ReportsAFailedStream) {
   std::ostringstream out;
   out.setstate(std::ios::badbit);
   Writer writer(out, 6, 4, 3, ' ');
-  writer.Write("a\tb\n");
+  EXPECT_FALSE(writer.Write("a\tb\nc\n"));
   EXPECT_FALSE(writer.Flush());
 }
 

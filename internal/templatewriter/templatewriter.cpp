@@ -1,6 +1,6 @@
 #include "internal/templatewriter/templatewriter.h"
 
-#include <string>
+#include <string_view>
 
 #include "internal/tabwriter/tabwriter.h"
 #include "internal/termsafe/termsafe.h"
@@ -32,28 +32,14 @@ Status Print(std::ostream& out, std::string_view text, wire::Ref value) {
   if (!tmpl) return Fail(tmpl.error());
   auto data = DataOf(value);
   tabwriter::Writer writer(out, kMinWidth, kTabWidth, kPadding, ' ');
-  // The text is handed on in whole lines as it is made, so a long table is
-  // held once, by the layout. Text without a newline is searched once, so a
-  // long line costs no more than a short one.
-  std::size_t searched = 0;
-  auto drain = [&writer, &searched](std::string& text) {
-    const std::size_t last = std::string_view(text).substr(searched).rfind('\n');
-    if (last == std::string::npos) {
-      searched = text.size();
-      return;
-    }
-    const std::size_t end = searched + last + 1;
-    writer.Write(std::string_view(text).substr(0, end));
-    text.erase(0, end);
-    searched = text.size();
-  };
+  // The text goes into the layout as it is made, and the layout writes each
+  // block once a line without a tab ends it: a long output is never held
+  // whole, and a failed write ends the execution at once.
+  auto write = [&writer](std::string_view text) { return writer.Write(text); };
   // What the answer gave is escaped as it is printed, before the layout, so
   // that an escape counts toward its column's width; the template's own text
-  // goes out as written.
-  std::string rendered;
-  // The layout writes nothing before Flush, so an error still prints nothing.
-  if (auto status = tmpl->Execute(rendered, data, drain, termsafe::EscapeControlsFrom); !status) return status;
-  writer.Write(rendered);
+  // goes out as written. On an error, what the layout still holds is dropped.
+  if (auto status = tmpl->Execute(data, write, termsafe::EscapeControlsFrom); !status) return status;
   return writer.Flush();
 }
 

@@ -16,8 +16,12 @@ namespace tessocli::templatewriter {
 // tab and newline in what the value gives (fields, elements, keys and what
 // functions make of them) are written as visible escapes
 // (termsafe::EscapeControls); the template's own text and literals are
-// written as they stand. Nothing is written on a parse
-// or execution error; a write error is returned.
+// written as they stand. The text is laid out and written as it is made:
+// a line without a tab ends the blocks above it, and they and it are written
+// at once. Nothing is written on a parse error; on an execution error what
+// was written stays, and the rest (the blocks not yet ended, and the text
+// made since it was last handed to the layout) is dropped. A write error
+// ends the execution and is returned.
 Status Print(std::ostream& out, std::string_view text, wire::Ref value);
 
 }  // namespace tessocli::templatewriter

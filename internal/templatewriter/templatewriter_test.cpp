@@ -151,5 +151,22 @@ TEST(TemplateWriter, ALongTableIsLaidOutWhole) {
   EXPECT_EQ(failed.str(), "");
 }
 
+// Lines without a tab go out as they are made: an error after many of them
+// keeps what was written, whole lines only, and drops what is still held.
+TEST(TemplateWriter, AnErrorKeepsWhatWasWritten) {
+  std::vector<Row> rows;
+  std::string ids;
+  for (int i = 0; i < 20000; ++i) {
+    rows.push_back({std::to_string(i), "n", 0, std::nullopt});
+    ids += rows.back().ID + "\n";
+  }
+  std::ostringstream out;
+  EXPECT_FALSE(Print(out, "{{range .}}{{.ID}}\n{{end}}A\tB\n{{.Missing}}", wire::RefOf(rows)));
+  const std::string written = out.str();
+  EXPECT_FALSE(written.empty());
+  EXPECT_TRUE(written.ends_with('\n'));
+  EXPECT_TRUE(ids.starts_with(written));
+}
+
 }  // namespace
 }  // namespace tessocli::templatewriter

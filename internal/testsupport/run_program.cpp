@@ -28,8 +28,9 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
-// Reads both pipes until they close or the deadline passes.
-bool Drain(int out_fd, int err_fd, std::string& out, std::string& err) {
+// Reads both pipes until they close or the deadline passes; the output pipe
+// is closed (and out_fd set to -1) once out_read_limit bytes are read from it.
+bool Drain(int& out_fd, int err_fd, std::size_t out_read_limit, std::string& out, std::string& err) {
   auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&out, &err};
@@ -45,6 +46,12 @@ bool Drain(int out_fd, int err_fd, std::string& out, std::string& err) {
       ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
         sinks[i]->append(buffer, static_cast<std::size_t>(n));
+        if (i == 0 && out_read_limit > 0 && out.size() >= out_read_limit) {
+          out.resize(out_read_limit);
+          ::close(out_fd);
+          out_fd = fds[i].fd = -1;
+          --open;
+        }
       } else {
         fds[i].fd = -1;
         --open;
@@ -166,8 +173,8 @@ ProgramResult RunProgram(const ProgramRun& run) {
   WriteAll(in_pipe[1], run.input);
   ::close(in_pipe[1]);
 
-  bool finished = Drain(out_pipe[0], err_pipe[0], result.out, result.err);
-  ::close(out_pipe[0]);
+  bool finished = Drain(out_pipe[0], err_pipe[0], run.out_read_limit, result.out, result.err);
+  if (out_pipe[0] >= 0) ::close(out_pipe[0]);
   ::close(err_pipe[0]);
   if (!finished) ::kill(pid, SIGKILL);
   int status = 0;

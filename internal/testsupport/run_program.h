@@ -28,6 +28,9 @@ struct ProgramRun {
   // write it to instead (e.g. /dev/full) or out_closed leaves it closed.
   std::filesystem::path out_file;
   bool out_closed = false;
+  // When not 0, the pipe of standard output is closed once this many bytes
+  // have been read from it, as a reader that has seen enough would (head -1).
+  std::size_t out_read_limit = 0;
   // Limits set before the program starts, in bytes; 0: none. The address
   // space it may take (RLIMIT_AS), and the size a file it writes may reach
   // (RLIMIT_FSIZE), in whole blocks of 512 bytes.

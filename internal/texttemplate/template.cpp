@@ -26,24 +26,30 @@ namespace {
 // template calls, and all nested calls and control structures together.
 constexpr int kMaxTemplateDepth = 1000;
 constexpr int kMaxNesting = 3000;
-// How much output waits before it is handed to a drain.
-constexpr std::size_t kDrainBytes = 64 * 1024;
+// How much output waits before it is handed to a sink.
+constexpr std::size_t kSinkBytes = 64 * 1024;
 
 struct ExecError {
   std::string message;
+};
+
+// What a sink returned when it could not take the text.
+struct SinkError {
+  Error error;
 };
 
 enum class Flow { Normal, Break, Continue };
 
 class State {
  public:
-  State(const TreeSet& trees, const Tree& tree, std::string& out, const Template::Drain* drain,
+  State(const TreeSet& trees, const Tree& tree, std::string& out, const Template::Sink* sink,
         const Template::Escape* escape)
-      : trees_(trees), tree_(&tree), out_(out), drain_(drain), escape_(escape) {}
+      : trees_(trees), tree_(&tree), out_(out), sink_(sink), escape_(escape) {}
 
   void Run(const ValuePtr& data) {
     vars_.push_back({"$", data});
     Walk(data, *tree_->root);
+    if (sink_ != nullptr) HandOn();
   }
 
  private:
@@ -119,11 +125,14 @@ class State {
     Produced();
   }
 
-  // Once per kDrainBytes of new text, however much the drain leaves.
   void Produced() {
-    if (drain_ == nullptr || out_.size() < left_ + kDrainBytes) return;
-    (*drain_)(out_);
-    left_ = out_.size();
+    if (sink_ != nullptr && out_.size() >= kSinkBytes) HandOn();
+  }
+
+  void HandOn() {
+    Status taken = (*sink_)(out_);
+    out_.clear();
+    if (!taken) throw SinkError{std::move(taken.error())};
   }
 
   static bool Truth(const ValuePtr& value) { return value && IsTrue(*value); }
@@ -413,9 +422,8 @@ class State {
   const TreeSet& trees_;
   const Tree* tree_;
   std::string& out_;
-  const Template::Drain* drain_;
+  const Template::Sink* sink_;
   const Template::Escape* escape_;
-  std::size_t left_ = 0;  // what the drain left in out_ when last called
   const Node* at_ = nullptr;
   int depth_ = 0;
   int nesting_ = 0;
@@ -434,7 +442,7 @@ Status Template::ExecuteTemplate(std::string& out, std::string_view name, const 
   return Run(out, name, data, nullptr, nullptr);
 }
 
-Status Template::Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain,
+Status Template::Run(std::string& out, std::string_view name, const ValuePtr& data, const Sink* sink,
                      const Escape* escape) const {
   const auto it = set_->trees.find(name);
   if (it == set_->trees.end()) {
@@ -442,9 +450,11 @@ Status Template::Run(std::string& out, std::string_view name, const ValuePtr& da
                             gofmt::Quote(name), gofmt::Quote(name_)));
   }
   try {
-    State(set_->trees, *it->second, out, drain, escape).Run(data);
+    State(set_->trees, *it->second, out, sink, escape).Run(data);
   } catch (const ExecError& e) {
     return Fail(e.message);
+  } catch (const SinkError& e) {
+    return Fail(e.error);
   }
   return Ok();
 }
@@ -453,8 +463,9 @@ Status Template::Execute(std::string& out, const ValuePtr& data) const {
   return ExecuteTemplate(out, name_, data);
 }
 
-Status Template::Execute(std::string& out, const ValuePtr& data, const Drain& drain, const Escape& escape) const {
-  return Run(out, name_, data, &drain, &escape);
+Status Template::Execute(const ValuePtr& data, const Sink& sink, const Escape& escape) const {
+  std::string made;
+  return Run(made, name_, data, &sink, &escape);
 }
 
 Status Template::Execute(std::ostream& out, const ValuePtr& data) const {

@@ -32,15 +32,18 @@ class Template {
   // "template: NAME:LINE:COL: executing \"NAME\" at <ACTION>: ...".
   Status Execute(std::string& out, const ValuePtr& data) const;
   Status Execute(std::ostream& out, const ValuePtr& data) const;
-  // Takes what it can of the text produced so far out of the front of its
-  // argument; called whenever that text has grown past a few kilobytes, so a
-  // long output need not be held whole.
-  using Drain = std::function<void(std::string&)>;
+  // Takes the text as it is made: a piece whenever some tens of kilobytes
+  // have been made, and the rest at the end. An error it returns ends the
+  // execution with that error.
+  using Sink = std::function<Status(std::string_view)>;
   // Rewrites in place the text from `from` on, which one action printed from
   // the data (a field, or what functions made of one); the template's own
   // text and literals are never passed to it.
   using Escape = std::function<void(std::string& out, std::size_t from)>;
-  Status Execute(std::string& out, const ValuePtr& data, const Drain& drain, const Escape& escape) const;
+  // Runs the template with data as dot, handing its text to sink as it is
+  // made, so a long output is never held whole; what was made but not yet
+  // handed on when an error ends the execution is dropped.
+  Status Execute(const ValuePtr& data, const Sink& sink, const Escape& escape) const;
   // Runs the associated template of that name.
   Status ExecuteTemplate(std::string& out, std::string_view name, const ValuePtr& data) const;
 
@@ -49,7 +52,7 @@ class Template {
  private:
   Template(std::string name, std::shared_ptr<const Set> set)
       : name_(std::move(name)), set_(std::move(set)) {}
-  Status Run(std::string& out, std::string_view name, const ValuePtr& data, const Drain* drain,
+  Status Run(std::string& out, std::string_view name, const ValuePtr& data, const Sink* sink,
              const Escape* escape) const;
 
   std::string name_;

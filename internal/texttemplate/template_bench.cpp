@@ -32,8 +32,7 @@ void BM_DefaultTable(benchmark::State& state) {
     std::string text;
     if (!t->Execute(text, data)) state.SkipWithError("execute failed");
     tabwriter::Writer writer(out, 6, 4, 3, ' ');
-    writer.Write(text);
-    if (!writer.Flush()) state.SkipWithError("flush failed");
+    if (!writer.Write(text) || !writer.Flush()) state.SkipWithError("layout failed");
     benchmark::DoNotOptimize(out);
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

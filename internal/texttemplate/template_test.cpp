@@ -269,12 +269,57 @@ TEST(TemplateTest, DefaultTableAligns) {
   ASSERT_TRUE(t->Execute(text, data));
   std::ostringstream out;
   tabwriter::Writer writer(out, 6, 4, 3, ' ');
-  writer.Write(text);
+  ASSERT_TRUE(writer.Write(text));
   ASSERT_TRUE(writer.Flush());
   EXPECT_EQ(out.str(),
             "ID                         NAME\n"
             "5e4f3d2c1b0a998877665544   ab\n"
             "5e4f3d2c1b0a998877665545   abcdefghij\n");
+}
+
+// A sink gets the text while the template runs, and the pieces make the
+// whole; one that fails ends even an endless run with its own error, and the
+// text made after the last piece is dropped.
+TEST(TemplateTest, ASinkTakesTheTextAsItIsMade) {
+  auto t = Template::Parse("t", "{{range 20000}}{{.}},{{end}}{{.X}}");
+  ASSERT_TRUE(t);
+  const ValuePtr data = FromJson({{"X", "end"}});
+  std::string whole;
+  ASSERT_TRUE(t->Execute(whole, data));
+  std::vector<std::string> pieces;
+  const auto keep = [&pieces](std::string_view text) -> Status {
+    pieces.emplace_back(text);
+    return Ok();
+  };
+  const auto no_escape = [](std::string&, std::size_t) {};
+  const auto joined = [&pieces] {
+    std::string text;
+    for (const std::string& piece : pieces) text += piece;
+    return text;
+  };
+  ASSERT_TRUE(t->Execute(data, keep, no_escape));
+  EXPECT_GT(pieces.size(), 1u);
+  EXPECT_EQ(joined(), whole);
+
+  pieces.clear();
+  auto failed = t->Execute(MakeInt(1), keep, no_escape);
+  ASSERT_FALSE(failed);
+  EXPECT_NE(failed.error().Message().find("can't evaluate field X"), std::string::npos) << failed.error().Message();
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_LT(joined().size(), whole.size() - 3);
+  EXPECT_TRUE(whole.starts_with(joined()));
+
+  auto endless = Template::Parse("t", "{{range 1000000000000}}line\n{{end}}");
+  ASSERT_TRUE(endless);
+  int calls = 0;
+  const auto full = [&calls](std::string_view) -> Status {
+    ++calls;
+    return Fail("disk full");
+  };
+  auto stopped = endless->Execute(nullptr, full, no_escape);
+  ASSERT_FALSE(stopped);
+  EXPECT_EQ(stopped.error().Message(), "disk full");
+  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
