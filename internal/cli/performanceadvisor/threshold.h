@@ -15,6 +15,11 @@ namespace tessocli::performanceadvisor {
 
 struct ThresholdOpts : cli::GlobalOpts {
   std::ostream* out = nullptr;
+
+  Status TakeOutput(cmdline::Command& c, const cmdline::ArgList&) {
+    out = &c.OutOrStdout();
+    return Ok();
+  }
 };
 
 // What the threshold decides, for both switches' long texts.
@@ -29,16 +34,13 @@ template <class Interface>
 std::unique_ptr<cmdline::Command> ThresholdCommand(std::string use, std::string shortText, std::string done,
                                                    Status (*call)(Interface&, const std::string& project)) {
   auto opts = std::make_shared<ThresholdOpts>();
-  return cli::builder::Assemble<Interface>(
+  return cli::StoreCommand(
       opts,
       {.use = std::move(use), .shortText = std::move(shortText), .longText = kThresholdLong, .args = require::NoArgs()},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-        opts->out = &c.OutOrStdout();
-        return Ok();
-      },
-      [opts, call, done = std::move(done)](Interface& store) -> Status {
-        if (auto switched = call(store, opts->ConfigProjectID()); !switched) return switched;
-        *opts->out << done;
+      {cli::CheckScope, cli::Store, cli::Prepare(&ThresholdOpts::TakeOutput)},
+      [call, done = std::move(done)](Interface& store, ThresholdOpts& opts) -> Status {
+        if (auto switched = call(store, opts.ConfigProjectID()); !switched) return switched;
+        *opts.out << done;
         return Ok();
       });
 }
