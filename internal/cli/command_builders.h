@@ -26,44 +26,50 @@
 //       [](store::CloudProviderRegionsLister& store, RegionsOpts& opts) { ... });
 //   cmd->Flags().StringVar(&opts->tier, "tier", "", "...");
 //
-// The pre-run steps. Without a list a shape runs its usual chain, a
-// one-word shorthand:
+// The pre-run steps. Each command has one ordered list of them, and the
+// order is the order in which the user hears of errors. A shape without a
+// list runs its usual chain, named by a one-word shorthand:
 //
-//   Printing   CheckScope, Store, Output   (describe, list, watch)
-//   Deleting   CheckScope, Store, Entry, Confirm
-//   Patching   CheckScope, Store           (automation edits)
+//   Printing   CheckScope, Store, Output          describe, list, watch
+//   Deleting   CheckScope, Store, Entry, Confirm  delete
+//   Patching   CheckScope, Store                  automation edits
 //
-// A command with checks of its own lists every step, in the order the user
-// meets their errors, between the template and the store call:
+// A command with steps of its own lists them all, between the template and
+// the store call; a shorthand may stand in the list for its steps:
 //
 //   auto cmd = cli::DescribeCommand(opts, texts, tmpl,
-//       {cli::Prepare(&CreateOpts::TakeRoleArgs), cli::Printing, cli::Check(&CreateOpts::Validate)},
+//       {cli::Prepare(&CreateOpts::TakeRoleArgs), cli::Input, cli::Printing,
+//        cli::Check(&CreateOpts::Validate)},
 //       [](store::DatabaseUserCreator& store, CreateOpts& opts) { ... });
 //
 // The steps:
-//   CheckScope       the scope's identifier (--projectId, --orgId or none)
-//   Store            builds the command's store
-//   Output           the output with the shape's template; Output("...") with
-//                    a template of its own; Output(&Opts::Fn) with the
-//                    template `std::string Fn() const` returns
-//   Check(&Opts::Fn)         `Status Fn()` (const or not): a check of the record
-//   Prepare(&Opts::Fn)       `Status Fn(cmdline::Command&, const cmdline::ArgList&)`:
-//                    set-up that reads the command line or the command's
-//                    streams (positional arguments, flags marked required)
-//   Input            the command's input stream, for questions asked later
-//   Entry            the first positional argument becomes the entry to
-//                    delete; Entry(&Opts::Fn) the text `std::string Fn()` returns
-//   Confirm          the delete question, unless --force; Confirm("... %s")
-//                    with a question of its own
-//   Streams          the streams of a delete question the run step asks
-//   Printing, Deleting, Patching: the shorthands above, usable in a list.
-// A member of another name or signature does not compile, so no check can be
-// skipped by a typo. A command whose run step is its own, not one of the
-// shapes, is a StoreCommand with its list and run(store, opts).
+//   CheckScope          the scope's identifier (--projectId, --orgId or none)
+//   Store               builds the command's store
+//   Output              the output with the shape's template; Output("...")
+//                       with one of its own; Output(&Opts::Fn) with the one
+//                       `std::string Fn() const` gives
+//   Check(&Opts::Fn)    a check of the record, `Status Fn()` (const or not)
+//   Prepare(&Opts::Fn)  set-up from the command line or the command's
+//                       streams, `Status Fn(cmdline::Command&,
+//                       const cmdline::ArgList&)`: further positional
+//                       arguments, flags marked required (checked by the
+//                       library after the last step), an output stream
+//   Input               the command's input stream, for a later question
+//   Entry               the first positional argument becomes the entry to
+//                       delete; Entry(&Opts::Fn) the text `std::string Fn()`
+//                       gives
+//   Confirm             the question of a delete, unless --force;
+//                       Confirm("... %s") with a question of its own
+//   Streams             the streams of a question the run step asks
+// A member of another name or signature does not compile, so no step can be
+// skipped by a typo. A command whose run step is not one of the shapes' is a
+// StoreCommand, its list and run(store, opts); AutomationPatchCommand
+// (automation_patch.h) is the shape of an automation edit.
 
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -99,6 +105,17 @@ struct WatchCommandOpts : GlobalOpts, WatchOpts {
 // A command that deletes the entry named by its first positional argument
 // once confirmed (--force or the answer to the question).
 struct DeleteCommandOpts : GlobalOpts, DeleteOpts {};
+
+// A command that writes plain sentences, without an output format.
+struct PlainOutput {
+  std::ostream* out = nullptr;  // the command's output stream
+
+  // The pre-run step Prepare(&PlainOutput::TakeOutput).
+  Status TakeOutput(cmdline::Command& c, const cmdline::ArgList&) {
+    out = &c.OutOrStdout();
+    return Ok();
+  }
+};
 
 // ---- the pieces --------------------------------------------------------------
 
@@ -203,6 +220,13 @@ struct EntryStep {
   }
   template <class Self>
   auto operator()(std::string (Self::*entry)()) const {
+    return [entry](auto& ctx) {
+      ctx.opts.Entry = (ctx.opts.*entry)();
+      return Ok();
+    };
+  }
+  template <class Self>
+  auto operator()(std::string (Self::*entry)() const) const {
     return [entry](auto& ctx) {
       ctx.opts.Entry = (ctx.opts.*entry)();
       return Ok();

@@ -13,14 +13,7 @@
 
 namespace tessocli::performanceadvisor {
 
-struct ThresholdOpts : cli::GlobalOpts {
-  std::ostream* out = nullptr;
-
-  Status TakeOutput(cmdline::Command& c, const cmdline::ArgList&) {
-    out = &c.OutOrStdout();
-    return Ok();
-  }
-};
+struct ThresholdOpts : cli::GlobalOpts, cli::PlainOutput {};
 
 // What the threshold decides, for both switches' long texts.
 inline constexpr const char* kThresholdLong =
@@ -37,7 +30,7 @@ std::unique_ptr<cmdline::Command> ThresholdCommand(std::string use, std::string 
   return cli::StoreCommand(
       opts,
       {.use = std::move(use), .shortText = std::move(shortText), .longText = kThresholdLong, .args = require::NoArgs()},
-      {cli::CheckScope, cli::Store, cli::Prepare(&ThresholdOpts::TakeOutput)},
+      {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
       [call, done = std::move(done)](Interface& store, ThresholdOpts& opts) -> Status {
         if (auto switched = call(store, opts.ConfigProjectID()); !switched) return switched;
         *opts.out << done;
