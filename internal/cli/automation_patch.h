@@ -14,13 +14,16 @@
 //         return atmcfg::EnableMonitoring(config, opts.name);
 //       });
 //
-// The record may define, besides `name` (the first positional argument):
-//   Status Prepare(cmdline::Command&, const cmdline::ArgList&)
-//       pre-run set-up after the project check and the store (a question, the
-//       input stream, the positional arguments);
-//   Result<bool> BeforePatch(std::ostream& out)
-//       the run step's first action; false ends the command without an
-//       error and without a request (a declined confirmation).
+// The record's `name` holds the first positional argument. The pre-run steps
+// are cli::Patching (the project check, the store) unless the command lists
+// its own (see command_builders.h), such as a question or the input stream:
+//
+//   cli::AutomationPatchCommand(opts, texts, {cli::Patching, cli::Prepare(&DeleteOpts::Ask)},
+//                               &DeleteOpts::Proceed, edit);
+//
+// A command may name a member `Result<bool> Fn(std::ostream& out)` as the run
+// step's first action; false ends the command without an error and without
+// a request (a declined confirmation).
 
 #include <functional>
 #include <iostream>
@@ -47,43 +50,36 @@ Status PatchAutomation(store::AutomationPatcher& store, const std::string& proje
 // status has reached the status's goal version (at once when none is listed).
 Watcher DeploymentWatcher(store::AutomationStatusGetter& store, std::string project);
 
-namespace builder {
-
+// A run step's first action: whether to go on, false ending the command
+// without an error; it may write to out.
 template <class Opts>
-Status PatchPreparation(Opts& opts, cmdline::Command& cmd, const cmdline::ArgList& args) {
-  if constexpr (requires { { opts.Prepare(cmd, args) } -> std::same_as<Status>; }) {
-    return opts.Prepare(cmd, args);
-  } else {
-    return Ok();
-  }
-}
-
-template <class Opts>
-Result<bool> BeforePatch(Opts& opts, std::ostream& out) {
-  if constexpr (requires { { opts.BeforePatch(out) } -> std::same_as<Result<bool>>; }) {
-    return opts.BeforePatch(out);
-  } else {
-    return true;
-  }
-}
-
-}  // namespace builder
+using Proceed = Result<bool> (Opts::*)(std::ostream& out);
 
 // edit(opts, document) between the read and the write of the project's
-// document (--projectId, else the profile's); the notice goes to the
-// process's standard output.
+// document (--projectId, else the profile's), once proceed (when named)
+// answered true; the notice goes to the process's standard output.
+template <class Opts, class Self, class Edit>
+std::unique_ptr<cmdline::Command> AutomationPatchCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                         PreRun<Opts> steps, Proceed<Self> proceed, Edit edit) {
+  return StoreCommand(opts, texts, std::move(steps),
+                      [proceed, edit = std::move(edit)](store::AutomationPatcher& store, Opts& opts) -> Status {
+                        if (proceed) {
+                          auto goOn = (opts.*proceed)(std::cout);
+                          if (!goOn) return Fail(goOn.error());
+                          if (!*goOn) return Ok();
+                        }
+                        return PatchAutomation(store, opts.ConfigProjectID(), std::cout,
+                                               [&](corvmgr::AutomationConfig& config) { return edit(opts, config); });
+                      });
+}
+template <class Opts, class Edit>
+std::unique_ptr<cmdline::Command> AutomationPatchCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                         PreRun<Opts> steps, Edit edit) {
+  return AutomationPatchCommand(std::move(opts), texts, std::move(steps), Proceed<Opts>{}, std::move(edit));
+}
 template <class Opts, class Edit>
 std::unique_ptr<cmdline::Command> AutomationPatchCommand(std::shared_ptr<Opts> opts, const Texts& texts, Edit edit) {
-  return builder::Assemble<store::AutomationPatcher>(
-      opts, texts,
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) { return builder::PatchPreparation(*opts, c, args); },
-      [opts, edit = std::move(edit)](store::AutomationPatcher& store) -> Status {
-        auto proceed = builder::BeforePatch(*opts, std::cout);
-        if (!proceed) return Fail(proceed.error());
-        if (!*proceed) return Ok();
-        return PatchAutomation(store, opts->ConfigProjectID(), std::cout,
-                               [&](corvmgr::AutomationConfig& config) { return edit(*opts, config); });
-      });
+  return AutomationPatchCommand(std::move(opts), texts, {Patching}, std::move(edit));
 }
 
 // The edits that take the host named by the command's one positional

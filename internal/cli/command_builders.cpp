@@ -34,15 +34,7 @@ void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts) {
   cmd.Flags().BoolVar(&opts.Confirm, flag::Force, false, usage::Force);
 }
 
-void CheckFirst(cmdline::Command& cmd, cmdline::StepE check) {
-  cmd.PreRunE = [check = std::move(check), chain = std::move(cmd.PreRunE)](
-                    cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if (auto checked = check(c, args); !checked) return checked;
-    return chain ? chain(c, args) : Ok();
-  };
-}
-
-Status CheckScope(Scope scope, GlobalOpts& opts) {
+Status ValidateScope(Scope scope, GlobalOpts& opts) {
   switch (scope) {
     case Scope::kProject:
       return opts.ValidateProjectID();

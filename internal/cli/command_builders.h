@@ -14,30 +14,67 @@
 //       });
 //
 // The store call takes the narrow store interface and the option record; the
-// builder reads both types from it. The pre-run step checks the scope's
-// identifier, builds the store through the store factory and does the
-// shape's own set-up; the run step copies the first positional argument into
-// the record's `name` (when it has one) and hands the call's answer to the
-// shape. A command with flags of its own derives its record from the shape's
-// and passes it in, so that it can bind the flags:
+// builder reads both types from it. The first positional argument goes into
+// the record's `name` (when it has one) before anything else; the pre-run
+// steps then run in the order listed, the first error ending the command; the
+// run step hands the call's answer to the shape. A command with flags of its
+// own derives its record from the shape's and passes it in, so that it can
+// bind the flags:
 //
 //   auto opts = std::make_shared<RegionsOpts>();  // : cli::DescribeCommandOpts
 //   auto cmd = cli::DescribeCommand(opts, texts, tmpl,
 //       [](store::CloudProviderRegionsLister& store, RegionsOpts& opts) { ... });
 //   cmd->Flags().StringVar(&opts->tier, "tier", "", "...");
 //
-// A record may also define `Status Validate()`, the command's own checks: the
-// pre-run step runs it after the store and the output set-up, before the
-// question of a delete. Checks that must refuse a command line before any
-// store is built go in `Status ValidateBeforeStore()`, run right after the
-// scope's identifier check; CheckFirst puts a check before even that. A command with more logic than that keeps its own
-// record with Run() and assembles it from the pieces below.
+// The pre-run steps. Each command has one ordered list of them, and the
+// order is the order in which the user hears of errors. A shape without a
+// list runs its usual chain, named by a one-word shorthand:
+//
+//   Printing   CheckScope, Store, Output          describe, list, watch
+//   Deleting   CheckScope, Store, Entry, Confirm  delete
+//   Patching   CheckScope, Store                  automation edits
+//
+// A command with steps of its own lists them all, between the template and
+// the store call; a shorthand may stand in the list for its steps:
+//
+//   auto cmd = cli::DescribeCommand(opts, texts, tmpl,
+//       {cli::Prepare(&CreateOpts::TakeRoleArgs), cli::Input, cli::Printing,
+//        cli::Check(&CreateOpts::Validate)},
+//       [](store::DatabaseUserCreator& store, CreateOpts& opts) { ... });
+//
+// The steps:
+//   CheckScope          the scope's identifier (--projectId, --orgId or none)
+//   Store               builds the command's store
+//   Output              the output with the shape's template; Output("...")
+//                       with one of its own; Output(&Opts::Fn) with the one
+//                       `std::string Fn() const` gives
+//   Check(&Opts::Fn)    a check of the record, `Status Fn()` (const or not)
+//   Prepare(&Opts::Fn)  set-up from the command line or the command's
+//                       streams, `Status Fn(cmdline::Command&,
+//                       const cmdline::ArgList&)`: further positional
+//                       arguments, flags marked required (checked by the
+//                       library after the last step), an output stream
+//   Input               the command's input stream, for a later question
+//   Entry               the first positional argument becomes the entry to
+//                       delete; Entry(&Opts::Fn) the text `std::string Fn()`
+//                       gives
+//   Confirm             the question of a delete, unless --force;
+//                       Confirm("... %s") with a question of its own
+//   Streams             the streams of a question the run step asks
+// A member of another name or signature does not compile, so no step can be
+// skipped by a typo. A command whose run step is not one of the shapes' is a
+// StoreCommand, its list and run(store, opts); AutomationPatchCommand
+// (automation_patch.h) is the shape of an automation edit.
 
-#include <concepts>
+#include <functional>
+#include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "internal/cli/delete_opts.h"
 #include "internal/cli/global_opts.h"
@@ -69,6 +106,17 @@ struct WatchCommandOpts : GlobalOpts, WatchOpts {
 // once confirmed (--force or the answer to the question).
 struct DeleteCommandOpts : GlobalOpts, DeleteOpts {};
 
+// A command that writes plain sentences, without an output format.
+struct PlainOutput {
+  std::ostream* out = nullptr;  // the command's output stream
+
+  // The pre-run step Prepare(&PlainOutput::TakeOutput).
+  Status TakeOutput(cmdline::Command& c, const cmdline::ArgList&) {
+    out = &c.OutOrStdout();
+    return Ok();
+  }
+};
+
 // ---- the pieces --------------------------------------------------------------
 
 // --projectId
@@ -85,25 +133,197 @@ void AddListFlags(cmdline::Command& cmd, ListOpts& opts);
 void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts);
 
 // The scope's identifier check: ValidateProjectID, ValidateOrgID or none.
-Status CheckScope(Scope scope, GlobalOpts& opts);
+Status ValidateScope(Scope scope, GlobalOpts& opts);
 
-// Runs check, then the command's own pre-run chain: for the checks that come
-// before the identifier, the store and the output, so that a refused command
-// line builds nothing.
-void CheckFirst(cmdline::Command& cmd, cmdline::StepE check);
-
-// The usual chain of a project command that prints: project identifier,
-// store, output set-up with the command's default template.
+// The chains of a command that keeps its own record, store and run step: the
+// project identifier, the store, then the output with tmpl (or none).
 template <class Opts>
 Status PreRunWithOutput(Opts& opts, cmdline::Command& cmd, const std::string& tmpl) {
   return opts.PreRunE({[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context()),
                        opts.InitOutput(cmd.OutOrStdout(), tmpl)});
 }
-
-// The chain of a project command that prints nothing of its own.
 template <class Opts>
 Status PreRunWithoutOutput(Opts& opts, cmdline::Command& cmd) {
   return opts.PreRunE({[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context())});
+}
+
+// ---- the pre-run steps -------------------------------------------------------
+
+// What a pre-run step works on: the record, the command line, and what the
+// shape knows (its scope, its template, how to build its store).
+template <class Opts>
+struct PreRunContext {
+  Opts& opts;
+  cmdline::Command& cmd;
+  const cmdline::ArgList& args;
+  Scope scope;
+  const std::string& tmpl;
+  const cmdOpt& buildStore;
+};
+
+template <class Opts>
+using PreRunStep = std::function<Status(PreRunContext<Opts>&)>;
+
+// A command's pre-run steps, run in the order listed; the first error ends
+// the chain unchanged.
+template <class Opts>
+class PreRun {
+ public:
+  PreRun(std::initializer_list<PreRunStep<Opts>> steps) : steps_(steps) {}
+
+  Status Run(PreRunContext<Opts>& ctx) const {
+    for (const auto& step : steps_) {
+      if (auto done = step(ctx); !done) return done;
+    }
+    return Ok();
+  }
+
+ private:
+  std::vector<PreRunStep<Opts>> steps_;
+};
+
+namespace builder {
+
+struct CheckScopeStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    return ValidateScope(ctx.scope, ctx.opts);
+  }
+};
+
+struct StoreStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    return ctx.buildStore();
+  }
+};
+
+struct OutputStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), ctx.tmpl)();
+  }
+  auto operator()(std::string tmpl) const {
+    return [tmpl = std::move(tmpl)](auto& ctx) { return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), tmpl)(); };
+  }
+  template <class Self>
+  auto operator()(std::string (Self::*tmpl)() const) const {
+    return [tmpl](auto& ctx) { return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), (ctx.opts.*tmpl)())(); };
+  }
+};
+
+struct EntryStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    ctx.opts.Entry = ctx.args.at(0);
+    return Ok();
+  }
+  template <class Self>
+  auto operator()(std::string (Self::*entry)()) const {
+    return [entry](auto& ctx) {
+      ctx.opts.Entry = (ctx.opts.*entry)();
+      return Ok();
+    };
+  }
+  template <class Self>
+  auto operator()(std::string (Self::*entry)() const) const {
+    return [entry](auto& ctx) {
+      ctx.opts.Entry = (ctx.opts.*entry)();
+      return Ok();
+    };
+  }
+};
+
+struct InputStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    ctx.opts.InReader = &ctx.cmd.InOrStdin();
+    return Ok();
+  }
+};
+
+struct StreamsStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    ctx.opts.SetStreams(ctx.cmd.InOrStdin(), ctx.cmd.OutOrStdout());
+    return Ok();
+  }
+};
+
+struct ConfirmStep {
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    ctx.opts.SetStreams(ctx.cmd.InOrStdin(), ctx.cmd.OutOrStdout());
+    return ctx.opts.Prompt();
+  }
+  auto operator()(std::string question) const {
+    return [question = std::move(question)](auto& ctx) {
+      ctx.opts.SetStreams(ctx.cmd.InOrStdin(), ctx.cmd.OutOrStdout());
+      return ctx.opts.PromptWithMessage(question);
+    };
+  }
+};
+
+// Steps run one after the other as one step: the shorthands.
+template <class... Steps>
+struct Chain {
+  std::tuple<Steps...> steps;
+
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    Status status = Ok();
+    std::apply([&](const auto&... step) { (void)((status = step(ctx), static_cast<bool>(status)) && ...); },
+               steps);
+    return status;
+  }
+};
+
+}  // namespace builder
+
+// The scope's identifier check: --projectId, --orgId or none, by the texts.
+inline constexpr builder::CheckScopeStep CheckScope{};
+// Builds the command's store.
+inline constexpr builder::StoreStep Store{};
+// The output set-up: the shape's template; Output("...") a template of its
+// own; Output(&Opts::Fn) the template `std::string Fn() const` returns.
+inline constexpr builder::OutputStep Output{};
+// The entry to delete: the first positional argument; Entry(&Opts::Fn) the
+// text `std::string Fn()` returns.
+inline constexpr builder::EntryStep Entry{};
+// The question of a delete, unless --force; Confirm("... %s") with a
+// question of its own ("%s" the entry).
+inline constexpr builder::ConfirmStep Confirm{};
+// The streams of a question that the run step asks (Confirm sets them too).
+inline constexpr builder::StreamsStep Streams{};
+// The command's input stream, where answers to questions are read from.
+inline constexpr builder::InputStep Input{};
+
+// The usual chains.
+inline constexpr builder::Chain<builder::CheckScopeStep, builder::StoreStep, builder::OutputStep> Printing{};
+inline constexpr builder::Chain<builder::CheckScopeStep, builder::StoreStep, builder::EntryStep,
+                                builder::ConfirmStep>
+    Deleting{};
+inline constexpr builder::Chain<builder::CheckScopeStep, builder::StoreStep> Patching{};
+
+// A check of the record: `Status Fn()`, const or not.
+template <class Self>
+auto Check(Status (Self::*check)()) {
+  return [check](auto& ctx) { return (ctx.opts.*check)(); };
+}
+template <class Self>
+auto Check(Status (Self::*check)() const) {
+  return [check](auto& ctx) { return (ctx.opts.*check)(); };
+}
+
+// Set-up of the record that reads the command line or the command's streams:
+// `Status Fn(cmdline::Command&, const cmdline::ArgList&)`, const or not.
+template <class Self>
+auto Prepare(Status (Self::*prepare)(cmdline::Command&, const cmdline::ArgList&)) {
+  return [prepare](auto& ctx) { return (ctx.opts.*prepare)(ctx.cmd, ctx.args); };
+}
+template <class Self>
+auto Prepare(Status (Self::*prepare)(cmdline::Command&, const cmdline::ArgList&) const) {
+  return [prepare](auto& ctx) { return (ctx.opts.*prepare)(ctx.cmd, ctx.args); };
 }
 
 // ---- the frame the shapes share ---------------------------------------------
@@ -118,82 +338,40 @@ struct StoreCall<R (Lambda::*)(Interface&, Opts&) const> {
   using Store = Interface;
   using Record = Opts;
 };
-
-// The record's own checks, when it has a `Status Validate()`.
-template <class Opts>
-Status RecordChecks(Opts& opts) {
-  if constexpr (requires { { opts.Validate() } -> std::same_as<Status>; }) {
-    return opts.Validate();
-  } else {
-    return Ok();
-  }
-}
-
-// The record's checks that come before the store, when it has a
-// `Status ValidateBeforeStore()`.
-template <class Opts>
-Status ChecksBeforeStore(Opts& opts) {
-  if constexpr (requires { { opts.ValidateBeforeStore() } -> std::same_as<Status>; }) {
-    return opts.ValidateBeforeStore();
-  } else {
-    return Ok();
-  }
-}
+template <class Call>
+using RecordOf = typename StoreCall<Call>::Record;
 
 // The command of a store call. Pre-run: the first positional argument into
-// opts->name (when the record has one), the scope check, the record's checks
-// before the store, the store, then prepare(command, args). Run: run(store).
-template <class Interface, class Opts, class Prepare, class Run>
-std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Texts& texts, Prepare prepare,
-                                           Run run) {
+// opts->name (when the record has one), then the steps with tmpl as the
+// shape's template. Run: run(store).
+template <class Interface, class Opts, class Run>
+std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
+                                           PreRun<Opts> steps, Run run) {
   auto cmd = NewCommand(texts);
   auto store = std::make_shared<std::shared_ptr<Interface>>();
-  cmd->PreRunE = [opts, store, prepare = std::move(prepare), scope = texts.scope](
+  cmd->PreRunE = [opts, store, steps = std::move(steps), scope = texts.scope, tmpl = std::move(tmpl)](
                      cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     if constexpr (requires { opts->name = args[0]; }) {
       if (!args.empty()) opts->name = args[0];
     }
-    if (auto ready = opts->PreRunE({[&] { return CheckScope(scope, *opts); },
-                                    [&] { return ChecksBeforeStore(*opts); }, InitStore(*store, c.Context())});
-        !ready) {
-      return ready;
-    }
-    return prepare(c, args);
+    const cmdOpt buildStore = InitStore(*store, c.Context());
+    PreRunContext<Opts> ctx{*opts, c, args, scope, tmpl, buildStore};
+    return steps.Run(ctx);
   };
   cmd->RunE = [store, run = std::move(run)](cmdline::Command&, const cmdline::ArgList&) { return run(**store); };
   AddScopeFlag(*cmd, *opts, texts.scope);
   return cmd;
 }
 
-// The set-up of a shape that prints tmpl: the output, then the record's checks.
-template <class Opts>
-auto OutputSetUp(std::shared_ptr<Opts> opts, std::string tmpl) {
-  return [opts, tmpl = std::move(tmpl)](cmdline::Command& c, const cmdline::ArgList&) {
-    return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), tmpl), [&] { return RecordChecks(*opts); }});
-  };
-}
-
-// The set-up of a delete: the first positional argument becomes the entry,
-// the record's checks run, then the question is asked unless --force.
-template <class Opts>
-auto Confirmation(std::shared_ptr<Opts> opts) {
-  return [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-    opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-    opts->Entry = args.at(0);
-    if (auto valid = RecordChecks(*opts); !valid) return valid;
-    return opts->Prompt();
-  };
-}
-
-// The printing shapes: the output set-up with tmpl, then the call's answer
-// printed; a call that answers nothing prints tmpl alone. Without --output the
-// answer prints in the profile's output setting.
+// The printing shapes: the steps, then the call's answer printed; a call
+// that answers nothing prints tmpl alone. Without --output the answer prints
+// in the profile's output setting.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> PrintingInProfileOutput(std::shared_ptr<Opts> opts, const Texts& texts,
-                                                          std::string tmpl, Call call) {
+                                                          std::string tmpl, PreRun<Opts> steps, Call call) {
   using Interface = typename StoreCall<Call>::Store;
   return Assemble<Interface>(
-      opts, texts, OutputSetUp(opts, std::move(tmpl)),
+      opts, texts, std::move(tmpl), std::move(steps),
       [opts, call = std::move(call)](Interface& store) -> Status {
         auto answer = call(store, *opts);
         if (!answer) return Fail(answer.error());
@@ -206,8 +384,8 @@ std::unique_ptr<cmdline::Command> PrintingInProfileOutput(std::shared_ptr<Opts> 
 }
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                           Call call) {
-  auto cmd = PrintingInProfileOutput(opts, texts, std::move(tmpl), std::move(call));
+                                           PreRun<Opts> steps, Call call) {
+  auto cmd = PrintingInProfileOutput(opts, texts, std::move(tmpl), std::move(steps), std::move(call));
   AddOutputFlag(*cmd, *opts);
   return cmd;
 }
@@ -216,75 +394,112 @@ std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Tex
 
 // ---- the shapes ----------------------------------------------------------------
 
+// A command whose run step is its own: the steps, then run(store, opts), a
+// Status. It has the scope's flag and no other.
+template <class Opts, class Run>
+std::unique_ptr<cmdline::Command> StoreCommand(std::shared_ptr<Opts> opts, const Texts& texts, PreRun<Opts> steps,
+                                               Run run) {
+  using Interface = typename builder::StoreCall<Run>::Store;
+  return builder::Assemble<Interface>(opts, texts, "", std::move(steps),
+                                      [opts, run = std::move(run)](Interface& store) { return run(store, *opts); });
+}
+
 // Prints the one result of call(store, opts); when the call answers nothing
 // (a Status), the template alone is printed ("null" as JSON).
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> DescribeCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                  std::string tmpl, PreRun<Opts> steps, Call call) {
+  return builder::Printing(std::move(opts), texts, std::move(tmpl), std::move(steps), std::move(call));
+}
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> DescribeCommand(std::shared_ptr<Opts> opts, const Texts& texts,
                                                   std::string tmpl, Call call) {
-  return builder::Printing(std::move(opts), texts, std::move(tmpl), std::move(call));
+  return DescribeCommand(std::move(opts), texts, std::move(tmpl), {Printing}, std::move(call));
 }
 template <class Call>
 std::unique_ptr<cmdline::Command> DescribeCommand(const Texts& texts, std::string tmpl, Call call) {
-  using Opts = typename builder::StoreCall<Call>::Record;
-  return DescribeCommand(std::make_shared<Opts>(), texts, std::move(tmpl), std::move(call));
+  return DescribeCommand(std::make_shared<builder::RecordOf<Call>>(), texts, std::move(tmpl), std::move(call));
+}
+
+// DescribeCommand without --output: the answer prints in the profile's
+// output setting.
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> DescribeCommandInProfileOutput(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                                 std::string tmpl, Call call) {
+  return builder::PrintingInProfileOutput(std::move(opts), texts, std::move(tmpl), {Printing}, std::move(call));
 }
 
 // Prints the page (or list) that call(store, opts) answers; opts.NewListOptions()
 // carries --page and --limit.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> ListCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                              Call call) {
-  auto cmd = builder::Printing(opts, texts, std::move(tmpl), std::move(call));
+                                              PreRun<Opts> steps, Call call) {
+  auto cmd = builder::Printing(opts, texts, std::move(tmpl), std::move(steps), std::move(call));
   AddListFlags(*cmd, *opts);
   return cmd;
 }
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> ListCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
+                                              Call call) {
+  return ListCommand(std::move(opts), texts, std::move(tmpl), {Printing}, std::move(call));
+}
 template <class Call>
 std::unique_ptr<cmdline::Command> ListCommand(const Texts& texts, std::string tmpl, Call call) {
-  using Opts = typename builder::StoreCall<Call>::Record;
-  return ListCommand(std::make_shared<Opts>(), texts, std::move(tmpl), std::move(call));
+  return ListCommand(std::make_shared<builder::RecordOf<Call>>(), texts, std::move(tmpl), std::move(call));
 }
 
 // Polls call(store, opts), a Result<bool>, until it answers true, then prints
 // tmpl. The wait ends in a fixed text, so the command offers no --output.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> WatchCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                               Call call) {
+                                               PreRun<Opts> steps, Call call) {
   using Interface = typename builder::StoreCall<Call>::Store;
   return builder::Assemble<Interface>(
-      opts, texts, builder::OutputSetUp(opts, std::move(tmpl)),
+      opts, texts, std::move(tmpl), std::move(steps),
       [opts, call = std::move(call)](Interface& store) -> Status {
         if (auto watched = opts->Watch([&] { return call(store, *opts); }); !watched) return watched;
         return opts->PrintNothing();
       });
 }
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> WatchCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
+                                               Call call) {
+  return WatchCommand(std::move(opts), texts, std::move(tmpl), {Printing}, std::move(call));
+}
 template <class Call>
 std::unique_ptr<cmdline::Command> WatchCommand(const Texts& texts, std::string tmpl, Call call) {
-  using Opts = typename builder::StoreCall<Call>::Record;
-  return WatchCommand(std::make_shared<Opts>(), texts, std::move(tmpl), std::move(call));
+  return WatchCommand(std::make_shared<builder::RecordOf<Call>>(), texts, std::move(tmpl), std::move(call));
 }
 
-// Deletes opts.Entry, the first positional argument, with call(store, opts)
-// once confirmed: --force, else the question is asked in the pre-run step.
-// successMsg has one "%s" for the entry; see DeleteOpts for both texts.
+// Deletes opts.Entry with call(store, opts) once confirmed: --force, else the
+// question is asked in the pre-run step (Deleting: the entry is the first
+// positional argument). successMsg has one "%s" for the entry; see DeleteOpts
+// for both texts.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> DeleteCommand(std::shared_ptr<Opts> opts, const Texts& texts,
-                                                std::string successMsg, std::string failMsg, Call call) {
+                                                std::string successMsg, std::string failMsg, PreRun<Opts> steps,
+                                                Call call) {
   using Interface = typename builder::StoreCall<Call>::Store;
   static_cast<DeleteOpts&>(*opts) = DeleteOpts::NewDeleteOpts(std::move(successMsg), std::move(failMsg));
   auto cmd = builder::Assemble<Interface>(
-      opts, texts, builder::Confirmation(opts),
+      opts, texts, "", std::move(steps),
       [opts, call = std::move(call)](Interface& store) -> Status {
         return opts->Delete([&](const std::string&) { return call(store, *opts); });
       });
   AddForceFlag(*cmd, *opts);
   return cmd;
 }
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> DeleteCommand(std::shared_ptr<Opts> opts, const Texts& texts,
+                                                std::string successMsg, std::string failMsg, Call call) {
+  return DeleteCommand(std::move(opts), texts, std::move(successMsg), std::move(failMsg), {Deleting},
+                       std::move(call));
+}
 template <class Call>
 std::unique_ptr<cmdline::Command> DeleteCommand(const Texts& texts, std::string successMsg, std::string failMsg,
                                                 Call call) {
-  using Opts = typename builder::StoreCall<Call>::Record;
-  return DeleteCommand(std::make_shared<Opts>(), texts, std::move(successMsg), std::move(failMsg),
-                       std::move(call));
+  return DeleteCommand(std::make_shared<builder::RecordOf<Call>>(), texts, std::move(successMsg),
+                       std::move(failMsg), std::move(call));
 }
 
 }  // namespace tessocli::cli

@@ -184,6 +184,7 @@ TEST_F(CommandBuildersTest, TheRecordsChecksRunBeforeTheQuestion) {
   auto build = [] {
     return DeleteCommand(std::make_shared<ProtectedDeleteOpts>(),
                          {.use = "delete <name>", .args = require::ExactArgs(1)}, "'%s' gone\n", "kept",
+                         {CheckScope, Store, Entry, Check(&ProtectedDeleteOpts::Validate), Confirm},
                          [](store::ClusterDeleter& store, ProtectedDeleteOpts& opts) {
                            return store.DeleteCluster(opts.ConfigProjectID(), opts.Entry);
                          });

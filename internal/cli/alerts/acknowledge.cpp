@@ -61,14 +61,11 @@ std::unique_ptr<cmdline::Command> AcknowledgeBuilder() {
        .argName = "alertId",
        .argDescription = "ID of the alert you want to acknowledge or un-acknowledge."},
       "Alert '{{.ID}}' acknowledged until {{.AcknowledgedUntil}}\n",
+      // The two ends exclude each other before anything else is checked.
+      {cli::Check(&AcknowledgeOpts::CheckExclusive), cli::Printing},
       [](store::AlertAcknowledger& store, AcknowledgeOpts& opts) {
         return store.AcknowledgeAlert(opts.ConfigProjectID(), opts.name, opts.NewAcknowledgeRequest());
       });
-  // The two ends exclude each other before anything else is checked.
-  cmd->PreRunE = [opts, checks = std::move(cmd->PreRunE)](cmdline::Command& c, const cmdline::ArgList& args) {
-    if (auto exclusive = opts->CheckExclusive(); !exclusive) return exclusive;
-    return checks(c, args);
-  };
   cmd->Flags().BoolVar(&opts->forever, "forever", "F", false, "Acknowledge an alert “forever”.");
   cmd->Flags().StringVar(&opts->until, "until", "", "Acknowledged until a date.");
   cmd->Flags().StringVar(&opts->comment, "comment", "", kCommentHelp);

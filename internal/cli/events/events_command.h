@@ -13,12 +13,17 @@ struct EventsCommandOpts : cli::ListCommandOpts, EventListOpts {
   tesseracirra::EventListOptions NewOptions() const { return NewEventListOptions(*this); }
 };
 
+template <class Opts, class Call>
+std::unique_ptr<cmdline::Command> EventsCommand(std::shared_ptr<Opts> opts, const cli::Texts& texts,
+                                                cli::PreRun<Opts> steps, Call call) {
+  auto cmd = cli::ListCommand(opts, texts, kEventsTemplate, std::move(steps), std::move(call));
+  opts->AddFilterFlags(*cmd);
+  return cmd;
+}
 template <class Call>
 std::unique_ptr<cmdline::Command> EventsCommand(std::shared_ptr<EventsCommandOpts> opts, const cli::Texts& texts,
                                                 Call call) {
-  auto cmd = cli::ListCommand(opts, texts, kEventsTemplate, std::move(call));
-  opts->AddFilterFlags(*cmd);
-  return cmd;
+  return EventsCommand(std::move(opts), texts, {cli::Printing}, std::move(call));
 }
 template <class Call>
 std::unique_ptr<cmdline::Command> EventsCommand(const cli::Texts& texts, Call call) {

@@ -20,6 +20,8 @@ struct AdvisorListOpts : cli::GlobalOpts, cli::OutputOpts, cli::PerformanceAdvis
   std::int64_t duration = 0;  // --duration
 
   tesseracirra::NamespaceOptions NewNamespaceOptions() const { return {.Since = since, .Duration = duration}; }
+
+  Status RequireProcessFlag(cmdline::Command& c, const cmdline::ArgList&) { return MarkRequiredFlagsByService(c)(); }
 };
 
 // call(process) once the process is known: the process name wins over the
@@ -39,11 +41,9 @@ std::unique_ptr<cmdline::Command> AdvisorListCommand(std::shared_ptr<Opts> opts,
   texts.use = "list";
   texts.aliases = {"ls"};
   texts.args = require::NoArgs();
-  auto cmd = cli::DescribeCommand(opts, texts, std::move(tmpl), std::move(call));
-  cmd->PreRunE = [opts, steps = std::move(cmd->PreRunE)](cmdline::Command& c, const cmdline::ArgList& args) {
-    if (auto ready = steps(c, args); !ready) return ready;
-    return opts->MarkRequiredFlagsByService(c)();
-  };
+  auto cmd = cli::DescribeCommand(opts, texts, std::move(tmpl),
+                                  {cli::Printing, cli::Prepare(&AdvisorListOpts::RequireProcessFlag)},
+                                  std::move(call));
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->HostID, "hostId", "", "The unique identifier for the host of a Tessera process. ");
   flags.StringVar(

@@ -13,9 +13,7 @@
 
 namespace tessocli::performanceadvisor {
 
-struct ThresholdOpts : cli::GlobalOpts {
-  std::ostream* out = nullptr;
-};
+struct ThresholdOpts : cli::GlobalOpts, cli::PlainOutput {};
 
 // What the threshold decides, for both switches' long texts.
 inline constexpr const char* kThresholdLong =
@@ -29,16 +27,13 @@ template <class Interface>
 std::unique_ptr<cmdline::Command> ThresholdCommand(std::string use, std::string shortText, std::string done,
                                                    Status (*call)(Interface&, const std::string& project)) {
   auto opts = std::make_shared<ThresholdOpts>();
-  return cli::builder::Assemble<Interface>(
+  return cli::StoreCommand(
       opts,
       {.use = std::move(use), .shortText = std::move(shortText), .longText = kThresholdLong, .args = require::NoArgs()},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-        opts->out = &c.OutOrStdout();
-        return Ok();
-      },
-      [opts, call, done = std::move(done)](Interface& store) -> Status {
-        if (auto switched = call(store, opts->ConfigProjectID()); !switched) return switched;
-        *opts->out << done;
+      {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
+      [call, done = std::move(done)](Interface& store, ThresholdOpts& opts) -> Status {
+        if (auto switched = call(store, opts.ConfigProjectID()); !switched) return switched;
+        *opts.out << done;
         return Ok();
       });
 }

@@ -34,6 +34,14 @@ struct RestoresStartOpts : cli::DescribeCommandOpts {
     return {};
   }
 
+  // The delivery type decides which flags the library's check demands.
+  Status RequireDeliveryFlags(cmdline::Command& c, const cmdline::ArgList& args) const {
+    for (const std::string& flag : RequiredFlags(args.at(0))) {
+      if (auto marked = c.MarkFlagRequired(flag); !marked) return marked;
+    }
+    return Ok();
+  }
+
   // An oplog point needs both its parts and then wins over a point in time;
   // the service reads the point in time in seconds, the flag is milliseconds.
   tesseracirra::CloudProviderSnapshotRestoreJob NewRequest() const {
@@ -63,19 +71,13 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
        .argName = "deliveryType",
        .argDescription = "Type of restore job to create. Accepted values include: automated, download, pointInTime."},
       "Restore job '{{.ID}}' successfully started\n",
+      {cli::Prepare(&RestoresStartOpts::RequireDeliveryFlags), cli::Printing},
       [](store::RestoreJobsCreator& store,
          RestoresStartOpts& opts) -> Result<tesseracirra::CloudProviderSnapshotRestoreJob> {
         if (opts.clusterName.empty()) return Fail(Error("needs clusterName"));
         return store.CreateRestoreJobs(opts.ConfigProjectID(), opts.clusterName, opts.NewRequest());
       });
   cmd->ValidArgs = {kAutomated, kDownload, kPointInTime};
-  // The delivery type decides which flags the library's check demands.
-  cmd->PreRunE = [chain = cmd->PreRunE](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    for (const std::string& flag : RestoresStartOpts::RequiredFlags(args.at(0))) {
-      if (auto marked = c.MarkFlagRequired(flag); !marked) return marked;
-    }
-    return chain(c, args);
-  };
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->clusterName, "clusterName", "", "Name of the cluster.");
   flags.StringVar(&opts->snapshotID, "snapshotId", "", "Unique identifier of the snapshot to restore.");

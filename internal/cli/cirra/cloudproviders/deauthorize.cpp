@@ -14,25 +14,21 @@ struct DeauthorizeOpts : cli::GlobalOpts, cli::OutputOpts, cli::DeleteOpts {};
 // output format of the profile applies to them too.
 std::unique_ptr<cmdline::Command> DeauthorizeBuilder() {
   auto opts = std::make_shared<DeauthorizeOpts>();
-  auto cmd = cli::builder::Assemble<store::CloudProviderAccessRoleDeauthorizer>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "deauthorize <roleId>",
        .shortText = "Deauthorize an AWS IAM role.",
        .args = require::ExactArgs(1),
        .argName = "roleId",
        .argDescription = "Unique ID of the role to authorize."},
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->OutWriter = &c.OutOrStdout();
-        opts->Entry = args.at(0);
-        return opts->PromptWithMessage("Are you sure you want to deauthorize: %s");
-      },
-      [opts](store::CloudProviderAccessRoleDeauthorizer& store) -> Status {
-        if (!opts->Confirm) return opts->Print(std::string("AWS IAM role not deauthorized.\n"));
+      {cli::CheckScope, cli::Store, cli::Output(""), cli::Entry,
+       cli::Confirm("Are you sure you want to deauthorize: %s")},
+      [](store::CloudProviderAccessRoleDeauthorizer& store, DeauthorizeOpts& opts) -> Status {
+        if (!opts.Confirm) return opts.Print(std::string("AWS IAM role not deauthorized.\n"));
         const tesseracirra::CloudProviderDeauthorizationRequest request{
-            .ProviderName = kAWSProvider, .GroupID = opts->ConfigProjectID(), .RoleID = opts->Entry};
+            .ProviderName = kAWSProvider, .GroupID = opts.ConfigProjectID(), .RoleID = opts.Entry};
         if (auto done = store.DeauthorizeCloudProviderAccessRoles(request); !done) return Fail(done.error());
-        return opts->Print(std::string("AWS IAM role successfully deauthorized.\n"));
+        return opts.Print(std::string("AWS IAM role successfully deauthorized.\n"));
       });
   cli::AddForceFlag(*cmd, *opts);
   return cmd;

@@ -23,7 +23,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
        .args = require::ExactArgs(1),
        .argName = "roleName",
        .argDescription = "Name of the custom role to create."},
-      "Custom database role '{{.RoleName}}' successfully created.\n",
+      "Custom database role '{{.RoleName}}' successfully created.\n", {cli::Printing, cli::Check(&CreateOpts::Validate)},
       [](store::DatabaseRoleCreator& store, CreateOpts& opts) {
         return store.CreateDatabaseRole(opts.ConfigProjectID(), opts.newCustomDBRole());
       });

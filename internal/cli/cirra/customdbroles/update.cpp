@@ -43,7 +43,7 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
        .args = require::ExactArgs(1),
        .argName = "roleName",
        .argDescription = "Name of the custom role to update."},
-      "Custom database role '{{.RoleName}}' successfully updated.\n",
+      "Custom database role '{{.RoleName}}' successfully updated.\n", {cli::Printing, cli::Check(&UpdateOpts::Validate)},
       [](store::DatabaseRoleGetterUpdater& store, UpdateOpts& opts) { return opts.run(store); });
   AddRoleFlags(*cmd, *opts);
   cmd->Flags().BoolVar(&opts->append, "append", false,

@@ -15,6 +15,11 @@ struct UpdateOpts : cli::DescribeCommandOpts {
 
   bool NothingToUpdate() const { return region.empty() && role.empty() && testBucket.empty(); }
 
+  Status CheckSomethingToUpdate() const {
+    if (NothingToUpdate()) return Fail(Error("nothing to update"));
+    return Ok();
+  }
+
   tesseracirra::DataLakeUpdateRequest NewRequest() const {
     tesseracirra::DataLakeUpdateRequest request;
     if (!region.empty()) request.DataProcessRegion = tesseracirra::DataProcessRegion{"AWS", region};
@@ -35,14 +40,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
        .args = require::ExactArgs(1),
        .argName = "name",
        .argDescription = "Name of the Cirra Data Lake to update."},
-      "Data lake '{{.Name}}' updated.\n",
+      "Data lake '{{.Name}}' updated.\n", {cli::Check(&UpdateOpts::CheckSomethingToUpdate), cli::Printing},
       [](store::DataLakeUpdater& store, UpdateOpts& opts) {
         return store.UpdateDataLake(opts.ConfigProjectID(), opts.name, opts.NewRequest());
       });
-  cli::CheckFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) -> Status {
-    if (opts->NothingToUpdate()) return Fail(Error("nothing to update"));
-    return Ok();
-  });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->region, "region", "",
                   "Name of the region to which Data Lake routes client connections for data processing.");

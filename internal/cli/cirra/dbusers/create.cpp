@@ -24,6 +24,12 @@ struct CreateOpts : cli::DescribeCommandOpts, cli::InputOpts, UserFlags {
   std::string ldapType;
   std::string deleteAfter;
 
+  // The built-in role names given as arguments follow the --role values.
+  Status TakeRoleArgs(cmdline::Command&, const cmdline::ArgList& args) {
+    roles.insert(roles.end(), args.begin(), args.end());
+    return Ok();
+  }
+
   int externalTypesSet() const { return IsSet(x509Type) + IsSet(awsIamType) + IsSet(ldapType); }
 
   Status Validate() const {
@@ -71,17 +77,12 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       opts,
       {.use = "create", .shortText = "Create a database user for your project.", .args = require::OnlyValidArgs()},
       "Database user '{{.Username}}' successfully created.\n",
+      {cli::Prepare(&CreateOpts::TakeRoleArgs), cli::Input, cli::Printing, cli::Check(&CreateOpts::Validate)},
       [](store::DatabaseUserCreator& store, CreateOpts& opts) -> Result<tesseracirra::DatabaseUser> {
         if (auto asked = opts.askPassword(); !asked) return Fail(asked.error());
         return store.CreateDatabaseUser(opts.newDatabaseUser());
       });
   cmd->ValidArgs = kBuiltInRoles;
-  // The built-in role names given as arguments follow the --role values.
-  cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-    opts->roles.insert(opts->roles.end(), args.begin(), args.end());
-    opts->InReader = &c.InOrStdin();
-    return Ok();
-  });
   AddUserFlags(*cmd, *opts);
   (void)cmd->MarkFlagRequired("username");
   cmd->Flags().StringVar(&opts->deleteAfter, "deleteAfter", "",

@@ -5,16 +5,6 @@
 
 namespace tessocli::cirra::dbusers {
 
-void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step) {
-  cmd.PreRunE = [step = std::move(step), first = std::move(cmd.PreRunE)](cmdline::Command& c,
-                                                                        const cmdline::ArgList& args) -> Status {
-    if (first) {
-      if (auto done = first(c, args); !done) return done;
-    }
-    return step(c, args);
-  };
-}
-
 void AddUserFlags(cmdline::Command& cmd, UserFlags& flags) {
   cmd.Flags().StringVar(&flags.username, "username", "u", "", "Username for authenticating to Tessera.");
   cmd.Flags().StringVar(&flags.password, "password", "p", "", "User’s password.");

@@ -19,9 +19,6 @@ std::unique_ptr<cmdline::Command> CreateBuilder();
 std::unique_ptr<cmdline::Command> DeleteBuilder();
 std::unique_ptr<cmdline::Command> UpdateBuilder();
 
-// Runs step after the command's own pre-run steps, when they succeeded.
-void RunLast(cmdline::Command& cmd, std::function<Status(cmdline::Command&, const cmdline::ArgList&)> step);
-
 // --username/-u, --password/-p, --role and --scope of create and update.
 struct UserFlags {
   std::string username;

@@ -9,6 +9,8 @@ namespace tessocli::cirra::dbusers {
 
 struct DescribeOpts : cli::DescribeCommandOpts {
   std::string authDB;
+
+  Status ValidateAuthDB() const { return validate::FlagInSlice(authDB, "authDB", {"admin", "$external"}); }
 };
 
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
@@ -22,13 +24,11 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
        .argName = "username",
        .argDescription = "Username to retrieve from the Tessera database."},
       "USERNAME\tDATABASE\n{{.Username}}\t{{.DatabaseName}}\n",
+      // A wrong database is the user's first mistake to hear of.
+      {cli::Check(&DescribeOpts::ValidateAuthDB), cli::Printing},
       [](store::DatabaseUserDescriber& store, DescribeOpts& opts) {
         return store.DatabaseUser(opts.authDB, opts.ConfigProjectID(), opts.name);
       });
-  // Before the project check: a wrong database is the user's first mistake to hear of.
-  cli::CheckFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) {
-    return validate::FlagInSlice(opts->authDB, "authDB", {"admin", "$external"});
-  });
   cmd->Flags().StringVar(&opts->authDB, "authDB", "admin", "Authentication database name.");
   return cmd;
 }

@@ -41,25 +41,24 @@ std::string DescribeTemplateOf(std::string_view type) {
   return std::string(kTeamTemplate);
 }
 
+// The table is the one of the type named by the argument.
+struct DescribeOpts : cli::DescribeCommandOpts {
+  std::string TemplateOfType() const { return DescribeTemplateOf(name); }
+};
+
 }  // namespace
 
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
-  auto opts = std::make_shared<cli::DescribeCommandOpts>();
-  auto cmd = cli::builder::Assemble<store::IntegrationDescriber>(
-      opts,
+  auto cmd = cli::DescribeCommand(
+      std::make_shared<DescribeOpts>(),
       {.use = "describe <TYPE>",
        .shortText = "Get a third party integration",
        .args = require::ExactValidArgs(1)},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) {
-        return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), DescribeTemplateOf(opts->name))});
-      },
-      [opts](store::IntegrationDescriber& store) -> Status {
-        auto integration = store.Integration(opts->ConfigProjectID(), opts->name);
-        if (!integration) return Fail(integration.error());
-        return opts->Print(*integration);
+      "", {cli::CheckScope, cli::Store, cli::Output(&DescribeOpts::TemplateOfType)},
+      [](store::IntegrationDescriber& store, DescribeOpts& opts) {
+        return store.Integration(opts.ConfigProjectID(), opts.name);
       });
   cmd->ValidArgs = {"WEBHOOK", "OPS_GENIE", "VICTOR_OPS", "PAGER_DUTY", "NEW_RELIC", "FLOWDOCK", "DATADOG", "SLACK"};
-  cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }
 

@@ -13,7 +13,7 @@ struct DescribeOpts : cli::DescribeCommandOpts {
 // There is no --output: the answer prints in the profile's output setting.
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
   auto opts = std::make_shared<DescribeOpts>();
-  auto cmd = cli::builder::PrintingInProfileOutput(
+  auto cmd = cli::DescribeCommandInProfileOutput(
       opts,
       {.use = "describe",
        .aliases = {"get"},

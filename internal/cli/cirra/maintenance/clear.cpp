@@ -11,18 +11,13 @@ struct ClearOpts : cli::GlobalOpts, cli::OutputOpts, cli::DeleteOpts {};
 std::unique_ptr<cmdline::Command> ClearBuilder() {
   auto opts = std::make_shared<ClearOpts>();
   opts->Entry = "maintenance window";
-  auto cmd = cli::builder::Assemble<store::MaintenanceWindowClearer>(
-      opts,
-      {.use = "clear", .aliases = {"rm", "delete"}, .shortText = "Clear the maintenance window."},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), "Maintenance window removed.\n"),
-                              [&] { return opts->Prompt(); }});
-      },
-      [opts](store::MaintenanceWindowClearer& store) -> Status {
-        if (!opts->Confirm) return Ok();
-        if (auto cleared = store.ClearMaintenanceWindow(opts->ConfigProjectID()); !cleared) return cleared;
-        return opts->PrintNothing();
+  auto cmd = cli::StoreCommand(
+      opts, {.use = "clear", .aliases = {"rm", "delete"}, .shortText = "Clear the maintenance window."},
+      {cli::CheckScope, cli::Store, cli::Output("Maintenance window removed.\n"), cli::Confirm},
+      [](store::MaintenanceWindowClearer& store, ClearOpts& opts) -> Status {
+        if (!opts.Confirm) return Ok();
+        if (auto cleared = store.ClearMaintenanceWindow(opts.ConfigProjectID()); !cleared) return cleared;
+        return opts.PrintNothing();
       });
   cli::AddOutputFlag(*cmd, *opts);
   cli::AddForceFlag(*cmd, *opts);

@@ -10,6 +10,15 @@ struct UpdateOpts : cli::DescribeCommandOpts {
   std::int64_t hourOfDay = 0;
   bool startASAP = false;
 
+  // Without an immediate start the day and hour must be given (0 counts).
+  Status RequireWindowFlags(cmdline::Command& c, const cmdline::ArgList&) const {
+    if (startASAP) return Ok();
+    for (const char* flag : {"dayOfWeek", "hourOfDay"}) {
+      if (auto marked = c.MarkFlagRequired(flag); !marked) return marked;
+    }
+    return Ok();
+  }
+
   // The hour and the immediate start are always sent, also as 0 or false.
   tesseracirra::MaintenanceWindow NewWindow() const {
     return {.DayOfWeek = dayOfWeek, .HourOfDay = hourOfDay, .StartASAP = startASAP};
@@ -20,18 +29,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
   auto opts = std::make_shared<UpdateOpts>();
   auto cmd = cli::DescribeCommand(opts, {.use = "update", .shortText = "Update the maintenance window."},
                                   "Maintenance window updated.\n",
+                                  {cli::Prepare(&UpdateOpts::RequireWindowFlags), cli::Printing},
                                   [](store::MaintenanceWindowUpdater& store, UpdateOpts& opts) {
                                     return store.UpdateMaintenanceWindow(opts.ConfigProjectID(), opts.NewWindow());
                                   });
-  // Without an immediate start the day and hour must be given (0 counts).
-  cmd->PreRunE = [opts, chain = cmd->PreRunE](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if (!opts->startASAP) {
-      for (const char* flag : {"dayOfWeek", "hourOfDay"}) {
-        if (auto marked = c.MarkFlagRequired(flag); !marked) return marked;
-      }
-    }
-    return chain(c, args);
-  };
   auto& flags = cmd->Flags();
   flags.Int64Var(&opts->dayOfWeek, "dayOfWeek", 0,
                "Day of the week that you want the maintenance window to start, as a 1-based integer.");

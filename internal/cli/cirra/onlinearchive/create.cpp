@@ -42,11 +42,11 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       opts,
       {.use = "create", .shortText = "Create an online archive for a cluster.", .args = require::NoArgs()},
       "Online archive '{{.ID}}' created.\n",
+      // Too many partitions are refused before the project is looked at.
+      {cli::Check(&CreateOpts::CheckPartitions), cli::Printing},
       [](store::OnlineArchiveCreator& store, CreateOpts& opts) {
         return store.CreateOnlineArchive(opts.ConfigProjectID(), opts.clusterName, opts.NewOnlineArchive());
       });
-  // Too many partitions are refused before the project is looked at.
-  cli::CheckFirst(*cmd, [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->CheckPartitions(); });
   AddClusterNameFlag(*cmd, opts->clusterName);
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->dbName, "db", "", "Database name.");

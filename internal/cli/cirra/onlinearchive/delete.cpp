@@ -22,6 +22,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
        .argName = "archiveId",
        .argDescription = "Unique identifier of the online archive to delete."},
       "Archive '%s' deleted\n", "Archive not deleted",
+      {cli::CheckScope, cli::Store, cli::Entry, cli::Check(&DeleteOpts::Validate), cli::Confirm},
       [](store::OnlineArchiveDeleter& store, DeleteOpts& opts) {
         return store.DeleteOnlineArchive(opts.ConfigProjectID(), opts.clusterName, opts.Entry);
       });

@@ -8,6 +8,18 @@ namespace tessocli::cirra::search {
 
 struct CreateOpts : cli::DescribeCommandOpts, IndexOpts {
   std::string clusterName;
+
+  // Without --file the index is described by flags and named by the argument.
+  Status CheckIndexSource(cmdline::Command& c, const cmdline::ArgList& args) const {
+    if (filename.empty()) {
+      (void)c.MarkFlagRequired("db");
+      (void)c.MarkFlagRequired("collection");
+      if (auto one = require::ExactArgs(1)(c, args); !one) return one;
+    } else if (!args.empty()) {
+      return Fail(Error("when passing --file no indexName should be provided"));
+    }
+    return validateOpts();
+  }
 };
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
@@ -15,7 +27,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto cmd = cli::DescribeCommand(
       opts,
       {.use = "create [indexName]", .shortText = "Create a search index for a cluster.", .args = require::MaximumNArgs(1)},
-      "Index {{.Name}} created.\n",
+      "Index {{.Name}} created.\n", {cli::Prepare(&CreateOpts::CheckIndexSource), cli::Printing},
       [](store::SearchIndexCreator& store, CreateOpts& opts) -> Result<tesseracirra::SearchIndex> {
         opts.indexName = opts.name;
         auto index = opts.newSearchIndex();
@@ -23,16 +35,6 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
         // Handed over: a large index from a file is let go once it is encoded.
         return store.CreateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, std::move(*index));
       });
-  cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if (opts->filename.empty()) {
-      (void)c.MarkFlagRequired("db");
-      (void)c.MarkFlagRequired("collection");
-      if (auto one = require::ExactArgs(1)(c, args); !one) return one;
-    } else if (!args.empty()) {
-      return Fail(Error("when passing --file no indexName should be provided"));
-    }
-    return opts->validateOpts();
-  });
   AddClusterNameFlag(*cmd, opts->clusterName);
   AddIndexFlags(*cmd, *opts, false);
   return cmd;

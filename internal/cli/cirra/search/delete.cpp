@@ -19,6 +19,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete a search index from a cluster.",
        .args = require::ExactArgs(1)},
       "Index '%s' deleted\n", "Index not deleted",
+      {cli::CheckScope, cli::Store, cli::Entry, cli::Check(&DeleteOpts::Validate), cli::Confirm},
       [](store::SearchIndexDeleter& store, DeleteOpts& opts) {
         return store.DeleteSearchIndex(opts.ConfigProjectID(), opts.clusterName, opts.Entry);
       });

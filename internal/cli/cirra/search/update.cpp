@@ -8,6 +8,14 @@ namespace tessocli::cirra::search {
 
 struct UpdateOpts : cli::DescribeCommandOpts, IndexOpts {
   std::string clusterName;
+
+  // Without --file the index is described by flags.
+  Status CheckIndexSource(cmdline::Command& c, const cmdline::ArgList&) const {
+    if (filename.empty()) {
+      for (const char* required : {"indexName", "db", "collection"}) (void)c.MarkFlagRequired(required);
+    }
+    return validateOpts();
+  }
 };
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
@@ -15,19 +23,13 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
   auto cmd = cli::DescribeCommand(
       opts,
       {.use = "update <ID>", .shortText = "Update a search index for a cluster.", .args = require::ExactArgs(1)},
-      "Index {{.Name}} updated.\n",
+      "Index {{.Name}} updated.\n", {cli::Prepare(&UpdateOpts::CheckIndexSource), cli::Printing},
       [](store::SearchIndexUpdater& store, UpdateOpts& opts) -> Result<tesseracirra::SearchIndex> {
         auto index = opts.newSearchIndex();
         if (!index) return Fail(index.error());
         // The identifier is sent as given, without a format check.
         return store.UpdateSearchIndexes(opts.ConfigProjectID(), opts.clusterName, opts.name, *index);
       });
-  cli::CheckFirst(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    if (opts->filename.empty()) {
-      for (const char* required : {"indexName", "db", "collection"}) (void)c.MarkFlagRequired(required);
-    }
-    return opts->validateOpts();
-  });
   AddClusterNameFlag(*cmd, opts->clusterName);
   AddIndexFlags(*cmd, *opts, true);
   return cmd;

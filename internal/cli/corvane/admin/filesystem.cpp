@@ -61,7 +61,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
                                        "File System configuration '{{.ID}}' created.\n", WithRequiredName(kUpdateFlags),
                                        kStore, [](store::FileSystemsCreator& store, FileSystemOpts& opts) {
                                          return store.CreateFileSystems(opts.NewFileSystemConfiguration());
-                                       });
+                                       }, &FileSystemOpts::AddFlags);
 }
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
@@ -70,7 +70,7 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
                                        [](store::FileSystemsUpdater& store, FileSystemOpts& opts) {
                                          opts.ID = opts.name;
                                          return store.UpdateFileSystems(opts.NewFileSystemConfiguration());
-                                       });
+                                       }, &FileSystemOpts::AddFlags);
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {

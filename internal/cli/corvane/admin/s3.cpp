@@ -103,7 +103,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
                                "S3 blockstore configuration '{{.ID}}' created.\n", WithRequiredName(kUpdateFlags),
                                kStore, [](store::S3BlockstoresCreator& store, S3Opts& opts) {
                                  return WithoutSecret(store.CreateS3Blockstores(opts.NewS3Blockstore()));
-                               });
+                               }, &S3Opts::AddFlags);
 }
 
 // The name is both the path's identifier and the record's id.
@@ -113,7 +113,7 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
                                [](store::S3BlockstoresUpdater& store, S3Opts& opts) {
                                  opts.ID = opts.name;
                                  return WithoutSecret(store.UpdateS3Blockstores(opts.ID, opts.NewS3Blockstore()));
-                               });
+                               }, &S3Opts::AddFlags);
 }
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {

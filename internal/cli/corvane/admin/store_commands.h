@@ -97,12 +97,16 @@ std::unique_ptr<cmdline::Command> DeleteCommand(std::string use, std::string sho
                             std::move(successMsg), std::move(failMsg), std::move(call));
 }
 
-// The offered flags and, where the family's record has fields of its own,
-// the flags that its option record binds (an AddFlags member).
+// Binds the flags of a family's record that has fields of its own.
 template <class Opts>
-void AddStoreFlags(cmdline::Command& cmd, Opts& opts, const AdminFlags& offered, std::string_view store) {
+using OwnFlags = void (Opts::*)(cmdline::Command&);
+
+// The offered flags and, when named, the family's own.
+template <class Opts>
+void AddStoreFlags(cmdline::Command& cmd, Opts& opts, const AdminFlags& offered, std::string_view store,
+                   OwnFlags<Opts> ownFlags) {
   AddAdminFlags(cmd, opts, offered, store);
-  if constexpr (requires { opts.AddFlags(cmd); }) opts.AddFlags(cmd);
+  if (ownFlags) (opts.*ownFlags)(cmd);
 }
 
 // The flags of an update with --name required besides: those of a create.
@@ -114,19 +118,19 @@ constexpr AdminFlags WithRequiredName(AdminFlags flags) {
 // Opts derives from StoreOpts. Positional arguments are accepted and ignored.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> CreateCommand(std::string shortText, std::string tmpl, const AdminFlags& offered,
-                                                std::string_view store, Call call) {
+                                                std::string_view store, Call call, OwnFlags<Opts> ownFlags = nullptr) {
   auto opts = std::make_shared<Opts>();
   auto cmd = cli::DescribeCommand(
       opts, {.use = "create", .shortText = std::move(shortText), .scope = cli::Scope::kNone}, std::move(tmpl),
       std::move(call));
-  AddStoreFlags(*cmd, *opts, offered, store);
+  AddStoreFlags(*cmd, *opts, offered, store, ownFlags);
   return cmd;
 }
 
 // The store's name is the positional argument, opts.name.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> UpdateCommand(std::string shortText, std::string tmpl, const AdminFlags& offered,
-                                                std::string_view store, Call call) {
+                                                std::string_view store, Call call, OwnFlags<Opts> ownFlags = nullptr) {
   auto opts = std::make_shared<Opts>();
   auto cmd = cli::DescribeCommand(opts,
                                   {.use = "update <name>",
@@ -134,7 +138,7 @@ std::unique_ptr<cmdline::Command> UpdateCommand(std::string shortText, std::stri
                                    .args = require::ExactArgs(1),
                                    .scope = cli::Scope::kNone},
                                   std::move(tmpl), std::move(call));
-  AddStoreFlags(*cmd, *opts, offered, store);
+  AddStoreFlags(*cmd, *opts, offered, store, ownFlags);
   return cmd;
 }
 

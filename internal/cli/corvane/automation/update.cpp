@@ -31,10 +31,9 @@ struct UpdateOpts : cli::GlobalOpts {
 // No argument rule: extra positional arguments are ignored.
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
   auto opts = std::make_shared<UpdateOpts>();
-  auto cmd = cli::builder::Assemble<store::AutomationUpdater>(
+  auto cmd = cli::StoreCommand(
       opts, {.use = "update", .shortText = "Update the current automation configuration for a project."},
-      [](cmdline::Command&, const cmdline::ArgList&) { return Ok(); },
-      [opts](store::AutomationUpdater& store) { return opts->Run(store); });
+      {cli::Patching}, [](store::AutomationUpdater& store, UpdateOpts& opts) { return opts.Run(store); });
   cmd->Flags().StringVar(&opts->filename, "file", "f", "", "Filename to use");
   (void)cmd->MarkFlagRequired("file");
   (void)cmd->MarkFlagFilename("file");

@@ -5,10 +5,17 @@
 #include "tesseracirra/continuous_backup_records.h"
 
 namespace tessocli::corvane::backups {
+namespace {
+
+struct CheckpointsListOpts : ClusterListOpts {
+  Status ValidateClusterID() const { return validate::ObjectID(name); }
+};
+
+}  // namespace
 
 std::unique_ptr<cmdline::Command> CheckpointsListBuilder() {
-  auto cmd = cli::ListCommand(
-      std::make_shared<ClusterListOpts>(),
+  return cli::ListCommand(
+      std::make_shared<CheckpointsListOpts>(),
       {.use = "list <clusterId>",
        .aliases = {"ls"},
        .shortText = "List continuous backup checkpoints for your project.",
@@ -16,12 +23,11 @@ std::unique_ptr<cmdline::Command> CheckpointsListBuilder() {
        .argName = "clusterId",
        .argDescription = "ID of the cluster."},
       "ID\tTIMESTAMP{{range .Results}}\n{{.ID}}\t{{.Timestamp}}{{end}}\n",
-      [](store::CheckpointsLister& store, ClusterListOpts& opts) {
+      // The cluster is checked before the project and the store.
+      {cli::Check(&CheckpointsListOpts::ValidateClusterID), cli::Printing},
+      [](store::CheckpointsLister& store, CheckpointsListOpts& opts) {
         return store.Checkpoints(opts.ConfigProjectID(), opts.name, opts.NewListOptions());
       });
-  // The cluster is checked before the project and the store.
-  cli::CheckFirst(*cmd, [](cmdline::Command&, const cmdline::ArgList& args) { return validate::ObjectID(args.at(0)); });
-  return cmd;
 }
 
 }  // namespace tessocli::corvane::backups

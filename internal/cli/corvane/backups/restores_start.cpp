@@ -33,6 +33,14 @@ struct RestoresStartOpts : cli::DescribeCommandOpts {  // name: the method
   double pointInTimeUTCMillis = 0;
 
   bool Automated() const { return name == kAutomatedRestore; }
+
+  // The target is required only for an automated restore; the library checks
+  // it after every pre-run step, the method check included.
+  Status RequireTarget(cmdline::Command& c, const cmdline::ArgList& args) const {
+    if (args.at(0) != kAutomatedRestore) return Ok();
+    if (auto marked = c.MarkFlagRequired("targetProjectId"); !marked) return marked;
+    return c.MarkFlagRequired("targetClusterId");
+  }
   bool Download() const { return name == kHTTP; }
 
   // A flag of the other method is refused, the first one set in this order.
@@ -98,18 +106,12 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
        .argName = "method",
        .argDescription = "Delivery method of the restore job."},
       "Created restore job(s):{{range .Results}} '{{.ID}}'{{end}}.\n",
+      {cli::Prepare(&RestoresStartOpts::RequireTarget), cli::Printing, cli::Check(&RestoresStartOpts::Validate)},
       [](store::ContinuousJobCreator& store, RestoresStartOpts& opts) {
         return store.CreateContinuousRestoreJob(opts.ConfigProjectID(), opts.clusterID,
                                                 opts.NewContinuousJobRequest());
       });
   cmd->ValidArgs = {kAutomatedRestore, kHTTP};
-  // The target is required only for an automated restore; the library checks
-  // it after every pre-run step, the method check included.
-  cli::CheckFirst(*cmd, [](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if (args.at(0) != kAutomatedRestore) return Ok();
-    if (auto marked = c.MarkFlagRequired("targetProjectId"); !marked) return marked;
-    return c.MarkFlagRequired("targetClusterId");
-  });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->snapshotID, "snapshotId", "", "Unique identifier of the snapshot to restore.");
   flags.StringVar(&opts->clusterID, "clusterId", "", "Unique identifier of the cluster.");

@@ -101,21 +101,16 @@ Status DeleteCluster(store::AmbrelClustersDeleter& store, ClusterDeleteOpts& opt
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
   auto opts = std::make_shared<ClusterDeleteOpts>();
-  auto cmd = cli::builder::Assemble<store::AmbrelClustersDeleter>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "delete <name>",
        .aliases = {"rm"},
        .shortText = "Completely removes a cluster from your project.",
        .args = require::ExactArgs(1)},
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-        opts->Entry = args.at(0);
-        opts->OutWriter = &c.OutOrStdout();
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        return opts->Prompt();
-      },
-      [opts](store::AmbrelClustersDeleter& store) -> Status {
-        if (!opts->Confirm) return Ok();
-        return DeleteCluster(store, *opts);
+      {cli::CheckScope, cli::Store, cli::Entry, cli::Output(""), cli::Confirm},
+      [](store::AmbrelClustersDeleter& store, ClusterDeleteOpts& opts) -> Status {
+        if (!opts.Confirm) return Ok();
+        return DeleteCluster(store, opts);
       });
   cli::AddForceFlag(*cmd, *opts);
   return cmd;

@@ -19,12 +19,12 @@ struct DescriptionFileOpts : cli::GlobalOpts {
 std::unique_ptr<cmdline::Command> DescriptionFileCommand(const cli::Texts& texts, const std::string& fileUsage,
                                                          DescriptionCheck check) {
   auto opts = std::make_shared<DescriptionFileOpts>();
-  auto cmd = cli::builder::Assemble<store::AutomationPatcher>(
-      opts, texts, [](cmdline::Command&, const cmdline::ArgList&) { return Ok(); },
-      [opts, check = std::move(check)](store::AutomationPatcher& store) -> Status {
+  auto cmd = cli::StoreCommand(
+      opts, texts, {cli::Patching},
+      [check = std::move(check)](store::AutomationPatcher& store, DescriptionFileOpts& opts) -> Status {
         convert::ClusterConfig cluster;
-        if (auto loaded = file::Load(opts->filename, cluster); !loaded) return loaded;
-        return PatchAutomationConfig(store, opts->ConfigProjectID(), [&](corvmgr::AutomationConfig& config) {
+        if (auto loaded = file::Load(opts.filename, cluster); !loaded) return loaded;
+        return PatchAutomationConfig(store, opts.ConfigProjectID(), [&](corvmgr::AutomationConfig& config) {
           if (auto checked = check(config, cluster.Name); !checked) return checked;
           return convert::PatchAutomationConfig(cluster, config);
         });

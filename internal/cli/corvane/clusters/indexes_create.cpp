@@ -95,15 +95,15 @@ void AddIndexFlags(cmdline::Command& cmd, IndexesCreateOpts& opts) {
 
 std::unique_ptr<cmdline::Command> IndexesCreateBuilder() {
   auto opts = std::make_shared<IndexesCreateOpts>();
-  auto cmd = cli::builder::Assemble<store::AutomationPatcher>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "create [name]",
        .shortText = "Create a rolling index for your Tessera cluster.",
        .args = require::MaximumNArgs(1)},
-      [](cmdline::Command&, const cmdline::ArgList&) { return Ok(); },
-      [opts](store::AutomationPatcher& store) -> Status {
-        return PatchAutomationConfig(store, opts->ConfigProjectID(), [&](corvmgr::AutomationConfig& config) -> Status {
-          auto index = opts->NewIndex();
+      {cli::Patching},
+      [](store::AutomationPatcher& store, IndexesCreateOpts& opts) -> Status {
+        return PatchAutomationConfig(store, opts.ConfigProjectID(), [&](corvmgr::AutomationConfig& config) -> Status {
+          auto index = opts.NewIndex();
           if (!index) return Fail(index.error());
           return atmcfg::AddIndexConfig(&config, std::move(*index));
         });

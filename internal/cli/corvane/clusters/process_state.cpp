@@ -16,6 +16,11 @@ struct ProcessStateOpts : cli::GlobalOpts, cli::DeleteOpts {
   std::vector<std::string> processes;
   std::string timestamp;
 
+  Status TakeCluster(cmdline::Command&, const cmdline::ArgList& args) {
+    clusterName = args.at(0);
+    return Ok();
+  }
+
   // The cluster, and the listed processes in parentheses when there are any.
   std::string Subject() const {
     if (processes.empty()) return clusterName;
@@ -28,18 +33,14 @@ struct ProcessStateOpts : cli::GlobalOpts, cli::DeleteOpts {
 std::unique_ptr<cmdline::Command> ProcessStateCommand(const cli::Texts& texts, const std::string& question,
                                                       ProcessStateEdit edit, bool withTimestamp) {
   auto opts = std::make_shared<ProcessStateOpts>();
-  auto cmd = cli::builder::Assemble<store::AutomationPatcher>(
+  auto cmd = cli::StoreCommand(
       opts, texts,
-      [opts, question](cmdline::Command& c, const cmdline::ArgList& args) {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->clusterName = args.at(0);
-        opts->Entry = opts->Subject();
-        return opts->PromptWithMessage(question);
-      },
-      [opts, edit = std::move(edit)](store::AutomationPatcher& store) -> Status {
-        if (!opts->Confirm) return Ok();
-        const ProcessStateRequest request{opts->clusterName, opts->processes, opts->timestamp};
-        return PatchAutomationConfig(store, opts->ConfigProjectID(),
+      {cli::Patching, cli::Prepare(&ProcessStateOpts::TakeCluster), cli::Entry(&ProcessStateOpts::Subject),
+       cli::Confirm(question)},
+      [edit = std::move(edit)](store::AutomationPatcher& store, ProcessStateOpts& opts) -> Status {
+        if (!opts.Confirm) return Ok();
+        const ProcessStateRequest request{opts.clusterName, opts.processes, opts.timestamp};
+        return PatchAutomationConfig(store, opts.ConfigProjectID(),
                                      [&](corvmgr::AutomationConfig& config) { return edit(config, request); });
       });
   cmd->Flags().StringSliceVar(&opts->processes, "processName", {},

@@ -10,7 +10,7 @@ namespace tessocli::corvane::clusters {
 
 std::unique_ptr<cmdline::Command> UnmanageBuilder() {
   auto opts = std::make_shared<cli::DeleteCommandOpts>();
-  auto cmd = cli::builder::Assemble<store::AutomationPatcher>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "unmanage <name>",
        .aliases = {"rm"},
@@ -18,16 +18,12 @@ std::unique_ptr<cmdline::Command> UnmanageBuilder() {
        .longText = "This commands only removes entries from the automation config but does not actually remove a "
                    "cluster.",
        .args = require::ExactArgs(1)},
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = args.at(0);
-        return opts->Prompt();
-      },
-      [opts](store::AutomationPatcher& store) -> Status {
-        if (!opts->Confirm) return Ok();
-        return PatchAutomationConfig(store, opts->ConfigProjectID(), [&](corvmgr::AutomationConfig& config) {
-          if (auto exists = RequireCluster(config, opts->Entry); !exists) return exists;
-          atmcfg::RemoveByClusterName(config, opts->Entry);
+      {cli::Deleting},
+      [](store::AutomationPatcher& store, cli::DeleteCommandOpts& opts) -> Status {
+        if (!opts.Confirm) return Ok();
+        return PatchAutomationConfig(store, opts.ConfigProjectID(), [&](corvmgr::AutomationConfig& config) {
+          if (auto exists = RequireCluster(config, opts.Entry); !exists) return exists;
+          atmcfg::RemoveByClusterName(config, opts.Entry);
           return Ok();
         });
       });

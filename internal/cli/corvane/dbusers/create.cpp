@@ -18,10 +18,8 @@ struct CreateOpts : cli::GlobalOpts, cli::InputOpts {
   std::vector<std::string> roles;
   std::vector<std::string> mechanisms;
 
-  Status Prepare(cmdline::Command& cmd, const cmdline::ArgList&) { return InitInput(cmd.InOrStdin())(); }
-
   // The password step: the flag, else asked for (never echoed, never printed).
-  Result<bool> BeforePatch(std::ostream& out) {
+  Result<bool> AskPassword(std::ostream& out) {
     if (!password.empty()) return true;
     auto read = ReadPassword(out);
     if (!read) return Fail(read.error());
@@ -59,6 +57,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto cmd = cli::AutomationPatchCommand(
       opts,
       {.use = "create", .shortText = "Create a database user for your project.", .args = require::NoArgs()},
+      {cli::Patching, cli::Input}, &CreateOpts::AskPassword,
       [](CreateOpts& opts, corvmgr::AutomationConfig& config) { return opts.AddTo(config); });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->username, "username", "u", "", "Username for authenticating to Tessera.");

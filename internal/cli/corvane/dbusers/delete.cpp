@@ -10,14 +10,8 @@ namespace tessocli::corvane::dbusers {
 struct DeleteOpts : cli::DeleteCommandOpts {
   std::string authDB;
 
-  Status Prepare(cmdline::Command& cmd, const cmdline::ArgList& args) {
-    SetStreams(cmd.InOrStdin(), cmd.OutOrStdout());
-    Entry = args.at(0);
-    return Prompt();
-  }
-
   // A declined question reads and writes nothing.
-  Result<bool> BeforePatch(std::ostream& out) {
+  Result<bool> Confirmed(std::ostream& out) {
     if (!Confirm) out << FailMessage() << '\n';
     return Confirm;
   }
@@ -30,6 +24,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
       opts,
       {.use = "delete <username>", .aliases = {"rm"}, .shortText = "Delete a database user for your project.",
        .args = require::ExactArgs(1)},
+      {cli::Patching, cli::Entry, cli::Confirm}, &DeleteOpts::Confirmed,
       [](DeleteOpts& opts, corvmgr::AutomationConfig& config) {
         return atmcfg::RemoveUser(config, opts.Entry, opts.authDB);
       });

@@ -14,6 +14,11 @@ namespace tessocli::corvane::metrics {
 struct MeasurementsOpts : cli::GlobalOpts, cli::OutputOpts, cli::MetricsOpts {
   std::string name;    // the host identifier, the first argument
   std::string member;  // the partition or database, the second argument
+
+  Status TakeMember(cmdline::Command&, const cmdline::ArgList& args) {
+    if (args.size() > 1) member = args[1];
+    return Ok();
+  }
 };
 
 struct HostListOpts : cli::ListCommandOpts {
@@ -43,11 +48,8 @@ template <class Call>
 std::unique_ptr<cmdline::Command> SeriesCommand(const cli::Texts& texts, std::string_view tmpl,
                                                 cli::Granularity granularity, bool paging, Call call) {
   auto opts = std::make_shared<MeasurementsOpts>();
-  auto cmd = cli::DescribeCommand(opts, texts, std::string(tmpl), std::move(call));
-  cmd->PreRunE = [opts, describe = std::move(cmd->PreRunE)](cmdline::Command& c, const cmdline::ArgList& args) {
-    if (args.size() > 1) opts->member = args[1];
-    return describe(c, args);
-  };
+  auto cmd = cli::DescribeCommand(opts, texts, std::string(tmpl),
+                                  {cli::Prepare(&MeasurementsOpts::TakeMember), cli::Printing}, std::move(call));
   if (paging) cli::AddListFlags(*cmd, *opts);
   cli::AddMetricsFlags(*cmd, *opts, granularity);
   return cmd;

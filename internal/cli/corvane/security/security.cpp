@@ -18,7 +18,7 @@ constexpr const char* kScramSha1 = "SCRAM-SHA-1";
 struct EnableOpts : cli::GlobalOpts {
   std::vector<std::string> mechanisms;
 
-  Status Prepare(cmdline::Command&, const cmdline::ArgList& args) {
+  Status TakeMechanisms(cmdline::Command&, const cmdline::ArgList& args) {
     mechanisms = args;
     return Ok();
   }
@@ -39,6 +39,7 @@ std::unique_ptr<cmdline::Command> EnableBuilder() {
       {.use = fmt::format("enable <{}|{}>", kTesseraCR, kScramSha256),
        .shortText = "Enable authentication mechanisms for your project.",
        .args = require::OnlyValidArgs()},
+      {cli::Patching, cli::Prepare(&EnableOpts::TakeMechanisms)},
       [](EnableOpts& opts, corvmgr::AutomationConfig& config) {
         return atmcfg::EnableMechanism(config, opts.mechanisms);
       });

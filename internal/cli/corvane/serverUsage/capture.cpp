@@ -6,24 +6,19 @@
 
 namespace tessocli::corvane::serverusage {
 
-struct CaptureOpts : cli::GlobalOpts {
-  std::ostream* out = nullptr;
-};
+struct CaptureOpts : cli::GlobalOpts, cli::PlainOutput {};
 
 std::unique_ptr<cmdline::Command> CaptureBuilder() {
   auto opts = std::make_shared<CaptureOpts>();
-  return cli::builder::Assemble<store::SnapshotGenerator>(
+  return cli::StoreCommand(
       opts,
       {.use = "capture",
        .shortText = "Capture a snapshot of usage for the processes Corvane manages.",
        .scope = cli::Scope::kNone},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-        opts->out = &c.OutOrStdout();
-        return Ok();
-      },
-      [opts](store::SnapshotGenerator& store) -> Status {
+      {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
+      [](store::SnapshotGenerator& store, CaptureOpts& opts) -> Status {
         if (auto captured = store.GenerateSnapshot(); !captured) return Fail(captured.error());
-        *opts->out << "Snapshot captured.\n";
+        *opts.out << "Snapshot captured.\n";
         return Ok();
       });
 }

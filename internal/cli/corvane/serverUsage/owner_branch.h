@@ -22,9 +22,8 @@ struct HostsListOpts : cli::ListCommandOpts {
   std::string endDate;
 };
 
-struct SetOpts : cli::GlobalOpts {
+struct SetOpts : cli::GlobalOpts, cli::PlainOutput {
   std::string name;  // the server type
-  std::ostream* out = nullptr;
 };
 
 // How one branch differs from its twin.
@@ -63,19 +62,16 @@ std::unique_ptr<cmdline::Command> OwnerBranch(const OwnerTexts& owner, HostsCall
                                               .scope = owner.scope},
                                              "NAME\tLABEL\n{{.Name}}\t{{.Label}}\n", std::move(describe)));
   auto setOpts = std::make_shared<SetOpts>();
-  auto setCmd = cli::builder::Assemble<typename cli::builder::StoreCall<SetCall>::Store>(
+  auto setCmd = cli::StoreCommand(
       setOpts,
       {.use = "set <type>",
        .shortText = "Set the default server type for " + owner.aNoun + ".",
        .args = require::ExactValidArgs(1),
        .scope = owner.scope},
-      [setOpts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-        setOpts->out = &c.OutOrStdout();
-        return Ok();
-      },
-      [setOpts, set = std::move(set)](auto& store) -> Status {
-        if (auto done = set(store, *setOpts); !done) return done;
-        *setOpts->out << "Serve type " << setOpts->name << " correctly set\n";
+      {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
+      [set = std::move(set)](typename cli::builder::StoreCall<SetCall>::Store& store, SetOpts& opts) -> Status {
+        if (auto done = set(store, opts); !done) return done;
+        *opts.out << "Serve type " << opts.name << " correctly set\n";
         return Ok();
       });
   setCmd->ValidArgs = {"DEV_SERVER", "TEST_SERVER", "PRODUCTION_SERVER", "RAM_POOL"};

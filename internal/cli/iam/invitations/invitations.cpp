@@ -85,7 +85,7 @@ struct InvitationOpts : cli::DescribeCommandOpts {
 
 // update: by the identifier argument or by --email.
 struct InvitationUpdateOpts : InvitationOpts {
-  Status ValidateBeforeStore() const {
+  Status RequireInvitation() const {
     if (username.empty() && name.empty()) return Fail(Errorf("you must provide the email address or the invitationId"));
     return Ok();
   }
@@ -177,6 +177,8 @@ std::unique_ptr<cmdline::Command> Update() {
        .argName = "invitationId",
        .argDescription = "Unique 24-hexadecimal digit string that identifies the invitation.", .scope = S::kScope},
       "Invitation {{.ID}} updated.\n",
+      // Refused before a store is built.
+      {cli::CheckScope, cli::Check(&InvitationUpdateOpts::RequireInvitation), cli::Store, cli::Output},
       [](typename S::Updater& store, InvitationUpdateOpts& opts) {
         return S::Update(store, S::ID(opts), opts.name, opts.Record());
       });

@@ -23,15 +23,16 @@ struct ProjectCreateOpts : cli::DescribeCommandOpts {
 
   // Only the presence of the organisation is checked, before a store is
   // built; its form is the service's to judge.
-  Status ValidateBeforeStore() {
+  Status RequireOrg() {
     if (ConfigOrgID().empty()) return Fail(cli::ErrMissingOrgID());
     return Ok();
   }
 
   // The management servers also print the agent key.
-  Status Validate() {
-    if (!config::IsCloud()) Template += "Agent API Key: '{{.AgentAPIKey}}'\n";
-    return Ok();
+  std::string CreatedTemplate() const {
+    std::string tmpl = "Project '{{.ID}}' created.\n";
+    if (!config::IsCloud()) tmpl += "Agent API Key: '{{.AgentAPIKey}}'\n";
+    return tmpl;
   }
 
   // Naming an owner needs Corvane 6.0 or later; the other services take it.
@@ -76,7 +77,9 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       opts,
       {.use = "create <name>", .shortText = "Create a project.", .args = require::ExactArgs(1),
        .scope = cli::Scope::kNone},
-      "Project '{{.ID}}' created.\n",
+      "",
+      {cli::CheckScope, cli::Check(&ProjectCreateOpts::RequireOrg), cli::Store,
+       cli::Output(&ProjectCreateOpts::CreatedTemplate)},
       [](store::ProjectCreator& store, ProjectCreateOpts& opts) -> Result<store::ProjectRecord> {
         if (auto owner = opts.validateOwnerID(store); !owner) return Fail(owner.error());
         const tesseracirra::CreateProjectOptions options{.ProjectOwnerID = opts.projectOwnerID};

@@ -28,6 +28,12 @@ struct TeamCreateOpts : cli::DescribeCommandOpts {
 struct TeamUsersOpts : cli::DescribeCommandOpts {
   std::string teamID;
   std::vector<std::string> users;
+
+  // Every argument is a user, in the order given.
+  Status TakeUsers(cmdline::Command&, const cmdline::ArgList& args) {
+    users.assign(args.begin(), args.end());
+    return Ok();
+  }
 };
 struct TeamUserDeleteOpts : cli::DeleteCommandOpts {
   std::string teamID;
@@ -60,7 +66,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
                   "  # Describe a team by its name:\n"
                   "  tessocli iam teams describe --name myTeam --orgId 5e1234c10f123a48f5497de3",
        .args = require::NoArgs(), .scope = cli::Scope::kOrg},
-      "ID\tNAME\n{{.ID}}\t{{.Name}}\n",
+      "ID\tNAME\n{{.ID}}\t{{.Name}}\n", {cli::Printing, cli::Check(&TeamDescribeOpts::Validate)},
       [](store::TeamDescriber& store, TeamDescribeOpts& opts) {
         if (!opts.name.empty()) return store.TeamByName(opts.ConfigOrgID(), opts.name);
         return store.TeamByID(opts.ConfigOrgID(), opts.id);
@@ -118,15 +124,10 @@ std::unique_ptr<cmdline::Command> UsersAddBuilder() {
       opts,
       {.use = "add <userId> [userId]...", .shortText = "Add a user to a team.",
        .args = require::MinimumNObjectIDArgs(1), .scope = cli::Scope::kOrg},
-      "User(s) added to the team.\n",
+      "User(s) added to the team.\n", {cli::Prepare(&TeamUsersOpts::TakeUsers), cli::Printing},
       [](store::TeamAdder& store, TeamUsersOpts& opts) {
         return store.AddUsersToTeam(opts.ConfigOrgID(), opts.teamID, opts.users);
       });
-  // Every argument is a user, in the order given.
-  cmd->PreRunE = [opts, chain = std::move(cmd->PreRunE)](cmdline::Command& c, const cmdline::ArgList& args) {
-    opts->users.assign(args.begin(), args.end());
-    return chain(c, args);
-  };
   AddTeamIDFlag(*cmd, *opts);
   return cmd;
 }

@@ -19,6 +19,15 @@ struct InviteOpts : cli::DescribeCommandOpts, cli::InputOpts {
   std::vector<std::string> orgRoles, projectRoles;
   std::ostream* out = nullptr;
 
+  // The input, and --country required everywhere but on Corvane, before the
+  // library checks the required flags.
+  Status PrepareInput(cmdline::Command& c, const cmdline::ArgList&) {
+    InReader = &c.InOrStdin();
+    out = &c.OutOrStdout();
+    if (config::Service() != config::CorvaneService) (void)c.MarkFlagRequired("country");
+    return Ok();
+  }
+
   // The password: asked without echo on a terminal, else the one word
   // ending the next input line.
   Status Prompt() {
@@ -76,20 +85,13 @@ std::unique_ptr<cmdline::Command> InviteBuilder() {
       {.use = "invite", .shortText = "Invite a user.", .args = require::NoArgs(), .scope = cli::Scope::kNone},
       "The user '{{.Username}}' has been invited.\n"
       "Invited users do not have access to the project until they accept the invitation.\n",
+      {cli::Prepare(&InviteOpts::PrepareInput), cli::Printing},
       [](store::UserCreator& store, InviteOpts& opts) -> Result<store::UserRecord> {
         if (auto asked = opts.Prompt(); !asked) return Fail(asked.error());
         auto request = opts.newUserRequest();
         if (!request) return Fail(request.error());
         return store.CreateUser(*request);
       });
-  // The input, and --country required everywhere but on Corvane, before the
-  // library checks the required flags.
-  cmd->PreRunE = [opts, chain = std::move(cmd->PreRunE)](cmdline::Command& c, const cmdline::ArgList& args) {
-    opts->InReader = &c.InOrStdin();
-    opts->out = &c.OutOrStdout();
-    if (config::Service() != config::CorvaneService) (void)c.MarkFlagRequired("country");
-    return chain(c, args);
-  };
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->username, "username", "", "Email address to use as the username.");
   flags.StringVar(&opts->password, "password", "", "Password for the user.");
@@ -117,6 +119,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
        .args = require::NoArgs(), .scope = cli::Scope::kNone},
       "ID\tFIRST NAME\tLAST NAME\tUSERNAME\tEMAIL\n"
       "{{.ID}}\t{{.FirstName}}\t{{.LastName}}\t{{.Username}}\t{{.EmailAddress}}\n",
+      {cli::Printing, cli::Check(&UserDescribeOpts::Validate)},
       [](store::UserDescriber& store, UserDescribeOpts& opts) {
         if (!opts.username.empty()) return store.UserByName(opts.username);
         return store.UserByID(opts.id);

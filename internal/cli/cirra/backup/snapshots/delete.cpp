@@ -15,7 +15,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   auto opts = std::make_shared<DeleteOpts>();
   static_cast<cli::DeleteOpts&>(*opts) =
       cli::DeleteOpts::NewDeleteOpts("Snapshot '%s' deleted\n", "Snapshot not deleted");
-  auto cmd = cli::builder::Assemble<store::SnapshotsDeleter>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "delete <snapshotId>",
        .aliases = {"rm"},
@@ -23,16 +23,12 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
        .args = require::ExactArgs(1),
        .argName = "snapshotId",
        .argDescription = "Unique identifier of the snapshot you want to delete."},
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = args.at(0);
-        return Ok();
-      },
-      [opts](store::SnapshotsDeleter& store) -> Status {
-        if (auto asked = opts->Prompt(); !asked) return asked;
-        return opts->Delete([&](const std::string& project, const std::string& cluster, const std::string& id) {
+      {cli::CheckScope, cli::Store, cli::Streams, cli::Entry},
+      [](store::SnapshotsDeleter& store, DeleteOpts& opts) -> Status {
+        if (auto asked = opts.Prompt(); !asked) return asked;
+        return opts.Delete([&](const std::string& project, const std::string& cluster, const std::string& id) {
           return store.DeleteSnapshot(project, cluster, id);
-        }, opts->ConfigProjectID(), opts->clusterName);
+        }, opts.ConfigProjectID(), opts.clusterName);
       });
   cli::AddForceFlag(*cmd, *opts);
   AddRequiredClusterNameFlag(*cmd, opts->clusterName);

@@ -7,26 +7,16 @@ namespace tessocli::cirra::livemigrations::link {
 
 // The entry is the organisation itself: the command takes no argument.
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
-  auto opts = std::make_shared<cli::DeleteCommandOpts>();
-  static_cast<cli::DeleteOpts&>(*opts) =
-      cli::DeleteOpts::NewDeleteOpts("Link-token %s successfully deleted\n", "Link-token not deleted");
-  auto cmd = cli::builder::Assemble<store::LinkTokenDeleter>(
-      opts,
+  return cli::DeleteCommand(
+      std::make_shared<cli::DeleteCommandOpts>(),
       {.use = "delete",
        .aliases = {"rm"},
        .shortText = "Delete one link-token.",
        .longText = options::kOwnerRoleNote,
        .scope = cli::Scope::kOrg},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = opts->ConfigOrgID();
-        return opts->Prompt();
-      },
-      [opts](store::LinkTokenDeleter& store) {
-        return opts->Delete([&](const std::string& org) { return store.DeleteLinkToken(org); });
-      });
-  cli::AddForceFlag(*cmd, *opts);
-  return cmd;
+      "Link-token %s successfully deleted\n", "Link-token not deleted",
+      {cli::CheckScope, cli::Store, cli::Entry(&cli::GlobalOpts::ConfigOrgID), cli::Confirm},
+      [](store::LinkTokenDeleter& store, cli::DeleteCommandOpts& opts) { return store.DeleteLinkToken(opts.Entry); });
 }
 
 }  // namespace tessocli::cirra::livemigrations::link

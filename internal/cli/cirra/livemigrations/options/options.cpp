@@ -95,12 +95,4 @@ tesseracirra::LiveMigration LiveMigrationsOpts::NewCreateRequest() {
   return migration;
 }
 
-void PrepareCreateCommand(cmdline::Command& cmd, std::shared_ptr<LiveMigrationsOpts> opts) {
-  opts->GenerateFlags(cmd);
-  cmd.PreRunE = [opts, chain = std::move(cmd.PreRunE)](cmdline::Command& c, const cmdline::ArgList& args) {
-    opts->InReader = &c.InOrStdin();
-    return chain(c, args);
-  };
-}
-
 }  // namespace tessocli::cirra::livemigrations::options

@@ -49,23 +49,20 @@ struct LiveMigrationsOpts : cli::DescribeCommandOpts, cli::InputOpts {
   Status askPassword();
 };
 
-// Sets the input stream and binds the flags of a create command made from the
-// shared option set.
-void PrepareCreateCommand(cmdline::Command& cmd, std::shared_ptr<LiveMigrationsOpts> opts);
-
 // A create command of the shared option set: its texts, its template and its
-// store call on the project and the request. The store comes first, then the
-// output, the input and Validate; the questions are asked in the run step.
+// store call on the project and the request. The input stream comes first,
+// then the usual chain and Validate; the questions are asked in the run step.
 template <class Interface, class Call>
 std::unique_ptr<cmdline::Command> CreateCommand(const cli::Texts& texts, std::string tmpl, Call call) {
   using Answer = std::invoke_result_t<Call&, Interface&, std::string, tesseracirra::LiveMigration>;
   auto opts = std::make_shared<LiveMigrationsOpts>();
   auto cmd = cli::DescribeCommand(opts, texts, std::move(tmpl),
+                                  {cli::Input, cli::Printing, cli::Check(&LiveMigrationsOpts::Validate)},
                                   [call = std::move(call)](Interface& store, LiveMigrationsOpts& opts) -> Answer {
                                     if (auto asked = opts.Prompt(); !asked) return Fail(asked.error());
                                     return call(store, opts.ConfigProjectID(), opts.NewCreateRequest());
                                   });
-  PrepareCreateCommand(*cmd, opts);
+  opts->GenerateFlags(*cmd);
   return cmd;
 }
 

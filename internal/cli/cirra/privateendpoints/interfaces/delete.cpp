@@ -16,24 +16,20 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   auto opts = std::make_shared<DeleteOpts>();
   static_cast<cli::DeleteOpts&>(*opts) = cli::DeleteOpts::NewDeleteOpts(std::string(providers::kInterfaceDeleted),
                                                                          std::string(providers::kInterfaceNotDeleted));
-  auto cmd = cli::builder::Assemble<store::InterfaceEndpointDeleterDeprecated>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "delete <ID>",
        .aliases = {"rm"},
        .shortText = "Delete a private endpoint interface from your project.",
        .args = require::ExactArgs(1)},
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = args.at(0);
-        return Ok();
-      },
-      [opts](store::InterfaceEndpointDeleterDeprecated& store) -> Status {
-        if (auto asked = opts->Prompt(); !asked) return asked;
-        return opts->Delete(
+      {cli::CheckScope, cli::Store, cli::Streams, cli::Entry},
+      [](store::InterfaceEndpointDeleterDeprecated& store, DeleteOpts& opts) -> Status {
+        if (auto asked = opts.Prompt(); !asked) return asked;
+        return opts.Delete(
             [&](const std::string& project, const std::string& privateLinkID, const std::string& entry) {
               return store.DeleteInterfaceEndpointDeprecated(project, privateLinkID, entry);
             },
-            opts->ConfigProjectID(), opts->privateEndpointID);
+            opts.ConfigProjectID(), opts.privateEndpointID);
       });
   cmd->Deprecated =
       "Please use tessocli cirra privateEndpoints aws interfaces delete <cirraPrivateEndpointId> "

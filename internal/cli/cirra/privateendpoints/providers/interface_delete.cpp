@@ -15,21 +15,17 @@ std::unique_ptr<cmdline::Command> InterfaceDeleteBuilder(const Provider& provide
   auto opts = std::make_shared<InterfaceDeleteOpts>();
   static_cast<cli::DeleteOpts&>(*opts) =
       cli::DeleteOpts::NewDeleteOpts(std::string(kInterfaceDeleted), std::string(kInterfaceNotDeleted));
-  auto cmd = cli::builder::Assemble<store::InterfaceEndpointDeleter>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "delete <endpointId>",
        .aliases = {"rm"},
        .shortText = std::string(provider.interfaceDeleteShort),
        .args = require::ExactArgs(1)},
-      [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = args.at(0);
-        return Ok();
-      },
-      [opts, name = std::string(provider.name)](store::InterfaceEndpointDeleter& store) -> Status {
-        if (auto asked = opts->Prompt(); !asked) return asked;
-        return opts->Delete([&](const std::string& entry) {
-          return store.DeleteInterfaceEndpoint(opts->ConfigProjectID(), name, opts->endpointServiceID, entry);
+      {cli::CheckScope, cli::Store, cli::Streams, cli::Entry},
+      [name = std::string(provider.name)](store::InterfaceEndpointDeleter& store, InterfaceDeleteOpts& opts) -> Status {
+        if (auto asked = opts.Prompt(); !asked) return asked;
+        return opts.Delete([&](const std::string& entry) {
+          return store.DeleteInterfaceEndpoint(opts.ConfigProjectID(), name, opts.endpointServiceID, entry);
         });
       });
   cli::AddForceFlag(*cmd, *opts);

@@ -51,30 +51,32 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
 struct DisableOpts : cli::GlobalOpts {
   bool confirm = false;
   std::ostream* out = nullptr;
+
+  Status Ask(cmdline::Command& c, const cmdline::ArgList&) {
+    out = &c.OutOrStdout();
+    auto answer = prompt::New(c.InOrStdin(), c.OutOrStdout())
+                      .Ask(prompt::Confirm{.Message = "Are you sure you want to delete the X509 configuration for this project?"});
+    if (!answer) return Fail(answer.error());
+    confirm = *answer;
+    return Ok();
+  }
 };
 
 // Always asks; a no is not an error.
 std::unique_ptr<cmdline::Command> DisableBuilder() {
   auto opts = std::make_shared<DisableOpts>();
-  return cli::builder::Assemble<store::X509CertificateConfDisabler>(
+  return cli::StoreCommand(
       opts,
       {.use = "disable", .shortText = "Disables customer-managed X.509 for a project.", .args = require::NoArgs()},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-        opts->out = &c.OutOrStdout();
-        auto answer = prompt::New(c.InOrStdin(), c.OutOrStdout())
-                          .Ask(prompt::Confirm{.Message = "Are you sure you want to delete the X509 configuration for this project?"});
-        if (!answer) return Fail(answer.error());
-        opts->confirm = *answer;
-        return Ok();
-      },
-      [opts](store::X509CertificateConfDisabler& store) -> Status {
-        if (!opts->confirm) {
-          *opts->out << "X.509 configuration was not disabled.\n";
+      {cli::CheckScope, cli::Store, cli::Prepare(&DisableOpts::Ask)},
+      [](store::X509CertificateConfDisabler& store, DisableOpts& opts) -> Status {
+        if (!opts.confirm) {
+          *opts.out << "X.509 configuration was not disabled.\n";
           return Ok();
         }
-        const std::string project = opts->ConfigProjectID();
+        const std::string project = opts.ConfigProjectID();
         if (auto disabled = store.DisableX509Configuration(project); !disabled) return Fail(disabled.error());
-        *opts->out << fmt::format("X.509 configuration for project {} was deleted.\n", project);
+        *opts.out << fmt::format("X.509 configuration for project {} was deleted.\n", project);
         return Ok();
       });
 }

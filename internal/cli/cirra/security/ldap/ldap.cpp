@@ -1,6 +1,6 @@
 #include "internal/cli/cirra/security/ldap/ldap.h"
 
-#include "internal/cli/cirra/dbusers/dbusers.h"
+#include "internal/cli/command_builders.h"
 #include "internal/cli/input_opts.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/security.h"
@@ -31,6 +31,17 @@ struct ConnectionOpts : cli::DescribeCommandOpts, cli::InputOpts {
             .CaCertificate = caCertificate,
             .AuthzQueryTemplate = authzQueryTemplate};
   }
+
+  // The last pre-run step, so that it comes before a missing required flag
+  // is reported.
+  Status AskBindPassword(cmdline::Command& c, const cmdline::ArgList&) {
+    if (!bindPassword.empty()) return Ok();
+    auto answer = ReadPassword(c.OutOrStdout());
+    if (!answer) return Fail(answer.error());
+    if (answer->empty()) return Fail(Error("no password provided"));
+    bindPassword = std::move(*answer);
+    return Ok();
+  }
 };
 
 void AddConnectionFlags(cmdline::Command& cmd, ConnectionOpts& opts) {
@@ -48,30 +59,14 @@ void AddConnectionFlags(cmdline::Command& cmd, ConnectionOpts& opts) {
   (void)cmd.MarkFlagRequired("bindUsername");
 }
 
-// The input stream, taken before the command's own steps (this never fails).
-void TakeInput(cmdline::Command& cmd, ConnectionOpts& opts) {
-  cli::CheckFirst(cmd, [&opts](cmdline::Command& c, const cmdline::ArgList&) {
-    opts.InReader = &c.InOrStdin();
-    return Ok();
-  });
-}
-
 std::unique_ptr<cmdline::Command> VerifyBuilder() {
   auto opts = std::make_shared<ConnectionOpts>();
   auto cmd = cli::DescribeCommand(opts, {.use = "verify", .shortText = "Request verification of an LDAP configuration."},
-                                  kRequestTable, [](store::LDAPConfigurationVerifier& store, ConnectionOpts& opts) {
+                                  kRequestTable,
+                                  {cli::Input, cli::Printing, cli::Prepare(&ConnectionOpts::AskBindPassword)},
+                                  [](store::LDAPConfigurationVerifier& store, ConnectionOpts& opts) {
                                     return store.VerifyLDAPConfiguration(opts.ConfigProjectID(), opts.connection());
                                   });
-  TakeInput(*cmd, *opts);
-  // The last pre-run step, so it comes before a missing required flag is reported.
-  dbusers::RunLast(*cmd, [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    if (!opts->bindPassword.empty()) return Ok();
-    auto answer = opts->ReadPassword(c.OutOrStdout());
-    if (!answer) return Fail(answer.error());
-    if (answer->empty()) return Fail(Error("no password provided"));
-    opts->bindPassword = std::move(*answer);
-    return Ok();
-  });
   AddConnectionFlags(*cmd, *opts);
   return cmd;
 }
@@ -110,11 +105,11 @@ struct SaveOpts : ConnectionOpts {
 std::unique_ptr<cmdline::Command> SaveBuilder() {
   auto opts = std::make_shared<SaveOpts>();
   auto cmd = cli::DescribeCommand(opts, {.use = "save", .shortText = "Save an LDAP configuration."}, kSettingsTable,
+                                  {cli::Input, cli::Printing, cli::Check(&SaveOpts::Validate)},
                                   [](store::LDAPConfigurationSaver& store, SaveOpts& opts) {
                                     return store.SaveLDAPConfiguration(opts.ConfigProjectID(),
                                                                        opts.newLDAPConfiguration());
                                   });
-  TakeInput(*cmd, *opts);
   AddConnectionFlags(*cmd, *opts);
   cmd->Flags().StringVar(&opts->mappingMatch, "mappingMatch", "",
                          "An ECMAScript-formatted regular expression (regex) to match against a provided username.");
@@ -150,24 +145,16 @@ std::unique_ptr<cmdline::Command> GetBuilder() {
 
 // The entry is the project itself, so the command takes no argument.
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
-  auto opts = std::make_shared<cli::DeleteCommandOpts>();
-  static_cast<cli::DeleteOpts&>(*opts) = cli::DeleteOpts::NewDeleteOpts(
-      "LDAP configuration userToDNMapping deleted from project'%s'\n", "LDAP configuration userToDNMapping not deleted");
-  auto cmd = cli::builder::Assemble<store::LDAPConfigurationDeleter>(
-      opts,
+  return cli::DeleteCommand(
+      std::make_shared<cli::DeleteCommandOpts>(),
       {.use = "delete",
        .aliases = {"rm"},
        .shortText = "Delete an LDAP configuration userToDNMapping from an LDAP configuration."},
-      [opts](cmdline::Command& c, const cmdline::ArgList&) {
-        opts->SetStreams(c.InOrStdin(), c.OutOrStdout());
-        opts->Entry = opts->ConfigProjectID();
-        return opts->Prompt();
-      },
-      [opts](store::LDAPConfigurationDeleter& store) -> Status {
-        return opts->Delete([&](const std::string& project) { return store.DeleteLDAPConfiguration(project); });
+      "LDAP configuration userToDNMapping deleted from project'%s'\n", "LDAP configuration userToDNMapping not deleted",
+      {cli::CheckScope, cli::Store, cli::Entry(&cli::GlobalOpts::ConfigProjectID), cli::Confirm},
+      [](store::LDAPConfigurationDeleter& store, cli::DeleteCommandOpts& opts) {
+        return store.DeleteLDAPConfiguration(opts.Entry);
       });
-  cli::AddForceFlag(*cmd, *opts);
-  return cmd;
 }
 
 }  // namespace

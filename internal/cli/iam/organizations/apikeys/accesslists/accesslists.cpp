@@ -85,16 +85,16 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   auto opts = std::make_shared<AccessListDeleteOpts>();
   static_cast<cli::DeleteOpts&>(*opts) =
       cli::DeleteOpts::NewDeleteOpts("Access list entry '%s' deleted\n", "Access list entry not deleted");
-  auto cmd = cli::builder::Assemble<Deleter>(
+  auto cmd = cli::StoreCommand(
       opts,
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete an IP access list from your API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kOrg},
-      cli::builder::Confirmation(opts), [opts](Deleter& store) -> Status {
+      {cli::Deleting}, [](Deleter& store, AccessListDeleteOpts& opts) -> Status {
         auto accessList = ShouldUseAccessList(store);
         if (!accessList) return Fail(accessList.error());
-        return opts->Delete([&](const std::string& entry) {
-          if (*accessList) return store.DeleteOrganizationAPIKeyAccessList(opts->ConfigOrgID(), opts->apiKey, entry);
-          return store.DeleteOrganizationAPIKeyWhitelist(opts->ConfigOrgID(), opts->apiKey, entry);
+        return opts.Delete([&](const std::string& entry) {
+          if (*accessList) return store.DeleteOrganizationAPIKeyAccessList(opts.ConfigOrgID(), opts.apiKey, entry);
+          return store.DeleteOrganizationAPIKeyWhitelist(opts.ConfigOrgID(), opts.apiKey, entry);
         });
       });
   cli::AddForceFlag(*cmd, *opts);
