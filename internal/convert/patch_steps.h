@@ -3,7 +3,10 @@
 // configuration document, shared by the files of the merge.
 
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,12 +27,67 @@ corvmgr::Process NewTessosProcess(const ProcessConfig& p, const std::string& clu
 // The member record of a process description at position id.
 corvmgr::Member NewMember(const ProcessConfig& p, std::int64_t id);
 
-// Names the processes of one merge. It indexes the document's processes once,
-// so each name costs the same however many processes the document holds; the
-// document must not change while it is in use.
+// Positions of a document list's elements under a text key, in list order
+// for each key.
+class PositionsByKey {
+ public:
+  using Positions = std::set<std::size_t>;
+
+  void Add(std::string_view key, std::size_t at);
+  void Remove(std::string_view key, std::size_t at);
+  // Null when the key has none.
+  const Positions* Find(std::string_view key) const;
+
+ private:
+  std::map<std::string, Positions, std::less<>> by_key_;
+};
+
+// The document's processes and replica sets, indexed once for a whole merge:
+// processes by address, by name and by replica set, replica sets by id, and
+// every process name taken. Each step of the merge changes the document
+// through it, so the index stays true from the first shard to the routers and
+// each lookup costs the same however large the document.
+class DocumentIndex {
+ public:
+  explicit DocumentIndex(corvmgr::AutomationConfig& config);
+
+  const corvmgr::AutomationConfig& Document() const { return config_; }
+
+  // The name of the first process at that host name and port; null when none.
+  const std::string* NameAt(const std::string& hostname, std::int64_t port) const;
+  // Whether a process of the document has the name, or a process of this merge was given it.
+  bool NameTaken(const std::string& name) const { return names_taken_.contains(name); }
+  void TakeName(const std::string& name) { names_taken_.insert(name); }
+
+  // The positions of the processes named so, in document order; null when none.
+  const PositionsByKey::Positions* Named(const std::string& name) const { return by_name_.Find(name); }
+  // The positions of the processes in the replica set (args2_6.replication.replSetName).
+  std::vector<std::size_t> InReplicaSet(const std::string& name) const;
+
+  // Changes the process at a position; the change may not rename it.
+  void Change(std::size_t at, const std::function<void(corvmgr::Process&)>& change);
+  void Append(corvmgr::Process process);
+
+  // The first replica set of that id; null when none.
+  corvmgr::ReplicaSet* FindReplicaSet(const std::string& id);
+  void AppendReplicaSet(corvmgr::ReplicaSet rs);
+
+ private:
+  void IndexProcess(std::size_t at);
+  void UnindexProcess(std::size_t at);
+
+  corvmgr::AutomationConfig& config_;
+  PositionsByKey by_address_;
+  PositionsByKey by_name_;
+  PositionsByKey by_replica_set_;
+  std::unordered_map<std::string, std::size_t> replica_set_by_id_;
+  std::unordered_set<std::string> names_taken_;
+};
+
+// Names the processes of one replica set (or the routers) of a merge.
 class ProcessNamer {
  public:
-  ProcessNamer(const corvmgr::AutomationConfig& config, std::vector<std::string> parts);
+  ProcessNamer(DocumentIndex& index, std::vector<std::string> parts);
 
   // Settles an empty name: the name of the first document process at the same
   // host name and port, else the parts and n joined with "_", n counted up past
@@ -39,8 +97,7 @@ class ProcessNamer {
  private:
   std::string Generate(std::size_t n);
 
-  std::unordered_map<std::string, std::string> by_address_;
-  std::unordered_set<std::string> taken_;
+  DocumentIndex& index_;
   std::vector<std::string> parts_;
   // Every number from the previous search's start up to here is taken, so a
   // later search starts no lower.
@@ -52,10 +109,10 @@ void DropNullEntries(ProcessConfigs& list);
 
 // Merges one replica set (R1 to R5).
 Status MergeReplicaSet(RSConfig& rs, const ProcessBuilder& build, const std::vector<std::string>& prefix,
-                       corvmgr::AutomationConfig& config);
+                       DocumentIndex& index);
 
 // Step P: the built processes into `processes`; name is the replica set's or
 // the cluster's.
-void MergeProcesses(std::vector<corvmgr::Process> built, const std::string& name, corvmgr::AutomationConfig& config);
+void MergeProcesses(std::vector<corvmgr::Process> built, const std::string& name, DocumentIndex& index);
 
 }  // namespace tessocli::convert::patch
