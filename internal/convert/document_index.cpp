@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
 #include "internal/convert/patch_steps.h"
 
 namespace tessocli::convert::patch {
@@ -10,39 +14,46 @@ namespace {
 using corvmgr::Process;
 
 // The port comes first: it holds no line break, so no two addresses share a key.
-std::string AddressKey(const Process& p) { return fmt::format("{}\n{}", p.Args26.NET.Port, p.Hostname); }
-
 std::string AddressKey(const std::string& hostname, std::int64_t port) {
   return fmt::format("{}\n{}", port, hostname);
+}
+
+std::string AddressKey(const Process& p) { return AddressKey(p.Hostname, p.Args26.NET.Port); }
+
+const std::string* ReplicaSetOf(const Process& p) {
+  return p.Args26.Replication ? &p.Args26.Replication->ReplSetName : nullptr;
 }
 
 }  // namespace
 
 void PositionsByKey::Add(std::string_view key, std::size_t at) {
   auto found = by_key_.find(key);
-  if (found == by_key_.end()) found = by_key_.emplace(std::string(key), Positions{}).first;
-  found->second.insert(at);
+  if (found == by_key_.end()) found = by_key_.emplace(std::string(key), std::vector<std::size_t>{}).first;
+  auto& positions = found->second;
+  auto place = std::ranges::lower_bound(positions, at);
+  if (place == positions.end() || *place != at) positions.insert(place, at);
 }
 
 void PositionsByKey::Remove(std::string_view key, std::size_t at) {
   auto found = by_key_.find(key);
   if (found == by_key_.end()) return;
-  found->second.erase(at);
-  if (found->second.empty()) by_key_.erase(found);
+  auto& positions = found->second;
+  auto place = std::ranges::lower_bound(positions, at);
+  if (place != positions.end() && *place == at) positions.erase(place);
+  if (positions.empty()) by_key_.erase(found);
 }
 
-const PositionsByKey::Positions* PositionsByKey::Find(std::string_view key) const {
+std::span<const std::size_t> PositionsByKey::Find(std::string_view key) const {
   auto found = by_key_.find(key);
-  return found == by_key_.end() ? nullptr : &found->second;
+  if (found == by_key_.end()) return {};
+  return found->second;
 }
 
 DocumentIndex::DocumentIndex(corvmgr::AutomationConfig& config) : config_(config) {
-  names_taken_.reserve(config.Processes.size());
   for (std::size_t at = 0; at < config.Processes.size(); ++at) {
     if (!config.Processes[at]) continue;
     by_name_.Add(config.Processes[at]->Name, at);
-    names_taken_.insert(config.Processes[at]->Name);
-    IndexProcess(at);
+    Index(at);
   }
   for (std::size_t at = 0; at < config.ReplicaSets.size(); ++at) {
     if (config.ReplicaSets[at]) replica_set_by_id_.try_emplace(config.ReplicaSets[at]->ID, at);
@@ -50,40 +61,59 @@ DocumentIndex::DocumentIndex(corvmgr::AutomationConfig& config) : config_(config
 }
 
 // What a change may alter: the address and the replica set.
-void DocumentIndex::IndexProcess(std::size_t at) {
+void DocumentIndex::Index(std::size_t at) {
   const Process& p = *config_.Processes[at];
   by_address_.Add(AddressKey(p), at);
-  if (p.Args26.Replication) by_replica_set_.Add(p.Args26.Replication->ReplSetName, at);
-}
-
-void DocumentIndex::UnindexProcess(std::size_t at) {
-  const Process& p = *config_.Processes[at];
-  by_address_.Remove(AddressKey(p), at);
-  if (p.Args26.Replication) by_replica_set_.Remove(p.Args26.Replication->ReplSetName, at);
+  if (const std::string* replica_set = ReplicaSetOf(p)) was_in_replica_set_[*replica_set].push_back(at);
 }
 
 const std::string* DocumentIndex::NameAt(const std::string& hostname, std::int64_t port) const {
-  const auto* at = by_address_.Find(AddressKey(hostname, port));
-  return at == nullptr ? nullptr : &config_.Processes[*at->begin()]->Name;
+  auto at = by_address_.Find(AddressKey(hostname, port));
+  return at.empty() ? nullptr : &config_.Processes[at.front()]->Name;
 }
 
-std::vector<std::size_t> DocumentIndex::InReplicaSet(const std::string& name) const {
-  const auto* at = by_replica_set_.Find(name);
-  return at == nullptr ? std::vector<std::size_t>{} : std::vector<std::size_t>(at->begin(), at->end());
+bool DocumentIndex::NameTaken(const std::string& name) const {
+  return !by_name_.Find(name).empty() || given_names_.contains(name);
 }
 
-void DocumentIndex::Change(std::size_t at, const std::function<void(Process&)>& change) {
-  UnindexProcess(at);
-  change(*config_.Processes[at]);
-  IndexProcess(at);
+void DocumentIndex::ChangeReplicaSet(const std::string& name, const ProcessChange& change) {
+  auto found = was_in_replica_set_.find(name);
+  if (found == was_in_replica_set_.end()) return;
+  std::vector<std::size_t> candidates = std::move(found->second);
+  was_in_replica_set_.erase(found);
+  std::ranges::sort(candidates);
+  const auto [repeated, end] = std::ranges::unique(candidates);
+  candidates.erase(repeated, end);
+  std::vector<std::size_t> stayed;
+  for (std::size_t at : candidates) {
+    const std::string* replica_set = ReplicaSetOf(*config_.Processes[at]);
+    if (replica_set == nullptr || *replica_set != name) continue;  // left it since
+    Change(at, change);
+    replica_set = ReplicaSetOf(*config_.Processes[at]);
+    if (replica_set != nullptr && *replica_set == name) stayed.push_back(at);
+  }
+  if (!stayed.empty()) std::ranges::copy(stayed, std::back_inserter(was_in_replica_set_[name]));
+}
+
+void DocumentIndex::Change(std::size_t at, const ProcessChange& change) {
+  Process& p = *config_.Processes[at];
+  const std::string address = AddressKey(p);
+  std::optional<std::string> replica_set;
+  if (const std::string* was_in = ReplicaSetOf(p)) replica_set = *was_in;
+  change(p);
+  if (std::string moved = AddressKey(p); moved != address) {
+    by_address_.Remove(address, at);
+    by_address_.Add(moved, at);
+  }
+  const std::string* now_in = ReplicaSetOf(p);
+  if (now_in != nullptr && (!replica_set || *replica_set != *now_in)) was_in_replica_set_[*now_in].push_back(at);
 }
 
 void DocumentIndex::Append(Process process) {
   const std::size_t at = config_.Processes.size();
-  names_taken_.insert(process.Name);
   by_name_.Add(process.Name, at);
   config_.Processes.push_back(std::move(process));
-  IndexProcess(at);
+  Index(at);
 }
 
 corvmgr::ReplicaSet* DocumentIndex::FindReplicaSet(const std::string& id) {

@@ -3,8 +3,7 @@
 // configuration document, shared by the files of the merge.
 
 #include <functional>
-#include <map>
-#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,45 +26,55 @@ corvmgr::Process NewTessosProcess(const ProcessConfig& p, const std::string& clu
 // The member record of a process description at position id.
 corvmgr::Member NewMember(const ProcessConfig& p, std::int64_t id);
 
+// A hash of texts that finds a std::string key by a string_view.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class V>
+using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+
 // Positions of a document list's elements under a text key, in list order
-// for each key.
+// for each key. A key holds few positions (one name or address seldom has
+// more than one process), so adding and removing cost little.
 class PositionsByKey {
  public:
-  using Positions = std::set<std::size_t>;
-
   void Add(std::string_view key, std::size_t at);
   void Remove(std::string_view key, std::size_t at);
-  // Null when the key has none.
-  const Positions* Find(std::string_view key) const;
+  // Empty when the key has none.
+  std::span<const std::size_t> Find(std::string_view key) const;
 
  private:
-  std::map<std::string, Positions, std::less<>> by_key_;
+  TextMap<std::vector<std::size_t>> by_key_;
 };
 
 // The document's processes and replica sets, indexed once for a whole merge:
-// processes by address, by name and by replica set, replica sets by id, and
-// every process name taken. Each step of the merge changes the document
-// through it, so the index stays true from the first shard to the routers and
-// each lookup costs the same however large the document.
+// processes by address, by name and by replica set, and replica sets by id.
+// Each step of the merge changes the document through it, so the index stays
+// true from the first shard to the routers and each lookup costs the same
+// however large the document.
 class DocumentIndex {
  public:
+  using ProcessChange = std::function<void(corvmgr::Process&)>;
+
   explicit DocumentIndex(corvmgr::AutomationConfig& config);
 
   const corvmgr::AutomationConfig& Document() const { return config_; }
 
   // The name of the first process at that host name and port; null when none.
   const std::string* NameAt(const std::string& hostname, std::int64_t port) const;
-  // Whether a process of the document has the name, or a process of this merge was given it.
-  bool NameTaken(const std::string& name) const { return names_taken_.contains(name); }
-  void TakeName(const std::string& name) { names_taken_.insert(name); }
+  // Whether a process of the document has the name, or a process of this
+  // merge was given it.
+  bool NameTaken(const std::string& name) const;
+  void TakeName(const std::string& name) { given_names_.insert(name); }
 
-  // The positions of the processes named so, in document order; null when none.
-  const PositionsByKey::Positions* Named(const std::string& name) const { return by_name_.Find(name); }
-  // The positions of the processes in the replica set (args2_6.replication.replSetName).
-  std::vector<std::size_t> InReplicaSet(const std::string& name) const;
+  // The positions of the processes of that name, in document order.
+  std::span<const std::size_t> Named(const std::string& name) const { return by_name_.Find(name); }
 
-  // Changes the process at a position; the change may not rename it.
-  void Change(std::size_t at, const std::function<void(corvmgr::Process&)>& change);
+  // Changes every process of the replica set (args2_6.replication.replSetName),
+  // or the process at a position. A change may not rename a process.
+  void ChangeReplicaSet(const std::string& name, const ProcessChange& change);
+  void Change(std::size_t at, const ProcessChange& change);
   void Append(corvmgr::Process process);
 
   // The first replica set of that id; null when none.
@@ -73,15 +82,16 @@ class DocumentIndex {
   void AppendReplicaSet(corvmgr::ReplicaSet rs);
 
  private:
-  void IndexProcess(std::size_t at);
-  void UnindexProcess(std::size_t at);
+  void Index(std::size_t at);
 
   corvmgr::AutomationConfig& config_;
   PositionsByKey by_address_;
   PositionsByKey by_name_;
-  PositionsByKey by_replica_set_;
-  std::unordered_map<std::string, std::size_t> replica_set_by_id_;
-  std::unordered_set<std::string> names_taken_;
+  // Every process that has been in a replica set since the index was made,
+  // by that set's name: a process that has left one is passed over there.
+  TextMap<std::vector<std::size_t>> was_in_replica_set_;
+  TextMap<std::size_t> replica_set_by_id_;
+  std::unordered_set<std::string> given_names_;
 };
 
 // Names the processes of one replica set (or the routers) of a merge.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -84,19 +85,14 @@ void MergeReplicaSetRecord(ReplicaSet record, DocumentIndex& index) {
 // the document has fewer.
 std::vector<std::optional<std::size_t>> ReplacedPositions(const std::vector<Process>& built,
                                                           const DocumentIndex& index) {
-  using Positions = PositionsByKey::Positions;
-  static const Positions kNone;
-  std::unordered_map<std::string_view, std::pair<Positions::const_iterator, Positions::const_iterator>> left_of_name;
+  std::unordered_map<std::string_view, std::span<const std::size_t>> left_of_name;
   std::vector<std::optional<std::size_t>> replaced(built.size());
   for (std::size_t i = 0; i < built.size(); ++i) {
-    auto left = left_of_name.find(built[i].Name);
-    if (left == left_of_name.end()) {
-      const Positions* named = index.Named(built[i].Name);
-      if (named == nullptr) named = &kNone;
-      left = left_of_name.try_emplace(built[i].Name, named->begin(), named->end()).first;
-    }
-    auto& [next, end] = left->second;
-    if (next != end) replaced[i] = *next++;
+    auto [left, added] = left_of_name.try_emplace(built[i].Name);
+    if (added) left->second = index.Named(built[i].Name);
+    if (left->second.empty()) continue;
+    replaced[i] = left->second.front();
+    left->second = left->second.subspan(1);
   }
   return replaced;
 }
@@ -104,12 +100,10 @@ std::vector<std::optional<std::size_t>> ReplacedPositions(const std::vector<Proc
 }  // namespace
 
 void MergeProcesses(std::vector<Process> built, const std::string& name, DocumentIndex& index) {
-  for (std::size_t at : index.InReplicaSet(name)) {
-    index.Change(at, [](Process& left) {
-      left.Disabled = true;
-      left.Args26.Replication = corvmgr::Replication{};
-    });
-  }
+  index.ChangeReplicaSet(name, [](Process& left) {
+    left.Disabled = true;
+    left.Args26.Replication = corvmgr::Replication{};
+  });
   const auto replaced = ReplacedPositions(built, index);
   for (std::size_t i = 0; i < built.size(); ++i) {
     if (!replaced[i]) continue;
