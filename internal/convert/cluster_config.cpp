@@ -34,12 +34,13 @@ bool IsShardedForm(const ClusterConfig& c) {
 }
 
 Status PatchReplicaSetForm(ClusterConfig& c, AutomationConfig& config) {
+  patch::DocumentIndex index(config);
   RSConfig rs{.Name = c.Name,
               .FeatureCompatibilityVersion = c.FeatureCompatibilityVersion,
               .Processes = std::move(c.Processes),
               .Tags = c.Tags,
               .Version = c.Version};
-  auto merged = patch::MergeReplicaSet(rs, patch::NewReplicaSetProcess, {}, config);
+  auto merged = patch::MergeReplicaSet(rs, patch::NewReplicaSetProcess, {}, index);
   c.Processes = std::move(rs.Processes);
   return merged;
 }
@@ -47,17 +48,17 @@ Status PatchReplicaSetForm(ClusterConfig& c, AutomationConfig& config) {
 // A shard or the config server replica set: the cluster's versions replace
 // its own, then it is merged under the cluster's name.
 Status PatchClusterReplicaSet(const ClusterConfig& c, RSConfig& rs, const patch::ProcessBuilder& build,
-                              AutomationConfig& config) {
+                              patch::DocumentIndex& index) {
   rs.Version = c.Version;
   rs.FeatureCompatibilityVersion = c.FeatureCompatibilityVersion;
-  return patch::MergeReplicaSet(rs, build, {c.Name}, config);
+  return patch::MergeReplicaSet(rs, build, {c.Name}, index);
 }
 
-void PatchRouters(ClusterConfig& c, AutomationConfig& config) {
+void PatchRouters(ClusterConfig& c, patch::DocumentIndex& index) {
   patch::DropNullEntries(c.Tessos);
   std::vector<corvmgr::Process> built;
-  patch::ProcessNamer namer(config, {c.Name, "tessos"});
-  const std::size_t in_document = config.Processes.size();
+  patch::ProcessNamer namer(index, {c.Name, "tessos"});
+  const std::size_t in_document = index.Document().Processes.size();
   for (std::size_t i = 0; i < c.Tessos.size(); ++i) {
     ProcessConfig& p = *c.Tessos[i];
     p.ProcessType = "tessos";
@@ -67,7 +68,7 @@ void PatchRouters(ClusterConfig& c, AutomationConfig& config) {
     namer.Name(p, i + in_document);
     built.push_back(patch::NewTessosProcess(p, c.Name));
   }
-  patch::MergeProcesses(std::move(built), c.Name, config);
+  patch::MergeProcesses(std::move(built), c.Name, index);
 }
 
 // A sharded cluster already in the document keeps what the description does
@@ -86,6 +87,7 @@ void MergeShardingEntry(corvmgr::ShardingConfig entry, AutomationConfig& config)
 }
 
 Status PatchShardedForm(ClusterConfig& c, AutomationConfig& config) {
+  patch::DocumentIndex index(config);
   corvmgr::ShardingConfig entry;
   entry.Name = c.Name;
   entry.ConfigServerReplica = c.Config->Name;
@@ -96,15 +98,15 @@ Status PatchShardedForm(ClusterConfig& c, AutomationConfig& config) {
   entry.ManagedSharding = false;
   for (auto& shard : c.Shards) {
     if (!shard) continue;
-    if (auto merged = PatchClusterReplicaSet(c, *shard, patch::NewReplicaSetProcess, config); !merged) return merged;
+    if (auto merged = PatchClusterReplicaSet(c, *shard, patch::NewReplicaSetProcess, index); !merged) return merged;
     corvmgr::Shard record;
     record.ID = shard->Name;
     record.RS = shard->Name;
     record.Tags = shard->Tags.Present() ? shard->Tags : corvmgr::Texts::Empty();
     entry.Shards.push_back(std::move(record));
   }
-  if (auto merged = PatchClusterReplicaSet(c, *c.Config, patch::NewConfigRSProcess, config); !merged) return merged;
-  PatchRouters(c, config);
+  if (auto merged = PatchClusterReplicaSet(c, *c.Config, patch::NewConfigRSProcess, index); !merged) return merged;
+  PatchRouters(c, index);
   MergeShardingEntry(std::move(entry), config);
   return Ok();
 }

@@ -192,6 +192,34 @@ TEST(PatchAutomationConfig, ShardedClusterNamesRolesAndKeptShardingSettings) {
   EXPECT_EQ(fresh.Sharding[0]->Collections.size(), 1u);
 }
 
+// Each replica set of a sharded cluster is merged into the document as the
+// ones before it left it: an address or name of an earlier shard is found,
+// a replaced process's old address is not, and the k-th process of a repeated
+// name replaces the k-th of the document.
+TEST(PatchAutomationConfig, ShardsMergeIntoTheDocumentAsTheShardsBeforeLeftIt) {
+  auto config = Read<AutomationConfig>(R"({"processes":[
+    {"name":"dup","hostname":"old1","args2_6":{"net":{"port":1},"replication":{"replSetName":"s0"}}},
+    null,
+    {"name":"dup","hostname":"old2","args2_6":{"net":{"port":2}}}]})");
+  auto cluster = Read<ClusterConfig>(R"({"name":"c","featureCompatibilityVersion":"4.4",
+    "shards":[{"name":"s0","processes":[{"hostname":"a","port":1}]},
+              {"name":"s1","processes":[{"hostname":"a","port":1},{"name":"dup","hostname":"n1","port":5},
+                                        {"name":"dup","hostname":"n2","port":6},{"name":"dup","hostname":"n3","port":7}]}],
+    "config":{"name":"cfg","processes":[{"hostname":"old2","port":2}]},
+    "tessos":[{"hostname":"r","port":9}]})");
+  ASSERT_TRUE(PatchAutomationConfig(cluster, config));
+
+  std::vector<std::string> processes;
+  for (const auto& p : config.Processes) {
+    processes.push_back(p ? fmt::format("{}@{} {}", p->Name, p->Hostname,
+                                        p->Args26.Replication ? p->Args26.Replication->ReplSetName : "-")
+                          : "null");
+  }
+  EXPECT_EQ(processes, (std::vector<std::string>{"dup@n1 s1", "null", "dup@n2 s1", "c_s0_3@a s1", "dup@n3 s1",
+                                                 "c_cfg_5@old2 cfg", "c_tessos_6@r -"}));
+  EXPECT_EQ(config.ReplicaSets.at(0)->Members.at(0).Host, "c_s0_3");
+}
+
 TEST(PatchAutomationConfig, RefusesDescriptionsOfNeitherForm) {
   for (const std::string text : {
            R"({"name":"x","processes":[],"shards":[]})",
@@ -238,6 +266,41 @@ TEST(FromAutomationConfig, DescribesShardedClustersFirstThenReplicaSets) {
   }
   EXPECT_EQ(r["tessoURI"], "tessera://h0:27017,h2:27017");
   EXPECT_TRUE(config.Processes.empty());
+}
+
+// A member takes the first process of its host name still in the document,
+// a router any process of its cluster left. Described processes and a sharded
+// cluster's replica sets leave the document; null elements stay.
+TEST(FromAutomationConfig, RepeatedNamesTakeTheFirstProcessLeft) {
+  auto config = Read<AutomationConfig>(R"({
+    "processes":[{"name":"p","hostname":"a"},null,{"name":"p","hostname":"b"},
+                 {"name":"r","hostname":"r1","cluster":"c"},{"name":"p","hostname":"c"},{"name":"x","hostname":"x"}],
+    "replicaSets":[{"_id":"s0","members":[{"host":"p"},{"host":"p"}]},null,
+                   {"_id":"rs","members":[{"host":"p"},{"host":"p"},{"host":"r"}]},
+                   {"_id":"s0","members":[{"host":"x"}]}],
+    "sharding":[{"name":"c","configServerReplica":"none","shards":[{"_id":"s0","rs":"s0"}]}]})");
+  std::vector<std::string> described;
+  for (const auto& cluster : FromAutomationConfig(config)) described.push_back(wire::EncodeBody(wire::RefOf(cluster)).value());
+  ASSERT_EQ(described.size(), 3u);
+
+  const json sharded = json::parse(described[0]);
+  EXPECT_EQ(sharded["shards"][0]["processes"].size(), 2u);
+  EXPECT_EQ(sharded["shards"][0]["processes"][0]["hostname"], "a");
+  EXPECT_EQ(sharded["shards"][0]["processes"][1]["hostname"], "b");
+  EXPECT_FALSE(sharded.contains("config")) << described[0];
+  EXPECT_EQ(sharded["tessoURI"], "tessera://r1:0");
+
+  const json rs = json::parse(described[1]);
+  EXPECT_EQ(rs["name"], "rs");
+  EXPECT_EQ(rs["processes"][0]["hostname"], "c");
+  EXPECT_TRUE(rs["processes"][1].is_null());
+  EXPECT_TRUE(rs["processes"][2].is_null());  // taken as a router already
+  EXPECT_EQ(json::parse(described[2])["processes"][0]["hostname"], "x");  // the second replica set "s0"
+
+  const json left = Json(config);
+  EXPECT_EQ(left["processes"], json::parse("[null]"));
+  ASSERT_EQ(left["replicaSets"].size(), 3u);  // those of a sharded cluster leave
+  EXPECT_TRUE(left["replicaSets"][0].is_null());
 }
 
 TEST(ClusterConfigFile, YamlAndJsonGiveTheSameRecord) {

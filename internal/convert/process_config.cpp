@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "internal/convert/patch_steps.h"
-#include "internal/wire/present.h"
 
 namespace tessocli::convert::patch {
 namespace {
@@ -140,34 +139,19 @@ corvmgr::Member NewMember(const ProcessConfig& p, std::int64_t id) {
   return m;
 }
 
-namespace {
-
-// The port comes first: it holds no line break, so no two addresses share a key.
-std::string AddressKey(const std::string& hostname, std::int64_t port) {
-  return fmt::format("{}\n{}", port, hostname);
-}
-
-}  // namespace
-
-ProcessNamer::ProcessNamer(const corvmgr::AutomationConfig& config, std::vector<std::string> parts)
-    : parts_(std::move(parts)) {
+ProcessNamer::ProcessNamer(DocumentIndex& index, std::vector<std::string> parts)
+    : index_(index), parts_(std::move(parts)) {
   parts_.emplace_back();
-  taken_.reserve(config.Processes.size());
-  for (const auto& existing : wire::PresentElements(config.Processes)) {
-    by_address_.try_emplace(AddressKey(existing.Hostname, existing.Args26.NET.Port), existing.Name);
-    taken_.insert(existing.Name);
-  }
 }
 
 void ProcessNamer::Name(ProcessConfig& p, std::size_t n) {
   if (p.Name.empty()) {
-    auto same = by_address_.find(AddressKey(p.Hostname, p.Port));
-    if (same != by_address_.end()) p.Name = same->second;
+    if (const std::string* same = index_.NameAt(p.Hostname, p.Port)) p.Name = *same;
   }
   // A generated name never takes over a process of the document or one
   // named earlier in this merge: the number goes up until it is free.
   if (p.Name.empty()) p.Name = Generate(n);
-  taken_.insert(p.Name);
+  index_.TakeName(p.Name);
 }
 
 std::string ProcessNamer::Generate(std::size_t n) {
@@ -175,7 +159,7 @@ std::string ProcessNamer::Generate(std::size_t n) {
   for (n = std::max(n, next_free_);; ++n) {
     parts_.back() = std::to_string(n);
     name = fmt::format("{}", fmt::join(parts_, "_"));
-    if (!taken_.contains(name)) break;
+    if (!index_.NameTaken(name)) break;
   }
   next_free_ = n + 1;
   return name;

@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
-#include "corvmgr/search.h"
 #include "internal/convert/patch_steps.h"
 #include "internal/semver/semver.h"
-#include "internal/wire/present.h"
 
 namespace tessocli::convert::patch {
 namespace {
 
-using corvmgr::AutomationConfig;
 using corvmgr::Member;
 using corvmgr::Process;
 using corvmgr::ReplicaSet;
@@ -71,72 +69,61 @@ void RenumberMembers(std::vector<Member>& members, const ReplicaSet& existing) {
 
 // Step S. A replica set already in the document keeps what the description
 // does not say (settings, write concern default, unknown keys).
-void MergeReplicaSetRecord(ReplicaSet record, AutomationConfig& config) {
-  auto [at, found] =
-      corvmgr::search::ReplicaSets(config.ReplicaSets, [&](const ReplicaSet& rs) { return rs.ID == record.ID; });
-  if (!found) {
-    config.ReplicaSets.push_back(std::move(record));
+void MergeReplicaSetRecord(ReplicaSet record, DocumentIndex& index) {
+  ReplicaSet* existing = index.FindReplicaSet(record.ID);
+  if (existing == nullptr) {
+    index.AppendReplicaSet(std::move(record));
     return;
   }
-  ReplicaSet& existing = *config.ReplicaSets[at];
-  RenumberMembers(record.Members.Items(), existing);
-  existing.ProtocolVersion = std::move(record.ProtocolVersion);
-  existing.Members = std::move(record.Members);
+  RenumberMembers(record.Members.Items(), *existing);
+  existing->ProtocolVersion = std::move(record.ProtocolVersion);
+  existing->Members = std::move(record.Members);
 }
 
-// The built processes by name, each taken at most once, the first of a name
-// first.
-class BuiltByName {
- public:
-  explicit BuiltByName(const std::vector<Process>& built) : next_of_name_(built.size(), kNone) {
-    for (std::size_t i = built.size(); i-- > 0;) {
-      auto [first, added] = first_of_name_.try_emplace(built[i].Name, i);
-      if (!added) next_of_name_[i] = std::exchange(first->second, i);
-    }
+// The document process each built process replaces: the k-th built process
+// of a name takes the k-th present document process of that name; none when
+// the document has fewer.
+std::vector<std::optional<std::size_t>> ReplacedPositions(const std::vector<Process>& built,
+                                                          const DocumentIndex& index) {
+  std::unordered_map<std::string_view, std::span<const std::size_t>> left_of_name;
+  std::vector<std::optional<std::size_t>> replaced(built.size());
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    auto [left, added] = left_of_name.try_emplace(built[i].Name);
+    if (added) left->second = index.Named(built[i].Name);
+    if (left->second.empty()) continue;
+    replaced[i] = left->second.front();
+    left->second = left->second.subspan(1);
   }
-
-  // The position of the first process of that name not taken yet.
-  std::optional<std::size_t> Take(const std::string& name) {
-    auto first = first_of_name_.find(name);
-    if (first == first_of_name_.end() || first->second == kNone) return std::nullopt;
-    return std::exchange(first->second, next_of_name_[first->second]);
-  }
-
- private:
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::unordered_map<std::string, std::size_t> first_of_name_;
-  std::vector<std::size_t> next_of_name_;
-};
+  return replaced;
+}
 
 }  // namespace
 
-void MergeProcesses(std::vector<Process> built, const std::string& name, AutomationConfig& config) {
-  BuiltByName by_name(built);
-  std::vector<bool> merged(built.size(), false);
-  for (Process& existing : wire::PresentElements(config.Processes)) {
-    auto& replication = existing.Args26.Replication;
-    if (replication && replication->ReplSetName == name) {
-      existing.Disabled = true;
-      replication = corvmgr::Replication{};
-    }
-    auto same = by_name.Take(existing.Name);
-    if (!same) continue;
-    const auto& old = existing.Args26;
-    auto& args = built[*same].Args26;
-    if (old.BasisTech.Present()) args.BasisTech = old.BasisTech;
-    if (old.OperationProfiling.Present()) args.OperationProfiling = old.OperationProfiling;
-    if (old.ProcessManagement.Present()) args.ProcessManagement = old.ProcessManagement;
-    if (old.SNMP.Present()) args.SNMP = old.SNMP;
-    existing = std::move(built[*same]);
-    merged[*same] = true;
+void MergeProcesses(std::vector<Process> built, const std::string& name, DocumentIndex& index) {
+  index.ChangeReplicaSet(name, [](Process& left) {
+    left.Disabled = true;
+    left.Args26.Replication = corvmgr::Replication{};
+  });
+  const auto replaced = ReplacedPositions(built, index);
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    if (!replaced[i]) continue;
+    index.Change(*replaced[i], [&](Process& existing) {
+      const auto& old = existing.Args26;
+      auto& args = built[i].Args26;
+      if (old.BasisTech.Present()) args.BasisTech = old.BasisTech;
+      if (old.OperationProfiling.Present()) args.OperationProfiling = old.OperationProfiling;
+      if (old.ProcessManagement.Present()) args.ProcessManagement = old.ProcessManagement;
+      if (old.SNMP.Present()) args.SNMP = old.SNMP;
+      existing = std::move(built[i]);
+    });
   }
   for (std::size_t i = 0; i < built.size(); ++i) {
-    if (!merged[i]) config.Processes.push_back(std::move(built[i]));
+    if (!replaced[i]) index.Append(std::move(built[i]));
   }
 }
 
 Status MergeReplicaSet(RSConfig& rs, const ProcessBuilder& build, const std::vector<std::string>& prefix,
-                       AutomationConfig& config) {
+                       DocumentIndex& index) {
   DropNullEntries(rs.Processes);
   auto protocol = ProtocolVersion(rs);
   if (!protocol) return Fail(protocol.error());
@@ -149,8 +136,8 @@ Status MergeReplicaSet(RSConfig& rs, const ProcessBuilder& build, const std::vec
   built.reserve(rs.Processes.size());
   std::vector<std::string> parts = prefix;
   parts.push_back(rs.Name);
-  ProcessNamer namer(config, std::move(parts));
-  const std::size_t in_document = config.Processes.size();
+  ProcessNamer namer(index, std::move(parts));
+  const std::size_t in_document = index.Document().Processes.size();
   for (std::size_t i = 0; i < rs.Processes.size(); ++i) {
     ProcessConfig& p = *rs.Processes[i];
     SetProcessDefaults(p, rs);
@@ -158,8 +145,8 @@ Status MergeReplicaSet(RSConfig& rs, const ProcessBuilder& build, const std::vec
     built.push_back(build(p, rs.Name));
     record.Members.push_back(NewMember(p, static_cast<std::int64_t>(i)));
   }
-  MergeProcesses(std::move(built), rs.Name, config);
-  MergeReplicaSetRecord(std::move(record), config);
+  MergeProcesses(std::move(built), rs.Name, index);
+  MergeReplicaSetRecord(std::move(record), index);
   return Ok();
 }
 

@@ -1,7 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "atmcfg/atmcfg.h"
@@ -21,27 +27,43 @@ namespace {
 struct ClusterDeleteOpts : cli::GlobalOpts, cli::WatchOpts, cli::DeleteOpts {};
 
 // The ports of each host name whose process belongs to the replica set or
-// sharded cluster `name`.
+// sharded cluster `name`, each port once, in the order found.
 using HostPorts = std::map<std::string, std::vector<std::int64_t>>;
 
-void AddProcessesOf(const corvmgr::AutomationConfig& config, const std::string& name, HostPorts& hosts) {
-  for (const auto& p : wire::PresentElements(config.Processes)) {
-    const auto& replication = p.Args26.Replication;
-    if (p.Cluster == name || (replication && replication->ReplSetName == name)) {
-      auto& ports = hosts[p.Hostname];
-      if (std::ranges::find(ports, p.Args26.NET.Port) == ports.end()) ports.push_back(p.Args26.NET.Port);
-    }
-  }
-}
-
-HostPorts ClusterHosts(const corvmgr::AutomationConfig& config, const std::string& name) {
-  HostPorts hosts;
-  AddProcessesOf(config, name, hosts);
+// The replica sets and clusters whose processes are the cluster's, each with
+// its rank: `name` first, then the shards' replica sets in order, then the
+// config server's.
+std::unordered_map<std::string_view, std::size_t> ClusterParts(const corvmgr::AutomationConfig& config,
+                                                               const std::string& name) {
+  std::unordered_map<std::string_view, std::size_t> rank{{name, 0}};
   for (const auto& sharded : wire::PresentElements(config.Sharding)) {
     if (sharded.Name != name) continue;
-    for (const auto& shard : wire::PresentElements(sharded.Shards)) AddProcessesOf(config, shard.RS, hosts);
-    AddProcessesOf(config, sharded.ConfigServerReplica, hosts);
+    for (const auto& shard : wire::PresentElements(sharded.Shards)) rank.try_emplace(shard.RS, rank.size());
+    rank.try_emplace(sharded.ConfigServerReplica, rank.size());
     break;
+  }
+  return rank;
+}
+
+// One pass over the processes, however many shards: the ports come in the
+// order of the parts' ranks, then of the document.
+HostPorts ClusterHosts(const corvmgr::AutomationConfig& config, const std::string& name) {
+  const auto rank = ClusterParts(config, name);
+  auto rank_of = [&](std::string_view part) {
+    auto found = rank.find(part);
+    return found == rank.end() ? rank.size() : found->second;
+  };
+  std::vector<std::pair<std::size_t, const corvmgr::Process*>> found;
+  for (const auto& p : wire::PresentElements(config.Processes)) {
+    const auto& replication = p.Args26.Replication;
+    const std::size_t first = std::min(rank_of(p.Cluster), replication ? rank_of(replication->ReplSetName) : rank.size());
+    if (first < rank.size()) found.emplace_back(first, &p);
+  }
+  std::ranges::stable_sort(found, {}, [](const auto& entry) { return entry.first; });
+  HostPorts hosts;
+  std::set<std::pair<std::string_view, std::int64_t>> seen;
+  for (const auto& [_, p] : found) {
+    if (seen.emplace(p->Hostname, p->Args26.NET.Port).second) hosts[p->Hostname].push_back(p->Args26.NET.Port);
   }
   return hosts;
 }
@@ -53,11 +75,12 @@ Result<std::vector<std::string>> HostIDs(store::AmbrelClustersDeleter& store, co
   auto config = store.GetAutomationConfig(project);
   if (!config) return Fail(config.error());
   std::vector<std::string> ids;
+  std::unordered_set<std::string> seen;
   for (const auto& [hostname, ports] : ClusterHosts(*config, name)) {
     for (std::int64_t port : ports) {
       auto host = store.HostByHostname(project, hostname, port);
       if (!host) return Fail(host.error());
-      if (std::ranges::find(ids, host->ID) == ids.end()) ids.push_back(host->ID);
+      if (seen.insert(host->ID).second) ids.push_back(host->ID);
     }
   }
   if (ids.empty()) return Fail(Error(fmt::format("cluster '{}' doesn't exist", name)));
