@@ -1,6 +1,6 @@
 #pragma once
-// Benchmark support: a page of 10,000 cluster records such as a large project
-// answers, and its JSON text. Include only from benchmarks.
+// Benchmark support: a page of cluster records (10,000 unless told) such as a
+// large project answers, and its JSON text. Include only from benchmarks.
 
 #include <string>
 
@@ -57,10 +57,10 @@ inline Cluster MakeCluster(int i) {
   return c;
 }
 
-inline clustersResponse MakePage() {
+inline clustersResponse MakePage(int clusters = 10000) {
   clustersResponse page;
-  for (int i = 0; i < 10000; ++i) page.Results.push_back(MakeCluster(i));
-  page.TotalCount = 10000;
+  for (int i = 0; i < clusters; ++i) page.Results.push_back(MakeCluster(i));
+  page.TotalCount = clusters;
   page.Links = {{"self", "https://cloud.example.net/api/cirra/v1.0/groups/x/clusters?pageNum=1"}};
   return page;
 }

@@ -45,7 +45,7 @@ Result<std::string> ReadTemplateFile(const std::string& path) {
 // The form printed when no template applies: the value's default text form,
 // its control characters shown escaped as in tables.
 Status PrintDefaultText(std::ostream& out, wire::Ref value) {
-  auto document = value.type == nullptr ? Result<nlohmann::ordered_json>() : wire::ToJSON(value);
+  auto document = value.type == nullptr ? Result<nlohmann::ordered_json>() : wire::ToGeneric(value);
   if (!document) return Fail(document.error());
   out << termsafe::EscapeControls(wire::DefaultText(*document)) << '\n';
   out.flush();

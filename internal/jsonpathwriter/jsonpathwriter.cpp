@@ -14,22 +14,12 @@
 namespace tessocli::jsonpathwriter {
 namespace {
 
-// The generic form that expressions see: integers become floating-point
-// values, as when the JSON text is read back without a schema.
-void NumbersToFloat(nlohmann::ordered_json& value) {
-  if (value.is_number_integer()) {
-    value = value.get<double>();
-  } else if (value.is_structured()) {
-    for (auto& element : value) NumbersToFloat(element);
-  }
-}
-
 std::string SelectionText(const jsonpath::Query& query, const std::vector<const nlohmann::ordered_json*>& nodes) {
   if (query.IsSingular()) return wire::DefaultText(*nodes.front());
   std::string text = "[";
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     if (i > 0) text += ' ';
-    text += wire::DefaultText(*nodes[i]);
+    wire::AppendDefaultText(text, *nodes[i]);
   }
   text += ']';
   return text;
@@ -39,9 +29,10 @@ std::string SelectionText(const jsonpath::Query& query, const std::vector<const 
 
 Status Print(std::ostream& out, std::string_view expression, wire::Ref value) {
   if (expression.empty()) return Fail("empty jsonpath");
-  auto document = value.type == nullptr ? Result<nlohmann::ordered_json>() : wire::ToJSON(value);
+  // The generic form that expressions see: as the JSON text reads back
+  // without a schema, so integers too are floating-point values.
+  auto document = value.type == nullptr ? Result<nlohmann::ordered_json>() : wire::ToGeneric(value);
   if (!document) return Fail(document.error());
-  NumbersToFloat(*document);
   auto query = jsonpath::Query::Parse(expression);
   if (!query) return Fail(query.error());
   auto nodes = query->Select(*document);

@@ -1,51 +1,52 @@
-// Printing a 10,000-element JSON-path selection from a list result.
+// Printing a JSON-path selection from a page of 1,000, 10,000 and 100,000
+// clusters as an answer holds it (decoded from its text, the records held as
+// their text): the time per cluster stays flat across the sizes when the
+// work grows linearly.
 
+#include <map>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "internal/jsonpathwriter/jsonpathwriter.h"
-#include "internal/wire/record_table.h"
+#include "tesseracirra/bench_cluster_page.h"
 
 namespace tessocli::jsonpathwriter {
-
-TESSOCLI_WIRE_RECORD(BenchItem,
-    (std::string, ID, Key("id"))
-    (std::string, Name)
-    (double, DiskSizeGB));
-
-TESSOCLI_WIRE_RECORD(BenchPage,
-    (std::vector<BenchItem>, Results)
-    (std::int64_t, TotalCount));
-TESSOCLI_WIRE_DEFINE(BenchItem);
-TESSOCLI_WIRE_DEFINE(BenchPage);
-
 namespace {
 
-BenchPage TenThousandResults() {
-  BenchPage page;
-  for (int i = 0; i < 10000; ++i) {
-    page.Results.push_back({"5f1b3c4d5e6f7a8b9c0d" + std::to_string(1000 + i % 9000),
-                            "cluster-" + std::to_string(i), 10.0 + i % 100});
+using tesseracirra::clustersResponse;
+
+const clustersResponse& HeldPage(int clusters) {
+  static std::map<int, clustersResponse> pages;
+  auto [at, added] = pages.try_emplace(clusters);
+  if (added) {
+    const std::string text = *wire::EncodeBody(wire::RefOf(tesseracirra::benchmarks::MakePage(clusters)));
+    if (!wire::Decode(text, at->second)) at->second = {};
   }
-  page.TotalCount = 10000;
-  return page;
+  return at->second;
 }
 
 void PrintSelection(benchmark::State& state, const char* expression) {
-  BenchPage page = TenThousandResults();
+  const auto clusters = static_cast<int>(state.range(0));
+  const clustersResponse& page = HeldPage(clusters);
+  if (!page.Results.Held()) state.SkipWithError("the page's records are not held as text");
   for (auto _ : state) {
     std::ostringstream out;
     auto status = Print(out, expression, wire::RefOf(page));
     if (!status) state.SkipWithError(status.error().Message().c_str());
     benchmark::DoNotOptimize(out.str().size());
   }
+  state.SetComplexityN(clusters);
+  state.SetItemsProcessed(state.iterations() * clusters);
 }
 
-BENCHMARK_CAPTURE(PrintSelection, ids, "$.results[*].id")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PrintSelection, filter, "$.results[?@.diskSizeGB > 50].name")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintSelection, names, "$.results[*].name")
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintSelection, filter, "$.results[?@.diskSizeGB > 12].name")
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PrintSelection, descendants, "$..href")
+    ->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tessocli::jsonpathwriter

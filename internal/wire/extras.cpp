@@ -35,6 +35,11 @@ std::vector<std::string> Extras::UnknownKeys() const {
   return keys;
 }
 
+const std::vector<std::pair<std::string, nlohmann::ordered_json>>& Extras::Unknowns() const {
+  static const std::vector<std::pair<std::string, nlohmann::ordered_json>> kNone;
+  return state_ ? state_->unknown : kNone;
+}
+
 const nlohmann::ordered_json* Extras::Unknown(const std::string& key) const {
   if (!state_) return nullptr;
   for (const auto& [k, value] : state_->unknown) {

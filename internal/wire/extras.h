@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,6 +29,8 @@ class Extras {
 
   // Keys not modelled by the record, in the order read.
   std::vector<std::string> UnknownKeys() const;
+  // The unknown keys with their values, in the order read.
+  const std::vector<std::pair<std::string, nlohmann::ordered_json>>& Unknowns() const;
   // The value of an unknown key; nullptr when there is none.
   const nlohmann::ordered_json* Unknown(const std::string& key) const;
   void SetUnknown(const std::string& key, const nlohmann::ordered_json& value);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "internal/texttemplate/template.h"
 #include "internal/wire/json.h"
@@ -69,6 +70,30 @@ TEST(HeldList, ElementsAreHeldAsTextAndEncodeAsDecodedOnes) {
   EXPECT_EQ(*EncodeBody(RefOf(*decoded.Documents[0])),
             R"({"version":2,"tags":["x\"y","\u0001\u009b<&>"],"enabled":null,)"
             R"("zeta":{"b":1,"a":[true,null,-0,1.5,100]},"alpha":"\u2028"})" "\n");
+}
+
+// What the generic value used to be made by: the printed text read back,
+// every number made a 64-bit floating-point value.
+nlohmann::ordered_json PrintedAndReadBack(Ref value) {
+  auto tree = nlohmann::ordered_json::parse(*EncodeOutput(value));
+  const auto to_float = [](auto& self, nlohmann::ordered_json& node) -> void {
+    if (node.is_number()) node = node.get<double>();
+    if (node.is_structured()) {
+      for (auto& element : node) self(self, element);
+    }
+  };
+  to_float(to_float, tree);
+  return tree;
+}
+
+TEST(HeldList, TheGenericValueIsThePrintedTextReadBack) {
+  for (const Catalogue& catalogue : {Held(), Decoded()}) {
+    auto generic = ToGeneric(RefOf(catalogue));
+    ASSERT_TRUE(generic) << generic.error().Message();
+    // Dumped, so that the sign of a zero and the order of keys count too.
+    EXPECT_EQ(generic->dump(), PrintedAndReadBack(RefOf(catalogue)).dump());
+  }
+  EXPECT_TRUE(Held().Outers.Held());
 }
 
 TEST(HeldList, CodeSeesEveryElementDecodedAndChangesStay) {

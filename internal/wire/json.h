@@ -53,9 +53,11 @@ Result<std::string> EncodeOutput(Ref value);
 // encoded; a failed write shows in out's state.
 Status WriteOutput(std::ostream& out, Ref value);
 
-// The value as a JSON tree whose objects keep the record's key order, with
-// maps and untyped objects sorted as in printed output.
-Result<nlohmann::ordered_json> ToJSON(Ref value);
+// The generic value that reading the printed JSON back without a schema
+// gives, built from the value in one walk: objects keep the record's key
+// order, maps and untyped objects are sorted as in printed output, and every
+// number is a 64-bit floating-point value.
+Result<nlohmann::ordered_json> ToGeneric(Ref value);
 
 // Decodes the first JSON value of text into target.
 Status Decode(std::string_view text, MutRef target);

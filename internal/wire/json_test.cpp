@@ -556,13 +556,36 @@ TEST(PlainValues, ListsMapsAndAbsentValues) {
   EXPECT_EQ(Body(RefOf(std::vector<std::string>{})), "[]\n");
 }
 
-TEST(ToJSON, KeepsTheRecordKeyOrder) {
+TEST(ToGeneric, IsWhatThePrintedTextReadsBackAs) {
   Outer outer;
   outer.Name = "n";
   outer.Paging.PageNum = 1;
-  auto tree = ToJSON(RefOf(outer));
+  auto tree = ToGeneric(RefOf(outer));
   ASSERT_TRUE(tree);
-  EXPECT_EQ(tree->dump(), R"({"name":"n","pageNum":1})");
+  EXPECT_EQ(tree->dump(), R"({"name":"n","pageNum":1.0})");
+
+  // Numbers as their text reads back: a zero without its sign, a 32-bit one
+  // as its own shortest text, digits beyond 64 bits as the nearest double.
+  Numbers numbers{0.1f, -7, -0.0, Any::Parse(R"({"b":[-0,1e2,123456789012345678901234567890],"a":-0.0})")};
+  tree = ToGeneric(RefOf(numbers));
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->dump(), R"({"ratio":0.1,"small":-7.0,"value":0.0,"free":{"a":0.0,"b":[0.0,100.0,1.2345678901234568e+29]}})");
+
+  // Bytes that are not UTF-8 read back as U+FFFD, and keys that then repeat
+  // one another are one key at its first place with its last value, as a
+  // key set in code that repeats a field's.
+  Document document;
+  document.Version = 3;
+  document.Rest.SetUnknown("a\xff", nlohmann::ordered_json("first"));
+  document.Rest.SetUnknown("a\xfe", nlohmann::ordered_json("last"));
+  document.Rest.SetUnknown("version", nlohmann::ordered_json("kept"));
+  tree = ToGeneric(RefOf(document));
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(tree->dump(), "{\"version\":\"kept\",\"a\xef\xbf\xbd\":\"last\"}");
+  EXPECT_EQ(tree->dump(), nlohmann::ordered_json::parse(*EncodeOutput(RefOf(document))).dump());
+
+  numbers.Value = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(ToGeneric(RefOf(numbers)).error().Message(), "unsupported value: NaN");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -119,16 +121,28 @@ class JsonMapView final : public tt::Value {
   std::size_t Len() const override { return object_.size(); }
   std::vector<std::string> MapKeys() const override {
     std::vector<std::string> keys;
-    for (auto it = object_.begin(); it != object_.end(); ++it) keys.push_back(it.key());
-    std::sort(keys.begin(), keys.end());
+    for (const auto& it : Sorted()) keys.push_back(it.key());
     return keys;
   }
   tt::ValuePtr MapGet(std::string_view key) const override;
   std::string TypeName() const override { return "map[string]interface {}"; }
 
  private:
+  // The entries by key, made when the keys are asked for: a range over the
+  // map then looks up every key, and an ordered object would be scanned for
+  // each.
+  const std::vector<typename J::const_iterator>& Sorted() const {
+    if (sorted_.size() != object_.size()) {
+      sorted_.clear();
+      for (auto it = object_.cbegin(); it != object_.cend(); ++it) sorted_.push_back(it);
+      std::ranges::sort(sorted_, {}, [](const auto& it) -> const std::string& { return it.key(); });
+    }
+    return sorted_;
+  }
+
   const J& object_;
   Keep keep_;
+  mutable std::vector<typename J::const_iterator> sorted_;
 };
 
 tt::ValuePtr JsonView(const nlohmann::ordered_json& value, const Keep& keep) {
@@ -158,8 +172,12 @@ tt::ValuePtr JsonView(const nlohmann::ordered_json& value, const Keep& keep) {
 
 template <class J>
 tt::ValuePtr JsonMapView<J>::MapGet(std::string_view key) const {
-  auto it = object_.find(std::string(key));
-  return it == object_.end() ? nullptr : JsonView(*it, keep_);
+  if (sorted_.empty()) {  // one lookup: no index is worth making for it
+    auto it = object_.find(std::string(key));
+    return it == object_.end() ? nullptr : JsonView(*it, keep_);
+  }
+  auto at = std::ranges::lower_bound(sorted_, key, {}, [](const auto& it) { return std::string_view(it.key()); });
+  return at == sorted_.end() || at->key() != key ? nullptr : JsonView(at->value(), keep_);
 }
 
 tt::ValuePtr Zero(const Type& type) {

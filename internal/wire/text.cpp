@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,17 +31,20 @@ void Append(std::string& out, const J& value) {
       return;
     }
     case J::value_t::object: {
-      std::vector<std::string> keys;
-      for (auto it = value.begin(); it != value.end(); ++it) keys.push_back(it.key());
-      std::sort(keys.begin(), keys.end());
+      // The entries themselves are sorted: looking each key up again would
+      // scan an ordered object once per key.
+      std::vector<typename J::const_iterator> entries;
+      entries.reserve(value.size());
+      for (auto it = value.cbegin(); it != value.cend(); ++it) entries.push_back(it);
+      std::ranges::sort(entries, {}, [](const auto& it) -> const std::string& { return it.key(); });
       out += "map[";
       bool first = true;
-      for (const std::string& key : keys) {
+      for (const auto& it : entries) {
         if (!first) out += ' ';
         first = false;
-        out += key;
+        out += it.key();
         out += ':';
-        Append(out, value.at(key));
+        Append(out, it.value());
       }
       out += ']';
       return;
@@ -50,6 +54,8 @@ void Append(std::string& out, const J& value) {
 }
 
 }  // namespace
+
+void AppendDefaultText(std::string& out, const nlohmann::ordered_json& value) { Append(out, value); }
 
 std::string DefaultText(const nlohmann::json& value) {
   std::string out;

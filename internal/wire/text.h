@@ -12,6 +12,8 @@ namespace tessocli::wire {
 
 std::string DefaultText(const nlohmann::json& value);
 std::string DefaultText(const nlohmann::ordered_json& value);
+// The same form appended to out.
+void AppendDefaultText(std::string& out, const nlohmann::ordered_json& value);
 
 // A number in that form.
 std::string FormatNumberText(double value);
