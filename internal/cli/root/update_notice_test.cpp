@@ -261,7 +261,7 @@ TEST_F(UpdateNoticeProgramTest, SilentServiceDelaysByAtMostTheTimeOut) {
 
 TEST_F(UpdateNoticeProgramTest, EndlessAnswerIsCutOffWithoutANotice) {
   // A newer release's answer that never ends.
-  server_.server().Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+  server_.OnMatch("GET", "/endless", [](const httplib::Request&, httplib::Response& response) {
     response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {
       static const std::string filler(64 * 1024, 'x');
       if (offset == 0) return sink.write(R"({"tag_name":"v99.0.0","x":")", 27);
