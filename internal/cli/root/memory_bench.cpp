@@ -77,11 +77,17 @@ struct Setting {
   clitest::FakeService manifest_site{clitest::kNoAuth};
   benchmarks::ProgramHome home;
   std::filesystem::path index_file;
+  std::size_t alert_page_size = 0;
+  std::size_t long_alert_size = 0;
   std::size_t manifest_size = 0;
 
   Setting() {
-    server.On("GET", kAlerts, {200, AlertPage(200000)});
-    server.On("GET", kAlerts + "/big", {200, AlertWithComment(30'000'000)});
+    std::string page = AlertPage(200000);
+    alert_page_size = page.size();
+    server.On("GET", kAlerts, {200, std::move(page)});
+    std::string long_alert = AlertWithComment(30'000'000);
+    long_alert_size = long_alert.size();
+    server.On("GET", kAlerts + "/big", {200, std::move(long_alert)});
     server.Answer({.echo = true});  // a document written back is answered as it came
     std::string manifest = Manifest(30'000'000);
     manifest_size = manifest.size();
@@ -133,15 +139,15 @@ void Run(benchmark::State& state, const std::vector<std::string>& args, std::siz
 }
 
 void BM_AlertPageTable(benchmark::State& state) {
-  Run(state, {"cirra", "alerts", "list"}, Shared().server.answers[kAlerts].size());
+  Run(state, {"cirra", "alerts", "list"}, Shared().alert_page_size);
 }
 
 void BM_AlertPageJSON(benchmark::State& state) {
-  Run(state, {"cirra", "alerts", "list", "-o", "json"}, Shared().server.answers[kAlerts].size());
+  Run(state, {"cirra", "alerts", "list", "-o", "json"}, Shared().alert_page_size);
 }
 
 void BM_LongTextJSON(benchmark::State& state) {
-  Run(state, {"cirra", "alerts", "describe", "big", "-o", "json"}, Shared().server.answers[kAlerts + "/big"].size());
+  Run(state, {"cirra", "alerts", "describe", "big", "-o", "json"}, Shared().long_alert_size);
 }
 
 void BM_VersionManifestUpdate(benchmark::State& state) {
