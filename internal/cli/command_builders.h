@@ -44,7 +44,9 @@
 //
 // The steps:
 //   CheckScope          the scope's identifier (--projectId, --orgId or none)
-//   Store               builds the command's store
+//   Store               builds the command's store; Store(&Fn) the one Fn
+//                       makes, `Result<std::shared_ptr<store::Store>>
+//                       Fn(const Context&)`
 //   Output              the output with the shape's template; Output("...")
 //                       with one of its own; Output(&Opts::Fn) with the one
 //                       `std::string Fn() const` gives
@@ -61,6 +63,8 @@
 //   Confirm             the question of a delete, unless --force;
 //                       Confirm("... %s") with a question of its own
 //   Streams             the streams of a question the run step asks
+//   DefaultOut(&Opts::Fn)  a download's file when --out is not given, the
+//                       name `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
 // skipped by a typo. A command whose run step is not one of the shapes' is a
 // StoreCommand, its list and run(store, opts); AutomationPatchCommand
@@ -149,8 +153,12 @@ Status PreRunWithoutOutput(Opts& opts, cmdline::Command& cmd) {
 
 // ---- the pre-run steps -------------------------------------------------------
 
+// Keeps a made store as the command's store, seen as its narrow interface;
+// an error in the making is returned.
+using StoreKeeper = std::function<Status(Result<std::shared_ptr<store::Store>>)>;
+
 // What a pre-run step works on: the record, the command line, and what the
-// shape knows (its scope, its template, how to build its store).
+// shape knows (its scope, its template, where its store goes).
 template <class Opts>
 struct PreRunContext {
   Opts& opts;
@@ -158,7 +166,7 @@ struct PreRunContext {
   const cmdline::ArgList& args;
   Scope scope;
   const std::string& tmpl;
-  const cmdOpt& buildStore;
+  const StoreKeeper& keepStore;
 };
 
 template <class Opts>
@@ -192,9 +200,24 @@ struct CheckScopeStep {
 };
 
 struct StoreStep {
+  using Maker = Result<std::shared_ptr<store::Store>> (*)(const Context&);
+
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
-    return ctx.buildStore();
+    return ctx.keepStore(NewStore(ctx.cmd.Context()));
+  }
+  auto operator()(Maker make) const {
+    return [make](auto& ctx) { return ctx.keepStore(make(ctx.cmd.Context())); };
+  }
+};
+
+struct DefaultOutStep {
+  template <class Self>
+  auto operator()(std::string (Self::*name)() const) const {
+    return [name](auto& ctx) {
+      if (ctx.opts.Out.empty()) ctx.opts.Out = (ctx.opts.*name)();
+      return Ok();
+    };
   }
 };
 
@@ -282,7 +305,9 @@ struct Chain {
 
 // The scope's identifier check: --projectId, --orgId or none, by the texts.
 inline constexpr builder::CheckScopeStep CheckScope{};
-// Builds the command's store.
+// Builds the command's store: the profile's, from the store factory;
+// Store(&Fn) the one `Result<std::shared_ptr<store::Store>> Fn(const Context&)`
+// makes, for a command that stands on another.
 inline constexpr builder::StoreStep Store{};
 // The output set-up: the shape's template; Output("...") a template of its
 // own; Output(&Opts::Fn) the template `std::string Fn() const` returns.
@@ -297,6 +322,9 @@ inline constexpr builder::ConfirmStep Confirm{};
 inline constexpr builder::StreamsStep Streams{};
 // The command's input stream, where answers to questions are read from.
 inline constexpr builder::InputStep Input{};
+// A download's file when --out is not given: DefaultOut(&Opts::Fn) the name
+// `std::string Fn() const` gives.
+inline constexpr builder::DefaultOutStep DefaultOut{};
 
 // The usual chains.
 inline constexpr builder::Chain<builder::CheckScopeStep, builder::StoreStep, builder::OutputStep> Printing{};
@@ -354,8 +382,12 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
     if constexpr (requires { opts->name = args[0]; }) {
       if (!args.empty()) opts->name = args[0];
     }
-    const cmdOpt buildStore = InitStore(*store, c.Context());
-    PreRunContext<Opts> ctx{*opts, c, args, scope, tmpl, buildStore};
+    const StoreKeeper keepStore = [&](Result<std::shared_ptr<store::Store>> made) -> Status {
+      if (!made) return Fail(made.error());
+      *store = AsInterface<Interface>(std::move(*made));
+      return Ok();
+    };
+    PreRunContext<Opts> ctx{*opts, c, args, scope, tmpl, keepStore};
     return steps.Run(ctx);
   };
   cmd->RunE = [store, run = std::move(run)](cmdline::Command&, const cmdline::ArgList&) { return run(**store); };
