@@ -63,8 +63,9 @@
 //   Confirm             the question of a delete, unless --force;
 //                       Confirm("... %s") with a question of its own
 //   Streams             the streams of a question the run step asks
-//   DefaultOut(&Opts::Fn)  a download's file when --out is not given, the
-//                       name `std::string Fn() const` gives
+//   DefaultOut(&Opts::Fn)
+//                       a download's file when --out is not given, the name
+//                       `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
 // skipped by a typo. A command whose run step is not one of the shapes' is a
 // StoreCommand, its list and run(store, opts); AutomationPatchCommand
@@ -139,18 +140,6 @@ void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts);
 // The scope's identifier check: ValidateProjectID, ValidateOrgID or none.
 Status ValidateScope(Scope scope, GlobalOpts& opts);
 
-// The chains of a command that keeps its own record, store and run step: the
-// project identifier, the store, then the output with tmpl (or none).
-template <class Opts>
-Status PreRunWithOutput(Opts& opts, cmdline::Command& cmd, const std::string& tmpl) {
-  return opts.PreRunE({[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context()),
-                       opts.InitOutput(cmd.OutOrStdout(), tmpl)});
-}
-template <class Opts>
-Status PreRunWithoutOutput(Opts& opts, cmdline::Command& cmd) {
-  return opts.PreRunE({[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context())});
-}
-
 // ---- the pre-run steps -------------------------------------------------------
 
 // Keeps a made store as the command's store, seen as its narrow interface;
@@ -208,16 +197,6 @@ struct StoreStep {
   }
   auto operator()(Maker make) const {
     return [make](auto& ctx) { return ctx.keepStore(make(ctx.cmd.Context())); };
-  }
-};
-
-struct DefaultOutStep {
-  template <class Self>
-  auto operator()(std::string (Self::*name)() const) const {
-    return [name](auto& ctx) {
-      if (ctx.opts.Out.empty()) ctx.opts.Out = (ctx.opts.*name)();
-      return Ok();
-    };
   }
 };
 
@@ -322,9 +301,6 @@ inline constexpr builder::ConfirmStep Confirm{};
 inline constexpr builder::StreamsStep Streams{};
 // The command's input stream, where answers to questions are read from.
 inline constexpr builder::InputStep Input{};
-// A download's file when --out is not given: DefaultOut(&Opts::Fn) the name
-// `std::string Fn() const` gives.
-inline constexpr builder::DefaultOutStep DefaultOut{};
 
 // The usual chains.
 inline constexpr builder::Chain<builder::CheckScopeStep, builder::StoreStep, builder::OutputStep> Printing{};
@@ -341,6 +317,16 @@ auto Check(Status (Self::*check)()) {
 template <class Self>
 auto Check(Status (Self::*check)() const) {
   return [check](auto& ctx) { return (ctx.opts.*check)(); };
+}
+
+// A download's file when --out is not given: the name `std::string Fn() const`
+// gives.
+template <class Self>
+auto DefaultOut(std::string (Self::*name)() const) {
+  return [name](auto& ctx) {
+    if (ctx.opts.Out.empty()) ctx.opts.Out = (ctx.opts.*name)();
+    return Ok();
+  };
 }
 
 // Set-up of the record that reads the command line or the command's streams:
