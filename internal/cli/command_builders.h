@@ -44,7 +44,9 @@
 //
 // The steps:
 //   CheckScope          the scope's identifier (--projectId, --orgId or none)
-//   Store               builds the command's store
+//   Store               builds the command's store; Store(&Fn) the one Fn
+//                       makes, `Result<std::shared_ptr<store::Store>>
+//                       Fn(const Context&)`
 //   Output              the output with the shape's template; Output("...")
 //                       with one of its own; Output(&Opts::Fn) with the one
 //                       `std::string Fn() const` gives
@@ -61,6 +63,9 @@
 //   Confirm             the question of a delete, unless --force;
 //                       Confirm("... %s") with a question of its own
 //   Streams             the streams of a question the run step asks
+//   DefaultOut(&Opts::Fn)
+//                       a download's file when --out is not given, the name
+//                       `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
 // skipped by a typo. A command whose run step is not one of the shapes' is a
 // StoreCommand, its list and run(store, opts); AutomationPatchCommand
@@ -135,22 +140,14 @@ void AddForceFlag(cmdline::Command& cmd, DeleteOpts& opts);
 // The scope's identifier check: ValidateProjectID, ValidateOrgID or none.
 Status ValidateScope(Scope scope, GlobalOpts& opts);
 
-// The chains of a command that keeps its own record, store and run step: the
-// project identifier, the store, then the output with tmpl (or none).
-template <class Opts>
-Status PreRunWithOutput(Opts& opts, cmdline::Command& cmd, const std::string& tmpl) {
-  return opts.PreRunE({[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context()),
-                       opts.InitOutput(cmd.OutOrStdout(), tmpl)});
-}
-template <class Opts>
-Status PreRunWithoutOutput(Opts& opts, cmdline::Command& cmd) {
-  return opts.PreRunE({[&opts] { return opts.ValidateProjectID(); }, InitStore(opts.store, cmd.Context())});
-}
-
 // ---- the pre-run steps -------------------------------------------------------
 
+// Keeps a made store as the command's store, seen as its narrow interface;
+// an error in the making is returned.
+using StoreKeeper = std::function<Status(Result<std::shared_ptr<store::Store>>)>;
+
 // What a pre-run step works on: the record, the command line, and what the
-// shape knows (its scope, its template, how to build its store).
+// shape knows (its scope, its template, where its store goes).
 template <class Opts>
 struct PreRunContext {
   Opts& opts;
@@ -158,7 +155,7 @@ struct PreRunContext {
   const cmdline::ArgList& args;
   Scope scope;
   const std::string& tmpl;
-  const cmdOpt& buildStore;
+  const StoreKeeper& keepStore;
 };
 
 template <class Opts>
@@ -192,9 +189,14 @@ struct CheckScopeStep {
 };
 
 struct StoreStep {
+  using Maker = Result<std::shared_ptr<store::Store>> (*)(const Context&);
+
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
-    return ctx.buildStore();
+    return ctx.keepStore(NewStore(ctx.cmd.Context()));
+  }
+  auto operator()(Maker make) const {
+    return [make](auto& ctx) { return ctx.keepStore(make(ctx.cmd.Context())); };
   }
 };
 
@@ -282,7 +284,9 @@ struct Chain {
 
 // The scope's identifier check: --projectId, --orgId or none, by the texts.
 inline constexpr builder::CheckScopeStep CheckScope{};
-// Builds the command's store.
+// Builds the command's store: the profile's, from the store factory;
+// Store(&Fn) the one `Result<std::shared_ptr<store::Store>> Fn(const Context&)`
+// makes, for a command that stands on another.
 inline constexpr builder::StoreStep Store{};
 // The output set-up: the shape's template; Output("...") a template of its
 // own; Output(&Opts::Fn) the template `std::string Fn() const` returns.
@@ -313,6 +317,16 @@ auto Check(Status (Self::*check)()) {
 template <class Self>
 auto Check(Status (Self::*check)() const) {
   return [check](auto& ctx) { return (ctx.opts.*check)(); };
+}
+
+// A download's file when --out is not given: the name `std::string Fn() const`
+// gives.
+template <class Self>
+auto DefaultOut(std::string (Self::*name)() const) {
+  return [name](auto& ctx) {
+    if (ctx.opts.Out.empty()) ctx.opts.Out = (ctx.opts.*name)();
+    return Ok();
+  };
 }
 
 // Set-up of the record that reads the command line or the command's streams:
@@ -354,8 +368,12 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
     if constexpr (requires { opts->name = args[0]; }) {
       if (!args.empty()) opts->name = args[0];
     }
-    const cmdOpt buildStore = InitStore(*store, c.Context());
-    PreRunContext<Opts> ctx{*opts, c, args, scope, tmpl, buildStore};
+    const StoreKeeper keepStore = [&](Result<std::shared_ptr<store::Store>> made) -> Status {
+      if (!made) return Fail(made.error());
+      *store = AsInterface<Interface>(std::move(*made));
+      return Ok();
+    };
+    PreRunContext<Opts> ctx{*opts, c, args, scope, tmpl, keepStore};
     return steps.Run(ctx);
   };
   cmd->RunE = [store, run = std::move(run)](cmdline::Command&, const cmdline::ArgList&) { return run(**store); };

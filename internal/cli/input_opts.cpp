@@ -6,13 +6,6 @@
 
 namespace tessocli::cli {
 
-cmdOpt InputOpts::InitInput(std::istream& reader) {
-  return [this, &reader]() -> Status {
-    InReader = &reader;
-    return Ok();
-  };
-}
-
 bool InputOpts::IsTerminalInput() const { return InReader != nullptr && cli::IsTerminalInput(*InReader); }
 
 Result<std::string> InputOpts::ReadPassword(std::ostream& out) const {

@@ -11,8 +11,6 @@ namespace tessocli::cli {
 struct InputOpts {
   std::istream* InReader = nullptr;
 
-  // Pre-run step: sets InReader to reader when run; never fails.
-  cmdOpt InitInput(std::istream& reader);
   // IsTerminalInput(*InReader); false when InReader is unset.
   bool IsTerminalInput() const;
 

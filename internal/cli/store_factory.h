@@ -39,16 +39,4 @@ std::shared_ptr<Interface> AsInterface(std::shared_ptr<store::Store> made) {
   return store::Narrow<Interface>(std::move(made));
 }
 
-// The store step of a pre-run chain: builds the store and keeps it in slot
-// as the command's interface.
-template <class Interface>
-cmdOpt InitStore(std::shared_ptr<Interface>& slot, const Context& ctx) {
-  return [&slot, ctx]() -> Status {
-    auto made = NewStore(ctx);
-    if (!made) return Fail(made.error());
-    slot = AsInterface<Interface>(std::move(*made));
-    return Ok();
-  };
-}
-
 }  // namespace tessocli::cli

@@ -34,11 +34,9 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
   std::int64_t nLogs = 0;
   std::string ipAddresses;
   std::string authResult;
-  std::shared_ptr<store::AccessLogsLister> store;
 
   // Runs before the store is built, so a refused combination costs nothing.
-  Status ValidateInput() {
-    if (auto project = ValidateProjectID(); !project) return project;
+  Status ValidateInput() const {
     if (clusterName.empty() && hostname.empty()) {
       return Fail(Errorf("one between --{} and --{} must be set", kClusterNameFlag, kHostnameFlag));
     }
@@ -53,29 +51,24 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
     if (!authResult.empty()) options.AuthResult = utf8::EqualFold(authResult, kAuthSuccess);
     return options;
   }
-
-  // The cluster name wins when both it and a host name are given.
-  Status Run() {
-    const auto options = newAccessLogOptions();
-    auto logs = clusterName.empty() ? store->AccessLogsByHostname(ConfigProjectID(), hostname, options)
-                                    : store->AccessLogsByClusterName(ConfigProjectID(), clusterName, options);
-    if (!logs) return Fail(logs.error());
-    return Print(*logs);
-  }
 };
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   auto opts = std::make_shared<ListOpts>();
-  auto cmd = cli::NewCommand(
+  auto cmd = cli::DescribeCommand(
+      opts,
       {.use = "list",
        .aliases = {"ls"},
        .shortText = "Retrieve the access logs of a cluster identified by the cluster's name or hostname.",
-       .args = require::NoArgs()});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    return opts->PreRunE({[&] { return opts->ValidateInput(); }, cli::InitStore(opts->store, c.Context()),
-                          opts->InitOutput(c.OutOrStdout(), kAccessLogsTemplate)});
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+       .args = require::NoArgs()},
+      kAccessLogsTemplate, {cli::CheckScope, cli::Check(&ListOpts::ValidateInput), cli::Store, cli::Output},
+      // The cluster name wins when both it and a host name are given.
+      [](store::AccessLogsLister& store, ListOpts& opts) {
+        const auto options = opts.newAccessLogOptions();
+        return opts.clusterName.empty()
+                   ? store.AccessLogsByHostname(opts.ConfigProjectID(), opts.hostname, options)
+                   : store.AccessLogsByClusterName(opts.ConfigProjectID(), opts.clusterName, options);
+      });
 
   constexpr std::string_view kTimeUsage =
       "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch for the first entry that "
@@ -91,8 +84,6 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
                   "IP address that attempted to authenticate with the database; only its attempts are returned.");
   flags.StringVar(&opts->authResult, kAuthResultFlag, "",
                   "Type of authentication attempts to return: \"success\" or \"fail\".");
-  cli::AddProjectIDFlag(*cmd, *opts);
-  cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }
 

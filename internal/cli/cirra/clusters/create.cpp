@@ -26,7 +26,16 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
   bool lensway = false;
   std::string tdbVersion;
   std::string filename;
-  std::shared_ptr<store::ClusterCreator> store;
+
+  // Without a file the flags describe the cluster: its provider and region
+  // are required, and so is its name.
+  Status RequireFlagsWithoutFile(cmdline::Command& c, const cmdline::ArgList& args) {
+    if (!filename.empty()) return Ok();
+    if (auto marked = c.MarkFlagRequired("provider"); !marked) return marked;
+    if (auto marked = c.MarkFlagRequired("region"); !marked) return marked;
+    if (args.empty()) return Fail("cluster name missing");
+    return Ok();
+  }
 
   void FillFromFlags(tesseracirra::AdvancedCluster& cluster) const {
     const bool tenant = IsTenantTier(tier);
@@ -72,35 +81,24 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
     cluster.GroupID = ConfigProjectID();
     return cluster;
   }
-
-  Status Run() {
-    auto request = NewCluster();
-    if (!request) return Fail(request.error());
-    auto created = store->CreateCluster(*request);
-    if (!created) return Fail(created.error());
-    return Print(*created);
-  }
 };
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = cli::NewCommand(
+  auto cmd = cli::DescribeCommand(
+      opts,
       {.use = "create [name]",
        .shortText = "Create a Tessera cluster for your project.",
        .args = require::MaximumNArgs(1),
        .argName = "clusterName",
        .argDescription = "Name of the cluster. The cluster name cannot be changed after the cluster "
-                         "is created. Cluster name can contain ASCII letters, numbers, and hyphen."});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if (opts->filename.empty()) {
-      if (auto marked = c.MarkFlagRequired("provider"); !marked) return marked;
-      if (auto marked = c.MarkFlagRequired("region"); !marked) return marked;
-      if (args.empty()) return Fail("cluster name missing");
-    }
-    if (!args.empty()) opts->name = args[0];
-    return cli::PreRunWithOutput(*opts, c, kCreateTemplate);
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+                         "is created. Cluster name can contain ASCII letters, numbers, and hyphen."},
+      kCreateTemplate, {cli::Prepare(&CreateOpts::RequireFlagsWithoutFile), cli::Printing},
+      [](store::ClusterCreator& store, CreateOpts& opts) -> Result<tesseracirra::AdvancedCluster> {
+        auto request = opts.NewCluster();
+        if (!request) return Fail(request.error());
+        return store.CreateCluster(*request);
+      });
 
   // The service's default version, when it can be had while the tree is built.
   std::string default_version = cli::DefaultTesseraMajorVersion().value_or("");
@@ -118,8 +116,6 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   flags.StringVar(&opts->clusterType, "type", "REPLICASET",
                   "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");
   flags.Int64Var(&opts->shards, "shards", "s", 1, "Number of shards in the cluster.");
-  cli::AddProjectIDFlag(*cmd, *opts);
-  cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }
 

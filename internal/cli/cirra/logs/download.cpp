@@ -29,29 +29,38 @@ std::string DefaultOutput(const std::string& logName) {
 
 }  // namespace
 
-struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
+struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts, cli::PlainOutput {
   std::string host;
-  std::string name;
+  std::string logName;
   std::string start;
   std::string end;
-  std::shared_ptr<store::LogsDownloader> store;
+
+  // The pre-run step Prepare(&DownloadOpts::TakeHostAndLog).
+  Status TakeHostAndLog(cmdline::Command&, const cmdline::ArgList& args) {
+    host = args.at(0);
+    logName = args.at(1);
+    return Ok();
+  }
+
+  // The file when --out is not given.
+  std::string LogFileName() const { return DefaultOutput(logName); }
 
   Status ValidateLogName() const {
-    if (std::ranges::find(LogNames(), name) != LogNames().end()) return Ok();
+    if (std::ranges::find(LogNames(), logName) != LogNames().end()) return Ok();
     return Fail(Errorf("<logname> must be one of {}", gofmt::List(LogNames())));
   }
 
-  Status Run(std::ostream& out) {
+  Status Run(store::LogsDownloader& store) {
     if (auto valid = ValidateLogName(); !valid) return valid;
     const tesseracirra::DateRangetOptions period{.StartDate = start, .EndDate = end};
     // Closed before the success text, so a failed close is never reported as a download.
     if (auto downloaded = Download([&](cli::WriteCloser& file) {
-          return store->DownloadLog(ConfigProjectID(), host, name, file, period);
+          return store.DownloadLog(ConfigProjectID(), host, logName, file, period);
         });
         !downloaded) {
       return downloaded;
     }
-    if (Out != "/dev/stdout") out << "Download of " << Out << " completed.\n";
+    if (Out != "/dev/stdout") *out << "Download of " << Out << " completed.\n";
     return Ok();
   }
 };
@@ -61,20 +70,12 @@ std::unique_ptr<cmdline::Command> DownloadBuilder() {
   std::string use = "download <hostname> <";
   for (size_t i = 0; i < LogNames().size(); ++i) use += (i ? "|" : "") + LogNames()[i];
   use += ">";
-  auto cmd = cli::NewCommand({.use = use,
-                               .shortText = "Download a host tessera logs.",
-                               .args = require::ExactArgs(2)});
+  auto cmd = cli::StoreCommand(
+      opts, {.use = use, .shortText = "Download a host tessera logs.", .args = require::ExactArgs(2)},
+      {cli::Prepare(&DownloadOpts::TakeHostAndLog), cli::CheckScope, cli::Store,
+       cli::DefaultOut(&DownloadOpts::LogFileName), cli::Prepare(&cli::PlainOutput::TakeOutput)},
+      [](store::LogsDownloader& store, DownloadOpts& opts) { return opts.Run(store); });
   cmd->ValidArgs = LogNames();
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    opts->host = args[0];
-    opts->name = args[1];
-    return opts->PreRunE({[&] { return opts->ValidateProjectID(); }, cli::InitStore(opts->store, c.Context()),
-                          [&]() -> Status {
-                            if (opts->Out.empty()) opts->Out = DefaultOutput(opts->name);
-                            return Ok();
-                          }});
-  };
-  cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return opts->Run(c.OutOrStdout()); };
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->Out, cli::flag::Out, "", cli::usage::LogOut);
   (void)cmd->MarkFlagFilename(cli::flag::Out);
@@ -82,7 +83,6 @@ std::unique_ptr<cmdline::Command> DownloadBuilder() {
                   "Beginning of the period for which to retrieve logs as UNIX Epoch time.");
   flags.StringVar(&opts->end, cli::flag::End, "", "End of the period for which to retrieve logs as UNIX Epoch time.");
   flags.BoolVar(&opts->Force, cli::flag::Force, false, cli::usage::ForceFile);
-  cli::AddProjectIDFlag(*cmd, *opts);
   return cmd;
 }
 

@@ -13,22 +13,22 @@ namespace tessocli::cirra::quickstart {
 
 // Credentials first: quick start is the one cirra command that runs without
 // them, to tell a new user how to get them.
-Status Opts::PreRun(cmdline::Command& cmd) {
+Status Opts::Begin(cmdline::Command& cmd, const cmdline::ArgList&) {
   out = &cmd.OutOrStdout();
   err = &cmd.ErrOrStderr();
   prompter.emplace(prompt::New(cmd.InOrStdin(), *out));
   if (auto asked = askForCredentials(); !asked) return asked;
   // The government edition offers no free tier.
   if (isCloudGov() && tier == "M0") tier = "M30";
-  return PreRunE({[this] { return ValidateProjectID(); }, cli::InitStore(store, cmd.Context()), InitOutput(*out, "")});
+  return Ok();
 }
 
 std::unique_ptr<cmdline::Command> Builder() { return BuilderWith(std::make_shared<Opts>()); }
 
 std::unique_ptr<cmdline::Command> BuilderWith(std::shared_ptr<Opts> opts) {
-  auto cmd = cli::NewCommand({.use = "quickstart", .shortText = "Create and access an Cirra Cluster."});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return opts->PreRun(c); };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto cmd = cli::StoreCommand(opts, {.use = "quickstart", .shortText = "Create and access an Cirra Cluster."},
+                               {cli::Prepare(&Opts::Begin), cli::CheckScope, cli::Store, cli::Output("")},
+                               [](store::CirraClusterQuickStarter& store, Opts& opts) { return opts.Run(store); });
 
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->ClusterName, "clusterName", "", "Name of the cluster.");
@@ -44,7 +44,6 @@ std::unique_ptr<cmdline::Command> BuilderWith(std::shared_ptr<Opts> opts) {
                 "Run the Quickstart command with all the auto generated values to deploy and access an Cirra "
                 "cluster.");
   flags.BoolVar(&opts->Confirm, cli::flag::Force, false, cli::usage::Force);
-  cli::AddProjectIDFlag(*cmd, *opts);
   return cmd;
 }
 

@@ -68,7 +68,7 @@ struct Opts : cli::GlobalOpts, cli::WatchOpts {
   bool tessoShellInstalled = false;
   bool defaultValue = false;
   bool Confirm = false;
-  std::shared_ptr<store::CirraClusterQuickStarter> store;
+  store::CirraClusterQuickStarter* store = nullptr;  // the command's store, while Run runs
   Platform platform = SystemPlatform();
 
   // The command's streams, set by the pre-run step.
@@ -76,8 +76,10 @@ struct Opts : cli::GlobalOpts, cli::WatchOpts {
   std::ostream* err = nullptr;
   std::optional<prompt::Prompter> prompter;
 
-  Status PreRun(cmdline::Command& cmd);
-  Status Run();
+  // The pre-run step Prepare(&Opts::Begin): the command's streams, then the
+  // API credentials, asked for when the profile has none.
+  Status Begin(cmdline::Command& cmd, const cmdline::ArgList&);
+  Status Run(store::CirraClusterQuickStarter& clusters);
 
   // ---- the request records ----
   // The cluster; majorVersion is sent for a dedicated tier only.

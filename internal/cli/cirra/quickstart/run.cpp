@@ -29,7 +29,8 @@ std::string RegionForm(std::string text) {
 
 }  // namespace
 
-Status Opts::Run() {
+Status Opts::Run(store::CirraClusterQuickStarter& clusters) {
+  store = &clusters;
   defaultName = fmt::format("Quickstart-{}", platform.Now());
   Provider = utf8::ToUpper(Provider);
   Region = RegionForm(Region);

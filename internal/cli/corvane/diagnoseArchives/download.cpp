@@ -10,21 +10,18 @@ namespace tessocli::corvane::diagnosearchive {
 struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
   std::int64_t limit = 0;
   std::int64_t minutes = 0;
-  std::shared_ptr<store::ArchivesDownloader> store;
-
-  // No --force: an existing file is never overwritten.
-  Status Run() {
-    const corvmgr::DiagnosticsListOpts options{.Limit = limit, .Minutes = minutes};
-    return Download(
-        [&](cli::WriteCloser& file) { return store->DownloadArchive(ConfigProjectID(), options, file); });
-  }
 };
 
+// No --force: an existing file is never overwritten.
 std::unique_ptr<cmdline::Command> DownloadBuilder() {
   auto opts = std::make_shared<DownloadOpts>();
-  auto cmd = cli::NewCommand({.use = "download", .aliases = {"get"}, .shortText = "Download diagnose archives."});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return cli::PreRunWithoutOutput(*opts, c); };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto cmd = cli::StoreCommand(
+      opts, {.use = "download", .aliases = {"get"}, .shortText = "Download diagnose archives."},
+      {cli::CheckScope, cli::Store}, [](store::ArchivesDownloader& store, DownloadOpts& opts) {
+        const corvmgr::DiagnosticsListOpts options{.Limit = opts.limit, .Minutes = opts.minutes};
+        return opts.Download(
+            [&](cli::WriteCloser& file) { return store.DownloadArchive(opts.ConfigProjectID(), options, file); });
+      });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->Out, cli::flag::Out, "diagnose-archive.tar.gz",
                   "Optional output filename, if none given will use diagnose-archive.tar.gz.");
@@ -33,7 +30,6 @@ std::unique_ptr<cmdline::Command> DownloadBuilder() {
   flags.Int64Var(&opts->minutes, "minutes", 0,
                  "Beginning of the period for which to retrieve diagnose archive. Corvane takes out minutes from "
                  "the current time.");
-  cli::AddProjectIDFlag(*cmd, *opts);
   return cmd;
 }
 

@@ -1,5 +1,4 @@
 #include <ostream>
-#include <string_view>
 
 #include "corvmgr/owner_records.h"
 #include "internal/cli/command_builders.h"
@@ -13,10 +12,15 @@
 namespace tessocli::corvane::owner {
 namespace {
 
-constexpr std::string_view kOwnerTemplate =
+constexpr const char* kOwnerTemplate =
     "Owner successfully created.\n{{if .APIKey}}Personal API Key: {{.APIKey}}{{end}}\n"
     "{{- if .ProgrammaticAPIKey}}\nPublic API Key: {{.ProgrammaticAPIKey.PublicKey}}\n"
     "Private API Key: {{.ProgrammaticAPIKey.PrivateKey}}\n{{- end}}\n";
+
+// There is no API key yet: the server's unauthenticated interface takes the call.
+Result<std::shared_ptr<store::Store>> UnauthenticatedStore(const Context& ctx) {
+  return store::New({store::UnauthenticatedPreset(config::Default()), store::WithContext(ctx)});
+}
 
 }  // namespace
 
@@ -26,32 +30,25 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts, cli::InputOpts {
   std::string firstName;
   std::string lastName;
   std::vector<std::string> accessIps;
-  std::shared_ptr<store::OwnerCreator> store;
 
-  // There is no API key yet: the server's unauthenticated interface takes the call.
-  Status InitStore(const Context& ctx) {
-    auto made = store::New({store::UnauthenticatedPreset(config::Default()), store::WithContext(ctx)});
-    if (!made) return Fail(made.error());
-    store = cli::AsInterface<store::OwnerCreator>(std::move(*made));
-    return Ok();
-  }
-
-  Status AskPassword(std::ostream& out) {
+  // The pre-run step Prepare(&CreateOpts::AskPassword): the question goes to
+  // the command's output.
+  Status AskPassword(cmdline::Command& c, const cmdline::ArgList&) {
     if (!password.empty()) return Ok();
-    auto answer = ReadPassword(out);
+    auto answer = ReadPassword(c.OutOrStdout());
     if (!answer) return Fail(answer.error());
     password = std::move(*answer);
     return Ok();
   }
 
-  Status Run() {
+  Status Run(store::OwnerCreator& store) {
     const corvmgr::User user{.EmailAddress = email,
                              .FirstName = firstName,
                              .LastName = lastName,
                              .Links = tesseracirra::NullableLinks::Empty(),
                              .Password = password,
                              .Username = email};
-    auto created = store->CreateOwner(user, accessIps);
+    auto created = store.CreateOwner(user, accessIps);
     if (!created) return Fail(created.error());
     return Print(*created);
   }
@@ -59,18 +56,17 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts, cli::InputOpts {
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = cli::NewCommand({.use = "create",
-                               .shortText = "Create the first user for Corvane.",
-                               .longText = "Create the first user for Corvane. Use this command to automate "
-                                           "Corvane installation.",
-                               .args = require::OnlyValidArgs(),
-                               .scope = cli::Scope::kNone});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    return opts->PreRunE({[&] { return opts->InitStore(c.Context()); },
-                          opts->InitOutput(c.OutOrStdout(), std::string(kOwnerTemplate)),
-                          opts->InitInput(c.InOrStdin()), [&] { return opts->AskPassword(c.OutOrStdout()); }});
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
+  auto cmd = cli::StoreCommand(
+      opts,
+      {.use = "create",
+       .shortText = "Create the first user for Corvane.",
+       .longText = "Create the first user for Corvane. Use this command to automate "
+                   "Corvane installation.",
+       .args = require::OnlyValidArgs(),
+       .scope = cli::Scope::kNone},
+      {cli::Store(&UnauthenticatedStore), cli::Output(kOwnerTemplate), cli::Input,
+       cli::Prepare(&CreateOpts::AskPassword)},
+      [](store::OwnerCreator& store, CreateOpts& opts) { return opts.Run(store); });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->email, "email", "", "User’s email address.");
   flags.StringVar(&opts->password, "password", "p", "", "User’s password.");

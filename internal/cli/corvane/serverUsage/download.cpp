@@ -12,41 +12,36 @@
 
 namespace tessocli::corvane::serverusage {
 
-struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
+struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts, cli::PlainOutput {
   std::string startDate;
   std::string endDate;
   std::string format;
-  std::shared_ptr<store::ServerUsageReportDownloader> store;
 
-  Status DefaultOut() {
-    if (Out.empty()) Out = fmt::format("serverUsage-{}-{}.{}", startDate, endDate, format);
-    return Ok();
-  }
+  // The file when --out is not given.
+  std::string ReportName() const { return fmt::format("serverUsage-{}-{}.{}", startDate, endDate, format); }
 
-  Status Run(std::ostream& out) {
+  Status Run(store::ServerUsageReportDownloader& store) {
     auto file = NewWriteCloser();
     if (!file) return Fail(file.error());
     const corvmgr::ServerTypeOptions options{.StartDate = startDate, .EndDate = endDate, .FileFormat = format};
-    if (auto downloaded = store->DownloadServerUsageReport(options, **file); !downloaded) {
+    if (auto downloaded = store.DownloadServerUsageReport(options, **file); !downloaded) {
       (void)OnError(**file);
       return downloaded;
     }
     // Closed before the success text, so a failed close is never reported as a
     // download.
     if (auto finished = Finish(**file); !finished) return finished;
-    if (Out != "/dev/stdout") out << "Download of " << Out << " completed.\n";
+    if (Out != "/dev/stdout") *out << "Download of " << Out << " completed.\n";
     return Ok();
   }
 };
 
 std::unique_ptr<cmdline::Command> DownloadBuilder() {
   auto opts = std::make_shared<DownloadOpts>();
-  auto cmd = cli::NewCommand(
-      {.use = "download", .shortText = "Download the server usage report.", .scope = cli::Scope::kNone});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    return opts->PreRunE({[&] { return opts->DefaultOut(); }, cli::InitStore(opts->store, c.Context())});
-  };
-  cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList&) { return opts->Run(c.OutOrStdout()); };
+  auto cmd = cli::StoreCommand(
+      opts, {.use = "download", .shortText = "Download the server usage report.", .scope = cli::Scope::kNone},
+      {cli::DefaultOut(&DownloadOpts::ReportName), cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
+      [](store::ServerUsageReportDownloader& store, DownloadOpts& opts) { return opts.Run(store); });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->startDate, "startDate", "", kStartDateHelp);
   flags.StringVar(&opts->endDate, "endDate", "", kEndDateHelp);

@@ -12,49 +12,48 @@
 namespace tessocli::corvane::versionmanifest {
 
 struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
-  std::string versionManifest;
+  std::string name;  // the manifest's version, x.y
   bool SkipVersionValidation = false;
-  // The management server.
-  std::shared_ptr<store::VersionManifestUpdaterServiceVersionDescriber> store;
-  // The site of published manifests.
+  // The site of published manifests; the command's store is the management server.
   std::shared_ptr<store::VersionManifestGetter> storeStaticPath;
 
-  Status InitManifestStore(const Context& ctx) {
-    auto made = store::NewVersionManifest(ctx, config::Default());
+  // The pre-run step Prepare(&UpdateOpts::OpenManifestSite).
+  Status OpenManifestSite(cmdline::Command& c, const cmdline::ArgList&) {
+    auto made = store::NewVersionManifest(c.Context(), config::Default());
     if (!made) return Fail(made.error());
     storeStaticPath = cli::AsInterface<store::VersionManifestGetter>(std::move(*made));
     return Ok();
   }
 
   // A manifest serves only the server's own major and minor version.
-  Status CheckServerVersion(const semver::Version& wanted) {
-    auto reported = store->ServiceVersion();
+  Status CheckServerVersion(store::VersionManifestUpdaterServiceVersionDescriber& store,
+                            const semver::Version& wanted) {
+    auto reported = store.ServiceVersion();
     if (!reported) return Fail(reported.error());
     if (!*reported) return Fail(Error("Corvane did not report its version"));
     auto server = cli::ParseServiceVersion(**reported);
     if (!server) return Fail(server.error());
     if (wanted != *server) {
-      return Fail(Errorf("version '{}' is incompatible with Corvane version '{}'", versionManifest,
-                         (*reported)->Version));
+      return Fail(Errorf("version '{}' is incompatible with Corvane version '{}'", name, (*reported)->Version));
     }
     return Ok();
   }
 
   std::string FileName() const {
-    if (versionManifest.find(".json") != std::string::npos) return versionManifest;
-    return versionManifest + ".json";
+    if (name.find(".json") != std::string::npos) return name;
+    return name + ".json";
   }
 
-  Status Run() {
-    auto wanted = semver::NewVersion(versionManifest);
-    if (!wanted) return Fail(Errorf("version '{}' is invalid, use the format x.y", versionManifest));
+  Status Run(store::VersionManifestUpdaterServiceVersionDescriber& store) {
+    auto wanted = semver::NewVersion(name);
+    if (!wanted) return Fail(Errorf("version '{}' is invalid, use the format x.y", name));
     if (!SkipVersionValidation) {
-      if (auto compatible = CheckServerVersion(*wanted); !compatible) return compatible;
+      if (auto compatible = CheckServerVersion(store, *wanted); !compatible) return compatible;
     }
     auto manifest = storeStaticPath->GetVersionManifest(FileName());
     if (!manifest) return Fail(manifest.error());
     // Handed over: the service lets the manifest go once it is encoded.
-    auto updated = store->UpdateVersionManifest(std::move(*manifest));
+    auto updated = store.UpdateVersionManifest(std::move(*manifest));
     if (!updated) return Fail(updated.error());
     return Print(*updated);
   }
@@ -62,19 +61,14 @@ struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
 
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
   auto opts = std::make_shared<UpdateOpts>();
-  auto cmd = cli::NewCommand({.use = "update <version>",
-                               .shortText = "Update Corvane version manifest.",
-                               .args = require::ExactArgs(1),
-                               .scope = cli::Scope::kNone});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) -> Status {
-    return opts->PreRunE({opts->InitOutput(c.OutOrStdout(), "Version manifest updated.\n"),
-                          cli::InitStore(opts->store, c.Context()),
-                          [&] { return opts->InitManifestStore(c.Context()); }});
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
-    opts->versionManifest = args[0];
-    return opts->Run();
-  };
+  auto cmd = cli::StoreCommand(
+      opts,
+      {.use = "update <version>",
+       .shortText = "Update Corvane version manifest.",
+       .args = require::ExactArgs(1),
+       .scope = cli::Scope::kNone},
+      {cli::Output("Version manifest updated.\n"), cli::Store, cli::Prepare(&UpdateOpts::OpenManifestSite)},
+      [](store::VersionManifestUpdaterServiceVersionDescriber& store, UpdateOpts& opts) { return opts.Run(store); });
   cmd->Flags().BoolVar(&opts->SkipVersionValidation, cli::flag::Force, false, "Skip Corvane version check.");
   cli::AddOutputFlag(*cmd, *opts);
   return cmd;

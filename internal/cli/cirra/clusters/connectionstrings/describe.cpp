@@ -16,10 +16,12 @@ constexpr const char* kPrivateTemplate = "PRIVATE CONNECTION STRING\n{{.PrivateS
 struct DescribeOpts : cli::GlobalOpts, cli::OutputOpts {
   std::string name;
   std::string csType;
-  std::shared_ptr<store::CirraClusterDescriber> store;
 
-  Status Run() {
-    auto cluster = store->CirraCluster(ConfigProjectID(), name);
+  // Only the exact word "private" picks the private string.
+  std::string StringTemplate() const { return csType == "private" ? kPrivateTemplate : kStandardTemplate; }
+
+  Status Run(store::CirraClusterDescriber& store) {
+    auto cluster = store.CirraCluster(ConfigProjectID(), name);
     if (!cluster) return Fail(cluster.error());
     const tesseracirra::ConnectionStrings* strings =
         cluster->ConnectionStrings ? &*cluster->ConnectionStrings : nullptr;
@@ -29,23 +31,18 @@ struct DescribeOpts : cli::GlobalOpts, cli::OutputOpts {
 
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
   auto opts = std::make_shared<DescribeOpts>();
-  auto cmd = cli::NewCommand({.use = "describe <clusterName>",
-                               .aliases = {"get"},
-                               .shortText = "Retrieve the SRV connection string of your Tessera cluster.",
-                               .args = require::ExactArgs(1),
-                               .argName = "clusterName",
-                               .argDescription = "Name of the Cirra cluster for which you want to retrieve connection strings."});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    // Only the exact word "private" picks the private string.
-    return cli::PreRunWithOutput(*opts, c, opts->csType == "private" ? kPrivateTemplate : kStandardTemplate);
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
-    opts->name = args[0];
-    return opts->Run();
-  };
+  auto cmd = cli::StoreCommand(
+      opts,
+      {.use = "describe <clusterName>",
+       .aliases = {"get"},
+       .shortText = "Retrieve the SRV connection string of your Tessera cluster.",
+       .args = require::ExactArgs(1),
+       .argName = "clusterName",
+       .argDescription = "Name of the Cirra cluster for which you want to retrieve connection strings."},
+      {cli::CheckScope, cli::Store, cli::Output(&DescribeOpts::StringTemplate)},
+      [](store::CirraClusterDescriber& store, DescribeOpts& opts) { return opts.Run(store); });
   cmd->Flags().StringVar(&opts->csType, "type", "standard",
                          "When set to 'private' retrieves the Network-peering-endpoint-aware connection string.");
-  cli::AddProjectIDFlag(*cmd, *opts);
   cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }

@@ -22,14 +22,13 @@ Result<wire::List<wire::Map<std::string>>> ParseIndexKeys(const std::vector<std:
   return parsed;
 }
 
-struct CreateOpts : cli::GlobalOpts {
+struct CreateOpts : cli::GlobalOpts, cli::PlainOutput {
   std::string clusterName;
-  std::string name;
+  std::string name;  // the optional positional argument
   std::string db;
   std::string collection;
   std::vector<std::string> keys;
   bool sparse = false;
-  std::shared_ptr<store::IndexCreator> store;
 
   Result<tesseracirra::IndexConfiguration> NewIndex() const {
     auto parsed = ParseIndexKeys(keys);
@@ -43,38 +42,33 @@ struct CreateOpts : cli::GlobalOpts {
     return index;
   }
 
-  Status Run(std::ostream& out) {
+  Status Run(store::IndexCreator& store) {
     auto index = NewIndex();
     if (!index) return Fail(index.error());
-    if (auto created = store->CreateIndex(ConfigProjectID(), clusterName, *index); !created) {
+    if (auto created = store.CreateIndex(ConfigProjectID(), clusterName, *index); !created) {
       return created;
     }
-    out << "Your index is being created\n";
+    *out << "Your index is being created\n";
     return Ok();
   }
 };
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = cli::NewCommand({.use = "create [indexName]",
-                               .shortText = "Create a rolling index for your Tessera cluster.",
-                               .args = require::MaximumNArgs(1),
-                               .argName = "indexName",
-                               .argDescription = "Name of the index."});
-  cmd->PreRunE = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    return cli::PreRunWithoutOutput(*opts, c);
-  };
-  cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) {
-    if (args.size() == 1) opts->name = args[0];
-    return opts->Run(c.OutOrStdout());
-  };
+  auto cmd = cli::StoreCommand(opts,
+                               {.use = "create [indexName]",
+                                .shortText = "Create a rolling index for your Tessera cluster.",
+                                .args = require::MaximumNArgs(1),
+                                .argName = "indexName",
+                                .argDescription = "Name of the index."},
+                               {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
+                               [](store::IndexCreator& store, CreateOpts& opts) { return opts.Run(store); });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->clusterName, "clusterName", "", "Name of the cluster.");
   flags.StringVar(&opts->db, "db", "", "Database name.");
   flags.StringVar(&opts->collection, "collection", "", "Collection name.");
   flags.StringSliceVar(&opts->keys, "key", {}, "Index keys. Should be formatted as field:type.");
   flags.BoolVar(&opts->sparse, "sparse", false, "Create a sparse index.");
-  cli::AddProjectIDFlag(*cmd, *opts);
   for (const char* required : {"clusterName", "db", "collection", "key"}) {
     (void)cmd->MarkFlagRequired(required);
   }
