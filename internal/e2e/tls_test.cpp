@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+using clitest::kProject;
 const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject + "/clusters/";
 
 struct KeyFree {
