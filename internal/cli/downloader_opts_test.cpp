@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/testsupport/temp_dir.h"
+
 namespace tessocli::cli {
 namespace {
 
@@ -20,14 +22,7 @@ namespace fs = std::filesystem;
 
 class DownloaderOptsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) / ("download-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const char* name) const { return (dir_ / name).string(); }
+  std::string Path(const char* name) const { return dir_.File(name).string(); }
   static std::string Read(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -41,7 +36,7 @@ class DownloaderOptsTest : public testing::Test {
     return {st.st_dev, st.st_ino};
   }
 
-  fs::path dir_;
+  testsupport::TempDir dir_{"download"};
 };
 
 TEST_F(DownloaderOptsTest, NewFileGetsDownloadModeUnderUmask) {
@@ -88,7 +83,7 @@ TEST_F(DownloaderOptsTest, FailedDownloadRemovesOnlyTheFileItMade) {
     if (existed) {
       EXPECT_EQ(Read(opts.Out), "old");
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), existed ? 1 : 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), existed ? 1 : 0);
   }
 
   // A file put in its place after the open stays.
@@ -117,7 +112,7 @@ TEST_F(DownloaderOptsTest, DownloadEndedByAnExceptionLeavesNoPartialFile) {
     if (existed) {
       EXPECT_EQ(Read(opts.Out), "old");
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), existed ? 1 : 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), existed ? 1 : 0);
   }
 }
 
@@ -165,7 +160,7 @@ TEST_F(DownloaderOptsTest, DescriptorNameIsWrittenInPlace) {
   ::close(fd);
   EXPECT_EQ(Read(held), "new");
   EXPECT_EQ(IdentityOf(held), before);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), 1);
 }
 
 TEST_F(DownloaderOptsTest, WriteErrorEndsTheCopy) {

@@ -20,6 +20,7 @@
 #include "internal/clitest/run_command.h"
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
+#include "internal/testsupport/temp_dir.h"
 #include "internal/wire/record_table.h"
 
 namespace tessocli::cli::leaftest {
@@ -322,9 +323,8 @@ TEST_F(LeafPatternTest, WatchPollsUntilIdle) {
 
 TEST_F(LeafPatternTest, DownloadWritesClosesThenReports) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / ("leaf-dl-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const std::string out = (dir / "server.gz").string();
+  const testsupport::TempDir dir("leaf-dl");
+  const std::string out = dir.File("server.gz").string();
 
   auto r = Execute({"download", "server", "--projectId", kProject, "--out", out});
   ASSERT_TRUE(r.status.has_value()) << r.err;
@@ -347,8 +347,7 @@ TEST_F(LeafPatternTest, DownloadWritesClosesThenReports) {
   EXPECT_EQ(r.out, "");
   std::ifstream kept(out);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "gzip bytes");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 1);
-  fs::remove_all(dir);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 1);
 }
 
 }  // namespace tessocli::cli::leaftest

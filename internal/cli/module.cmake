@@ -2,7 +2,7 @@ tessocli_library(NAME tessocli_cli DEPS tessocli_errors tessocli_inflect tessocl
   tessocli_config tessocli_validate tessocli_prompt tessocli_cmdline tessocli_spinner tessocli_store tessocli_tesseracirra
   tessocli_wire tessocli_jsonwriter tessocli_jsonpathwriter tessocli_templatewriter tessocli_termsafe tessocli_standardout
   tessocli_signalcleanup tessocli_fmt)
-tessocli_test(NAME cli_test DEPS tessocli_cli tessocli_require tessocli_clitest)
+tessocli_test(NAME cli_test DEPS tessocli_cli tessocli_require tessocli_clitest tessocli_testsupport)
 # The output program test runs the built binary.
 if(TARGET cli_test AND TARGET tessocli)
   add_dependencies(cli_test tessocli)

@@ -1,8 +1,5 @@
 // Every output form of a command, through the built program.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -10,32 +7,27 @@
 #include <gtest/gtest.h>
 
 #include "internal/testsupport/run_program.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using Outcome = tessocli::testsupport::ProgramResult;
 
 class OutputProgram : public testing::Test {
  protected:
   void SetUp() override {
-    home_ = fs::temp_directory_path() / ("tessocli-output-" + std::to_string(::getpid()));
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-    std::ofstream(home_ / "tessocli.toml") << "[default]\noutput = \"json\"\n\n[other]\nproject_id = \"p\"\n";
-    std::ofstream(home_ / "names.tmpl") << "{{range $i, $n := .}}{{$i}}={{$n}}\n{{end}}";
+    std::ofstream(home_.File("tessocli.toml")) << "[default]\noutput = \"json\"\n\n[other]\nproject_id = \"p\"\n";
+    std::ofstream(home_.File("names.tmpl")) << "{{range $i, $n := .}}{{$i}}={{$n}}\n{{end}}";
   }
-  void TearDown() override { fs::remove_all(home_); }
 
   // Runs the program with only this test's configuration directory.
   Outcome Run(std::vector<std::string> args) const {
     return tessocli::testsupport::RunProgram(
         {.args = std::move(args),
-         .env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + home_.string(), "PATH=/usr/bin:/bin"}});
+         .env = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + home_.path().string(), "PATH=/usr/bin:/bin"}});
   }
 
-  fs::path home_;
+  tessocli::testsupport::TempDir home_{"tessocli-output"};
 };
 
 TEST_F(OutputProgram, ConfigListInEveryForm) {
@@ -45,7 +37,7 @@ TEST_F(OutputProgram, ConfigListInEveryForm) {
     std::string out;
     std::string err;  // contained in standard error
   };
-  const std::string file = "go-template-file=" + (home_ / "names.tmpl").string();
+  const std::string file = "go-template-file=" + home_.File("names.tmpl").string();
   const Case cases[] = {
       {{"config", "list", "-o", "json"}, 0, "[\n  \"default\",\n  \"other\"\n]\n", ""},
       {{"config", "list", "--output", "go-template={{range .}}<{{.}}>{{end}}"}, 0, "<default><other>", ""},

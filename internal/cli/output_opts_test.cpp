@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -15,6 +14,7 @@
 
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
+#include "internal/testsupport/temp_dir.h"
 #include "internal/wire/record_table.h"
 
 namespace tessocli::cli {
@@ -99,21 +99,21 @@ TEST_F(OutputOptsTest, Failures) {
 // A FIFO with no writer would hang the run and /dev/zero never end: both are
 // refused unread.
 TEST_F(OutputOptsTest, TemplateFileThatIsNoRegularFile) {
-  auto fifo = (std::filesystem::temp_directory_path() / ("tessocli_output_fifo_" + std::to_string(::getpid()))).string();
+  const testsupport::TempDir dir("tessocli-output-fifo");
+  const std::string fifo = dir.File("template").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   for (const std::string& path : {fifo, std::string("/dev/zero")}) {
     auto got = PrintWith("go-template-file=" + path);
     ASSERT_FALSE(got) << path;
     EXPECT_EQ(got.error().Message(), "error loading template: " + path + ", read " + path + ": not a regular file");
   }
-  std::filesystem::remove(fifo);
 }
 
 TEST_F(OutputOptsTest, TemplateFile) {
-  auto path = std::filesystem::temp_directory_path() / "tessocli_output_opts_test.tmpl";
+  const testsupport::TempDir dir("tessocli-output-opts");
+  const auto path = dir.File("names.tmpl");
   std::ofstream(path) << "name={{.Name}}\n";
   auto got = PrintWith("go-template-file=" + path.string());
-  std::filesystem::remove(path);
   ASSERT_TRUE(got) << got.error().Message();
   EXPECT_EQ(*got, "name=Cluster0\n");
 }

@@ -68,6 +68,10 @@ std::map<std::string, std::string> DigestParams(const std::string& header);
 // A plain site: no credentials demanded, every request answered.
 inline const FakeServiceOptions kNoAuth{.digest = std::nullopt};
 
+// The project that the tests' profiles name and their routes hold, of the form
+// the commands accept for a project.
+inline constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+
 class FakeService {
  public:
   static constexpr const char* kPublicKey = "pubkey";

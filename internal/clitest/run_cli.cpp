@@ -2,19 +2,16 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 
 #include "internal/clitest/fake_service.h"
 
 namespace tessocli::clitest {
 
 CliSandbox::CliSandbox(const std::string& base_url, const std::string& project_id,
-                       const std::string& extra_profile_lines) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tessocli-e2e-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  dir_ = pattern;
-  std::filesystem::create_directories(dir_ / "config");
-  std::ofstream config(dir_ / "config" / "tessocli.toml");
+                       const std::string& extra_profile_lines)
+    : dir_("tessocli-e2e") {
+  std::filesystem::create_directory(dir_.File("config"));
+  std::ofstream config(dir_.path() / "config" / "tessocli.toml");
   config << "[default]\n"
          << "  public_api_key = \"" << FakeService::kPublicKey << "\"\n"
          << "  private_api_key = \"" << FakeService::kPrivateKey << "\"\n"
@@ -23,26 +20,21 @@ CliSandbox::CliSandbox(const std::string& base_url, const std::string& project_i
          << extra_profile_lines;
 }
 
-CliSandbox::~CliSandbox() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
-
 std::filesystem::path CliSandbox::WriteFile(const std::string& name,
                                             const std::string& content) const {
-  auto path = dir_ / name;
+  auto path = dir_.File(name);
   std::ofstream(path, std::ios::binary) << content;
   return path;
 }
 
 std::vector<std::string> CliSandbox::Env() const {
   const char* path_env = std::getenv("PATH");
-  return {"HOME=" + dir_.string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+  return {"HOME=" + dir_.path().string(), "XDG_CONFIG_HOME=" + dir_.File("config").string(),
           std::string("PATH=") + (path_env ? path_env : "/usr/bin:/bin"), "TZ=UTC"};
 }
 
 testsupport::ProgramRun CliSandbox::Program(const std::vector<std::string>& args, const std::string& input) const {
-  return {.args = args, .env = Env(), .input = input, .dir = dir_};
+  return {.args = args, .env = Env(), .input = input, .dir = dir_.path()};
 }
 
 CliResult CliSandbox::Run(const std::vector<std::string>& args, const std::string& input) const {

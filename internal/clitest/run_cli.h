@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "internal/testsupport/run_program.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::clitest {
 
@@ -18,11 +19,8 @@ class CliSandbox {
  public:
   CliSandbox(const std::string& base_url, const std::string& project_id,
              const std::string& extra_profile_lines = "");
-  ~CliSandbox();
-  CliSandbox(const CliSandbox&) = delete;
-  CliSandbox& operator=(const CliSandbox&) = delete;
 
-  const std::filesystem::path& Dir() const { return dir_; }
+  const std::filesystem::path& Dir() const { return dir_.path(); }
   std::filesystem::path WriteFile(const std::string& name, const std::string& content) const;
 
   // The environment a run gets: the sandbox's home, PATH and TZ.
@@ -35,7 +33,7 @@ class CliSandbox {
   testsupport::ProgramRun Program(const std::vector<std::string>& args, const std::string& input = "") const;
 
  private:
-  std::filesystem::path dir_;
+  testsupport::TempDir dir_;
 };
 
 }  // namespace tessocli::clitest

@@ -1,20 +1,16 @@
 #include "internal/config/active_profile.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "internal/config/profile.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::config {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(InitProfileTest, SelectsTheActiveProfile) {
   struct Case {
@@ -39,36 +35,31 @@ TEST(InitProfileTest, SelectsTheActiveProfile) {
       {"several profiles", two, "", {}, "default", ""},
       {"no file", "", "", {}, "default", ""},
   };
-  const fs::path dir = fs::temp_directory_path() / fmt::format("tessocli-init-{}", ::getpid());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    if (!c.file.empty()) std::ofstream(dir / "tessocli.toml") << c.file;
+    const testsupport::TempDir dir("tessocli-init");
+    if (!c.file.empty()) std::ofstream(dir.File("tessocli.toml")) << c.file;
     if (c.env) {
       ::setenv("TCLI_PROFILE", c.env->c_str(), 1);
     } else {
       ::unsetenv("TCLI_PROFILE");
     }
-    Profile profile("default", dir.string());
+    Profile profile("default", dir.path().string());
     std::string variable = c.flag;
     ASSERT_TRUE(InitProfile(profile, variable));
     EXPECT_EQ(profile.Name(), c.wantName);
     EXPECT_EQ(variable, c.wantVariable);
   }
   ::unsetenv("TCLI_PROFILE");
-  fs::remove_all(dir);
 }
 
 TEST(InitProfileTest, LoadErrorIsReturned) {
-  const fs::path dir = fs::temp_directory_path() / fmt::format("tessocli-init-bad-{}", ::getpid());
-  fs::create_directories(dir);
-  std::ofstream(dir / "tessocli.toml") << "= broken\n";
-  Profile profile("default", dir.string());
+  const testsupport::TempDir dir("tessocli-init-bad");
+  std::ofstream(dir.File("tessocli.toml")) << "= broken\n";
+  Profile profile("default", dir.path().string());
   std::string variable = "work";
   EXPECT_FALSE(InitProfile(profile, variable));
   EXPECT_EQ(profile.Name(), "default");
-  fs::remove_all(dir);
 }
 
 }  // namespace

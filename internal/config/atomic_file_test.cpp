@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/config/profile.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::config {
 namespace {
@@ -33,21 +35,19 @@ const std::string kOld = "[work]\nproject_id = 'p'\n";
 
 class FileUpdateTest : public ::testing::Test {
  protected:
+  // A new directory each time: a table's cases each start afresh.
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           fmt::format("tessocli-update-{}-{}", ::getpid(),
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::permissions(dir_, fs::perms(0755));
+    dir_.emplace("tessocli-update");
+    fs::permissions(dir_->path(), fs::perms(0755));  // nobody may reach the file
     std::ofstream(File()) << kOld;
     fs::permissions(File(), fs::perms(0640));
     ::stat(File().c_str(), &before_);
   }
   void TearDown() override {
+    if (!dir_) return;  // a table's last case took it down already
     std::error_code gone;
-    fs::permissions(dir_, fs::perms(0755), gone);
-    fs::remove_all(dir_);
+    fs::permissions(dir_->path(), fs::perms(0755), gone);  // a case may have left it read-only
+    dir_.reset();
   }
   // The file becomes nobody's, for a root test to write it as nobody.
   void GiveTheFileToNobody() {
@@ -56,7 +56,7 @@ class FileUpdateTest : public ::testing::Test {
     ::stat(File().c_str(), &before_);
   }
 
-  fs::path File() const { return dir_ / "tessocli.toml"; }
+  fs::path File() const { return dir_->File("tessocli.toml"); }
   std::string Read() const {
     std::ifstream in(File());
     std::stringstream text;
@@ -65,7 +65,7 @@ class FileUpdateTest : public ::testing::Test {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(dir_->path())) names.push_back(entry.path().filename());
     return names;
   }
   // The file is still the one it was, with its mode and owner.
@@ -81,7 +81,7 @@ class FileUpdateTest : public ::testing::Test {
   // Loads the profile "work", sets an output format and saves; in a child
   // process, so the exit status tells the outcome and stderr the error.
   [[noreturn]] void SaveAndExit(const std::string& output = "json") const {
-    Profile profile("work", dir_.string());
+    Profile profile("work", dir_->path().string());
     auto done = profile.Load(false);
     profile.SetOutput(output);
     if (done) done = profile.Save();
@@ -89,7 +89,7 @@ class FileUpdateTest : public ::testing::Test {
     ::_exit(done ? 0 : 1);
   }
 
-  fs::path dir_;
+  std::optional<testsupport::TempDir> dir_;
   struct stat before_ {};
 };
 
@@ -141,7 +141,7 @@ TEST_F(FileUpdateTest, FileThatCannotBeReplacedIsWrittenInPlace) {
     GiveTheFileToNobody();
     EXPECT_EXIT(
         {
-          c.prepare(dir_, File());
+          c.prepare(dir_->path(), File());
           SaveAndExit();
         },
         ::testing::ExitedWithCode(0), "");
@@ -157,7 +157,7 @@ TEST_F(FileUpdateTest, FailedWriteInPlacePutsTheOldTextBack) {
   GiveTheFileToNobody();
   EXPECT_EXIT(
       {
-        LeaveOnlyTheFileWritable(dir_, File());
+        LeaveOnlyTheFileWritable(dir_->path(), File());
         LimitFileSize(kOld.size() + 8);
         SaveAndExit(std::string(64, 'x'));
       },
@@ -192,7 +192,7 @@ TEST_F(FileUpdateTest, SignalDuringTheWriteLeavesOnlyTheOldFile) {
         NoCoreFile();
         heldPipe = held[1];
         SetWriteSeamsForTesting({.held = TellAndWait});
-        if (way.inPlace) LeaveOnlyTheFileWritable(dir_, File());
+        if (way.inPlace) LeaveOnlyTheFileWritable(dir_->path(), File());
         SaveAndExit(std::string(1000, 'x'));
       }
       ::close(held[1]);

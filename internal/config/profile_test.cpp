@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/config/toml.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::config {
 namespace {
@@ -49,29 +50,20 @@ class EnvGuard {
 
 class ProfileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           fmt::format("tessocli-config-{}-{}", ::getpid(),
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   void WriteFile(const std::string& name, const std::string& content) {
-    std::ofstream(dir_ / name) << content;
+    std::ofstream(dir_.File(name)) << content;
   }
   std::string ReadFile(const std::string& name) {
-    std::ifstream in(dir_ / name);
+    std::ifstream in(dir_.File(name));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
   }
-  toml::table Written() { return toml::parse_file((dir_ / "tessocli.toml").string()); }
+  toml::table Written() { return toml::parse_file(dir_.File("tessocli.toml").string()); }
 
   std::unique_ptr<Profile> Loaded(const std::string& content, std::string_view name = "default") {
     WriteFile("tessocli.toml", content);
-    auto profile = std::make_unique<Profile>(name, dir_.string());
+    auto profile = std::make_unique<Profile>(name, dir_.path().string());
     auto loaded = profile->Load(true);
     EXPECT_TRUE(loaded.has_value()) << loaded.error().Message();
     return profile;
@@ -83,11 +75,11 @@ class ProfileTest : public ::testing::Test {
     return info.st_mode & 0777;
   }
 
-  fs::path dir_;
+  testsupport::TempDir dir_{"tessocli-config"};
 };
 
 TEST_F(ProfileTest, NoFileReadsAsEmpty) {
-  Profile profile("default", dir_.string());
+  Profile profile("default", dir_.path().string());
   ASSERT_TRUE(profile.Load(true));
   EXPECT_EQ(profile.ProjectID(), "");
   EXPECT_EQ(profile.Service(), "");
@@ -100,38 +92,38 @@ TEST_F(ProfileTest, NoFileReadsAsEmpty) {
 TEST_F(ProfileTest, FileLookupOrderAndParsedAsTOML) {
   WriteFile("tessocli", "[bare]\n");
   WriteFile("tessocli.ini", "[ini]\n");
-  fs::create_directory(dir_ / "tessocli.toml");  // a directory is never the file
-  Profile first("default", dir_.string());
+  fs::create_directory(dir_.File("tessocli.toml"));  // a directory is never the file
+  Profile first("default", dir_.path().string());
   ASSERT_TRUE(first.Load(false));
   EXPECT_THAT(first.List(), ElementsAre("ini"));
 
   WriteFile("tessocli.json", "[json]\nproject_id = \"x\"\n");
-  Profile second("json", dir_.string());
+  Profile second("json", dir_.path().string());
   ASSERT_TRUE(second.Load(false));
   EXPECT_THAT(second.List(), ElementsAre("json"));
   EXPECT_EQ(second.ProjectID(), "x");
 
-  fs::remove_all(dir_ / "tessocli.toml");
+  fs::remove_all(dir_.File("tessocli.toml"));
   ASSERT_TRUE(second.Save());
   EXPECT_EQ(Written()["json"]["project_id"].value_or(std::string()), "x");
 
-  fs::remove(dir_ / "tessocli.json");
-  fs::remove(dir_ / "tessocli.ini");
-  fs::remove(dir_ / "tessocli.toml");
-  Profile third("default", dir_.string());
+  fs::remove(dir_.File("tessocli.json"));
+  fs::remove(dir_.File("tessocli.ini"));
+  fs::remove(dir_.File("tessocli.toml"));
+  Profile third("default", dir_.path().string());
   ASSERT_TRUE(third.Load(false));
   EXPECT_THAT(third.List(), ElementsAre("bare"));
 }
 
 TEST_F(ProfileTest, LoadReportsUnreadableFiles) {
   WriteFile("tessocli.toml", "[work\nproject_id = 1\n");
-  Profile broken("default", dir_.string());
+  Profile broken("default", dir_.path().string());
   auto loaded = broken.Load(true);
   ASSERT_FALSE(loaded);
   EXPECT_THAT(loaded.error().Message(), ::testing::HasSubstr("line 1"));
 
-  ASSERT_EQ(::mkfifo((dir_ / "tessocli.json").c_str(), 0600), 0);
-  Profile pipe("default", dir_.string());
+  ASSERT_EQ(::mkfifo(dir_.File("tessocli.json").c_str(), 0600), 0);
+  Profile pipe("default", dir_.path().string());
   loaded = pipe.Load(true);
   ASSERT_FALSE(loaded) << "a pipe is refused, not read";
   EXPECT_THAT(loaded.error().Message(), ::testing::HasSubstr("not a regular file"));
@@ -176,10 +168,10 @@ TEST_F(ProfileTest, LayersAndPrecedence) {
 TEST_F(ProfileTest, EnvironmentOnlyWhenSwitchedOn) {
   EnvGuard guard("TCLI_ORG_ID", "org-env");
   WriteFile("tessocli.toml", "[default]\norg_id = \"org-file\"\n");
-  Profile without("default", dir_.string());
+  Profile without("default", dir_.path().string());
   ASSERT_TRUE(without.Load(false));
   EXPECT_EQ(without.OrgID(), "org-file");
-  Profile with("default", dir_.string());
+  Profile with("default", dir_.path().string());
   ASSERT_TRUE(with.Load(true));
   EXPECT_EQ(with.OrgID(), "org-env");
 }
@@ -294,8 +286,8 @@ TEST_F(ProfileTest, SaveWritesEverySettingKeepingModes) {
   EnvGuard present("TCLI_TESSOSH_PATH", "/env/sh");
   EnvGuard absent("TCLI_OUTPUT", "json");
   auto profile = Loaded("tessosh_path = \"/file/sh\"\n[work]\nproject_id = \"p\"\nprivate_api_key = \"k\"\n", "work");
-  fs::permissions(dir_, fs::perms(0755));
-  fs::permissions(dir_ / "tessocli.toml", fs::perms(0644));
+  fs::permissions(dir_.path(), fs::perms(0755));
+  fs::permissions(dir_.File("tessocli.toml"), fs::perms(0644));
   profile->Set("service", std::string("corvane"));
   profile->SetSkipUpdateCheck(true);
   ASSERT_TRUE(profile->Save());
@@ -308,10 +300,10 @@ TEST_F(ProfileTest, SaveWritesEverySettingKeepingModes) {
   EXPECT_EQ(written["tessosh_path"].value_or(std::string()), "/env/sh");
   EXPECT_FALSE(written["output"]);
   EXPECT_FALSE(written["work"]["output"]);
-  EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
-  EXPECT_EQ(Mode(dir_), 0755u);
+  EXPECT_EQ(Mode(dir_.File("tessocli.toml")), 0644u);
+  EXPECT_EQ(Mode(dir_.path()), 0755u);
   int entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.path())) ++entries;
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
@@ -320,11 +312,11 @@ TEST_F(ProfileTest, SaveWritesEverySettingKeepingModes) {
 TEST_F(ProfileTest, SavedTextsReadBackExactly) {
   const std::string texts[] = {"a'''b\nc", "\nleading line break", "it's\n", "tab\there", "\"\"\"\n", "back\\slash\n"};
   for (const std::string& text : texts) {
-    Profile profile("default", dir_.string());
+    Profile profile("default", dir_.path().string());
     ASSERT_TRUE(profile.Load(false));
     profile.SetOrgID(text);
     ASSERT_TRUE(profile.Save());
-    Profile reloaded("default", dir_.string());
+    Profile reloaded("default", dir_.path().string());
     auto loaded = reloaded.Load(false);
     ASSERT_TRUE(loaded) << loaded.error().Message();
     EXPECT_EQ(reloaded.OrgID(), text);
@@ -334,11 +326,11 @@ TEST_F(ProfileTest, SavedTextsReadBackExactly) {
 // Profile names that a bare table header cannot hold are written quoted.
 TEST_F(ProfileTest, ProfileNamesThatNeedQuotesReadBack) {
   for (std::string name : {"bob's", "tab\tname", "line\nbreak", "dotted.name", "sp ace", "quote\"d", "caf\u00e9"}) {
-    Profile profile(name, dir_.string());
+    Profile profile(name, dir_.path().string());
     ASSERT_TRUE(profile.Load(false));
     profile.SetOrgID("o");
     ASSERT_TRUE(profile.Save());
-    Profile reloaded(name, dir_.string());
+    Profile reloaded(name, dir_.path().string());
     auto loaded = reloaded.Load(false);
     ASSERT_TRUE(loaded) << loaded.error().Message();
     EXPECT_EQ(reloaded.OrgID(), "o") << name;
@@ -346,7 +338,7 @@ TEST_F(ProfileTest, ProfileNamesThatNeedQuotesReadBack) {
 }
 
 TEST_F(ProfileTest, SaveCreatesMissingDirectories) {
-  const fs::path nested = dir_ / "a" / "b";
+  const fs::path nested = dir_.path() / "a" / "b";
   Profile profile("default", nested.string());
   ASSERT_TRUE(profile.Load(true));
   profile.SetProjectID("p");
@@ -375,7 +367,7 @@ TEST_F(ProfileTest, WriteFailingPartWayKeepsOldFile) {
   ASSERT_FALSE(saved_status);
   EXPECT_EQ(ReadFile("tessocli.toml"), old);
   int entries = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.path())) ++entries;
   EXPECT_EQ(entries, 1) << "the temporary file is removed";
 }
 
@@ -397,14 +389,14 @@ TEST_F(ProfileTest, DeleteAndRename) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto profile = Loaded(file, "a");
-    fs::permissions(dir_ / "tessocli.toml", fs::perms(0644));
+    fs::permissions(dir_.File("tessocli.toml"), fs::perms(0644));
     ASSERT_TRUE(c.action(*profile));
-    Profile reread(c.checkProfile, dir_.string());
+    Profile reread(c.checkProfile, dir_.path().string());
     ASSERT_TRUE(reread.Load(false));
     EXPECT_EQ(reread.List(), c.wantProfiles);
     EXPECT_EQ(reread.ProjectID(), c.wantProjectID);
     EXPECT_THAT(profile->List(), ElementsAre("a", "b", "c")) << "memory keeps the old state";
-    EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
+    EXPECT_EQ(Mode(dir_.File("tessocli.toml")), 0644u);
   }
 }
 
@@ -436,22 +428,22 @@ TEST_F(ProfileTest, WritersThatLoadedTheSameFileKeepEachOthersChanges) {
   EXPECT_EQ(written["a"]["org_id"].value_or(std::string()), "oa");
   EXPECT_EQ(written["b"]["project_id"].value_or(std::string()), "pb");
   EXPECT_FALSE(written["gone"]);
-  EXPECT_FALSE(fs::exists(dir_ / "tessocli.toml.lock")) << "the lock file goes with the lock";
+  EXPECT_FALSE(fs::exists(dir_.File("tessocli.toml.lock"))) << "the lock file goes with the lock";
 }
 
 TEST_F(ProfileTest, SaveKeepsTheDirectoryModeAndTheFileOwnerAndMode) {
   auto profile = Loaded("[work]\n", "work");
-  fs::permissions(dir_, fs::perms(01777));
-  fs::permissions(dir_ / "tessocli.toml", fs::perms(0640));
+  fs::permissions(dir_.path(), fs::perms(01777));
+  fs::permissions(dir_.File("tessocli.toml"), fs::perms(0640));
   const bool root = ::geteuid() == 0;
   if (root) {
-    ASSERT_EQ(::chown((dir_ / "tessocli.toml").c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chown(dir_.File("tessocli.toml").c_str(), 4321, 4322), 0);
   }
   profile->SetProjectID("p");
   ASSERT_TRUE(profile->Save());
   struct stat dir {}, file {};
-  ASSERT_EQ(::stat(dir_.c_str(), &dir), 0);
-  ASSERT_EQ(::stat((dir_ / "tessocli.toml").c_str(), &file), 0);
+  ASSERT_EQ(::stat(dir_.path().c_str(), &dir), 0);
+  ASSERT_EQ(::stat(dir_.File("tessocli.toml").c_str(), &file), 0);
   EXPECT_EQ(dir.st_mode & 07777, 01777u);
   EXPECT_EQ(file.st_mode & 07777, 0640u);
   if (root) {
@@ -462,23 +454,23 @@ TEST_F(ProfileTest, SaveKeepsTheDirectoryModeAndTheFileOwnerAndMode) {
 }
 
 TEST_F(ProfileTest, WritesFollowSymbolicLinksToTheirTarget) {
-  fs::create_directories(dir_ / "real");
-  std::ofstream(dir_ / "real" / "target.toml") << "[work]\n";
-  fs::permissions(dir_ / "real" / "target.toml", fs::perms(0604));
-  fs::create_symlink("real/target.toml", dir_ / "tessocli.toml");
-  Profile profile("work", dir_.string());
+  fs::create_directories(dir_.File("real"));
+  std::ofstream(dir_.path() / "real" / "target.toml") << "[work]\n";
+  fs::permissions(dir_.path() / "real" / "target.toml", fs::perms(0604));
+  fs::create_symlink("real/target.toml", dir_.File("tessocli.toml"));
+  Profile profile("work", dir_.path().string());
   ASSERT_TRUE(profile.Load(false));
   profile.SetProjectID("p");
   ASSERT_TRUE(profile.Save());
-  EXPECT_TRUE(fs::is_symlink(dir_ / "tessocli.toml"));
-  EXPECT_EQ(Mode(dir_ / "real" / "target.toml"), 0604u);
+  EXPECT_TRUE(fs::is_symlink(dir_.File("tessocli.toml")));
+  EXPECT_EQ(Mode(dir_.path() / "real" / "target.toml"), 0604u);
   EXPECT_EQ(Written()["work"]["project_id"].value_or(std::string()), "p");
 
   // A dangling link is written at the place it names, as a new private file.
-  fs::remove(dir_ / "real" / "target.toml");
+  fs::remove(dir_.path() / "real" / "target.toml");
   ASSERT_TRUE(profile.Save());
-  EXPECT_TRUE(fs::is_symlink(dir_ / "tessocli.toml"));
-  EXPECT_EQ(Mode(dir_ / "real" / "target.toml"), 0600u);
+  EXPECT_TRUE(fs::is_symlink(dir_.File("tessocli.toml")));
+  EXPECT_EQ(Mode(dir_.path() / "real" / "target.toml"), 0600u);
 }
 
 TEST_F(ProfileTest, PropertyNamesNeverNameAProfile) {
@@ -497,11 +489,11 @@ TEST_F(ProfileTest, PropertyNamesNeverNameAProfile) {
 TEST_F(ProfileTest, DeeplyNestedFileIsRefusedUnparsed) {
   std::string header = "[a";
   for (int i = 0; i < 50000; ++i) header += ".a";
-  Profile profile("default", dir_.string());
+  Profile profile("default", dir_.path().string());
   WriteFile("tessocli.toml", header + "]\n");
   auto loaded = profile.Load(false);
   ASSERT_FALSE(loaded);
-  EXPECT_EQ(loaded.error().Message(), "While parsing config: " + (dir_ / "tessocli.toml").string() +
+  EXPECT_EQ(loaded.error().Message(), "While parsing config: " + dir_.File("tessocli.toml").string() +
                                           ": tables and arrays nested more than 128 levels deep");
 }
 
@@ -509,13 +501,13 @@ TEST_F(ProfileTest, DeeplyNestedFileIsRefusedUnparsed) {
 // blank: read as letters, not as undefined behaviour (the sanitizer build
 // stopped here).
 TEST_F(ProfileTest, LettersBeyondASCIIWhereBlanksMayStand) {
-  Profile valid("default", dir_.string());
+  Profile valid("default", dir_.path().string());
   WriteFile("tessocli.toml", "[default]\norg_id = \"\"\"\\ \n  \u00e9t\u00e9\"\"\"\n");
   ASSERT_TRUE(valid.Load(false));
   EXPECT_EQ(valid.OrgID(), "\u00e9t\u00e9");
 
   for (std::string text : {"org_id = 1\u00e9\n", "org_id = \"x\"\u00e9\n", "[default]\u00e9\n", "org_id = 1 \ufb06\n"}) {
-    Profile invalid("default", dir_.string());
+    Profile invalid("default", dir_.path().string());
     WriteFile("tessocli.toml", text);
     EXPECT_FALSE(invalid.Load(false)) << text;
   }

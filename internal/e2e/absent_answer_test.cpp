@@ -10,7 +10,6 @@
 namespace tessocli::clitest {
 namespace absent_answers {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
 const std::string kCloudGroup = std::string("/api/cirra/v1.0/groups/") + kProject;
 const std::string kManagerGroup = std::string("/api/public/v1.0/groups/") + kProject;

@@ -11,7 +11,6 @@
 namespace tessocli::clitest {
 namespace check_order_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
 const std::string kVersionPath = "/api/private/unauth/version";
 const std::string kUnknownService = "  service = \"elsewhere\"\n";

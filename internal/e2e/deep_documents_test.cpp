@@ -13,11 +13,11 @@ namespace {
 
 using clitest::Case;
 using clitest::CaseFile;
+using clitest::kProject;
 using clitest::Route;
 using clitest::Sent;
 
 constexpr int kDeepest = 512;
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kConfigPath = std::string("/api/public/v1.0/groups/") + kProject + "/automationConfig";
 const std::string kIndexes = std::string("/api/cirra/v1.0/groups/") + kProject + "/clusters/c1/fts/indexes";
 const std::string kIndexID = "61a1b2c3d4e5f6a7b8c9d0e1";

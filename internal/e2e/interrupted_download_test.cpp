@@ -31,7 +31,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+using clitest::kProject;
 const std::string kFirstChunk("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xffpartial", 17);
 
 // Waits up to 20 seconds for done(); false when time ran out.

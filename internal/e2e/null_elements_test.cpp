@@ -16,11 +16,11 @@ namespace {
 
 using clitest::Case;
 using clitest::CaseFile;
+using clitest::kProject;
 using clitest::Route;
 using clitest::Sent;
 using nlohmann::json;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
 const std::string kConfigPath = std::string("/api/public/v1.0/groups/") + kProject + "/automationConfig";
 const std::string kChanged = std::string("Changes are being applied, please check {baseURL}v2/") + kProject +

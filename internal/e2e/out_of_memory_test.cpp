@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+using clitest::kProject;
 // A run takes some 40 MiB of address space; each input below needs more than
 // the limit, in one text that must be held whole.
 constexpr std::size_t kLimit = std::size_t{160} << 20;

@@ -12,8 +12,8 @@ namespace {
 using clitest::CliResult;
 using clitest::CliSandbox;
 using clitest::FakeService;
+using clitest::kProject;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kGroup = std::string("/api/cirra/v1.0/groups/") + kProject;
 
 TEST(OutputErrors, ALostStandardOutputFailsTheRun) {

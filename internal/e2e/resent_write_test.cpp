@@ -11,12 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
 namespace tessocli::e2e_resent {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+using clitest::kProject;
 
 // A server on a raw socket: a request without credentials gets a digest
 // challenge on a connection kept open; a request with them is read whole,

@@ -11,8 +11,8 @@ namespace {
 using clitest::CliResult;
 using clitest::CliSandbox;
 using clitest::FakeService;
+using clitest::kProject;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject + "/clusters";
 
 TEST(TerminalEscapes, ServerTextIsEscapedInTablesAndErrorsButNotInJSON) {

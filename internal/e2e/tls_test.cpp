@@ -14,13 +14,14 @@
 
 #include "internal/clitest/run_cli.h"
 #include "internal/clitest/fake_service.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::e2e_tls {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+using clitest::kProject;
 const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject + "/clusters/";
 
 struct KeyFree {
@@ -93,19 +94,18 @@ void WriteKey(const fs::path& path, const Issued& issued) {
 class TLSProgram : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new fs::path(fs::temp_directory_path() / ("tessocli-tls-" + std::to_string(::getpid())));
-    fs::create_directories(*dir_);
+    dir_ = new testsupport::TempDir("tessocli-tls");
     Issued authority = NewAuthority("Test Root CA");
     Issued server = NewServer(authority);
-    WriteCert(*dir_ / "ca.pem", authority);
-    WriteCert(*dir_ / "other-ca.pem", NewAuthority("Unrelated CA"));
-    WriteCert(*dir_ / "server.pem", server);
-    WriteKey(*dir_ / "server.key", server);
+    WriteCert(dir_->File("ca.pem"), authority);
+    WriteCert(dir_->File("other-ca.pem"), NewAuthority("Unrelated CA"));
+    WriteCert(dir_->File("server.pem"), server);
+    WriteKey(dir_->File("server.key"), server);
 
     plain_ = new clitest::FakeService();
     plain_->Answer({200, R"({"name":"moved"})"});
 
-    tls_ = new clitest::FakeService({.cert_file = *dir_ / "server.pem", .key_file = *dir_ / "server.key"});
+    tls_ = new clitest::FakeService({.cert_file = dir_->File("server.pem"), .key_file = dir_->File("server.key")});
     std::string plain_origin = plain_->BaseURL();
     plain_origin.pop_back();
     tls_->On("GET", kClusters + "moved", {307, "", "", {{"Location", plain_origin + kClusters + "moved"}}});
@@ -115,20 +115,19 @@ class TLSProgram : public testing::Test {
   static void TearDownTestSuite() {
     delete tls_;
     delete plain_;
-    fs::remove_all(*dir_);
     delete dir_;
   }
 
   // Runs "cirra clusters describe <name>" with the profile's network settings.
   static clitest::CliResult Describe(const std::string& name, const std::string& ca_file, const std::string& skip) {
     std::string lines;
-    if (!ca_file.empty()) lines += "  corvane_ca_certificate = \"" + (*dir_ / ca_file).string() + "\"\n";
+    if (!ca_file.empty()) lines += "  corvane_ca_certificate = \"" + dir_->File(ca_file).string() + "\"\n";
     if (!skip.empty()) lines += "  corvane_skip_verify = \"" + skip + "\"\n";
     clitest::CliSandbox sandbox(tls_->BaseURL(), kProject, lines);
     return sandbox.Run({"cirra", "clusters", "describe", name, "-o", "json-path=$.name"});
   }
 
-  static inline fs::path* dir_;
+  static inline testsupport::TempDir* dir_;
   static inline clitest::FakeService* plain_;
   static inline clitest::FakeService* tls_;
 };

@@ -16,7 +16,7 @@
 namespace tessocli::e2e_password {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
+using clitest::kProject;
 constexpr const char* kPassword = "s3cret";
 
 // "http://user:PASSWORD@127.0.0.1:port/" for the given "http://127.0.0.1:port".

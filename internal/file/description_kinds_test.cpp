@@ -7,11 +7,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "corvmgr/automation_records.h"
 #include "internal/convert/cluster_config.h"
 #include "internal/file/load.h"
+#include "internal/testsupport/temp_dir.h"
 #include "internal/wire/json.h"
 #include "tesseracirra/clusters_records.h"
 #include "tesseracirra/search_records.h"
@@ -98,12 +98,10 @@ TEST(DescriptionKinds, JsonKeysAndLowerCaseFieldNamesInEveryKind) {
          R"({"clustertype":"REPLICASET","disksizegb":10,"groupid":"g1","replicationspecs":[{"numshards":1,)"
          R"("regionconfigs":[{"electablespecs":{"instancesize":"M10","nodecount":3},"regionname":"EU"}]}]})"}}},
   };
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("description_kinds_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testsupport::TempDir dir("description-kinds");
   auto write = [&](const std::string& name, const std::string& content) {
-    std::ofstream(dir / name) << content;
-    return dir / name;
+    std::ofstream(dir.File(name)) << content;
+    return dir.File(name);
   };
   for (const Kind& kind : kinds) {
     const std::string want = kind.load(write("exact.json", kind.exact_json));
@@ -112,7 +110,6 @@ TEST(DescriptionKinds, JsonKeysAndLowerCaseFieldNamesInEveryKind) {
       EXPECT_EQ(kind.load(write(name, content)), want) << kind.name << ", " << name;
     }
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "internal/testsupport/temp_dir.h"
 #include "internal/wire/record_table.h"
 
 namespace tessocli::file {
@@ -19,20 +20,14 @@ namespace {
 
 class LoadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("file_load_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "folder.json");
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { std::filesystem::create_directory(dir_.File("folder.json")); }
 
   std::string Write(const std::string& name, const std::string& content) {
-    std::ofstream(dir_ / name) << content;
-    return (dir_ / name).string();
+    std::ofstream(dir_.File(name)) << content;
+    return dir_.File(name).string();
   }
 
-  std::filesystem::path dir_;
+  testsupport::TempDir dir_{"file-load"};
 };
 
 TEST_F(LoadTest, ReadsJsonAndYamlByTheirKeys) {
@@ -55,17 +50,17 @@ TEST_F(LoadTest, ReadsJsonAndYamlByTheirKeys) {
 }
 
 TEST_F(LoadTest, Failures) {
-  const std::string missing = (dir_ / "missing.json").string();
+  const std::string missing = dir_.File("missing.json").string();
   const std::string upper = Write("c.JSON", "{}");
   const std::string bare = Write("cluster", "{}");
   const std::string dot = Write("cluster.", "{}");
   const std::string toml = Write("c.toml", "{}");
   const std::string trailing = Write("t.json", R"({"nodeCount":1} {"nodeCount":2})");
   const std::string wrong = Write("w.json", R"({"nodeCount":"three"})");
-  const std::string folder = (dir_ / "folder.json").string();
-  const std::string fifo = (dir_ / "fifo.yaml").string();
+  const std::string folder = dir_.File("folder.json").string();
+  const std::string fifo = dir_.File("fifo.yaml").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  const std::string zero = (dir_ / "zero.json").string();
+  const std::string zero = dir_.File("zero.json").string();
   std::filesystem::create_symlink("/dev/zero", zero);
   struct Case {
     std::string path;

@@ -8,8 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::signalcleanup {
 namespace {
@@ -18,16 +19,7 @@ namespace fs = std::filesystem;
 
 class SignalCleanupTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           fmt::format("tessocli-signalcleanup-{}-{}", ::getpid(),
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return dir_.File(name).string(); }
   static void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
   static std::string Read(const std::string& path) {
     std::ifstream in(path);
@@ -41,7 +33,7 @@ class SignalCleanupTest : public ::testing::Test {
     return *RegularFileIdentity(st);
   }
 
-  fs::path dir_;
+  testsupport::TempDir dir_{"tessocli-signalcleanup"};
 };
 
 // A quit signal would also write a core file.

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_store DEPS tessocli_tesseracirra tessocli_corvmgr tessocli_digest tessocli_http tessocli_version tessocli_config tessocli_file)
-tessocli_test(NAME store_test DEPS tessocli_store tessocli_clitest OpenSSL::SSL OpenSSL::Crypto)
+tessocli_test(NAME store_test DEPS tessocli_store tessocli_clitest tessocli_testsupport OpenSSL::SSL OpenSSL::Crypto)

@@ -12,6 +12,7 @@
 #include "corvmgr/client.h"
 #include "internal/clitest/fake_service.h"
 #include "internal/config/profile.h"
+#include "internal/testsupport/temp_dir.h"
 #include "internal/version/version.h"
 #include "tesseracirra/client.h"
 #include "corvmgr/projects_records.h"
@@ -250,10 +251,9 @@ Certificate MakeCertificate(const std::filesystem::path& dir, const std::string&
 class TLSStoreTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dir_ = new std::filesystem::path(std::filesystem::temp_directory_path() / ("store-tls-" + std::to_string(getpid())));
-    std::filesystem::create_directories(*dir_);
-    server_cert_ = new Certificate(MakeCertificate(*dir_, "server"));
-    other_cert_ = new Certificate(MakeCertificate(*dir_, "other"));
+    dir_ = new testsupport::TempDir("store-tls");
+    server_cert_ = new Certificate(MakeCertificate(dir_->path(), "server"));
+    other_cert_ = new Certificate(MakeCertificate(dir_->path(), "other"));
     fake_ = new clitest::FakeService(
         {.digest = std::nullopt, .cert_file = server_cert_->cert_path, .key_file = server_cert_->key_path});
     fake_->On("GET", "/api/private/unauth/version",
@@ -262,7 +262,6 @@ class TLSStoreTest : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     delete fake_;
-    std::filesystem::remove_all(*dir_);
     delete dir_;
     delete server_cert_;
     delete other_cert_;
@@ -280,7 +279,7 @@ class TLSStoreTest : public ::testing::Test {
 
   static bool Reaches(const std::shared_ptr<Store>& store) { return store->ServiceVersion().has_value(); }
 
-  static inline std::filesystem::path* dir_;
+  static inline testsupport::TempDir* dir_;
   static inline Certificate* server_cert_;
   static inline Certificate* other_cert_;
   static inline clitest::FakeService* fake_;
@@ -304,11 +303,11 @@ TEST_F(TLSStoreTest, TrustComesFromTheCAFileOrAnExactYes) {
     ASSERT_TRUE(store) << store.error().Message();
     EXPECT_EQ(Reaches(*store), c.reaches) << "ca=" << c.ca << " skip=" << c.skip;
   }
-  auto missing = StoreFor((*dir_ / "missing.pem").string(), "");
+  auto missing = StoreFor(dir_->File("missing.pem").string(), "");
   ASSERT_FALSE(missing);
-  EXPECT_EQ(missing.error().Message(), "open " + (*dir_ / "missing.pem").string() + ": No such file or directory");
+  EXPECT_EQ(missing.error().Message(), "open " + dir_->File("missing.pem").string() + ": No such file or directory");
   // A link to a device that never ends is refused unread.
-  const std::filesystem::path zero = *dir_ / "zero.pem";
+  const std::filesystem::path zero = dir_->File("zero.pem");
   std::filesystem::create_symlink("/dev/zero", zero);
   auto endless = StoreFor(zero.string(), "");
   ASSERT_FALSE(endless);

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_tessosh DEPS tessocli_errors)
-tessocli_test(NAME tessosh_test DEPS tessocli_tessosh)
+tessocli_test(NAME tessosh_test DEPS tessocli_tessosh tessocli_testsupport)

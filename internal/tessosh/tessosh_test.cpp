@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "internal/testsupport/temp_dir.h"
+
 namespace tessocli::tessosh {
 namespace {
 
@@ -39,7 +41,8 @@ TEST(TessoshTest, ConnectionStringThatReadsAsAnOptionIsRefused) {
 // The child replaces itself by a script that prints each argument it was given
 // on a line of its own: shell metacharacters arrive untouched.
 TEST(TessoshTest, ArgumentsReachTheProgramVerbatim) {
-  const std::string script = testing::TempDir() + "/print_args_" + std::to_string(::getpid()) + ".sh";
+  const testsupport::TempDir dir("tessosh-args");
+  const std::string script = dir.File("print_args.sh").string();
   {
     std::ofstream f(script);
     f << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do printf '%s\\n' \"$a\"; done\n";
@@ -64,24 +67,23 @@ TEST(TessoshTest, ArgumentsReachTheProgramVerbatim) {
   int status = 0;
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
-  ::unlink(script.c_str());
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(out, script + "\n-u\nus er\n-p\np'w\"d\n" + conn + "\n");
 }
 
 TEST(FindExecutable, TakesTheFirstExecutableFileOfAnAbsoluteDirectory) {
   namespace fs = std::filesystem;
-  fs::path root = fs::temp_directory_path() / ("tessosh-path-" + std::to_string(::getpid()));
+  const testsupport::TempDir root("tessosh-path");
   auto make = [&](const std::string& dir, fs::perms perms) {
-    fs::create_directories(root / dir);
-    std::ofstream(root / dir / "sh1") << "#!/bin/sh\n";
-    fs::permissions(root / dir / "sh1", perms);
+    fs::create_directory(root.File(dir));
+    std::ofstream(root.File(dir) / "sh1") << "#!/bin/sh\n";
+    fs::permissions(root.File(dir) / "sh1", perms);
   };
   make("plain", fs::perms::owner_read | fs::perms::owner_write);
   make("first", fs::perms::owner_all);
   make("second", fs::perms::owner_all);
-  fs::create_directories(root / "dironly" / "sh1");
-  const std::string abs = root.string();
+  fs::create_directories(root.path() / "dironly" / "sh1");
+  const std::string abs = root.path().string();
   struct Case {
     std::string path;
     std::string found;
@@ -94,10 +96,9 @@ TEST(FindExecutable, TakesTheFirstExecutableFileOfAnAbsoluteDirectory) {
   for (const Case& c : cases) EXPECT_EQ(FindExecutable("sh1", c.path), c.found) << c.path;
   // A relative entry names wherever the command runs: never searched.
   fs::path before = fs::current_path();
-  fs::current_path(root / "first");
+  fs::current_path(root.File("first"));
   EXPECT_EQ(FindExecutable("sh1", ":.:first"), "");
   fs::current_path(before);
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kCloud = std::string("/api/cirra/v1.0/groups/") + kProject;
 const std::string kManager = std::string("/api/public/v1.0/groups/") + kProject;
 

@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace accesslogs_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kHistory = std::string("/api/cirra/v1.0/groups/") + kProject + "/dbAccessHistory";
 const std::string kByCluster = kHistory + "/clusters/c1";
 const std::string kByHost = kHistory + "/processes/h1.example.net";

@@ -9,7 +9,6 @@
 namespace tessocli::clitest {
 namespace backups_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kCluster = std::string("/api/cirra/v1.0/groups/") + kProject + "/clusters/c1";
 const std::string kSnapshots = kCluster + "/backup/snapshots";
 const std::string kRestoreJobs = kCluster + "/backup/restoreJobs";

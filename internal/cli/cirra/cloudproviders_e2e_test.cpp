@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace cloudproviders_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kRoles = std::string("/api/cirra/v1.0/groups/") + kProject + "/cloudProviderAccess";
 const std::string kRole = kRoles + "/AWS/r1";
 

@@ -14,7 +14,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kGroups = std::string("/api/cirra/v1.5/groups/") + kProject;
 const std::string kGroupsV1 = std::string("/api/cirra/v1.0/groups/") + kProject;
 

@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace customdns_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kSetting = std::string("/api/cirra/v1.0/groups/") + kProject + "/awsCustomDNS";
 
 std::vector<std::string> Dns(std::vector<std::string> args) {

@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace datalake_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kLakes = std::string("/api/cirra/v1.0/groups/") + kProject + "/dataLakes";
 const std::string kLake = R"({"name":"lake1","state":"ACTIVE","groupId":"5e2211c17a3e5a48f5497de3",)"
                           R"("cloudProviderConfig":{"aws":{"roleId":"r1"}},"dataProcessRegion":{},)"

@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace integrations_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kIntegrations = std::string("/api/cirra/v1.0/groups/") + kProject + "/integrations";
 
 std::vector<std::string> Integrations(std::vector<std::string> args) {

@@ -9,7 +9,6 @@
 namespace tessocli::clitest {
 namespace networking_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kGroup = std::string("/api/cirra/v1.0/groups/") + kProject;
 const std::string kContainers = kGroup + "/containers";
 const std::string kPeers = kGroup + "/peers";

@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace privateendpoints_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kRoot = std::string("/api/cirra/v1.0/groups/") + kProject + "/privateEndpoint";
 const std::string kAWS = kRoot + "/AWS/endpointService";
 const std::string kAzure = kRoot + "/AZURE/endpointService";

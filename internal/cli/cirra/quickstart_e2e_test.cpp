@@ -17,7 +17,6 @@
 namespace tessocli::clitest::quickstart_e2e {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kV1 = std::string("/api/cirra/v1.0/groups/") + kProject;
 const std::string kV15 = std::string("/api/cirra/v1.5/groups/") + kProject;
 

@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace serverless_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kInstances = std::string("/api/cirra/v1.0/groups/") + kProject + "/serverless";
 const std::string kInstance =
     R"({"id":"61a1b2c3d4e5f6a7b8c9d0e1","name":"sl1","tesseraVersion":"6.0.2","stateName":"IDLE"})";

@@ -1,7 +1,6 @@
 #include "internal/cli/config/config.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +12,7 @@
 
 #include "internal/clitest/run_command.h"
 #include "internal/prompt/prompt.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::cli::config {
 namespace {
@@ -26,20 +26,12 @@ struct Outcome {
 
 class ConfigCommandsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ::unsetenv("TCLI_OUTPUT");
-    dir_ = fs::temp_directory_path() /
-           fmt::format("tessocli-cli-config-{}-{}", ::getpid(),
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { ::unsetenv("TCLI_OUTPUT"); }
 
-  void WriteConfig(const std::string& content) { std::ofstream(dir_ / "tessocli.toml") << content; }
+  void WriteConfig(const std::string& content) { std::ofstream(dir_.File("tessocli.toml")) << content; }
 
   std::string ReadConfig() {
-    std::ifstream in(dir_ / "tessocli.toml");
+    std::ifstream in(dir_.File("tessocli.toml"));
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -48,7 +40,7 @@ class ConfigCommandsTest : public ::testing::Test {
   // A fresh profile over the file, as start-up leaves it, then one command.
   Outcome Run(const std::vector<std::string>& args, const std::string& input = "",
               const std::string& active = "default") {
-    profile_ = std::make_unique<Profile>(active, dir_.string());
+    profile_ = std::make_unique<Profile>(active, dir_.path().string());
     EXPECT_TRUE(profile_->Load(true));
     cmdline::Command root("tessocli");
     root.AddCommand(Builder(*profile_));
@@ -60,7 +52,7 @@ class ConfigCommandsTest : public ::testing::Test {
 
   // The settings that a fresh load of the written file sees.
   std::unique_ptr<Profile> Reread(const std::string& name) {
-    auto profile = std::make_unique<Profile>(name, dir_.string());
+    auto profile = std::make_unique<Profile>(name, dir_.path().string());
     EXPECT_TRUE(profile->Load(false));
     return profile;
   }
@@ -71,7 +63,7 @@ class ConfigCommandsTest : public ::testing::Test {
     return info.st_mode & 0777;
   }
 
-  fs::path dir_;
+  testsupport::TempDir dir_{"tessocli-cli-config"};
   std::unique_ptr<Profile> profile_;
 };
 
@@ -100,11 +92,11 @@ TEST_F(ConfigCommandsTest, SetWritesOneProperty) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[2]);
-    fs::remove_all(dir_);  // the write makes the directory, with its own mode
+    fs::remove_all(dir_.path());  // the write makes the directory, with its own mode
     Outcome got = Run(c.args);
     EXPECT_EQ(got.error, c.wantError);
     if (c.wantError) {
-      EXPECT_FALSE(fs::exists(dir_ / "tessocli.toml")) << "nothing is written";
+      EXPECT_FALSE(fs::exists(dir_.File("tessocli.toml"))) << "nothing is written";
       continue;
     }
     EXPECT_EQ(got.out, fmt::format("Updated property '{}'\n", c.args[2]));
@@ -112,15 +104,15 @@ TEST_F(ConfigCommandsTest, SetWritesOneProperty) {
     EXPECT_EQ(written->GetString(c.key), c.wantText);
     EXPECT_EQ(written->List().empty(), c.atTopLevel);
     EXPECT_EQ(ReadConfig().find("base_url"), std::string::npos);
-    EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0600u);
-    EXPECT_EQ(Mode(dir_), 0700u);
+    EXPECT_EQ(Mode(dir_.File("tessocli.toml")), 0600u);
+    EXPECT_EQ(Mode(dir_.path()), 0700u);
   }
 }
 
 TEST_F(ConfigCommandsTest, SetOnActiveProfileKeepsTheRest) {
   WriteConfig("skip_update_check = true\n[work]\nprivate_api_key = \"secret\"\n[other]\noutput = \"json\"\n");
-  fs::permissions(dir_ / "tessocli.toml", fs::perms(0644));
-  fs::permissions(dir_, fs::perms(0755));
+  fs::permissions(dir_.File("tessocli.toml"), fs::perms(0644));
+  fs::permissions(dir_.path(), fs::perms(0755));
   Outcome got = Run({"config", "set", "output", "json"}, "", "work");
   ASSERT_EQ(got.error, std::nullopt);
   auto work = Reread("work");
@@ -129,8 +121,8 @@ TEST_F(ConfigCommandsTest, SetOnActiveProfileKeepsTheRest) {
   EXPECT_TRUE(work->SkipUpdateCheck());
   EXPECT_EQ(Reread("other")->Output(), "json");
   // The user chose these modes: a write keeps them.
-  EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
-  EXPECT_EQ(Mode(dir_), 0755u);
+  EXPECT_EQ(Mode(dir_.File("tessocli.toml")), 0644u);
+  EXPECT_EQ(Mode(dir_.path()), 0755u);
 }
 
 TEST_F(ConfigCommandsTest, ListAndDescribe) {
@@ -241,12 +233,12 @@ TEST_F(ConfigCommandsTest, Delete) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteConfig(file);
-    fs::permissions(dir_ / "tessocli.toml", fs::perms(0644));
+    fs::permissions(dir_.File("tessocli.toml"), fs::perms(0644));
     Outcome got = Run(c.args, c.input);
     EXPECT_EQ(got.error, c.wantError);
     EXPECT_EQ(got.out, c.wantOut);
     EXPECT_EQ(Reread("default")->List(), c.wantProfiles);
-    EXPECT_EQ(Mode(dir_ / "tessocli.toml"), 0644u);
+    EXPECT_EQ(Mode(dir_.File("tessocli.toml")), 0644u);
   }
 }
 
@@ -255,7 +247,7 @@ TEST_F(ConfigCommandsTest, BareConfigWithoutAnswersSavesNothing) {
   Outcome got = Run({"config"});
   ASSERT_TRUE(got.error.has_value());
   EXPECT_EQ(*got.error, prompt::ErrEndOfInput().Message());
-  EXPECT_FALSE(fs::exists(dir_ / "tessocli.toml"));
+  EXPECT_FALSE(fs::exists(dir_.File("tessocli.toml")));
   EXPECT_EQ(Run({"config", "extra"}).error,
             "\"tessocli config\" accepts no arguments\n\nUsage:  tessocli config [flags]");
 }

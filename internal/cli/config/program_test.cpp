@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/testsupport/run_program.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace {
 
@@ -38,16 +39,9 @@ std::string Slurp(const fs::path& path) {
 
 class Program : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() /
-            fmt::format("tessocli-program-{}-{}", ::getpid(),
-                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home_);
-    fs::create_directories(ConfigDir());
-  }
-  void TearDown() override { fs::remove_all(home_); }
+  void SetUp() override { fs::create_directory(ConfigDir()); }
 
-  fs::path ConfigDir() const { return home_ / "xdg"; }
+  fs::path ConfigDir() const { return home_.File("xdg"); }
   fs::path ConfigFile() const { return ConfigDir() / "tessocli.toml"; }
   // A private configuration file, as the program creates it (writes keep the
   // mode of a file that exists).
@@ -60,7 +54,7 @@ class Program : public ::testing::Test {
   // standard input.
   Process Run(const std::vector<std::string>& args, const std::string& input = "",
               const std::vector<std::string>& env = {}) const {
-    std::vector<std::string> environment = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string(),
+    std::vector<std::string> environment = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + ConfigDir().string(),
                                             "PATH=/usr/bin:/bin"};
     environment.insert(environment.end(), env.begin(), env.end());
     return tessocli::testsupport::RunProgram({.args = args, .env = environment, .input = input});
@@ -80,7 +74,7 @@ class Program : public ::testing::Test {
     return info.st_mode & 0777;
   }
 
-  fs::path home_;
+  tessocli::testsupport::TempDir home_{"tessocli-program"};
 };
 
 // A Unix socket bound at path (left there when the descriptor closes).
@@ -270,7 +264,7 @@ TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   WriteConfig(file);
   Process p = tessocli::testsupport::RunProgram(
       {.args = {"-P", "other", "config", "set", "output", "json"},
-       .env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
+       .env = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
        .file_size_limit = 512});
   EXPECT_EQ(p.exit_status, 1) << "ended by a signal: -1";
   EXPECT_THAT(p.err, HasSubstr("File too large"));
@@ -283,7 +277,7 @@ TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
 // It is refused, and the special file, the link and the directories stay as
 // they were. tessocli.json is read first, so the read itself does not block.
 TEST_F(Program, WriteRefusesANameThatLeadsToASpecialFile) {
-  const fs::path elsewhere = home_ / "elsewhere";
+  const fs::path elsewhere = home_.File("elsewhere");
   fs::create_directories(elsewhere);
   struct Case {
     std::string name;

@@ -1,9 +1,6 @@
 // The built program: the help of the two management-server roots, which needs
 // neither a readable configuration nor API keys.
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -11,18 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "internal/testsupport/run_program.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
   // A configuration that cannot be read would end any run that loads it.
-  const fs::path home = fs::temp_directory_path() / fmt::format("tessocli-manager-roots-{}", ::getpid());
-  fs::create_directories(home);
-  std::ofstream(home / "tessocli.toml") << "[work\n";
+  const tessocli::testsupport::TempDir home("tessocli-manager-roots");
+  std::ofstream(home.File("tessocli.toml")) << "[work\n";
 
   struct Case {
     std::vector<std::string> args;
@@ -44,13 +40,12 @@ TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     auto p = tessocli::testsupport::RunProgram(
-        {.args = c.args, .env = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + home.string(), "PATH=/usr/bin:/bin"}});
+        {.args = c.args, .env = {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(), "PATH=/usr/bin:/bin"}});
     EXPECT_EQ(p.exit_status, 0);
     EXPECT_THAT(p.out, StartsWith(c.head));
     EXPECT_THAT(p.out, HasSubstr(fmt::format("\nAliases:\n  {}\n", c.aliases)));
     EXPECT_EQ(p.err, "");
   }
-  fs::remove_all(home);
 }
 
 }  // namespace

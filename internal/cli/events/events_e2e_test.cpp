@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de4";
 const std::string kProjectEvents = std::string("/api/cirra/v1.0/groups/") + kProject + "/events";
 const std::string kOrgEvents = std::string("/api/public/v1.0/orgs/") + kOrg + "/events";

@@ -7,7 +7,6 @@
 namespace tessocli::clitest {
 namespace identity_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
 const std::string kCorvane = "  service = \"corvane\"\n";
 const std::string kAmbrel = "  service = \"ambrel\"\n";

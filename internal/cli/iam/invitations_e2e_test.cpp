@@ -7,7 +7,6 @@
 namespace tessocli::clitest {
 namespace invitations_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
 constexpr const char* kInvitationID = "6e2211c17a3e5a48f5497de9";
 const std::string kOrgFlag = std::string("--orgId=") + kOrg;

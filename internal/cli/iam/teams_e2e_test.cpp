@@ -8,7 +8,6 @@
 namespace tessocli::clitest {
 namespace teams_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de1";
 constexpr const char* kUser1 = "aaaaaaaaaaaaaaaaaaaaaaa1";
 constexpr const char* kUser2 = "aaaaaaaaaaaaaaaaaaaaaaa2";

@@ -7,7 +7,6 @@
 namespace tessocli::clitest {
 namespace users_e2e {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kCorvane = "  service = \"corvane\"\n";
 const std::string kAccount = R"({"id":"u1","username":"ada@x","firstName":"Ada","lastName":"L","emailAddress":"ada@x"})";
 const std::string kInvited =

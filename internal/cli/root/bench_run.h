@@ -7,13 +7,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::benchmarks {
 
@@ -45,30 +46,22 @@ inline bool RunQuiet(const std::vector<std::string>& args, char* const* env, rus
 // Removed when the benchmark ends.
 class ProgramHome {
  public:
-  ProgramHome() = default;
-  ProgramHome(const ProgramHome&) = delete;
-  ProgramHome& operator=(const ProgramHome&) = delete;
-  ~ProgramHome() {
-    std::error_code ignored;
-    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
-  }
-
   void Make(const std::string& name, const std::string& profile) {
-    dir_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "config");
-    std::ofstream(dir_ / "config" / "tessocli.toml") << "[default]\n" << profile;
+    const std::filesystem::path& home = dir_.emplace(name).path();
+    std::filesystem::create_directory(home / "config");
+    std::ofstream(home / "config" / "tessocli.toml") << "[default]\n" << profile;
     const char* path = std::getenv("PATH");
-    env_text_ = {"HOME=" + dir_.string(), "XDG_CONFIG_HOME=" + (dir_ / "config").string(),
+    env_text_ = {"HOME=" + home.string(), "XDG_CONFIG_HOME=" + (home / "config").string(),
                  std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
     for (auto& entry : env_text_) env_.push_back(entry.data());
     env_.push_back(nullptr);
   }
 
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::filesystem::path& dir() const { return dir_->path(); }
   char* const* env() const { return env_.data(); }
 
  private:
-  std::filesystem::path dir_;
+  std::optional<testsupport::TempDir> dir_;
   std::vector<std::string> env_text_;
   std::vector<char*> env_;
 };

@@ -27,8 +27,8 @@ namespace memory_bench {
 namespace {
 
 using namespace tessocli;
+using clitest::kProject;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kAlerts = std::string("/api/cirra/v1.0/groups/") + kProject + "/alerts";
 const std::string kManifestPath = "/manifest/static/version_manifest/6.0.json";
 

@@ -27,8 +27,8 @@
 namespace {
 
 using namespace tessocli;
+using clitest::kProject;
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject + "/clusters";
 
 // The server with its answers, and a home whose profile points at it.

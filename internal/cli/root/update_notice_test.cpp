@@ -24,6 +24,7 @@
 
 #include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
+#include "internal/testsupport/temp_dir.h"
 #include "internal/version/release.h"
 
 namespace tessocli::root {
@@ -106,31 +107,29 @@ TEST(UpdateNoticeTest, HintDependsOnInstallation) {
 // only: an empty entry must not run the one in the working directory.
 TEST(UpdateNoticeTest, InstallationCheckRunsOnlyProgramsFromAbsoluteDirectories) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(testing::TempDir()) / ("brew-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  const fs::path ran = dir / "ran";
+  const testsupport::TempDir dir("brew");
+  const fs::path ran = dir.File("ran");
   {
-    std::ofstream script(dir / "brew");
+    std::ofstream script(dir.File("brew"));
     script << "#!/bin/sh\n: > '" << ran.string() << "'\nexit 1\n";
   }
-  fs::permissions(dir / "brew", fs::perms::owner_all);
+  fs::permissions(dir.File("brew"), fs::perms::owner_all);
   struct Lookup {
     std::string path;
     bool runs;
   };
   for (const Lookup& lookup : {Lookup{":/nonexistent", false}, Lookup{"/nonexistent:.", false},
-                               Lookup{"/nonexistent:" + dir.string(), true}}) {
+                               Lookup{"/nonexistent:" + dir.path().string(), true}}) {
     SCOPED_TRACE(lookup.path);
     fs::remove(ran);
     EXPECT_EXIT(
         {
-          if (::chdir(dir.c_str()) != 0 || ::setenv("PATH", lookup.path.c_str(), 1) != 0) ::_exit(3);
+          if (::chdir(dir.path().c_str()) != 0 || ::setenv("PATH", lookup.path.c_str(), 1) != 0) ::_exit(3);
           ::_exit(isHomebrew() ? 4 : 0);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(fs::exists(ran), lookup.runs);
   }
-  fs::remove_all(dir);
 }
 
 TEST(UpdateNoticeTest, ReadsPublicationTimes) {
@@ -168,26 +167,21 @@ TEST(UpdateNoticeTest, DecodesTheReleaseOrFails) {
 class UpdateNoticeProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    home_ = std::filesystem::temp_directory_path() /
-            ("update-notice-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(home_);
     server_.OnMatch("GET", "/latest", [this](const httplib::Request&, httplib::Response& response) {
       ++lookups_;
       response.set_content(R"({"tag_name":")" + tag_ + "\"" + published_ + "}", "application/json");
     });
     url_ = server_.BaseURL() + "latest";
   }
-  void TearDown() override { std::filesystem::remove_all(home_); }
 
   std::vector<std::string> Env(const std::string& lookup_url, const std::string& extra = "") const {
-    std::vector<std::string> env = {"HOME=" + home_.string(), "XDG_CONFIG_HOME=" + home_.string(),
+    std::vector<std::string> env = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + home_.path().string(),
                                     "PATH=/usr/bin:/bin", "TESSOCLI_RELEASE_LOOKUP_URL=" + lookup_url};
     if (!extra.empty()) env.push_back(extra);
     return env;
   }
 
-  std::filesystem::path home_;
+  testsupport::TempDir home_{"update-notice"};
   clitest::FakeService server_{clitest::kNoAuth};
   std::string url_;
   std::string tag_ = "v99.0.0";

@@ -10,7 +10,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kAdmin = "/api/public/v1.0/admin/backup/";
 const std::string kBlockstores = kAdmin + "snapshot/tessoConfigs";
 const std::string kFileSystems = kAdmin + "snapshot/fileSystemConfigs";

@@ -9,7 +9,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kGroup = std::string("/api/public/v1.0/groups/") + kProject;
 
 std::vector<std::string> Corvane(std::vector<std::string> args) { return Under("corvane", std::move(args)); }

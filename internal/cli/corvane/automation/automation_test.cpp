@@ -2,9 +2,6 @@
 // store factory: the watch's polling and the update's message.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -17,6 +14,7 @@
 #include "internal/cmdline/command.h"
 #include "internal/config/profile.h"
 #include "internal/store/store.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::corvane::automation {
 namespace {
@@ -112,14 +110,14 @@ TEST_F(AutomationCommandsTest, WatchPollsUntilEveryProcessReachesTheGoal) {
 // The message goes to the process's standard output, not the command's
 // writer, with the profile's URL as it is, even empty.
 TEST_F(AutomationCommandsTest, UpdateWithAnEmptyProfileURL) {
-  const auto path = std::filesystem::temp_directory_path() / ("automation-" + std::to_string(::getpid()) + ".json");
+  const testsupport::TempDir dir("automation");
+  const auto path = dir.File("automation.json");
   std::ofstream(path) << R"({"version":9})";
   config::SetCorvaneURL("");
   std::ostringstream process_out;
   auto* previous = std::cout.rdbuf(process_out.rdbuf());
   auto r = Execute(UpdateBuilder(), {"update", "--file", path.string()});
   std::cout.rdbuf(previous);
-  std::filesystem::remove(path);
 
   ASSERT_TRUE(r.status.has_value()) << r.status.error().Message();
   EXPECT_EQ(r.out, "");

@@ -12,7 +12,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kCluster = "6f3322d28b4f6b59a6508ef4";
 const std::string kGroups = std::string("/api/public/v1.0/groups/") + kProject;
 const std::string kClusterPath = kGroups + "/clusters/" + kCluster;

@@ -13,7 +13,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kGroup = std::string("/api/public/v1.0/groups/") + kProject;
 const std::string kConfigPath = kGroup + "/automationConfig";
 const std::string kStatusPath = kGroup + "/automationStatus";

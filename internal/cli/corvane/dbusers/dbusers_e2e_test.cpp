@@ -18,7 +18,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kConfigPath = AutomationConfigPath(kProject);
 const std::string kChanged = ChangesNotice(kProject);
 

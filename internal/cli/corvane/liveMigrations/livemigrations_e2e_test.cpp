@@ -7,7 +7,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "5e2211c17a3e5a48f5497de4";
 constexpr const char* kOtherOrg = "5e2211c17a3e5a48f5497de5";
 const std::string kLink = std::string("/api/public/v1.0/orgs/") + kOrg + "/liveExport/migrationLink";

@@ -7,7 +7,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kWindows = std::string("/api/public/v1.0/groups/") + kProject + "/maintenanceWindows";
 
 std::vector<std::string> Windows(std::vector<std::string> args) {

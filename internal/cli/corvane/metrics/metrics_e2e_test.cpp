@@ -9,7 +9,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kHost = std::string("/api/public/v1.0/groups/") + kProject + "/hosts/h1";
 
 // One series with a value, a missing value and a zero; one without points.

@@ -9,8 +9,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
-
 std::string Agent(const std::string& host, const std::string& version = "7.2.0.488-1") {
   return R"({"name":")" + version + R"(","hostname":")" + host + R"("})";
 }

@@ -10,7 +10,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kUsers = "/api/public/v1.0/unauth/users";
 const std::string kBothKeys =
     R"({"apiKey":"personal-1","programmaticApiKey":{"id":"k1","publicKey":"PUBX","privateKey":"priv-uuid"},)"

@@ -7,7 +7,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kHosts = std::string("/api/public/v1.0/groups/") + kProject + "/hosts";
 const std::string kHost =
     R"({"id":"9b2f1c","typeName":"REPLICA_PRIMARY","hostname":"db1.example","replicaStateName":"PRIMARY","port":27017})";

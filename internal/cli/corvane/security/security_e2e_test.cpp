@@ -14,8 +14,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
-
 // The auth keys of a deployment whose agent credentials and key files are set,
 // so the edit generates nothing.
 std::string Auth(bool disabled, const std::string& auto_mechanism, const std::string& mechanisms) {

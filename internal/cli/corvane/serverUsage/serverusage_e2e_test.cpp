@@ -14,7 +14,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 constexpr const char* kOrg = "6f3322d28b4f6b59a6508ef4";
 const std::string kUsage = "/api/public/v1.0/usage";
 const std::string kProjectUsage = kUsage + "/groups/" + kProject;

@@ -11,7 +11,6 @@
 namespace tessocli::clitest {
 namespace {
 
-constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 const std::string kVersionPath = "/api/private/unauth/version";
 const std::string kManifestPath = "/api/public/v1.0/versionManifest";
 const std::string kManifest =
