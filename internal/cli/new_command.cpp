@@ -15,6 +15,7 @@ std::unique_ptr<cmdline::Command> NewCommand(const Texts& texts) {
     cmd->Annotations["args"] = texts.argName;
     cmd->Annotations[texts.argName + "Desc"] = texts.argDescription;
   }
+  if (texts.ownFlags) texts.ownFlags(*cmd);
   return cmd;
 }
 

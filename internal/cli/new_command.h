@@ -2,6 +2,7 @@
 // Commands made from their texts: the leaf commands of every shape and the
 // groups above them.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ struct Texts {
   std::string argName;         // annotation "args"
   std::string argDescription;  // annotation "<argName>Desc"
   Scope scope = Scope::kProject;  // the identifier the shapes of command_builders.h check
+  // Flags of the command's own that come before its shape's (the scope's
+  // identifier, --output) where completion lists them; others are added to
+  // the command the shape returns.
+  std::function<void(cmdline::Command&)> ownFlags;
 };
 
 // A leaf command with the texts, the argument rule and the argument annotations.

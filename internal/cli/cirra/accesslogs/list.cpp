@@ -53,14 +53,36 @@ struct ListOpts : cli::GlobalOpts, cli::OutputOpts {
   }
 };
 
+namespace {
+
+void AddOwnFlags(cmdline::Command& cmd, ListOpts& opts) {
+  constexpr std::string_view kTimeUsage =
+      "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch for the first entry that "
+      "Cirra returns from the database access logs.";
+  auto& flags = cmd.Flags();
+  flags.StringVar(&opts.hostname, kHostnameFlag, "",
+                  "Fully qualified domain name of the cluster node that received the authentication attempts.");
+  flags.StringVar(&opts.clusterName, kClusterNameFlag, "", "Name of the cluster whose access logs to return.");
+  flags.StringVar(&opts.start, cli::flag::Start, "", kTimeUsage);
+  flags.StringVar(&opts.end, cli::flag::End, "", kTimeUsage);
+  flags.Int64Var(&opts.nLogs, "nLog", 0, "Maximum number of log lines to return.");
+  flags.StringVar(&opts.ipAddresses, "ip", "",
+                  "IP address that attempted to authenticate with the database; only its attempts are returned.");
+  flags.StringVar(&opts.authResult, kAuthResultFlag, "",
+                  "Type of authentication attempts to return: \"success\" or \"fail\".");
+}
+
+}  // namespace
+
 std::unique_ptr<cmdline::Command> ListBuilder() {
   auto opts = std::make_shared<ListOpts>();
-  auto cmd = cli::DescribeCommand(
+  return cli::DescribeCommand(
       opts,
       {.use = "list",
        .aliases = {"ls"},
        .shortText = "Retrieve the access logs of a cluster identified by the cluster's name or hostname.",
-       .args = require::NoArgs()},
+       .args = require::NoArgs(),
+       .ownFlags = [opts](cmdline::Command& cmd) { AddOwnFlags(cmd, *opts); }},
       kAccessLogsTemplate, {cli::CheckScope, cli::Check(&ListOpts::ValidateInput), cli::Store, cli::Output},
       // The cluster name wins when both it and a host name are given.
       [](store::AccessLogsLister& store, ListOpts& opts) {
@@ -69,22 +91,6 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
                    ? store.AccessLogsByHostname(opts.ConfigProjectID(), opts.hostname, options)
                    : store.AccessLogsByClusterName(opts.ConfigProjectID(), opts.clusterName, options);
       });
-
-  constexpr std::string_view kTimeUsage =
-      "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch for the first entry that "
-      "Cirra returns from the database access logs.";
-  auto& flags = cmd->Flags();
-  flags.StringVar(&opts->hostname, kHostnameFlag, "",
-                  "Fully qualified domain name of the cluster node that received the authentication attempts.");
-  flags.StringVar(&opts->clusterName, kClusterNameFlag, "", "Name of the cluster whose access logs to return.");
-  flags.StringVar(&opts->start, cli::flag::Start, "", kTimeUsage);
-  flags.StringVar(&opts->end, cli::flag::End, "", kTimeUsage);
-  flags.Int64Var(&opts->nLogs, "nLog", 0, "Maximum number of log lines to return.");
-  flags.StringVar(&opts->ipAddresses, "ip", "",
-                  "IP address that attempted to authenticate with the database; only its attempts are returned.");
-  flags.StringVar(&opts->authResult, kAuthResultFlag, "",
-                  "Type of authentication attempts to return: \"success\" or \"fail\".");
-  return cmd;
 }
 
 }  // namespace tessocli::cirra::accesslogs

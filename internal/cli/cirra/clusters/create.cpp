@@ -83,40 +83,46 @@ struct CreateOpts : cli::GlobalOpts, cli::OutputOpts {
   }
 };
 
+namespace {
+
+void AddOwnFlags(cmdline::Command& cmd, CreateOpts& opts) {
+  // The service's default version, when it can be had while the tree is built.
+  std::string default_version = cli::DefaultTesseraMajorVersion().value_or("");
+  auto& flags = cmd.Flags();
+  flags.StringVar(&opts.provider, "provider", "", "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
+  flags.StringVar(&opts.region, "region", "r", "", kRegionUsage);
+  flags.Int64Var(&opts.members, "members", "m", 3, "Number of members in the replica set.");
+  flags.StringVar(&opts.tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");
+  flags.Float64Var(&opts.diskSizeGB, "diskSizeGB", 2, "Capacity, in gigabytes, of the host’s root volume.");
+  flags.StringVar(&opts.tdbVersion, "tdbVersion", default_version, "Tessera version of the cluster to deploy.");
+  flags.BoolVar(&opts.backup, "backup", false, "If true, enables Continuous Cloud Backup for your cluster.");
+  flags.BoolVar(&opts.lensway, "lensway", false, "If true, enables Lensway for Cirra on the cluster.");
+  flags.StringVar(&opts.filename, "file", "f", "", "Filename to use, optional file with a json cluster configuration.");
+  (void)cmd.MarkFlagFilename("file");
+  flags.StringVar(&opts.clusterType, "type", "REPLICASET",
+                  "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");
+  flags.Int64Var(&opts.shards, "shards", "s", 1, "Number of shards in the cluster.");
+}
+
+}  // namespace
+
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = cli::DescribeCommand(
+  return cli::DescribeCommand(
       opts,
       {.use = "create [name]",
        .shortText = "Create a Tessera cluster for your project.",
        .args = require::MaximumNArgs(1),
        .argName = "clusterName",
        .argDescription = "Name of the cluster. The cluster name cannot be changed after the cluster "
-                         "is created. Cluster name can contain ASCII letters, numbers, and hyphen."},
+                         "is created. Cluster name can contain ASCII letters, numbers, and hyphen.",
+       .ownFlags = [opts](cmdline::Command& cmd) { AddOwnFlags(cmd, *opts); }},
       kCreateTemplate, {cli::Prepare(&CreateOpts::RequireFlagsWithoutFile), cli::Printing},
       [](store::ClusterCreator& store, CreateOpts& opts) -> Result<tesseracirra::AdvancedCluster> {
         auto request = opts.NewCluster();
         if (!request) return Fail(request.error());
         return store.CreateCluster(*request);
       });
-
-  // The service's default version, when it can be had while the tree is built.
-  std::string default_version = cli::DefaultTesseraMajorVersion().value_or("");
-  auto& flags = cmd->Flags();
-  flags.StringVar(&opts->provider, "provider", "", "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
-  flags.StringVar(&opts->region, "region", "r", "", kRegionUsage);
-  flags.Int64Var(&opts->members, "members", "m", 3, "Number of members in the replica set.");
-  flags.StringVar(&opts->tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");
-  flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 2, "Capacity, in gigabytes, of the host’s root volume.");
-  flags.StringVar(&opts->tdbVersion, "tdbVersion", default_version, "Tessera version of the cluster to deploy.");
-  flags.BoolVar(&opts->backup, "backup", false, "If true, enables Continuous Cloud Backup for your cluster.");
-  flags.BoolVar(&opts->lensway, "lensway", false, "If true, enables Lensway for Cirra on the cluster.");
-  flags.StringVar(&opts->filename, "file", "f", "", "Filename to use, optional file with a json cluster configuration.");
-  (void)cmd->MarkFlagFilename("file");
-  flags.StringVar(&opts->clusterType, "type", "REPLICASET",
-                  "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");
-  flags.Int64Var(&opts->shards, "shards", "s", 1, "Number of shards in the cluster.");
-  return cmd;
 }
 
 }  // namespace tessocli::cirra::clusters

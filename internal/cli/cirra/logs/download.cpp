@@ -65,24 +65,35 @@ struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts, cli::PlainOutput {
   }
 };
 
+namespace {
+
+void AddOwnFlags(cmdline::Command& cmd, DownloadOpts& opts) {
+  auto& flags = cmd.Flags();
+  flags.StringVar(&opts.Out, cli::flag::Out, "", cli::usage::LogOut);
+  (void)cmd.MarkFlagFilename(cli::flag::Out);
+  flags.StringVar(&opts.start, cli::flag::Start, "",
+                  "Beginning of the period for which to retrieve logs as UNIX Epoch time.");
+  flags.StringVar(&opts.end, cli::flag::End, "", "End of the period for which to retrieve logs as UNIX Epoch time.");
+  flags.BoolVar(&opts.Force, cli::flag::Force, false, cli::usage::ForceFile);
+}
+
+}  // namespace
+
 std::unique_ptr<cmdline::Command> DownloadBuilder() {
   auto opts = std::make_shared<DownloadOpts>();
   std::string use = "download <hostname> <";
   for (size_t i = 0; i < LogNames().size(); ++i) use += (i ? "|" : "") + LogNames()[i];
   use += ">";
-  auto cmd = cli::StoreCommand(
-      opts, {.use = use, .shortText = "Download a host tessera logs.", .args = require::ExactArgs(2)},
-      {cli::Prepare(&DownloadOpts::TakeHostAndLog), cli::CheckScope, cli::Store,
-       cli::DefaultOut(&DownloadOpts::LogFileName), cli::Prepare(&cli::PlainOutput::TakeOutput)},
-      [](store::LogsDownloader& store, DownloadOpts& opts) { return opts.Run(store); });
+  auto cmd =
+      cli::StoreCommand(opts,
+                        {.use = use,
+                         .shortText = "Download a host tessera logs.",
+                         .args = require::ExactArgs(2),
+                         .ownFlags = [opts](cmdline::Command& cmd) { AddOwnFlags(cmd, *opts); }},
+                        {cli::Prepare(&DownloadOpts::TakeHostAndLog), cli::CheckScope, cli::Store,
+                         cli::DefaultOut(&DownloadOpts::LogFileName), cli::Prepare(&cli::PlainOutput::TakeOutput)},
+                        [](store::LogsDownloader& store, DownloadOpts& opts) { return opts.Run(store); });
   cmd->ValidArgs = LogNames();
-  auto& flags = cmd->Flags();
-  flags.StringVar(&opts->Out, cli::flag::Out, "", cli::usage::LogOut);
-  (void)cmd->MarkFlagFilename(cli::flag::Out);
-  flags.StringVar(&opts->start, cli::flag::Start, "",
-                  "Beginning of the period for which to retrieve logs as UNIX Epoch time.");
-  flags.StringVar(&opts->end, cli::flag::End, "", "End of the period for which to retrieve logs as UNIX Epoch time.");
-  flags.BoolVar(&opts->Force, cli::flag::Force, false, cli::usage::ForceFile);
   return cmd;
 }
 

@@ -25,26 +25,34 @@ Status Opts::Begin(cmdline::Command& cmd, const cmdline::ArgList&) {
 
 std::unique_ptr<cmdline::Command> Builder() { return BuilderWith(std::make_shared<Opts>()); }
 
-std::unique_ptr<cmdline::Command> BuilderWith(std::shared_ptr<Opts> opts) {
-  auto cmd = cli::StoreCommand(opts, {.use = "quickstart", .shortText = "Create and access an Cirra Cluster."},
-                               {cli::Prepare(&Opts::Begin), cli::CheckScope, cli::Store, cli::Output("")},
-                               [](store::CirraClusterQuickStarter& store, Opts& opts) { return opts.Run(store); });
+namespace {
 
-  auto& flags = cmd->Flags();
-  flags.StringVar(&opts->ClusterName, "clusterName", "", "Name of the cluster.");
-  flags.StringVar(&opts->tier, "tier", "M0", "Tier for each data-bearing server in the cluster.");
-  flags.StringVar(&opts->Provider, "provider", "", std::string(kProviderHelp));
-  flags.StringVar(&opts->Region, "region", "r", "", clusters::kRegionUsage);
-  flags.StringSliceVar(&opts->IPAddresses, "accessListIp", {}, kAccessListHelp);
-  flags.StringVar(&opts->DBUsername, "username", "", kUsernameHelp);
-  flags.StringVar(&opts->DBUserPassword, "password", "", kPasswordHelp);
-  flags.BoolVar(&opts->SkipSampleData, "skipSampleData", false, "Don't load sample data into your Cirra Cluster.");
-  flags.BoolVar(&opts->SkipTessosh, "skipTessosh", false, "Don't access your deployment with Tessera Shell.");
-  flags.BoolVar(&opts->defaultValue, "default", "Y", false,
+void AddOwnFlags(cmdline::Command& cmd, Opts& opts) {
+  auto& flags = cmd.Flags();
+  flags.StringVar(&opts.ClusterName, "clusterName", "", "Name of the cluster.");
+  flags.StringVar(&opts.tier, "tier", "M0", "Tier for each data-bearing server in the cluster.");
+  flags.StringVar(&opts.Provider, "provider", "", std::string(kProviderHelp));
+  flags.StringVar(&opts.Region, "region", "r", "", clusters::kRegionUsage);
+  flags.StringSliceVar(&opts.IPAddresses, "accessListIp", {}, kAccessListHelp);
+  flags.StringVar(&opts.DBUsername, "username", "", kUsernameHelp);
+  flags.StringVar(&opts.DBUserPassword, "password", "", kPasswordHelp);
+  flags.BoolVar(&opts.SkipSampleData, "skipSampleData", false, "Don't load sample data into your Cirra Cluster.");
+  flags.BoolVar(&opts.SkipTessosh, "skipTessosh", false, "Don't access your deployment with Tessera Shell.");
+  flags.BoolVar(&opts.defaultValue, "default", "Y", false,
                 "Run the Quickstart command with all the auto generated values to deploy and access an Cirra "
                 "cluster.");
-  flags.BoolVar(&opts->Confirm, cli::flag::Force, false, cli::usage::Force);
-  return cmd;
+  flags.BoolVar(&opts.Confirm, cli::flag::Force, false, cli::usage::Force);
+}
+
+}  // namespace
+
+std::unique_ptr<cmdline::Command> BuilderWith(std::shared_ptr<Opts> opts) {
+  return cli::StoreCommand(opts,
+                           {.use = "quickstart",
+                            .shortText = "Create and access an Cirra Cluster.",
+                            .ownFlags = [opts](cmdline::Command& cmd) { AddOwnFlags(cmd, *opts); }},
+                           {cli::Prepare(&Opts::Begin), cli::CheckScope, cli::Store, cli::Output("")},
+                           [](store::CirraClusterQuickStarter& store, Opts& opts) { return opts.Run(store); });
 }
 
 }  // namespace tessocli::cirra::quickstart

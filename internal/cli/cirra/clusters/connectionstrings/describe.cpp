@@ -29,6 +29,15 @@ struct DescribeOpts : cli::GlobalOpts, cli::OutputOpts {
   }
 };
 
+namespace {
+
+void AddOwnFlags(cmdline::Command& cmd, DescribeOpts& opts) {
+  cmd.Flags().StringVar(&opts.csType, "type", "standard",
+                        "When set to 'private' retrieves the Network-peering-endpoint-aware connection string.");
+}
+
+}  // namespace
+
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
   auto opts = std::make_shared<DescribeOpts>();
   auto cmd = cli::StoreCommand(
@@ -38,11 +47,10 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
        .shortText = "Retrieve the SRV connection string of your Tessera cluster.",
        .args = require::ExactArgs(1),
        .argName = "clusterName",
-       .argDescription = "Name of the Cirra cluster for which you want to retrieve connection strings."},
+       .argDescription = "Name of the Cirra cluster for which you want to retrieve connection strings.",
+       .ownFlags = [opts](cmdline::Command& cmd) { AddOwnFlags(cmd, *opts); }},
       {cli::CheckScope, cli::Store, cli::Output(&DescribeOpts::StringTemplate)},
       [](store::CirraClusterDescriber& store, DescribeOpts& opts) { return opts.Run(store); });
-  cmd->Flags().StringVar(&opts->csType, "type", "standard",
-                         "When set to 'private' retrieves the Network-peering-endpoint-aware connection string.");
   cli::AddOutputFlag(*cmd, *opts);
   return cmd;
 }

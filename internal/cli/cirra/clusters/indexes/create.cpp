@@ -53,26 +53,33 @@ struct CreateOpts : cli::GlobalOpts, cli::PlainOutput {
   }
 };
 
+namespace {
+
+void AddOwnFlags(cmdline::Command& cmd, CreateOpts& opts) {
+  auto& flags = cmd.Flags();
+  flags.StringVar(&opts.clusterName, "clusterName", "", "Name of the cluster.");
+  flags.StringVar(&opts.db, "db", "", "Database name.");
+  flags.StringVar(&opts.collection, "collection", "", "Collection name.");
+  flags.StringSliceVar(&opts.keys, "key", {}, "Index keys. Should be formatted as field:type.");
+  flags.BoolVar(&opts.sparse, "sparse", false, "Create a sparse index.");
+  for (const char* required : {"clusterName", "db", "collection", "key"}) {
+    (void)cmd.MarkFlagRequired(required);
+  }
+}
+
+}  // namespace
+
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<CreateOpts>();
-  auto cmd = cli::StoreCommand(opts,
-                               {.use = "create [indexName]",
-                                .shortText = "Create a rolling index for your Tessera cluster.",
-                                .args = require::MaximumNArgs(1),
-                                .argName = "indexName",
-                                .argDescription = "Name of the index."},
-                               {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
-                               [](store::IndexCreator& store, CreateOpts& opts) { return opts.Run(store); });
-  auto& flags = cmd->Flags();
-  flags.StringVar(&opts->clusterName, "clusterName", "", "Name of the cluster.");
-  flags.StringVar(&opts->db, "db", "", "Database name.");
-  flags.StringVar(&opts->collection, "collection", "", "Collection name.");
-  flags.StringSliceVar(&opts->keys, "key", {}, "Index keys. Should be formatted as field:type.");
-  flags.BoolVar(&opts->sparse, "sparse", false, "Create a sparse index.");
-  for (const char* required : {"clusterName", "db", "collection", "key"}) {
-    (void)cmd->MarkFlagRequired(required);
-  }
-  return cmd;
+  return cli::StoreCommand(opts,
+                           {.use = "create [indexName]",
+                            .shortText = "Create a rolling index for your Tessera cluster.",
+                            .args = require::MaximumNArgs(1),
+                            .argName = "indexName",
+                            .argDescription = "Name of the index.",
+                            .ownFlags = [opts](cmdline::Command& cmd) { AddOwnFlags(cmd, *opts); }},
+                           {cli::CheckScope, cli::Store, cli::Prepare(&cli::PlainOutput::TakeOutput)},
+                           [](store::IndexCreator& store, CreateOpts& opts) { return opts.Run(store); });
 }
 
 }  // namespace tessocli::cirra::indexes
