@@ -1,6 +1,6 @@
-// Four leaf commands built the way every command of the program is built (a
-// list, a delete with confirmation, a watch and a download), run through the
-// command library against a fake store.
+// Four leaf commands (a list, a delete with confirmation, a watch and a
+// download) built by hand from the shared option sets that the command shapes
+// stand on, run through the command library against a fake store.
 #include <filesystem>
 #include <fstream>
 #include <map>
