@@ -4,13 +4,14 @@
 
 namespace tessocli::prompt {
 
-TerminalModeChange::TerminalModeChange(int fd, void (*change)(termios& mode)) : fd_(fd) {
-  if (::tcgetattr(fd_, &saved_) != 0) return;
+TerminalModeChange::TerminalModeChange(int fd, void (*change)(termios& mode)) {
+  termios saved{};
+  if (::tcgetattr(fd, &saved) != 0) return;
   // Guarded before the change: a signal in between finds the mode as it was.
-  guard_.emplace(fd_, saved_);
-  termios changed = saved_;
+  guard_.emplace(fd, saved);
+  termios changed = saved;
   change(changed);
-  changed_ = ::tcsetattr(fd_, TCSAFLUSH, &changed) == 0;
+  changed_ = ::tcsetattr(fd, TCSAFLUSH, &changed) == 0;
 }
 
 TerminalModeChange::~TerminalModeChange() {

@@ -25,8 +25,6 @@ class TerminalModeChange {
   TerminalModeChange& operator=(const TerminalModeChange&) = delete;
 
  private:
-  int fd_;
-  termios saved_{};
   bool changed_ = false;
   std::optional<signalcleanup::UndoOnSignal> guard_;
 };
