@@ -211,13 +211,11 @@ class OsFs : public FileSystem {
 namespace interrupt {
 
 std::optional<signalcleanup::UndoOnSignal> armed;
-FileIdentity armedFile;
 
 void Disarm() { armed.reset(); }
 
 void Arm(const std::string& path, const FileIdentity& file) {
   Disarm();
-  armedFile = file;
   armed.emplace(path, file);
 }
 
@@ -227,11 +225,12 @@ void Arm(const std::string& path, const FileIdentity& file) {
 // as memory running out, unwound past the download): it is removed then.
 class ArmedFile : public WriteCloser {
  public:
-  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)), owned_(file_->OwnedFile()) {
-    if (owned_) Arm(file_->Path(), *owned_);
+  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
+    if (auto owned = file_->OwnedFile()) Arm(file_->Path(), *owned);
   }
   ~ArmedFile() override {
-    if (!owned_ || !armed || armedFile != *owned_) return;
+    // Still armed, it is this file's guard: one download runs at a time.
+    if (!armed) return;
     (void)armed->UndoNow();
     Disarm();
   }
@@ -244,7 +243,6 @@ class ArmedFile : public WriteCloser {
 
  private:
   std::unique_ptr<WriteCloser> file_;
-  std::optional<FileIdentity> owned_;
 };
 
 }  // namespace interrupt
