@@ -199,7 +199,9 @@ TEST_F(FileUpdateTest, SignalDuringTheWriteLeavesOnlyTheOldFile) {
       char byte = 0;
       EXPECT_EQ(::read(held[0], &byte, 1), 1) << "the write was held";
       ::close(held[0]);
-      if (way.inPlace) EXPECT_THAT(Read(), HasSubstr(std::string(1000, 'x'))) << "the new text is in place";
+      if (way.inPlace) {
+        EXPECT_THAT(Read(), HasSubstr(std::string(1000, 'x'))) << "the new text is in place";
+      }
       ::kill(child, signal);
       int status = 0;
       ASSERT_EQ(::waitpid(child, &status, 0), child);

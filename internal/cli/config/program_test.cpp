@@ -312,7 +312,9 @@ TEST_F(Program, WriteRefusesANameThatLeadsToASpecialFile) {
     ASSERT_EQ(::lstat(target.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    if (c.type != 0) EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    if (c.type != 0) {
+      EXPECT_EQ(after.st_mode & S_IFMT, c.type);
+    }
     EXPECT_TRUE(fs::is_symlink(ConfigFile()));
     EXPECT_EQ(ConfigDirNames(), (std::vector<std::string>{"middle", "tessocli.json", "tessocli.toml"}));
     fs::remove(ConfigDir() / "middle");
