@@ -43,9 +43,10 @@ using Attempt = std::expected<T, Failed>;
 bool RefusesNewFiles(int err) { return err == EACCES || err == EPERM || err == EROFS; }
 
 Status WriteAll(int fd, std::string_view content, const std::string& path) {
+  const auto write = seams.write != nullptr ? seams.write : ::pwrite;
   off_t at = 0;
   while (!content.empty()) {
-    const ssize_t n = ::pwrite(fd, content.data(), content.size(), at);
+    const ssize_t n = write(fd, content.data(), content.size(), at);
     if (n < 0) {
       if (errno == EINTR) continue;
       return Fail(PathError("write", path, errno));
@@ -210,15 +211,20 @@ Attempt<void> ReplaceAtomically(const std::string& path, const std::string& targ
 }  // namespace
 
 // An exclusive advisory lock (flock) on a file of its own beside the name,
-// created when missing and removed when the lock is released. Waits until
-// the lock is free.
+// created when missing and removed by whoever holds it as it lets go. Waits
+// until the lock is free. One that exists but that this user may not write
+// (another user's, left behind by a run that was killed) is opened for
+// reading, which is all a lock needs. When there is none to be had (the
+// directory refuses new files, or another user's cannot be opened at all),
+// the writer may go on with the target's lock alone.
 class FileUpdate::LockFile {
  public:
   static Attempt<std::unique_ptr<LockFile>> Acquire(const std::string& path) {
     for (;;) {
       std::optional<SignalsHeld> held(std::in_place);  // made and guarded as one step
-      const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
-      if (fd < 0) return std::unexpected(Failed{PathError("open", path, errno), RefusesNewFiles(errno)});
+      auto opened = Open(path);
+      if (!opened) return std::unexpected(opened.error());
+      const int fd = opened->fd;
       struct stat info {};
       if (::fstat(fd, &info) != 0) return Abandon(fd, "stat", path);
       // Someone else's pipe or device under the name is neither locked nor removed.
@@ -228,104 +234,165 @@ class FileUpdate::LockFile {
       }
       if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         held.reset();  // another writer may hold it for long: signals act while we wait
-        if (!Lock(fd)) return Abandon(fd, "lock", path);
+        if (!Lock(fd)) {
+          // Some file systems lock only what may be written: go on without.
+          if (opened->refused) return Abandon(fd, Failed{*opened->refused, true});
+          return Abandon(fd, "lock", path);
+        }
         held.emplace();
       }
       // The holder before us removes the file as it lets go; a lock on a
       // removed file guards nothing, so take the one that the name now leads to.
-      if (IsSameFile(fd, path)) return std::make_unique<LockFile>(fd, path);
+      if (IsSameFile(fd, path)) return std::make_unique<LockFile>(fd, path, std::move(opened->refused));
       ::close(fd);
     }
   }
 
-  LockFile(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
+  LockFile(int fd, std::string path, std::optional<Error> refused)
+      : fd_(fd), path_(std::move(path)), refused_(std::move(refused)) {
     if (auto file = RegularFile(fd_)) guard_.emplace(path_, *file);
   }
   LockFile(const LockFile&) = delete;
   LockFile& operator=(const LockFile&) = delete;
+  // Whoever holds the lock removes the file, whoever made it: while still
+  // held, so no waiter can take the removed file for the lock. Where the
+  // directory does not let this user remove it, it stays, and the next holder
+  // finds it still named.
   ~LockFile() {
-    ::unlink(path_.c_str());  // while still held, so no waiter can take the removed file for the lock
+    ::unlink(path_.c_str());
     ::close(fd_);
   }
 
+  // Why the lock file could not be opened for writing, when it was opened
+  // for reading: the directory or another user's file refused it.
+  const std::optional<Error>& refused() const { return refused_; }
+
  private:
-  static std::unexpected<Failed> Abandon(int fd, std::string_view op, const std::string& path) {
-    const int err = errno;
+  struct Opened {
+    int fd;
+    std::optional<Error> refused;
+  };
+
+  static Attempt<Opened> Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd >= 0) return Opened{fd, std::nullopt};
+    Failed refused{PathError("open", path, errno), RefusesNewFiles(errno)};
+    if (!refused.inPlaceMayWork) return std::unexpected(std::move(refused));
+    const int readOnly = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (readOnly < 0) return std::unexpected(std::move(refused));
+    return Opened{readOnly, std::move(refused.error)};
+  }
+
+  static std::unexpected<Failed> Abandon(int fd, Failed failed) {
     ::close(fd);
-    return std::unexpected(Failed{PathError(op, path, err)});
+    return std::unexpected(std::move(failed));
+  }
+  static std::unexpected<Failed> Abandon(int fd, std::string_view op, const std::string& path) {
+    return Abandon(fd, Failed{PathError(op, path, errno)});
   }
 
   int fd_;
   std::string path_;
+  std::optional<Error> refused_;
   std::optional<UndoOnSignal> guard_;
 };
 
-// The target itself, open for reading and writing under an exclusive lock
-// of its own, to be written in place.
-class FileUpdate::LockedTarget {
+// The file that the name leads to once its links are followed, under an
+// exclusive lock of its own for the whole change, whichever way it is
+// written: so that a writer that replaces the file and one that writes it in
+// place exclude each other, and readers (who take a shared lock) never see a
+// write in place half done. It is open for reading and writing where the
+// user may write it, and else for reading, which is all a lock needs. There
+// is no file when the name leads to none yet, or to one this user may not
+// open at all; the lock file alone then guards the change.
+class FileUpdate::Target {
  public:
-  static Result<std::unique_ptr<LockedTarget>> Open(const std::string& path, const std::string& target) {
+  static Result<std::unique_ptr<Target>> Acquire(const std::string& path) {
     for (;;) {
-      const int fd = ::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-      if (fd < 0) return Fail(PathError("open", path, errno));
-      auto locked = std::make_unique<LockedTarget>(fd);
+      // Followed again on each attempt: the name may lead elsewhere by now.
+      auto name = FollowLinks(path);
+      if (!name) return Fail(name.error());
+      constexpr int kFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+      const int writable = ::open(name->c_str(), O_RDWR | kFlags);
+      const int fd = writable >= 0 || errno == ENOENT ? writable : ::open(name->c_str(), O_RDONLY | kFlags);
+      if (fd < 0) {
+        if (errno == ENOENT || errno == EACCES || errno == EPERM) return None(std::move(*name));
+        return Fail(PathError("open", path, errno));
+      }
+      auto target = std::make_unique<Target>(*name, fd, fd == writable);
       struct stat info {};
       if (::fstat(fd, &info) != 0) return Fail(PathError("stat", path, errno));
       if (auto regular = RefuseSpecialFile("write", path, info); !regular) return Fail(regular.error());
-      if (!Lock(fd)) return Fail(PathError("lock", path, errno));
+      if (!Lock(fd)) {
+        if (target->writable_) return Fail(PathError("lock", path, errno));
+        return None(std::move(*name));  // some file systems lock only what may be written
+      }
       // A writer that could replace the file may have done so meanwhile.
-      if (IsSameFile(fd, target)) return locked;
+      if (IsSameFile(fd, *name)) return target;
     }
   }
 
-  explicit LockedTarget(int fd) : fd_(fd) {}
-  LockedTarget(const LockedTarget&) = delete;
-  LockedTarget& operator=(const LockedTarget&) = delete;
-  ~LockedTarget() { ::close(fd_); }
+  Target(std::string name, int fd, bool writable) : name_(std::move(name)), fd_(fd), writable_(writable) {}
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  ~Target() {
+    if (fd_ >= 0) ::close(fd_);
+  }
 
+  const std::string& name() const { return name_; }
   int fd() const { return fd_; }
+  bool CanBeWrittenInPlace() const { return writable_; }
 
  private:
+  static std::unique_ptr<Target> None(std::string name) { return std::make_unique<Target>(std::move(name), -1, false); }
+
+  std::string name_;  // behind the links
   int fd_;
+  bool writable_;
 };
 
-FileUpdate::FileUpdate(std::string path, std::string target, std::unique_ptr<LockFile> lock,
-                       std::unique_ptr<LockedTarget> locked)
-    : path_(std::move(path)), target_(std::move(target)), lock_(std::move(lock)), locked_(std::move(locked)) {}
+FileUpdate::FileUpdate(std::string path, std::unique_ptr<LockFile> lock, std::unique_ptr<Target> target,
+                       std::optional<Error> lockRefused)
+    : path_(std::move(path)),
+      lock_(std::move(lock)),
+      target_(std::move(target)),
+      lockRefused_(std::move(lockRefused)) {}
 
 FileUpdate::FileUpdate(FileUpdate&&) noexcept = default;
 
-// The target goes before the lock file, so no other writer reads it meanwhile.
-FileUpdate::~FileUpdate() { locked_.reset(); }
+// The locks go in the reverse order of their taking: the target's first.
+FileUpdate::~FileUpdate() { target_.reset(); }
 
 Result<FileUpdate> FileUpdate::Begin(const std::string& path) {
-  auto target = FollowLinks(path);
-  if (!target) return Fail(target.error());
+  auto named = FollowLinks(path);
+  if (!named) return Fail(named.error());
   struct stat info {};
-  if (::lstat(target->c_str(), &info) == 0) {
+  if (::lstat(named->c_str(), &info) == 0) {
     if (auto regular = RefuseSpecialFile("write", path, info); !regular) return Fail(regular.error());
   }
+  // Always the lock file first and the target second, so that no two writers
+  // each hold what the other waits for.
   auto lock = LockFile::Acquire(path + ".lock");
-  if (lock) return FileUpdate(path, std::move(*target), std::move(*lock), nullptr);
-  if (!lock.error().inPlaceMayWork) return Fail(lock.error().error);
-  auto locked = LockedTarget::Open(path, *target);
-  if (!locked) return Fail(lock.error().error);  // nor a file to write in place
-  return FileUpdate(path, std::move(*target), nullptr, std::move(*locked));
+  if (!lock && !lock.error().inPlaceMayWork) return Fail(lock.error().error);
+  auto target = Target::Acquire(path);
+  if (!target) return Fail(target.error());
+  if (!lock && (*target)->fd() < 0) return Fail(lock.error().error);  // nor a file to lock
+  std::optional<Error> lockRefused = lock ? (*lock)->refused() : std::optional<Error>(lock.error().error);
+  return FileUpdate(path, lock ? std::move(*lock) : nullptr, std::move(*target), std::move(lockRefused));
 }
 
 Status FileUpdate::Write(std::string_view content) {
-  if (locked_) return WriteInPlace(content);
-  auto replaced = ReplaceAtomically(path_, target_, content);
+  auto replaced = ReplaceAtomically(path_, target_->name(), content);
   if (replaced) return Ok();
   if (!replaced.error().inPlaceMayWork) return Fail(replaced.error().error);
-  auto locked = LockedTarget::Open(path_, target_);
-  if (!locked) return Fail(replaced.error().error);  // nor a file to write in place
-  locked_ = std::move(*locked);
-  return WriteInPlace(content);
+  if (target_->CanBeWrittenInPlace()) return WriteInPlace(content);
+  // Nor a file to write in place. The lock file, when the directory or
+  // another user's file refused it, tells why first.
+  return Fail(lockRefused_ ? *lockRefused_ : replaced.error().error);
 }
 
 Status FileUpdate::WriteInPlace(std::string_view content) {
-  const int fd = locked_->fd();
+  const int fd = target_->fd();
   auto old = ReadAll(fd, path_);
   if (!old) return Fail(old.error());
   const UndoOnSignal restore(fd, *old);

@@ -10,10 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -57,8 +59,9 @@ class FileUpdateTest : public ::testing::Test {
   }
 
   fs::path File() const { return dir_->File("tessocli.toml"); }
-  std::string Read() const {
-    std::ifstream in(File());
+  std::string Read() const { return ReadFile(File()); }
+  static std::string ReadFile(const fs::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -89,17 +92,43 @@ class FileUpdateTest : public ::testing::Test {
     ::_exit(done ? 0 : 1);
   }
 
+  // Reads the file under the update's locks and writes it back with `line`
+  // added; in a child process, as SaveAndExit.
+  [[noreturn]] void AppendAndExit(const std::string& line) const {
+    const Status done = [&]() -> Status {
+      auto update = FileUpdate::Begin(File());
+      if (!update) return Fail(update.error());
+      return update->Write(Read() + line);
+    }();
+    if (!done) std::fprintf(stderr, "%s\n", done.error().Message().c_str());
+    ::_exit(done ? 0 : 1);
+  }
+
+  // Loads the profile "work" while a write may be under way; exits 0 when it
+  // holds the old text's settings or the new ones that SaveAndExit(output)
+  // writes, 1 otherwise.
+  [[noreturn]] void LoadAndExit(const std::string& output) const {
+    Profile profile("work", dir_->path().string());
+    auto loaded = profile.Load(false);
+    if (!loaded) std::fprintf(stderr, "%s\n", loaded.error().Message().c_str());
+    const bool whole = loaded && profile.ProjectID() == "p" && (profile.Output().empty() || profile.Output() == output);
+    ::_exit(whole ? 0 : 1);
+  }
+
   std::optional<testsupport::TempDir> dir_;
   struct stat before_ {};
 };
+
+void BecomeNobody() {
+  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+}
 
 // The file's directory refuses new files to the user (root ignores the
 // directory's write bit, so a root test runs the write as nobody, whose file
 // it is).
 void LeaveOnlyTheFileWritable(const fs::path& dir, const fs::path&) {
   fs::permissions(dir, fs::perms(0555));
-  if (::geteuid() != 0) return;
-  if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+  if (::geteuid() == 0) BecomeNobody();
 }
 
 void LimitFileSize(rlim_t bytes) {
@@ -166,22 +195,148 @@ TEST_F(FileUpdateTest, FailedWriteInPlacePutsTheOldTextBack) {
   ExpectSameFile();
 }
 
-// The end of a pipe that the write tells, once held, that the new text is in
-// and not yet in place; it then waits for the test's signal.
+// The end of a pipe that the write tells, once held, that it is held; it
+// then waits for the test's word on the other pipe where there is one, and
+// else for its signal.
 int heldPipe = -1;
+int goPipe = -1;
 
 void TellAndWait() {
   (void)::write(heldPipe, "h", 1);
-  for (;;) ::pause();
+  if (goPipe < 0) {
+    for (;;) ::pause();
+  }
+  char byte = 0;
+  while (::read(goPipe, &byte, 1) < 0 && errno == EINTR) {
+  }
 }
 
+// Writes half of the first text it is given and holds there, as a write can
+// be cut short: whoever reads the file meanwhile finds it half written.
+ssize_t WriteHalfThenHold(int fd, const void* data, size_t size, off_t at) {
+  static bool held = false;
+  if (held) return ::pwrite(fd, data, size, at);
+  held = true;
+  const ssize_t written = ::pwrite(fd, data, size / 2, at);
+  TellAndWait();
+  return written;
+}
+
+// A process that loops instead of waiting is stopped by its processor time
+// running out (SIGXCPU), which a process that waits never uses up.
+void LimitProcessorTime() {
+  NoCoreFile();
+  struct rlimit limit {};
+  limit.rlim_cur = 5;
+  limit.rlim_max = RLIM_INFINITY;
+  ::setrlimit(RLIMIT_CPU, &limit);
+}
+
+std::string Describe(int status) {
+  if (WIFEXITED(status)) return fmt::format("exit {}", WEXITSTATUS(status));
+  return fmt::format("signal {}", WTERMSIG(status));
+}
+
+// A child process that runs `body` (which ends it), and whose write may hold
+// at a seam until the test lets it go on.
+class Child {
+ public:
+  explicit Child(const std::function<void()>& body) {
+    if (::pipe(held_) != 0 || ::pipe(go_) != 0) std::abort();
+    pid_ = ::fork();
+    if (pid_ < 0) std::abort();
+    if (pid_ == 0) {
+      heldPipe = held_[1];
+      goPipe = go_[0];
+      body();
+      ::_exit(3);
+    }
+    ::close(held_[1]);
+    ::close(go_[0]);
+  }
+  ~Child() {
+    ::close(held_[0]);
+    ::close(go_[1]);
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  // True once the write holds; false when the child ended without holding.
+  bool Held() {
+    char byte = 0;
+    return ::read(held_[0], &byte, 1) == 1;
+  }
+  void LetGo() { (void)::write(go_[1], "g", 1); }
+
+  // Waits until the child waits for a lock (the kernel lists it so in
+  // /proc/locks) or has ended; true when it waits.
+  bool WaitsForALock() const {
+    for (;;) {
+      std::ifstream locks("/proc/locks");
+      for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, arrow, kind, mode, access;
+        pid_t pid = 0;
+        if (fields >> number >> arrow >> kind >> mode >> access >> pid && arrow == "->" && pid == pid_) return true;
+      }
+      siginfo_t ended {};
+      if (::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid_) {
+        return false;
+      }
+      ::usleep(1000);
+    }
+  }
+
+  // How it ended: "exit 0", or the signal that ended it.
+  std::string Ending() {
+    int status = 0;
+    if (::waitpid(pid_, &status, 0) != pid_) return "not a child";
+    return Describe(status);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int held_[2] = {-1, -1};
+  int go_[2] = {-1, -1};
+};
+
+// Two processes at once: `first` runs until its write is held, then `second`
+// until it waits for a lock or ends, then `meanwhile`, and then the first goes
+// on. Both have ended when it returns.
+struct Overlap {
+  bool secondWaited = false;
+  std::string first;
+  std::string second;
+};
+
+Overlap RunOverlapping(const std::function<void()>& first, const std::function<void()>& second,
+                       const std::function<void()>& meanwhile = [] {}) {
+  Overlap overlap;
+  Child one(first);
+  if (!one.Held()) {
+    overlap.first = one.Ending();
+    return overlap;
+  }
+  Child two(second);
+  overlap.secondWaited = two.WaitsForALock();
+  meanwhile();
+  one.LetGo();
+  overlap.first = one.Ending();
+  overlap.second = two.Ending();
+  return overlap;
+}
+
+// How a writer goes about it, as the given user in the fixture's directory.
+struct Way {
+  std::string name;
+  bool inPlace;
+};
+const Way kReplacing{"replacing (may write the directory)", false};
+const Way kInPlace{"in place (may write the file alone)", true};
+
 TEST_F(FileUpdateTest, SignalDuringTheWriteLeavesOnlyTheOldFile) {
-  struct Way {
-    std::string name;
-    bool inPlace;
-  };
   GiveTheFileToNobody();
-  for (const Way& way : {Way{"replacing", false}, Way{"in place", true}}) {
+  for (const Way& way : {kReplacing, kInPlace}) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
       SCOPED_TRACE(fmt::format("{}, signal {}", way.name, signal));
       int held[2];
@@ -210,6 +365,130 @@ TEST_F(FileUpdateTest, SignalDuringTheWriteLeavesOnlyTheOldFile) {
       EXPECT_EQ(Read(), kOld);
       ExpectSameFile();
     }
+  }
+}
+
+// A reader (any command that loads the profile) while a write is half done
+// waits for it, then reads the text that the writer left: never a mix that
+// fails to parse.
+TEST_F(FileUpdateTest, ReaderSeesTheOldTextOrTheNewNeverAHalfWrittenOne) {
+  const std::string output(1000, 'x');
+  for (const Way& way : {kReplacing, kInPlace}) {
+    SCOPED_TRACE(way.name);
+    SetUp();
+    GiveTheFileToNobody();
+    const Overlap overlap = RunOverlapping(
+        [&] {
+          SetWriteSeamsForTesting({.write = WriteHalfThenHold});
+          if (way.inPlace) LeaveOnlyTheFileWritable(dir_->path(), File());
+          SaveAndExit(output);
+        },
+        [&] { LoadAndExit(output); });
+    EXPECT_EQ(overlap.first, "exit 0");
+    EXPECT_EQ(overlap.second, "exit 0") << "the reader saw the settings as they were or as they became";
+    EXPECT_EQ(Read(), fmt::format("[work]\noutput = '{}'\nproject_id = 'p'\n", output));
+    TearDown();
+  }
+}
+
+// A writer that may replace the file and one that may only write it in place
+// (another user, who may not write the directory) exclude each other, in
+// whichever order they come: each writes the text that the other left.
+TEST_F(FileUpdateTest, WritersOfDifferentRightsExcludeEachOther) {
+  for (const auto& [first, second] : {std::pair{kReplacing, kInPlace}, std::pair{kInPlace, kReplacing}}) {
+    SCOPED_TRACE(fmt::format("first {}, then {}", first.name, second.name));
+    SetUp();
+    GiveTheFileToNobody();
+    auto writer = [this](const Way& way, const std::string& line) {
+      return [this, way, line] {
+        if (way.inPlace) LeaveOnlyTheFileWritable(dir_->path(), File());
+        AppendAndExit(line);
+      };
+    };
+    const Overlap overlap = RunOverlapping(
+        [&] {
+          SetWriteSeamsForTesting({.write = WriteHalfThenHold});
+          writer(first, "first = 1\n")();
+        },
+        writer(second, "second = 2\n"));
+    EXPECT_TRUE(overlap.secondWaited) << "the second writer waits for the first";
+    EXPECT_EQ(overlap.first, "exit 0");
+    EXPECT_EQ(overlap.second, "exit 0");
+    EXPECT_EQ(Read(), kOld + "first = 1\nsecond = 2\n");
+    EXPECT_THAT(Names(), ::testing::ElementsAre("tessocli.toml"));
+    TearDown();
+  }
+}
+
+// The name is made a link to another file while a writer waits for the
+// file's lock: the writer, once it has the lock, writes the file the name now
+// leads to, rather than looping for ever on the one it waited for.
+TEST_F(FileUpdateTest, WriterThatWaitedWritesTheFileTheNameNowLeadsTo) {
+  for (const Way& way : {kInPlace, kReplacing}) {
+    SCOPED_TRACE(fmt::format("waiting writer {}", way.name));
+    SetUp();
+    GiveTheFileToNobody();
+    const fs::path elsewhere = dir_->File("elsewhere.toml");
+    std::ofstream(elsewhere) << "[work]\nproject_id = 'q'\n";
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(elsewhere.c_str(), kNobody, kNobody), 0);
+    }
+    const Overlap overlap = RunOverlapping(
+        [&] {
+          SetWriteSeamsForTesting({.held = TellAndWait});
+          LeaveOnlyTheFileWritable(dir_->path(), File());
+          AppendAndExit("first = 1\n");
+        },
+        [&] {
+          LimitProcessorTime();
+          if (way.inPlace) LeaveOnlyTheFileWritable(dir_->path(), File());
+          AppendAndExit("second = 2\n");
+        },
+        [&] {
+          fs::remove(File());
+          fs::create_symlink("elsewhere.toml", File());
+        });
+    EXPECT_TRUE(overlap.secondWaited);
+    EXPECT_EQ(overlap.first, "exit 0");
+    EXPECT_EQ(overlap.second, "exit 0");
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(ReadFile(elsewhere), "[work]\nproject_id = 'q'\nsecond = 2\n");
+    TearDown();
+  }
+}
+
+// A lock file that a run of another user (root) left behind when it was
+// killed: a user who may write the directory still replaces the file, rather
+// than writing it in place. The lock is taken when the file can be read, and
+// then removed as any lock file; one that cannot be read is left alone, as
+// its owner may hold it.
+TEST_F(FileUpdateTest, AnotherUsersLockFileLeftBehindStillLetsTheFileBeReplaced) {
+  if (::geteuid() != 0) GTEST_SKIP() << "another user's lock file needs root";
+  struct Case {
+    std::string name;
+    mode_t mode;
+    bool stays;
+  };
+  for (const Case& c : {Case{"unreadable to the user", 0600, true}, Case{"readable to the user", 0644, false}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    GiveTheFileToNobody();
+    ASSERT_EQ(::chown(dir_->path().c_str(), kNobody, kNobody), 0);
+    const fs::path lock = dir_->File("tessocli.toml.lock");
+    std::ofstream(lock) << "";
+    fs::permissions(lock, fs::perms(c.mode));
+    EXPECT_EXIT(
+        {
+          BecomeNobody();
+          SaveAndExit();
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Read(), "[work]\noutput = 'json'\nproject_id = 'p'\n");
+    struct stat now {};
+    ASSERT_EQ(::stat(File().c_str(), &now), 0);
+    EXPECT_NE(now.st_ino, before_.st_ino) << "replaced, not written in place";
+    EXPECT_EQ(fs::exists(lock), c.stays);
+    TearDown();
   }
 }
 

@@ -117,9 +117,15 @@ Result<toml::table> ParseTOML(const std::string& content, const std::string& pat
 // Files nested deeper than any real configuration are refused unparsed.
 constexpr std::size_t kMaxNesting = 128;
 
+// How the configuration file is read. A reader takes a shared lock, so that
+// a write in place is seen whole or not at all. A writer reads under the
+// exclusive lock that it holds itself: a shared one asked for on another
+// descriptor would wait for that one, for ever.
+enum class Reading { kShared, kUnderOwnWriteLock };
+
 // The configuration file as it is now, keys normalised: the first candidate
 // in the search order; no file gives an empty table.
-Result<toml::table> ReadConfiguration(const std::string& configDir) {
+Result<toml::table> ReadConfiguration(const std::string& configDir, Reading reading) {
   std::string found;
   for (std::string_view extension : kSearchExtensions) {
     std::string candidate = fmt::format("{}/{}.{}", configDir, ToolName, extension);
@@ -134,7 +140,7 @@ Result<toml::table> ReadConfiguration(const std::string& configDir) {
     found = std::move(bare);
   }
   // A pipe or device would block the start or never end: it is refused unread.
-  auto content = file::ReadRegular(found);
+  auto content = reading == Reading::kShared ? file::ReadRegularShared(found) : file::ReadRegular(found);
   if (!content) return Fail(content.error());
   if (TOMLNestingDepth(*content) > kMaxNesting) {
     return Fail(Errorf("While parsing config: {}: tables and arrays nested more than {} levels deep", found,
@@ -352,7 +358,7 @@ struct Profile::Store {
                  const std::function<void(toml::table&)>& change) const {
     auto update = FileUpdate::Begin(filename);
     if (!update) return Fail(update.error());
-    auto current = ReadConfiguration(configDir);
+    auto current = ReadConfiguration(configDir, Reading::kUnderOwnWriteLock);
     if (!current) return Fail(current.error());
     toml::table document = Document(*current);
     change(document);
@@ -506,7 +512,7 @@ bool Profile::Exists(std::string_view name) const {
 
 Status Profile::Load(bool withEnv) {
   store_->environment = withEnv;
-  auto current = ReadConfiguration(configDir_);
+  auto current = ReadConfiguration(configDir_, Reading::kShared);
   if (!current) return Fail(current.error());
   store_->file = std::move(*current);
   return Ok();
