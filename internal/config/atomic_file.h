@@ -24,17 +24,20 @@ namespace tessocli::config {
 //  - an exclusive lock on a file of its own beside the name, path + ".lock",
 //    made when missing, and removed by whoever holds it as it lets go (a
 //    waiter that then finds the name no longer leads to what it locked
-//    starts again). Another user's lock file is opened for reading when it
-//    cannot be opened for writing. Where there is none to be had (the
-//    directory refuses new files, or another user's cannot be opened at all)
-//    the writer goes on without it, provided the file exists;
+//    starts again). A lock file that cannot be opened for writing (another
+//    user's, left by a run that was killed) is opened for reading. Where
+//    there is none to be had (the directory refuses new files, or another
+//    user's cannot be opened at all) the writer goes on without it, provided
+//    the file exists;
 //  - an exclusive lock on the file itself, when it exists, opened for
 //    reading where it cannot be opened for writing, and taken again when the
 //    name (its links followed anew) no longer leads to it once locked.
 // So a writer that replaces the file and one that can only write it in place
 // exclude each other. Readers of the configuration take a shared lock on the
-// file they read, so they see the old text or the new one, never part of a
-// write in place.
+// file they read, for the read alone, so they see the old text or the new
+// one, never part of a write in place. The caller of Begin reads the file
+// without one: it holds the exclusive lock, and a shared one asked for on
+// another descriptor would wait for it for ever.
 //
 // The new text goes into a temporary file beside the target, which is synced
 // and renamed over it. Where that cannot be done, because the directory
