@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "atmcfg/atmcfg.h"
-#include "atmcfg/large_deployment.h"
+#include "internal/testrecords/large_deployment.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
-#include "atmcfg/large_deployment.h"
+#include "internal/testrecords/large_deployment.h"
 #include "corvmgr/automation_records.h"
 #include "internal/wire/json.h"
 #include "internal/wire/present.h"

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_corvmgr DEPS tessocli_tesseracirra)
-tessocli_test(NAME corvmgr_test DEPS tessocli_corvmgr tessocli_clitest)
+tessocli_library(NAME tessocli_corvmgr DEPS tessocli_tesseracirra tessocli_wire)
+tessocli_test(NAME corvmgr_test DEPS tessocli_corvmgr tessocli_clitest tessocli_wire tessocli_tesseracirra)

@@ -19,7 +19,7 @@
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
 #include "internal/clitest/fake_service.h"
-#include "tesseracirra/bench_cluster_page.h"
+#include "internal/testrecords/bench_cluster_page.h"
 #include "tesseracirra/client.h"
 
 namespace {

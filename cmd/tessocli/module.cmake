@@ -7,7 +7,7 @@ add_executable(tessocli
   ${TESSOCLI_MODULE_DIR}/lazy_openssl.cpp)
 target_link_libraries(tessocli PRIVATE tessocli_cli_root tessocli_config tessocli_cmdline tessocli_errors
   tessocli_standardout
-  CURL::libcurl OpenSSL::SSL OpenSSL::Crypto)
+  CURL::libcurl OpenSSL::SSL OpenSSL::Crypto tessocli_context)
 # Libraries nothing refers to are left out; with the stand-ins of lazy_*.cpp
 # that includes libcurl, OpenSSL and libidn, which are then opened on first use. The C++
 # runtime is linked in, so a start loads no shared library but the C library.

@@ -36,6 +36,9 @@ inline constexpr std::string_view Force = "Don't ask for confirmation.";
 inline constexpr std::string_view ForceFile = "Overwrite the destination file.";
 inline constexpr std::string_view LogOut =
     "Optional output filename, if none given will use the log name.";
+// --provider of the lists of network containers and peering connections; the
+// value is sent as typed.
+inline constexpr std::string_view Provider = "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.";
 }  // namespace usage
 
 }  // namespace tessocli::cli

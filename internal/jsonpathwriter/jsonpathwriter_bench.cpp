@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "internal/jsonpathwriter/jsonpathwriter.h"
-#include "tesseracirra/bench_cluster_page.h"
+#include "internal/testrecords/bench_cluster_page.h"
 
 namespace tessocli::jsonpathwriter {
 namespace {

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_jsonwriter DEPS tessocli_errors tessocli_wire)
-tessocli_test(NAME jsonwriter_test DEPS tessocli_jsonwriter)
+tessocli_test(NAME jsonwriter_test DEPS tessocli_jsonwriter tessocli_wire)

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_search DEPS tessocli_corvmgr)
-tessocli_test(NAME search_test DEPS tessocli_search)
+tessocli_test(NAME search_test DEPS tessocli_search tessocli_corvmgr)

@@ -7,7 +7,7 @@
 
 #include "corvmgr/backup_admin_records.h"
 #include "corvmgr/backup_records.h"
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/continuous_backup_records.h"
 

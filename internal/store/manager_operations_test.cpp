@@ -5,7 +5,7 @@
 
 #include "corvmgr/agents_records.h"
 #include "corvmgr/operations_records.h"
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/byte_sink.h"
 

@@ -1,2 +1,4 @@
-tessocli_library(NAME tessocli_store DEPS tessocli_tesseracirra tessocli_corvmgr tessocli_digest tessocli_http tessocli_version tessocli_config tessocli_file)
-tessocli_test(NAME store_test DEPS tessocli_store tessocli_clitest tessocli_testsupport OpenSSL::SSL OpenSSL::Crypto)
+tessocli_library(NAME tessocli_store DEPS tessocli_tesseracirra tessocli_corvmgr tessocli_digest tessocli_http tessocli_version tessocli_config tessocli_file
+  tessocli_wire tessocli_errors tessocli_context tessocli_fileread)
+tessocli_test(NAME store_test DEPS tessocli_store tessocli_clitest tessocli_testsupport OpenSSL::SSL OpenSSL::Crypto
+  tessocli_corvmgr tessocli_storetest tessocli_tesseracirra tessocli_wire tessocli_config tessocli_version)

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "internal/store/clusters_page.h"
 #include "internal/store/narrow.h"
 #include "internal/store/store.h"

@@ -2,7 +2,7 @@
 // spelling and first page of 100, and GCP looked up on "cloud" alone.
 #include <gtest/gtest.h>
 
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "tesseracirra/peering_records.h"
 
 namespace tessocli::store {

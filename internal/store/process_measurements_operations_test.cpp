@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/measurements_records.h"
 #include "tesseracirra/process_measurements_records.h"

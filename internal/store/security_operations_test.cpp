@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/security_records.h"
 

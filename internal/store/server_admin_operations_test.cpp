@@ -8,7 +8,7 @@
 #include "corvmgr/owner_records.h"
 #include "corvmgr/usage_records.h"
 #include "corvmgr/version_manifest_records.h"
-#include "internal/store/recording_stores.h"
+#include "internal/storetest/recording_stores.h"
 #include "internal/store/store.h"
 #include "tesseracirra/byte_sink.h"
 #include "tesseracirra/measurements_records.h"

@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_templatewriter DEPS tessocli_errors tessocli_wire tessocli_texttemplate tessocli_tabwriter tessocli_termsafe)
-tessocli_test(NAME templatewriter_test DEPS tessocli_templatewriter)
+tessocli_test(NAME templatewriter_test DEPS tessocli_templatewriter tessocli_wire)

@@ -9,7 +9,7 @@
 #include "internal/texttemplate/template.h"
 #include "internal/wire/json.h"
 #include "internal/wire/template_value.h"
-#include "internal/wire/test_records.h"
+#include "internal/testrecords/test_records.h"
 
 namespace tessocli::wire::testing {
 namespace {

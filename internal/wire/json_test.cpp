@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "internal/wire/test_records.h"
+#include "internal/testrecords/test_records.h"
 #include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "internal/wire/test_records.h"
+#include "internal/testrecords/test_records.h"
 
 namespace tessocli::wire::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "internal/wire/test_records.h"
+#include "internal/testrecords/test_records.h"
 
 #include "internal/wire/record_table.h"
 

@@ -13,7 +13,7 @@
 #include <fmt/core.h>
 
 #include "internal/wire/json.h"
-#include "tesseracirra/bench_cluster_page.h"
+#include "internal/testrecords/bench_cluster_page.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "internal/wire/json.h"
-#include "internal/wire/test_records.h"
+#include "internal/testrecords/test_records.h"
 #include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {

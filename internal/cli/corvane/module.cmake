@@ -21,9 +21,9 @@ tessocli_library(NAME tessocli_cli_corvane DEPS tessocli_cmdline tessocli_config
   tessocli_corvane_softwarecomponents
   tessocli_corvane_versionmanifest
   tessocli_events
-  tessocli_performanceadvisor)
+  tessocli_performanceadvisor tessocli_cli)
 tessocli_test(NAME cli_corvane_test DEPS tessocli_cli_corvane tessocli_cli_ambrel tessocli_cli_root
-  tessocli_require tessocli_config tessocli_clitest tessocli_testsupport)
+  tessocli_require tessocli_config tessocli_clitest tessocli_testsupport tessocli_cmdline)
 # The program tests run the built binary.
 if(TARGET cli_corvane_test AND TARGET tessocli)
   add_dependencies(cli_corvane_test tessocli)

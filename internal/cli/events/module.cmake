@@ -1,4 +1,5 @@
-tessocli_library(NAME tessocli_events DEPS tessocli_cli tessocli_require)
+tessocli_library(NAME tessocli_events DEPS tessocli_cli tessocli_require
+  tessocli_cmdline tessocli_tesseracirra tessocli_store)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME cli_events_test DEPS tessocli_events tessocli_clitest)

@@ -1,4 +1,5 @@
-tessocli_library(NAME tessocli_performanceadvisor DEPS tessocli_cli tessocli_require)
+tessocli_library(NAME tessocli_performanceadvisor DEPS tessocli_cli tessocli_require
+  tessocli_store tessocli_tesseracirra tessocli_cmdline)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME cli_performanceadvisor_test DEPS tessocli_performanceadvisor tessocli_clitest)

@@ -20,7 +20,7 @@
 #include <fmt/core.h>
 
 #include "internal/clitest/fake_service.h"
-#include "internal/cli/root/bench_run.h"
+#include "internal/testsupport/bench_run.h"
 
 // Named apart: the benchmarks of this directory compile as one unit.
 namespace memory_bench {

@@ -21,8 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include "internal/clitest/fake_service.h"
-#include "internal/cli/root/bench_run.h"
-#include "tesseracirra/bench_cluster_page.h"
+#include "internal/testsupport/bench_run.h"
+#include "internal/testrecords/bench_cluster_page.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "internal/cli/root/bench_run.h"
+#include "internal/testsupport/bench_run.h"
 
 extern char** environ;
 

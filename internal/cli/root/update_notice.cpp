@@ -16,7 +16,7 @@
 #include "internal/config/profile.h"
 #include "internal/semver/semver.h"
 #include "internal/tessosh/tessosh.h"
-#include "internal/version/release.h"
+#include "internal/cli/root/release.h"
 #include "internal/version/version.h"
 
 extern char** environ;
@@ -101,7 +101,7 @@ bool isAtLeast24HoursPast(Clock::time_point published, Clock::time_point now) {
 
 std::string NewVersionText(std::string_view tag, bool homebrew) {
   std::string hint = homebrew ? fmt::format("To upgrade, run \"brew update && brew upgrade {}\".", kFormulaName)
-                              : fmt::format("To upgrade, see: {}.", version::InstallationURL());
+                              : fmt::format("To upgrade, see: {}.", InstallationURL());
   return fmt::format(
       "\nA new version of {} is available '{}'!\n{}\n\n"
       "To disable this alert, run \"tessocli config set skip_update_check true\".\n",
@@ -141,7 +141,7 @@ void PrintUpdateNotice(std::ostream& writer) {
   // its own changes the outcome: not even memory, or a thread for the
   // lookup's time limit, that cannot be had.
   try {
-    version::ReleaseVersionFetcher fetcher(kReleaseLookupTimeout);
+    ReleaseVersionFetcher fetcher(kReleaseLookupTimeout);
     BuilderOpts opts{&fetcher, std::string(version::Version()), isHomebrew};
     (void)opts.printNewVersionAvailable(writer);
   } catch (const std::bad_alloc&) {

@@ -10,11 +10,9 @@
 
 #include "internal/errors/error.h"
 
-namespace tessocli::version {
-class ReleaseVersionDescriber;
-}
-
 namespace tessocli::root {
+
+class ReleaseVersionDescriber;
 
 // The lookup's whole budget: the command has already succeeded.
 inline constexpr std::chrono::seconds kReleaseLookupTimeout{3};
@@ -22,7 +20,7 @@ inline constexpr std::chrono::seconds kReleaseLookupTimeout{3};
 using Clock = std::chrono::system_clock;
 
 struct BuilderOpts {
-  version::ReleaseVersionDescriber* store = nullptr;
+  ReleaseVersionDescriber* store = nullptr;
   std::string running_version;
   std::function<bool()> is_homebrew;
   std::function<Clock::time_point()> now = [] { return Clock::now(); };

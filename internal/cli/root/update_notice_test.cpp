@@ -25,7 +25,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
 #include "internal/testsupport/temp_dir.h"
-#include "internal/version/release.h"
+#include "internal/cli/root/release.h"
 
 namespace tessocli::root {
 namespace {
@@ -35,13 +35,13 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using testsupport::RunOnTerminal;
 
-class FixedRelease : public version::ReleaseVersionDescriber {
+class FixedRelease : public ReleaseVersionDescriber {
  public:
-  explicit FixedRelease(Result<version::ReleaseInformation> answer) : answer_(std::move(answer)) {}
-  Result<version::ReleaseInformation> LatestVersion() override { return answer_; }
+  explicit FixedRelease(Result<ReleaseInformation> answer) : answer_(std::move(answer)) {}
+  Result<ReleaseInformation> LatestVersion() override { return answer_; }
 
  private:
-  Result<version::ReleaseInformation> answer_;
+  Result<ReleaseInformation> answer_;
 };
 
 const Clock::time_point kNow = Clock::from_time_t(1'700'000'000);
@@ -76,7 +76,7 @@ TEST(UpdateNoticeTest, DecidesWhetherTheReleaseIsNewer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Clock::time_point published = c.age == Clock::duration::zero() ? Clock::time_point{} : kNow - c.age;
-    FixedRelease release(version::ReleaseInformation{c.tag, published});
+    FixedRelease release(ReleaseInformation{c.tag, published});
     BuilderOpts opts{&release, c.running, [&] { return c.homebrew; }, [] { return kNow; }};
     auto newer = opts.hasNewVersionAvailable();
     ASSERT_EQ(newer.has_value(), !c.failed);
@@ -100,7 +100,7 @@ TEST(UpdateNoticeTest, HintDependsOnInstallation) {
             "To upgrade, run \"brew update && brew upgrade tessocli\".\n\n"
             "To disable this alert, run \"tessocli config set skip_update_check true\".\n");
   EXPECT_THAT(NewVersionText("v2.0.0", false),
-              HasSubstr(fmt::format("!\nTo upgrade, see: {}.\n\n", version::InstallationURL())));
+              HasSubstr(fmt::format("!\nTo upgrade, see: {}.\n\n", InstallationURL())));
 }
 
 // The installation check runs `brew` from the absolute directories of PATH
@@ -134,12 +134,12 @@ TEST(UpdateNoticeTest, InstallationCheckRunsOnlyProgramsFromAbsoluteDirectories)
 
 TEST(UpdateNoticeTest, ReadsPublicationTimes) {
   const auto base = Clock::from_time_t(1'714'558'830);  // 2024-05-01T10:20:30Z
-  EXPECT_EQ(version::ParsePublishedAt("2024-05-01T10:20:30Z"), base);
-  EXPECT_EQ(version::ParsePublishedAt("2024-05-01T12:20:30.25+02:00"), base);
+  EXPECT_EQ(ParsePublishedAt("2024-05-01T10:20:30Z"), base);
+  EXPECT_EQ(ParsePublishedAt("2024-05-01T12:20:30.25+02:00"), base);
   for (const char* text : {"", "yesterday", "2020-01-01 00:00:00", "2020-1-01T00:00:00Z", "2020-02-30T00:00:00Z",
                            "2020-01-01T24:00:00Z", "2020-01-01T00:00:00", "2020-01-01T00:00:00.Z",
                            "2020-01-01T00:00:00+0200", " 2020-01-01T00:00:00Z"}) {
-    EXPECT_EQ(version::ParsePublishedAt(text), std::nullopt) << text;
+    EXPECT_EQ(ParsePublishedAt(text), std::nullopt) << text;
   }
 }
 
@@ -157,9 +157,9 @@ TEST(UpdateNoticeTest, DecodesTheReleaseOrFails) {
                         Case{R"({"tag_name":"v1.0.0","published_at":"2020-01-01 00:00:00"})", false},
                         Case{R"({"tag_name":1,"published_at":"2020-01-01T00:00:00Z"})", false},
                         Case{R"([])", false}}) {
-    EXPECT_EQ(version::DecodeRelease(c.body).has_value(), c.decodes) << c.body;
+    EXPECT_EQ(DecodeRelease(c.body).has_value(), c.decodes) << c.body;
   }
-  auto absent = version::DecodeRelease(R"({"tag_name":"v1.0.0","published_at":null})");
+  auto absent = DecodeRelease(R"({"tag_name":"v1.0.0","published_at":null})");
   ASSERT_TRUE(absent.has_value());
   EXPECT_EQ(absent->PublishedAt, Clock::time_point{});
 }

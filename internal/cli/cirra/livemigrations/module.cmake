@@ -1,2 +1,3 @@
 tessocli_library(NAME tessocli_cirra_livemigrations
-  DEPS tessocli_cirra_livemigrations_link tessocli_cirra_livemigrations_validation)
+  DEPS tessocli_cirra_livemigrations_link tessocli_cirra_livemigrations_validation
+  tessocli_cirra_livemigrations_options tessocli_store tessocli_cli tessocli_cmdline)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "internal/cli/cirra/onlinearchive/onlinearchive.h"
-#include "internal/cli/watch_testing.h"
+#include "internal/storetest/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/online_archive_records.h"
 

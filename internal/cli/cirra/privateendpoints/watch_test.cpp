@@ -7,7 +7,7 @@
 
 #include "internal/cli/cirra/privateendpoints/watch.h"
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
-#include "internal/cli/watch_testing.h"
+#include "internal/storetest/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/private_endpoints_records.h"
 

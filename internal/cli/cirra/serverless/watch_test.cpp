@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "internal/cli/cirra/serverless/watch.h"
-#include "internal/cli/watch_testing.h"
+#include "internal/storetest/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/clusters_records.h"
 

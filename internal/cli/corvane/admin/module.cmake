@@ -1,4 +1,5 @@
-tessocli_library(NAME tessocli_corvane_admin DEPS tessocli_cli tessocli_require tessocli_fmt)
+tessocli_library(NAME tessocli_corvane_admin DEPS tessocli_cli tessocli_require tessocli_fmt
+  tessocli_cmdline tessocli_corvmgr tessocli_store)
 # The built program against the digest-demanding fake service.
 tessocli_test(NAME corvane_admin_test DEPS tessocli_clitest)
 if(TARGET corvane_admin_test AND TARGET tessocli)

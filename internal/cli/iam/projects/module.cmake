@@ -1,2 +1,4 @@
-tessocli_library(NAME tessocli_iam_projects DEPS tessocli_cli tessocli_require tessocli_store tessocli_iam_invitations tessocli_semver tessocli_iam_project_apikeys)
-tessocli_test(NAME iam_projects_test DEPS tessocli_iam_projects tessocli_clitest)
+tessocli_library(NAME tessocli_iam_projects DEPS tessocli_cli tessocli_require tessocli_store tessocli_iam_invitations tessocli_semver tessocli_iam_project_apikeys
+  tessocli_config tessocli_tesseracirra tessocli_cmdline)
+tessocli_test(NAME iam_projects_test DEPS tessocli_iam_projects tessocli_clitest
+  tessocli_cli tessocli_config tessocli_store tessocli_tesseracirra)

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "internal/cli/cirra/backup/snapshots/watch.h"
-#include "internal/cli/watch_testing.h"
+#include "internal/storetest/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/cloud_backup_records.h"
 

@@ -1,1 +1,2 @@
-tessocli_library(NAME tessocli_cirra_livemigrations_link DEPS tessocli_cirra_livemigrations_options)
+tessocli_library(NAME tessocli_cirra_livemigrations_link DEPS tessocli_cirra_livemigrations_options
+  tessocli_cli tessocli_store tessocli_tesseracirra tessocli_cmdline)

@@ -1,1 +1,2 @@
-tessocli_library(NAME tessocli_cirra_livemigrations_options DEPS tessocli_cli tessocli_prompt tessocli_tesseracirra)
+tessocli_library(NAME tessocli_cirra_livemigrations_options DEPS tessocli_cli tessocli_prompt tessocli_tesseracirra
+  tessocli_cmdline)

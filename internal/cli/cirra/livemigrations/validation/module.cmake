@@ -1,1 +1,2 @@
-tessocli_library(NAME tessocli_cirra_livemigrations_validation DEPS tessocli_cirra_livemigrations_options)
+tessocli_library(NAME tessocli_cirra_livemigrations_validation DEPS tessocli_cirra_livemigrations_options
+  tessocli_store tessocli_cli tessocli_cmdline)

@@ -1,6 +1,6 @@
 #include "internal/cli/cirra/networking/containers/containers.h"
-#include "internal/cli/cirra/networking/networking.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/peering.h"
 #include "tesseracirra/peering_records.h"
@@ -31,7 +31,7 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
       "ID\tPROVIDER\tREGION\tCIRRA CIDR\tPROVISIONED{{range .}}\n{{.ID}}\t{{.ProviderName}}\t"
       "{{if .RegionName}}{{.RegionName}}{{else}}{{.Region}}{{end}}\t{{.CirraCIDRBlock}}\t{{.Provisioned}}{{end}}\n",
       [](store::ContainersLister& store, ListOpts& opts) { return opts.Run(store); });
-  cmd->Flags().StringVar(&opts->provider, "provider", "", std::string(kProviderUsage));
+  cmd->Flags().StringVar(&opts->provider, "provider", "", std::string(cli::usage::Provider));
   return cmd;
 }
 

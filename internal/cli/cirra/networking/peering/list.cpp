@@ -1,5 +1,5 @@
-#include "internal/cli/cirra/networking/networking.h"
 #include "internal/cli/cirra/networking/peering/peering.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/peering.h"
 #include "tesseracirra/peering_records.h"
@@ -26,7 +26,7 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
         return store.PeeringConnections(opts.ConfigProjectID(),
                                         {.ProviderName = opts.provider, .ListOptions = opts.NewListOptions()});
       });
-  cmd->Flags().StringVar(&opts->provider, "provider", "AWS", kProviderUsage);
+  cmd->Flags().StringVar(&opts->provider, "provider", "AWS", cli::usage::Provider);
   return cmd;
 }
 

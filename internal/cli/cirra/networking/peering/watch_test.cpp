@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "internal/cli/cirra/networking/peering/peering.h"
-#include "internal/cli/watch_testing.h"
+#include "internal/storetest/watch_testing.h"
 #include "internal/store/store.h"
 #include "tesseracirra/peering_records.h"
 

@@ -1,1 +1,2 @@
-tessocli_library(NAME tessocli_cirra_ldap DEPS tessocli_cli tessocli_cirra_dbusers tessocli_require)
+tessocli_library(NAME tessocli_cirra_ldap DEPS tessocli_cli tessocli_cirra_dbusers tessocli_require
+  tessocli_store tessocli_tesseracirra tessocli_cmdline)

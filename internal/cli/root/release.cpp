@@ -1,4 +1,4 @@
-#include "internal/version/release.h"
+#include "internal/cli/root/release.h"
 
 #include <condition_variable>
 #include <ctime>
@@ -11,7 +11,7 @@
 #include "internal/context/context.h"
 #include "internal/http/client.h"
 
-namespace tessocli::version {
+namespace tessocli::root {
 
 namespace {
 
@@ -153,4 +153,4 @@ Result<ReleaseInformation> ReleaseVersionFetcher::LatestVersion() {
   return DecodeRelease(*body);
 }
 
-}  // namespace tessocli::version
+}  // namespace tessocli::root

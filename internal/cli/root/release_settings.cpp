@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "internal/version/release.h"
+#include "internal/cli/root/release.h"
 
-namespace tessocli::version {
+namespace tessocli::root {
 
 std::string LatestReleaseURL() {
   if (const char* url = std::getenv("TESSOCLI_RELEASE_LOOKUP_URL"); url != nullptr && *url != '\0') return url;
@@ -14,4 +14,4 @@ std::string LatestReleaseURL() {
 
 std::string_view InstallationURL() { return TESSOCLI_INSTALL_URL; }
 
-}  // namespace tessocli::version
+}  // namespace tessocli::root

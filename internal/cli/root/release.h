@@ -8,7 +8,7 @@
 
 #include "internal/errors/error.h"
 
-namespace tessocli::version {
+namespace tessocli::root {
 
 struct ReleaseInformation {
   std::string Version;  // the tag as published, such as "v1.22.0"; empty when absent
@@ -50,4 +50,4 @@ std::optional<std::chrono::system_clock::time_point> ParsePublishedAt(std::strin
 // that is no time, fails the decoding.
 Result<ReleaseInformation> DecodeRelease(std::string_view body);
 
-}  // namespace tessocli::version
+}  // namespace tessocli::root
