@@ -57,7 +57,7 @@ ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
 
 Status ClientCore::SetBaseURLText(std::string_view text) {
   auto parsed = urls::parse_uri_reference(text);
-  if (!parsed) return Fail(ParseError(gofmt::RedactedURL(text), parsed.error().message()));
+  if (!parsed) return Fail(ParseError(gofmt::RedactedAddress(text), parsed.error().message()));
   base_url_ = std::string(text);
   return Ok();
 }
@@ -65,9 +65,9 @@ Status ClientCore::SetBaseURLText(std::string_view text) {
 Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
                                         const std::optional<wire::Ref>& body) {
   auto base = urls::parse_uri_reference(base_url_);
-  if (!base) return Fail(ParseError(gofmt::RedactedURL(base_url_), base.error().message()));
+  if (!base) return Fail(ParseError(gofmt::RedactedAddress(base_url_), base.error().message()));
   if (!base->encoded_path().ends_with("/")) {
-    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(gofmt::RedactedURL(base_url_))));
+    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(gofmt::RedactedAddress(base_url_))));
   }
   auto reference = urls::parse_uri_reference(path);
   if (!reference) return Fail(ParseError(path, reference.error().message()));
@@ -77,7 +77,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
       return Fail(ParseError(path, result.error().message()));
     }
   } else {
-    return Fail(ParseError(gofmt::RedactedURL(base_url_), "missing protocol scheme"));
+    return Fail(ParseError(gofmt::RedactedAddress(base_url_), "missing protocol scheme"));
   }
   // The URL library's resolution turns "%2F" inside a segment back into a
   // slash, which would split an escaped identifier into two segments; a plain

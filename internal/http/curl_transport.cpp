@@ -144,9 +144,7 @@ struct Transfer {
   // curl's own text may quote the request's address or the proxy's, whole (a
   // proxy it cannot parse) or in part; neither password may show in it.
   std::string WithoutPasswords(std::string_view detail) const {
-    // curl takes a proxy without a scheme for an http one.
-    const std::string proxy_url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
-    return gofmt::HidePasswordOf(proxy_url, gofmt::HidePasswordOf(url, detail));
+    return gofmt::HidePasswordOf(proxy, gofmt::HidePasswordOf(url, detail));
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.

@@ -113,7 +113,7 @@ std::string TitleMethod(std::string_view method) {
 }
 
 Error RequestError(std::string_view method, const std::string& url, std::string_view what) {
-  return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), what);
+  return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedAddress(url)), what);
 }
 
 }  // namespace tessocli::http
