@@ -50,6 +50,21 @@ bool IsPlainRelativePath(const urls::url_view& reference) {
   return true;
 }
 
+// Messages show a request's URL with its password hidden, which its own text
+// tells as long as it begins as the base does. The URL library may write the
+// base otherwise than its text reads: a password that holds a "/" and starts
+// with digits becomes a port and a path ("u:12ab/cd@h" as "u:12/ab/cd@h").
+// Such a request is shown as the base's own text followed by the path asked
+// for; empty (the URL itself) for every other.
+std::string ShownURLOf(const urls::url_view& base, std::string_view base_text, const std::string& url,
+                       std::string_view path) {
+  const std::string_view base_path = base.encoded_path();
+  const std::string shown_base =
+      gofmt::RedactedAddress(base_text.substr(0, base_path.data() + base_path.size() - base_text.data()));
+  if (gofmt::RedactedAddress(url).starts_with(shown_base)) return {};
+  return shown_base + std::string(path);
+}
+
 }  // namespace
 
 ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
@@ -89,6 +104,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
   http::Request request;
   request.method = std::string(method);
   request.url = std::string(resolved.buffer());
+  request.shown_url = ShownURLOf(*base, base_url_, request.url, path);
   request.ctx = ctx;
   if (body) {
     auto encoded = wire::EncodeBody(*body);
