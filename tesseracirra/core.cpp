@@ -50,6 +50,21 @@ bool IsPlainRelativePath(const urls::url_view& reference) {
   return true;
 }
 
+// Messages show a request's URL with its password hidden, which its own text
+// tells as long as it begins as the base does. The URL library may write the
+// base otherwise than its text reads: a password that holds a "/" and starts
+// with digits becomes a port and a path ("u:12ab/cd@h" as "u:12/ab/cd@h").
+// Such a request is shown as the base's own text followed by the path asked
+// for; empty (the URL itself) for every other.
+std::string ShownURLOf(const urls::url_view& base, std::string_view base_text, const std::string& url,
+                       std::string_view path) {
+  const std::string_view base_path = base.encoded_path();
+  const std::string shown_base =
+      gofmt::RedactedAddress(base_text.substr(0, base_path.data() + base_path.size() - base_text.data()));
+  if (gofmt::RedactedAddress(url).starts_with(shown_base)) return {};
+  return shown_base + std::string(path);
+}
+
 }  // namespace
 
 ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
@@ -57,7 +72,7 @@ ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
 
 Status ClientCore::SetBaseURLText(std::string_view text) {
   auto parsed = urls::parse_uri_reference(text);
-  if (!parsed) return Fail(ParseError(gofmt::RedactedURL(text), parsed.error().message()));
+  if (!parsed) return Fail(ParseError(gofmt::RedactedAddress(text), parsed.error().message()));
   base_url_ = std::string(text);
   return Ok();
 }
@@ -65,9 +80,9 @@ Status ClientCore::SetBaseURLText(std::string_view text) {
 Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
                                         const std::optional<wire::Ref>& body) {
   auto base = urls::parse_uri_reference(base_url_);
-  if (!base) return Fail(ParseError(gofmt::RedactedURL(base_url_), base.error().message()));
+  if (!base) return Fail(ParseError(gofmt::RedactedAddress(base_url_), base.error().message()));
   if (!base->encoded_path().ends_with("/")) {
-    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(gofmt::RedactedURL(base_url_))));
+    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(gofmt::RedactedAddress(base_url_))));
   }
   auto reference = urls::parse_uri_reference(path);
   if (!reference) return Fail(ParseError(path, reference.error().message()));
@@ -77,7 +92,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
       return Fail(ParseError(path, result.error().message()));
     }
   } else {
-    return Fail(ParseError(gofmt::RedactedURL(base_url_), "missing protocol scheme"));
+    return Fail(ParseError(gofmt::RedactedAddress(base_url_), "missing protocol scheme"));
   }
   // The URL library's resolution turns "%2F" inside a segment back into a
   // slash, which would split an escaped identifier into two segments; a plain
@@ -89,6 +104,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
   http::Request request;
   request.method = std::string(method);
   request.url = std::string(resolved.buffer());
+  request.shown_url = ShownURLOf(*base, base_url_, request.url, path);
   request.ctx = ctx;
   if (body) {
     auto encoded = wire::EncodeBody(*body);

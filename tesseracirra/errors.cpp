@@ -31,7 +31,7 @@ std::string WithoutBodyText(std::string message) {
 
 std::string ErrorResponse::Message() const {
   std::string method = Response ? Response->request.method : "";
-  std::string url = Response ? gofmt::RedactedURL(Response->request.url) : "";
+  std::string url = Response ? http::ShownURL(Response->request) : "";
   int status = Response ? Response->status_code : 0;
   return fmt::format("{} {}: {} (request {}) {}", method, url, status, gofmt::Quote(ErrorCode), Detail);
 }

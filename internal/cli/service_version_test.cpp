@@ -36,6 +36,8 @@ TEST(DeploymentStatusTest, PointsAtTheProjectTopology) {
   // A password in the address is never shown.
   EXPECT_EQ(DeploymentStatus("http://me:s3cret@cv/", "p1"),
             "Changes are being applied, please check http://me:***@cv/v2/p1#deployment/topology for status\n");
+  EXPECT_EQ(DeploymentStatus("me:s3/cret@cv/", "p1"),
+            "Changes are being applied, please check me:***@cv/v2/p1#deployment/topology for status\n");
 }
 
 }  // namespace

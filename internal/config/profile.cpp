@@ -474,6 +474,18 @@ bool Profile::IsAccessSet() const {
   return Service() != CorvaneService || !CorvaneURL().empty();
 }
 
+namespace {
+
+// A setting as the profile's map shows it: the keys replaced, the server
+// address's password hidden, every other value as stored.
+std::string ShownValue(std::string_view name, std::string text) {
+  if (name == keys::PublicAPIKey || name == keys::PrivateAPIKey) return std::string(kRedacted);
+  if (name == keys::CorvaneURL) return gofmt::RedactedAddress(text);
+  return text;
+}
+
+}  // namespace
+
 std::map<std::string, std::string> Profile::Map() const {
   std::map<std::string, std::string> settings;
   if (std::string shell = TessoShellPath(); !shell.empty()) {
@@ -481,9 +493,7 @@ std::map<std::string, std::string> Profile::Map() const {
   }
   for (auto&& [key, node] : store_->ProfileTable(name_)) {
     const std::string name(key.str());
-    const bool secret = name == keys::PublicAPIKey || name == keys::PrivateAPIKey;
-    // An address's password is hidden as the keys are (corvane_url may hold one).
-    settings.insert_or_assign(name, secret ? std::string(kRedacted) : gofmt::RedactedURL(ValueText(ToValue(node))));
+    settings.insert_or_assign(name, ShownValue(name, ValueText(ToValue(node))));
   }
   return settings;
 }

@@ -69,6 +69,55 @@ TEST(URLPassword, IsHiddenInEveryMessage) {
   }
 }
 
+// A password may hold "/", "?" or "#" as they are, and an address may come
+// without its scheme: where the URL parse would end the user information
+// early, the password still shows nowhere.
+TEST(URLPassword, APasswordHoldingURLMarksIsHiddenInEveryMessage) {
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
+  const std::string origin = server.BaseURL();  // "http://127.0.0.1:port/"
+  const std::string port = origin.substr(origin.rfind(':') + 1, origin.size() - origin.rfind(':') - 2);
+  const std::string closed = std::to_string(ClosedPort());
+  const std::string groups = "api/cirra/v1.0/groups/" + std::string(kProject);
+  const std::vector<std::string> describe = {"iam", "projects", "describe", kProject};
+  struct Case {
+    std::string name;
+    std::string corvane_url;
+    std::vector<std::string> args;
+    std::string expected;
+    std::string env;  // one more variable, or none
+  };
+  // The password is "S3c", a mark, then "R3t". One that starts with the
+  // port's digits is read by the URL library as a port and a path: the request
+  // reaches the server on 127.0.0.1, the password's rest in its path.
+  const Case cases[] = {
+      {"an error answer", "http://127.0.0.1:" + port + "S3c/R3t@h/", describe,
+       "GET http://127.0.0.1:***@h/" + groups + ": 404 (request \"NOT_FOUND\") gone"},
+      {"a transport error", "http://127.0.0.1:" + closed + "S3c/R3t@h/", describe,
+       "Get \"http://127.0.0.1:***@h/" + groups + "\": "},
+      {"an address without a scheme", origin, describe, "Get \"u:***@127.0.0.1:" + closed + "/" + groups + "\": ",
+       "TCLI_CORVANE_URL=u:S3cR3t@127.0.0.1:" + closed + "/"},
+      {"a base the URL library cannot read", "http://u:S3c%/R3t@127.0.0.1:1/", describe,
+       "parse \"http://u:***@127.0.0.1:1/\": "},
+      {"a base without its trailing slash", "http://u:S3c?R3t@127.0.0.1:1/", describe,
+       "base URL must have a trailing slash, but \"http://u:***@127.0.0.1:1/\" does not"},
+      {"a refused setting", origin, {"config", "set", "corvane_url", "http://u:S3c#R3t@h"},
+       "'http://u:***@h' must have a trailing slash"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clitest::CliSandbox sandbox(c.corvane_url, kProject);
+    auto run = sandbox.Program(c.args);
+    if (!c.env.empty()) run.env.push_back(c.env);
+    const auto result = testsupport::RunProgram(run);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find(c.expected), std::string::npos) << result.err;
+    for (const char* part : {"S3c", "R3t"}) {
+      EXPECT_EQ((result.out + result.err).find(part), std::string::npos) << result.out << result.err;
+    }
+  }
+}
+
 // A proxy the transport cannot use fails every request, and the transport
 // library's message quotes the proxy's address whole. Nothing is reached: the
 // service's name never resolves, and each proxy fails before any connection.
@@ -82,6 +131,9 @@ TEST(URLPassword, ProxyPasswordIsHiddenInTheTransportsError) {
       {"ftp://u:SECRET@h:1", "'ftp://u:***@h:1'"},
       {"http://u:SECRET@[::1", "'http://u:***@[::1'"},
       {"u:SECRET@127.0.0.1:99999", "'u:***@127.0.0.1:99999'"},
+      {"http://u:SE/SECRET@127.0.0.1:1", "'http://u:***@127.0.0.1:1'"},
+      {"http://u:SE?SECRET@127.0.0.1:1", "'http://u:***@127.0.0.1:1'"},
+      {"u:SE#SECRET@127.0.0.1:1", "'u:***@127.0.0.1:1'"},
   };
   const std::pair<std::string, std::vector<std::string>> services[] = {
       {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},

@@ -60,6 +60,37 @@ TEST(GoFormat, RedactedURLHidesOnlyThePassword) {
   for (const auto& [url, shown] : cases) EXPECT_EQ(gofmt::RedactedURL(url), shown) << url;
 }
 
+// A password may hold "/", "?", "#" or "@" raw: the authority the URL parse
+// finds then ends inside it, and what is left for the host is no host[:port].
+// A value known to be an address has user information also without a scheme.
+TEST(GoFormat, APasswordIsHiddenWhateverItHolds) {
+  struct Case {
+    const char* value;
+    const char* as_address;  // RedactedAddress
+    const char* as_text;     // RedactedURL
+  };
+  const Case cases[] = {
+      {"http://u:SE/SECRET@127.0.0.1:1", "http://u:***@127.0.0.1:1", "http://u:***@127.0.0.1:1"},
+      {"http://u:S?E#C@R/ET@h:8080/", "http://u:***@h:8080/", "http://u:***@h:8080/"},
+      {"http://u:/SECRET@h/", "http://u:***@h/", "http://u:***@h/"},
+      {"http://u:SE/CRET@h/users/a@b", "http://u:***@b", "http://u:***@b"},
+      {"http://u:SECRET@[::1", "http://u:***@[::1", "http://u:***@[::1"},
+      {"u:SECRET@127.0.0.1:1/", "u:***@127.0.0.1:1/", "u:SECRET@127.0.0.1:1/"},
+      {"u:SE/CRET@h/", "u:***@h/", "u:SE/CRET@h/"},
+      {"u:SE://CRET@h/", "u:***@h/", "u:SE://CRET@h/"},
+      // Ordinary values keep their text.
+      {"http://host:8080/users/a@b", "http://host:8080/users/a@b", "http://host:8080/users/a@b"},
+      {"http://[::1]:8080/a@b", "http://[::1]:8080/a@b", "http://[::1]:8080/a@b"},
+      {"host:8080/a@b?c=d:e@f", "host:8080/a@b?c=d:e@f", "host:8080/a@b?c=d:e@f"},
+      {"http://u:pw@host/users/a@b.com", "http://u:***@host/users/a@b.com", "http://u:***@host/users/a@b.com"},
+      {"http://user@host/a:b@c", "http://user@host/a:b@c", "http://user@host/a:b@c"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(gofmt::RedactedAddress(c.value), c.as_address) << c.value;
+    EXPECT_EQ(gofmt::RedactedURL(c.value), c.as_text) << c.value;
+  }
+}
+
 TEST(GoFormat, HidePasswordOfHidesEveryCopyOfTheUserInformation) {
   struct Case {
     const char* url;
@@ -73,6 +104,8 @@ TEST(GoFormat, HidePasswordOfHidesEveryCopyOfTheUserInformation) {
       {"http://u:p@ss@h", "in 'http://u:p@ss@h'", "in 'http://u:***@h'"},
       {"http://user@host", "user@host", "user@host"},
       {"http://host:8080/", "Failed to connect to host port 8080", "Failed to connect to host port 8080"},
+      {"u:SE/SECRET@h:1", "Unsupported proxy syntax in 'u:SE/SECRET@h:1'", "Unsupported proxy syntax in 'u:***@h:1'"},
+      {"http://u:SE#SECRET@h:1", "'http://u:SE#SECRET@h:1' at u:SE#SECRET@h", "'http://u:***@h:1' at u:***@h"},
   };
   for (const Case& c : cases) EXPECT_EQ(gofmt::HidePasswordOf(c.url, c.text), c.shown) << c.url;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "internal/utf8/utf8.h"
@@ -84,37 +86,92 @@ std::string List(const std::vector<std::string>& items) {
 namespace {
 
 // The user information "user:password@" of a URL: url[begin, at] with the
-// password between colon and at; none when the URL has no password.
+// password between colon and at.
 struct UserInformation {
   std::size_t begin;
   std::size_t colon;
   std::size_t at;
 };
 
-std::optional<UserInformation> FindPassword(std::string_view url) {
-  const std::size_t scheme_end = url.find("://");
-  if (scheme_end == std::string_view::npos) return std::nullopt;
-  const std::size_t begin = scheme_end + 3;
-  const std::string_view authority = url.substr(begin, url.find_first_of("/?#", begin) - begin);
-  const std::size_t at = authority.rfind('@');
-  const std::size_t colon = authority.find(':');
-  if (at == std::string_view::npos || colon > at) return std::nullopt;
-  return UserInformation{begin, begin + colon, begin + at};
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "host", "host:port" or "[address]" with or without ":port", the port all
+// digits: an authority's end that the URL parse reads without doubt.
+bool IsHostAndPort(std::string_view text) {
+  std::string_view port;
+  if (text.starts_with('[')) {
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos) return false;
+    const std::string_view rest = text.substr(close + 1);
+    if (rest.empty()) return true;
+    if (rest.front() != ':') return false;
+    port = rest.substr(1);
+  } else {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return true;
+    port = text.substr(colon + 1);
+  }
+  return !port.empty() && std::all_of(port.begin(), port.end(), IsDigit);
 }
 
-}  // namespace
+// The user information of the authority that starts at begin; none when it
+// holds no password. The authority ends at the first "/?#" unless what it
+// leaves for the host is no host[:port]: then a password holding "/", "?" or
+// "#" may have cut it short, and the user information runs on to the last
+// "@" of the text (hiding too much rather than part of a password).
+std::optional<UserInformation> FindPassword(std::string_view url, std::size_t begin) {
+  const std::string_view authority = url.substr(begin, url.find_first_of("/?#", begin) - begin);
+  const std::size_t last_at = authority.rfind('@');
+  const std::size_t host = last_at == std::string_view::npos ? 0 : last_at + 1;
+  std::size_t at = url.rfind('@');
+  if (IsHostAndPort(authority.substr(host))) {
+    at = last_at == std::string_view::npos ? last_at : begin + last_at;
+  }
+  if (at == std::string_view::npos || at < begin) return std::nullopt;
+  const std::size_t colon = url.find(':', begin);
+  if (colon > at) return std::nullopt;  // a user without a password
+  return UserInformation{begin, colon, at};
+}
 
-std::string RedactedURL(std::string_view url) {
-  const auto user = FindPassword(url);
+// "http", "git+ssh": a letter, then letters, digits, "+", "-" or ".".
+bool IsScheme(std::string_view text) {
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+  });
+}
+
+// A text that may be no URL at all has user information only after a "://".
+std::optional<UserInformation> FindPasswordInText(std::string_view text) {
+  const std::size_t scheme_end = text.find("://");
+  if (scheme_end == std::string_view::npos) return std::nullopt;
+  return FindPassword(text, scheme_end + 3);
+}
+
+// An address (a proxy, the server's) without a scheme starts with its
+// authority, as the transport reads it.
+std::optional<UserInformation> FindPasswordInAddress(std::string_view address) {
+  const std::size_t scheme_end = address.find("://");
+  const bool has_scheme = scheme_end != std::string_view::npos && IsScheme(address.substr(0, scheme_end));
+  return FindPassword(address, has_scheme ? scheme_end + 3 : 0);
+}
+
+std::string Hidden(std::string_view url, const std::optional<UserInformation>& user) {
   if (!user) return std::string(url);
   return std::string(url.substr(0, user->colon + 1)) + "***" + std::string(url.substr(user->at));
 }
 
-std::string HidePasswordOf(std::string_view url, std::string_view text) {
-  const auto user = FindPassword(url);
+}  // namespace
+
+std::string RedactedURL(std::string_view url) { return Hidden(url, FindPasswordInText(url)); }
+
+std::string RedactedAddress(std::string_view address) { return Hidden(address, FindPasswordInAddress(address)); }
+
+std::string HidePasswordOf(std::string_view address, std::string_view text) {
+  const auto user = FindPasswordInAddress(address);
   if (!user) return std::string(text);
-  const std::string_view shown = url.substr(user->begin, user->at + 1 - user->begin);
-  const std::string hidden = std::string(url.substr(user->begin, user->colon + 1 - user->begin)) + "***@";
+  const std::string_view shown = address.substr(user->begin, user->at + 1 - user->begin);
+  const std::string hidden = std::string(address.substr(user->begin, user->colon + 1 - user->begin)) + "***@";
   std::string out;
   for (std::size_t from = 0;;) {
     const std::size_t found = text.find(shown, from);

@@ -17,14 +17,22 @@ std::string Quote(std::string_view text);
 std::string List(const std::vector<std::string>& items);
 
 // The URL as messages show it: a password in its user information becomes
-// "***" ("http://user:***@host/"). Text without user information, or that is
-// no URL at all, is returned as it is.
+// "***" ("http://user:***@host/"), whatever characters it holds. The password
+// ends at the authority's last "@" when a plain host[:port] follows it; when
+// not, it may hold "/", "?" or "#" and ends at the text's last "@". Text
+// without user information, or with no "://" at all, is returned as it is.
 std::string RedactedURL(std::string_view url);
 
-// text with every copy of url's user information ("user:password@") shown as
-// RedactedURL shows it ("user:***@"): for texts of other programs (a library's
-// error message) that may quote the URL whole or in part. text as it is when
-// url has no password.
-std::string HidePasswordOf(std::string_view url, std::string_view text);
+// As RedactedURL, for a value known to carry a password wherever it is (a
+// proxy, the server's address, a request's URL built from it): without a
+// scheme, the user information starts at the value's start
+// ("u:***@host:1/").
+std::string RedactedAddress(std::string_view address);
+
+// text with every copy of address's user information ("user:password@")
+// shown as RedactedAddress shows it ("user:***@"): for texts of other
+// programs (a library's error message) that may quote the address whole or in
+// part. text as it is when address has no password.
+std::string HidePasswordOf(std::string_view address, std::string_view text);
 
 }  // namespace tessocli::gofmt

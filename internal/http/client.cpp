@@ -55,23 +55,24 @@ Result<Response> Client::Do(Request request) const {
     if (location.empty()) return response;
     if (redirects + 1 > kMaxRedirects) {
       DrainAndClose(*response);
-      return Fail(RequestError(request.method, request.url, fmt::format("stopped after {} redirects", kMaxRedirects)));
+      return Fail(RequestError(request, fmt::format("stopped after {} redirects", kMaxRedirects)));
     }
     auto target = Resolve(request.url, location);
     if (!target) {
       DrainAndClose(*response);
-      return Fail(RequestError(request.method, request.url, target.error().Message()));
+      return Fail(RequestError(request, target.error().Message()));
     }
     auto scheme = AsciiLower(urls::parse_uri(*target)->scheme());
     if (scheme != "http" && scheme != "https") {
       DrainAndClose(*response);
-      return Fail(RequestError(request.method, request.url,
+      return Fail(RequestError(request,
                                fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));
     }
     DrainAndClose(*response);
 
     Request next = request;
     next.url = *target;
+    next.shown_url.clear();
     int status = response->status_code;
     if (status == 301 || status == 302 || status == 303) {
       if (next.method != "HEAD") next.method = "GET";

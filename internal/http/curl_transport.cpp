@@ -114,8 +114,7 @@ struct Transfer {
   CURLcode result = CURLE_OK;
   bool attached = false;
 
-  std::string method;
-  std::string url;
+  Request shown;  // the request's method and URLs, for its errors
   std::string proxy;  // empty: direct
 
   // What a callback threw (running out of memory): it must not unwind
@@ -138,15 +137,13 @@ struct Transfer {
   Error TransportError() {
     RethrowCallbackFailure();
     std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return RequestError(method, url, WithoutPasswords(detail));
+    return RequestError(shown, WithoutPasswords(detail));
   }
 
   // curl's own text may quote the request's address or the proxy's, whole (a
   // proxy it cannot parse) or in part; neither password may show in it.
   std::string WithoutPasswords(std::string_view detail) const {
-    // curl takes a proxy without a scheme for an http one.
-    const std::string proxy_url = proxy.find("://") == std::string::npos ? "http://" + proxy : proxy;
-    return gofmt::HidePasswordOf(proxy_url, gofmt::HidePasswordOf(url, detail));
+    return gofmt::HidePasswordOf(proxy, gofmt::HidePasswordOf(shown.url, detail));
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -402,13 +399,13 @@ Status AwaitHeaders(Transfer& transfer, const Request& request, std::chrono::mil
     if (transfer.finished) {
       if (transfer.result != CURLE_OK) return Fail(transfer.TransportError());
       if (!transfer.headers_done) {
-        return Fail(RequestError(request.method, request.url, "the server sent no answer"));
+        return Fail(RequestError(request, "the server sent no answer"));
       }
       break;
     }
     if (auto err = request.ctx.Err()) return Fail(*err);
     if (header_limit.count() > 0 && std::chrono::steady_clock::now() - started > header_limit) {
-      return Fail(RequestError(request.method, request.url, "timeout awaiting response headers"));
+      return Fail(RequestError(request, "timeout awaiting response headers"));
     }
     transfer.Step();
     if (!transfer.headers_done && !transfer.finished) transfer.Wait();
@@ -452,8 +449,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   StartPool();
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
-  transfer->method = request.method;
-  transfer->url = request.url;
+  transfer->shown = {.method = request.method, .url = request.url, .shown_url = request.shown_url};
   transfer->request_body = request.body;
   // The proxy is chosen here from both spellings of the variables; curl,
   // left to itself, would read some of them only. An empty one means direct.
@@ -467,7 +463,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   SetMethodAndBody(transfer->easy, request);
   SetHeaders(*transfer, request);
   if (curl_multi_add_handle(pool_->multi, transfer->easy) != CURLM_OK) {
-    return Fail(RequestError(request.method, request.url, "cannot start the transfer"));
+    return Fail(RequestError(request, "cannot start the transfer"));
   }
   transfer->attached = true;
   if (auto headers = AwaitHeaders(*transfer, request, settings_.response_header_timeout); !headers) {

@@ -112,8 +112,12 @@ std::string TitleMethod(std::string_view method) {
   return title;
 }
 
-Error RequestError(std::string_view method, const std::string& url, std::string_view what) {
-  return Errorf("{} {}: {}", TitleMethod(method), gofmt::Quote(gofmt::RedactedURL(url)), what);
+std::string ShownURL(const Request& request) {
+  return request.shown_url.empty() ? gofmt::RedactedAddress(request.url) : request.shown_url;
+}
+
+Error RequestError(const Request& request, std::string_view what) {
+  return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(ShownURL(request)), what);
 }
 
 }  // namespace tessocli::http

@@ -41,13 +41,12 @@ std::string AsciiLower(std::string_view text);
 // The method as request errors name it: "Get", "Post".
 std::string TitleMethod(std::string_view method);
 
-// A failed request as its error names it, its address without a password:
-// "Get \"https://host/path\": what".
-Error RequestError(std::string_view method, const std::string& url, std::string_view what);
-
 struct Request {
   std::string method = "GET";
   std::string url;  // absolute
+  // The URL as messages show it, when its own text no longer tells where its
+  // password is (see ShownURL); empty for most requests.
+  std::string shown_url;
   Headers headers;
   // Bodies are built in memory by the clients; absent means no body at all.
   std::shared_ptr<const std::string> body;
@@ -58,6 +57,14 @@ struct Request {
   bool send_credentials = true;
   Context ctx = Context::Background();
 };
+
+// The request's URL as messages show it, never with its password: shown_url
+// when set, else url with its password hidden.
+std::string ShownURL(const Request& request);
+
+// A failed request as its error names it, its address without a password:
+// "Get \"https://host/path\": what".
+Error RequestError(const Request& request, std::string_view what);
 
 // An answer body, read piece by piece as it arrives.
 class Body {

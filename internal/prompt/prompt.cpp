@@ -148,9 +148,10 @@ void Prompter::ShowHelp(const std::string& help) { out_ << "i " << Shown(help) <
 Result<std::string> Prompter::Ask(const Input& question) {
   for (;;) {
     out_ << "? " << Shown(question.Message) << HelpMarker(question.Help);
-    // A default may be an address with a password (the server's URL): the
-    // password is kept, never shown.
-    if (!question.Default.empty()) out_ << " (" << Shown(gofmt::RedactedURL(question.Default)) << ")";
+    if (!question.Default.empty()) {
+      out_ << " (" << Shown(question.DefaultIsAddress ? gofmt::RedactedAddress(question.Default) : question.Default)
+           << ")";
+    }
     out_ << ' ';
     auto line = ReadLine(false);
     if (!line) return line;

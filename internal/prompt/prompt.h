@@ -26,6 +26,9 @@ struct Input {
   std::string Default;
   std::string Help;
   Validator Validate;
+  // The default is an address that may hold a password: shown without it,
+  // kept whole.
+  bool DefaultIsAddress = false;
 };
 
 struct Password {

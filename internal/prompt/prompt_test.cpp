@@ -74,8 +74,10 @@ TEST(PromptTest, Input) {
       {"end of input", [&] { return Answered(id, ""); }, "unexpected end of input", true},
       {"question mark without help is an answer", [&] { return Answered(Input{"Name:"}, "?\n"); }, "?"},
       {"a default address shows without its password, and is kept whole",
-       [&] { return Answered(Input{"URL:", "http://u:SECRET@h/"}, "\n"); }, "http://u:SECRET@h/", false,
-       "? URL: (http://u:***@h/) \n"},
+       [&] { return Answered(Input{"URL:", "u:SE/CRET@h/", "", nullptr, true}, "\n"); }, "u:SE/CRET@h/", false,
+       "? URL: (u:***@h/) \n"},
+      {"any other default shows as it is", [&] { return Answered(Input{"Path:", "http://q:w@e/"}, "\n"); },
+       "http://q:w@e/", false, "? Path: (http://q:w@e/) \n"},
   });
 }
 

@@ -182,9 +182,9 @@ bool IsRequestURI(std::string_view text) {
 
 Status CheckURL(const std::string& text) {
   if (text.empty() || text.back() != '/') {
-    return Fail(Errorf("'{}' must have a trailing slash", gofmt::RedactedURL(text)));
+    return Fail(Errorf("'{}' must have a trailing slash", gofmt::RedactedAddress(text)));
   }
-  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", gofmt::RedactedURL(text)));
+  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", gofmt::RedactedAddress(text)));
   return Ok();
 }
 

@@ -162,6 +162,42 @@ TEST_F(ConfigCommandsTest, ListAndDescribe) {
   }
 }
 
+// Only the keys and the server address's password are hidden: any other
+// value shows as stored, in every output form, even one that looks like an
+// address with a password.
+TEST_F(ConfigCommandsTest, DescribeShowsTheValuesAsStored) {
+  WriteConfig(
+      "[default]\n"
+      "output = \"go-template=tessera://a:b@c/{{.project_id}}\"\n"
+      "tessosh_path = \"http://q:w@e/\"\n"
+      "project_id = \"x://u:p@q\"\n"
+      "corvane_url = \"http://u:S3c/R3t@h:8080/\"\n"
+      "public_api_key = \"k://a:b@c\"\n");
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"config", "describe", "default", "-o", "json"},
+       "{\n  \"corvane_url\": \"http://u:***@h:8080/\",\n"
+       "  \"output\": \"go-template=tessera://a:b@c/{{.project_id}}\",\n"
+       "  \"project_id\": \"x://u:p@q\",\n  \"public_api_key\": \"redacted\",\n"
+       "  \"tessosh_path\": \"http://q:w@e/\"\n}\n"},
+      {{"config", "get", "default", "-o", "plaintext"},
+       "SETTING          VALUE\n"
+       "corvane_url      http://u:***@h:8080/\n"
+       "output           go-template=tessera://a:b@c/{{.project_id}}\n"
+       "project_id       x://u:p@q\n"
+       "public_api_key   redacted\n"
+       "tessosh_path     http://q:w@e/\n"},
+      // Without a flag the profile's own output applies.
+      {{"config", "describe", "default"}, "tessera://a:b@c/x://u:p@q"},
+      {{"config", "describe", "default", "-o", "json-path=$.corvane_url"}, "http://u:***@h:8080/\n"},
+  };
+  for (const auto& [args, want] : cases) {
+    SCOPED_TRACE(args.back());
+    Outcome got = Run(args);
+    EXPECT_EQ(got.error, std::nullopt);
+    EXPECT_EQ(got.out, want);
+  }
+}
+
 TEST_F(ConfigCommandsTest, ListWithoutFile) {
   EXPECT_EQ(Run({"config", "list"}).out, "PROFILE NAME\n");
 }

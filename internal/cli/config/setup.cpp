@@ -85,7 +85,7 @@ Status configOpts::SetUpAccess(prompt::Prompter& prompter) {
   if (IsCorvane()) {
     auto url = prompter.Ask(prompt::Input{"URL to Access Corvane:", profile->CorvaneURL(),
                                           "FQDN and port number of the Corvane Application.",
-                                          validate::OptionalURL});
+                                          validate::OptionalURL, true});
     if (!url) return Fail(url.error());
     CorvaneURL = *url;
   }

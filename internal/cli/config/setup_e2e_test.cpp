@@ -136,6 +136,30 @@ TEST(ConfigSetUpFormat, AcceptingTheFormatKeepsTheProfilesOutput) {
   }
 }
 
+// Of the defaults offered, only the server address hides its password;
+// accepting them keeps every value whole.
+TEST(ConfigSetUpDefaults, OnlyTheServerAddressHidesItsPasswordAndEnterKeepsItWhole) {
+  FakeService fake;
+  CliSandbox sandbox(fake.BaseURL(), kProfileProject);
+  const std::string url = "http://u:/S3c/R3t@127.0.0.1:1/";
+  // No private key, so that nothing is listed.
+  std::ofstream(sandbox.Dir() / "config" / "tessocli.toml")
+      << "[default]\ncorvane_url = '" << url << "'\npublic_api_key = 'k://a:b@c'\nproject_id = '" << kProfileProject
+      << "'\n";
+  // Every question answered with Enter.
+  auto result = sandbox.Run({"config", "--service", "corvane"}, "\n\n\n\n\n\n");
+  ASSERT_EQ(result.exit_status, 0) << result.err;
+  EXPECT_THAT(result.out, HasSubstr("URL to Access Corvane: [? for help] (http://u:***@127.0.0.1:1/) "));
+  EXPECT_THAT(result.out, HasSubstr("Public API Key: [? for help] (k://a:b@c) "));
+  for (const char* part : {"S3c", "R3t"}) {
+    EXPECT_THAT(result.out + result.err, Not(HasSubstr(part)));
+  }
+  const std::string saved = ConfigText(sandbox);
+  EXPECT_THAT(saved, HasSubstr("corvane_url = '" + url + "'"));
+  EXPECT_THAT(saved, HasSubstr("public_api_key = 'k://a:b@c'"));
+  EXPECT_TRUE(fake.Requests().empty());
+}
+
 TEST_F(ConfigSetUp, WithoutKeysAsksTheIdentifiersAndCreatesAPrivateFile) {
   std::filesystem::remove(sandbox_.Dir() / "config" / "tessocli.toml");
   const std::string org = "eeeeeeeeeeeeeeeeeeeeee05";
