@@ -86,6 +86,23 @@ TEST(Path, EscapesEachIdentifierAsOneSegment) {
   }
 }
 
+// A service method's row is checked at compile time against this count, so it
+// must be the number of "{}" that Path fills, however the braces sit.
+TEST(Path, PlaceholdersCountsTheSegmentsPathFills) {
+  struct Case {
+    std::string_view format;
+    std::size_t count;
+    std::string filled;  // from the arguments "1", "2", "3"
+  };
+  for (const Case& c : {Case{"api/{}/x/{}", 2, "api/1/x/2"}, Case{"{}{}", 2, "12"}, Case{"{{}}", 1, "{1}"},
+                        Case{"{}}{", 1, "1}{"}, Case{"a/{/b}", 0, "a/{/b}"}, Case{"", 0, ""}}) {
+    EXPECT_EQ(Placeholders(c.format), c.count) << c.format;
+    auto path = Path(c.format, {{"a", "1"}, {"b", "2"}, {"c", "3"}});
+    ASSERT_TRUE(path) << c.format;
+    EXPECT_EQ(*path, c.filled);
+  }
+}
+
 TEST(Paging, LinksGiveLastPageAndCurrentPage) {
   struct Case {
     NullableLinks links;

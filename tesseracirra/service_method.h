@@ -15,7 +15,8 @@
 //     (an ArgError names the first refused one, and nothing is sent), fill the
 //     path, add the query, send a JSON request and take the answer. Each "{}"
 //     of the format is filled, in order, from the next path argument, escaped
-//     as one path segment ("." and ".." refused with the argument's name).
+//     as one path segment ("." and ".." refused with the argument's name); a
+//     format with more or fewer "{}" than path arguments does not compile.
 //     The arguments, in the order of the method's parameters after the context:
 //       Set(name)                    a path segment, refused when empty: "must be set"
 //       Checked(name, "reason")      a path segment, refused when empty with that reason
@@ -250,6 +251,17 @@ Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::str
 #define TESSOCLI_SERVICE_SEGMENT_TakenBody(Type, name, reason)
 #define TESSOCLI_SERVICE_SEGMENT_TakenNullableBody(Type, name)
 
+// How many path segments the argument fills: one or none.
+#define TESSOCLI_SERVICE_COUNT_Set(name) +1
+#define TESSOCLI_SERVICE_COUNT_Checked(name, reason) +1
+#define TESSOCLI_SERVICE_COUNT_AsIs(name) +1
+#define TESSOCLI_SERVICE_COUNT_Query(Type, name)
+#define TESSOCLI_SERVICE_COUNT_Body(Type, name)
+#define TESSOCLI_SERVICE_COUNT_CheckedBody(Type, name, reason)
+#define TESSOCLI_SERVICE_COUNT_NullableBody(Type, name)
+#define TESSOCLI_SERVICE_COUNT_TakenBody(Type, name, reason)
+#define TESSOCLI_SERVICE_COUNT_TakenNullableBody(Type, name)
+
 // The argument's place in the request: query or body.
 #define TESSOCLI_SERVICE_INPUT_Set(name)
 #define TESSOCLI_SERVICE_INPUT_Checked(name, reason)
@@ -301,6 +313,9 @@ Status Download(GZipRequestDoer& doer, const Context& ctx, const Result<std::str
   TESSOCLI_SERVICE_OUT(Answer)                                                                                    \
   Service::Method(const ::tessocli::Context& ctx TESSOCLI_SERVICE_EACH(TESSOCLI_SERVICE_PARAM_, Arguments),    \
                   TESSOCLI_SERVICE_RESPONSE) {                                                                  \
+    static_assert(::tessocli::tesseracirra::Placeholders(Format) ==                                             \
+                      0 TESSOCLI_SERVICE_EACH(TESSOCLI_SERVICE_COUNT_, Arguments),                              \
+                  "the path of " #Service "::" #Method " needs one \"{}\" per path argument (Set, Checked, AsIs)"); \
     TESSOCLI_SERVICE_EACH(TESSOCLI_SERVICE_CHECK_, Arguments)                                                   \
     [[maybe_unused]] ::tessocli::tesseracirra::CallInput input;                                                 \
     TESSOCLI_SERVICE_EACH(TESSOCLI_SERVICE_INPUT_, Arguments)                                                   \

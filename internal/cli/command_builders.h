@@ -67,12 +67,14 @@
 //                       a download's file when --out is not given, the name
 //                       `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
-// skipped by a typo. A command whose run step is not one of the shapes' is a
-// StoreCommand, its list and run(store, opts); AutomationPatchCommand
-// (automation_patch.h) is the shape of an automation edit.
+// skipped by a typo; nor does a list without a step that makes the store
+// (Store, Store(&Fn) or a shorthand holding it), which every run step calls.
+// A command whose run step is not one of the shapes' is a StoreCommand, its
+// list and run(store, opts); AutomationPatchCommand (automation_patch.h) is
+// the shape of an automation edit.
 
+#include <concepts>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -161,12 +163,27 @@ struct PreRunContext {
 template <class Opts>
 using PreRunStep = std::function<Status(PreRunContext<Opts>&)>;
 
+namespace builder {
+// Whether a step makes the command's store; specialised below for Store,
+// Store(&Fn) and the chains that hold one.
+template <class Step>
+inline constexpr bool kMakesStore = false;
+}  // namespace builder
+
 // A command's pre-run steps, run in the order listed; the first error ends
-// the chain unchanged.
+// the chain unchanged. The list is read at compile time: every shape's run
+// step calls the store, so a list without a step that makes it (Store,
+// Store(&Fn), Printing, Deleting, Patching) does not compile.
 template <class Opts>
 class PreRun {
  public:
-  PreRun(std::initializer_list<PreRunStep<Opts>> steps) : steps_(steps) {}
+  template <class... Steps>
+    requires(!std::same_as<Steps, PreRun> && ...)
+  PreRun(Steps... steps) : steps_{PreRunStep<Opts>(std::move(steps))...} {
+    static_assert((builder::kMakesStore<Steps> || ...),
+                  "the pre-run steps make no store for the run step: list cli::Store, "
+                  "cli::Store(&Fn) or a chain that holds it (Printing, Deleting, Patching)");
+  }
 
   Status Run(PreRunContext<Opts>& ctx) const {
     for (const auto& step : steps_) {
@@ -188,16 +205,23 @@ struct CheckScopeStep {
   }
 };
 
-struct StoreStep {
-  using Maker = Result<std::shared_ptr<store::Store>> (*)(const Context&);
+using StoreMaker = Result<std::shared_ptr<store::Store>> (*)(const Context&);
 
+struct StoreMadeByStep {
+  StoreMaker make;
+
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    return ctx.keepStore(make(ctx.cmd.Context()));
+  }
+};
+
+struct StoreStep {
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
     return ctx.keepStore(NewStore(ctx.cmd.Context()));
   }
-  auto operator()(Maker make) const {
-    return [make](auto& ctx) { return ctx.keepStore(make(ctx.cmd.Context())); };
-  }
+  StoreMadeByStep operator()(StoreMaker make) const { return {make}; }
 };
 
 struct OutputStep {
@@ -279,6 +303,13 @@ struct Chain {
     return status;
   }
 };
+
+template <>
+inline constexpr bool kMakesStore<StoreStep> = true;
+template <>
+inline constexpr bool kMakesStore<StoreMadeByStep> = true;
+template <class... Steps>
+inline constexpr bool kMakesStore<Chain<Steps...>> = (kMakesStore<Steps> || ...);
 
 }  // namespace builder
 

@@ -4,6 +4,7 @@
 // its family's header only.
 
 #include <memory>
+#include <type_traits>
 
 namespace tessocli::store {
 
@@ -11,7 +12,8 @@ class Store;
 
 // The store as an Interface pointer (nullptr for no store). Defined in the
 // store for every interface of its tables and every group interface; an
-// interface the store does not implement fails to link.
+// interface the store does not implement fails to link. The store itself is
+// no interface: asking for it fails to compile, in Narrow.
 template <class Interface>
 Interface* InterfaceOf(Store* store);
 
@@ -21,6 +23,9 @@ Interface* InterfaceOf(Store* store);
 // while each command instantiates it for its own interface anyway.
 template <class Interface>
 std::shared_ptr<Interface> Narrow(std::shared_ptr<Store> store) {
+  static_assert(!std::is_same_v<std::remove_cv_t<Interface>, Store>,
+                "a command holds a narrow store interface, not store::Store: take the interface "
+                "(internal/store/<family>.h) that covers the command's calls");
   Interface* seen = InterfaceOf<Interface>(store.get());
   return std::shared_ptr<Interface>(std::move(store), seen);
 }

@@ -34,9 +34,11 @@
 //
 // A type containing a comma needs an alias. A member named like its type needs
 // the type qualified: (std::optional<tesseracirra::AutoScaling>, AutoScaling).
-// Keys hold no backslash or quote. An unknown option fails the build of the
-// .cpp file that defines the table; a record without its TESSOCLI_WIRE_DEFINE
-// fails to link once used.
+// Keys hold no backslash or quote. An unknown option, or a member type that is
+// not a wire type (type.h lists those), fails the build of the .cpp file that
+// defines the table with an error naming the record, the row's member and the
+// option or type; a record without its TESSOCLI_WIRE_DEFINE fails to link once
+// used.
 //
 // What a header pays per record is the struct, the rows as one string and a
 // list of member pointers in a template that only TESSOCLI_WIRE_DEFINE

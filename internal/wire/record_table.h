@@ -4,13 +4,19 @@
 //
 // The rows arrive as the text the declaration wrote, e.g.
 //   (std::string, ID, Send, Key("_id")) (std::string, Name)
-// and are read at compile time: a misspelt option or key fails the build of
-// the file that defines the table.
+// and are read at compile time: a misspelt option or key, or a member type
+// that is not a wire type, fails the build of the file that defines the
+// table. The error of an option or a type names the record, the row's member
+// and what is wrong with it, e.g.
+//   RecordRowHasAnUnknownOption<SampleDatasetJob, Text<12>{"ClusterName"}, Text<5>{"Sned"}>
+//   RecordRowHasAnUnsupportedType<SampleDatasetJob, Text<6>{"Count"}, long unsigned int>
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "internal/wire/record.h"
 #include "internal/wire/type.h"
@@ -26,10 +32,31 @@ struct Row {
   Role role = Role::kKeyed;
 };
 
-// Never constexpr: a constant evaluation that reaches one fails the build
-// with the function's name in the message.
+// The first unknown option of a table's rows, when there is one.
+struct UnknownOption {
+  std::string_view member;  // the row's member
+  std::string_view option;  // empty: none
+};
+
+// Never constexpr: a constant evaluation that reaches it fails the build with
+// the function's name in the message.
 void RecordRowsAreMalformed();
-void RecordRowHasAnUnknownOption();
+
+// A text as a template argument, so that the compiler's message shows it.
+template <std::size_t N>
+struct Text {
+  char chars[N]{};
+  constexpr explicit Text(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < N; ++i) chars[i] = text[i];
+  }
+};
+
+// Never defined: the build of a table stops at the first use of one, the
+// message naming the record, the row's member and the option or type.
+template <class Record, Text Member, Text Option>
+struct RecordRowHasAnUnknownOption;
+template <class Record, Text Member, class MemberType>
+struct RecordRowHasAnUnsupportedType;
 
 // Reads row text from left to right.
 class RowReader {
@@ -52,6 +79,9 @@ class RowReader {
     }
     return row;
   }
+
+  // The first option not understood, with its row's member.
+  constexpr UnknownOption Unknown() const { return unknown_; }
 
  private:
   constexpr void SkipSpaces() {
@@ -120,7 +150,8 @@ class RowReader {
     } else if (option == "Yaml") {
       row.yaml_key = Quoted();
     } else {
-      RecordRowHasAnUnknownOption();
+      if (unknown_.option.empty()) unknown_ = {row.name, option};
+      SkipPart();  // its argument, if any
     }
   }
 
@@ -130,15 +161,59 @@ class RowReader {
 
   std::string_view text_;
   std::size_t at_ = 0;
+  UnknownOption unknown_;
 };
 
 template <std::size_t N>
-constexpr std::array<Row, N> ReadRows(std::string_view text) {
+struct Rows {
   std::array<Row, N> rows{};
+  UnknownOption unknown;
+};
+
+template <std::size_t N>
+constexpr Rows<N> ReadRows(std::string_view text) {
+  Rows<N> read;
   RowReader reader(text);
-  for (Row& row : rows) row = reader.Next();
+  for (Row& row : read.rows) row = reader.Next();
   if (!reader.AtEnd()) RecordRowsAreMalformed();
-  return rows;
+  read.unknown = reader.Unknown();
+  return read;
+}
+
+// The rows of Record, read once.
+template <class Record, std::size_t N>
+inline constexpr Rows<N> kRowsOf = ReadRows<N>(Record::TessocliWireRows);
+
+// A member type a row may have: a wire type, or the Extras of the record.
+template <class T>
+inline constexpr bool kRowType = kWireType<T> || std::same_as<T, Extras>;
+
+// Stops the build at a member type that is not a wire type: row I of N.
+template <class Record, std::size_t N, std::size_t I, class Member>
+constexpr void CheckRowType() {
+  if constexpr (!kRowType<Member>) {
+    constexpr std::string_view member = kRowsOf<Record, N>.rows[I].name;
+    (void)sizeof(RecordRowHasAnUnsupportedType<Record, Text<member.size() + 1>(member), Member>);
+    (void)sizeof(NotAWireType<Member>);  // the types a row takes
+  }
+}
+template <class Record, class... Members, std::size_t... I>
+constexpr void CheckRowTypes(std::index_sequence<I...>) {
+  (CheckRowType<Record, sizeof...(Members), I, Members>(), ...);
+}
+
+// Stops the build at an unknown option, or at a member type that is not a
+// wire type (Members in row order); true otherwise. Evaluated as a constant,
+// so that its error comes before any other the rows cause.
+template <class Record, class... Members>
+constexpr bool CheckRows() {
+  constexpr UnknownOption unknown = kRowsOf<Record, sizeof...(Members)>.unknown;
+  if constexpr (!unknown.option.empty()) {
+    (void)sizeof(RecordRowHasAnUnknownOption<Record, Text<unknown.member.size() + 1>(unknown.member),
+                                             Text<unknown.option.size() + 1>(unknown.option)>);
+  }
+  if constexpr (!(kRowType<Members> && ...)) CheckRowTypes<Record, Members...>(std::index_sequence_for<Members...>{});
+  return true;
 }
 
 // The descriptor function of a member type; an Extras member has none.
@@ -176,7 +251,8 @@ namespace tessocli::wire {
 
 template <class Record, class... Members>
 const Type& RecordTypeOf(const char* name, Members Record::*... members) {
-  static constexpr auto rows = table::ReadRows<sizeof...(Members)>(Record::TessocliWireRows);
+  static_assert(table::CheckRows<Record, Members...>());
+  constexpr const auto& rows = table::kRowsOf<Record, sizeof...(Members)>.rows;
   const Record probe{};
   std::size_t i = 0;
   return MakeRecordType(

@@ -175,17 +175,29 @@ Type MakeOptionalType(const Type& elem, const OptionalOps* ops);
 Type MakeListType(const Type& elem, const ListOps* ops, bool nullable);
 Type MakeMapType(const Type& elem, const MapOps* ops, bool nullable);
 
+// The error of a type that is not a wire type, listing those that are.
+template <class T>
+struct NotAWireType {
+  static_assert(sizeof(T) == 0,
+                "not a wire type: a record row takes std::string, bool, std::int32_t, std::int64_t, "
+                "double, float, wire::Any or a record declared with TESSOCLI_WIRE_RECORD, or one of "
+                "them in std::optional, wire::List, std::vector, wire::Map or std::map<std::string, T>");
+};
+
 // Specialised below for every supported C++ type.
 template <class T>
-struct TypeTraits {
-  static_assert(sizeof(T) == 0,
-                "not a wire type: declare the record with TESSOCLI_WIRE_RECORD");
-};
+struct TypeTraits : NotAWireType<T> {};
 
 template <class T>
 concept DeclaredRecord = requires(const T* p) {
   { TessocliWireType(p) } -> std::same_as<const Type&>;
 };
+
+// Whether TypeTraits<T> (or a declared record) describes T, all the way
+// down: a record's table checks its rows' types with it, so that the error
+// names the row (see record_table.h). Specialised below beside TypeTraits.
+template <class T>
+inline constexpr bool kWireType = DeclaredRecord<T>;
 
 // The descriptor of T.
 template <class T>
@@ -258,6 +270,20 @@ template <>
 struct TypeTraits<Any> {
   static const Type& Get() { return AnyType(); }
 };
+template <>
+inline constexpr bool kWireType<std::string> = true;
+template <>
+inline constexpr bool kWireType<bool> = true;
+template <>
+inline constexpr bool kWireType<std::int32_t> = true;
+template <>
+inline constexpr bool kWireType<std::int64_t> = true;
+template <>
+inline constexpr bool kWireType<double> = true;
+template <>
+inline constexpr bool kWireType<float> = true;
+template <>
+inline constexpr bool kWireType<Any> = true;
 
 template <class T>
 struct TypeTraits<std::optional<T>> {
@@ -277,6 +303,9 @@ struct TypeTraits<std::optional<T>> {
     return type;
   }
 };
+
+template <class T>
+inline constexpr bool kWireType<std::optional<T>> = kWireType<T>;
 
 template <class T>
 inline constexpr bool kRecordLike = DeclaredRecord<T>;
@@ -386,5 +415,14 @@ struct TypeTraits<std::map<std::string, T>> {
     return type;
   }
 };
+
+template <class T>
+inline constexpr bool kWireType<List<T>> = kWireType<T>;
+template <class T>
+inline constexpr bool kWireType<std::vector<T>> = kWireType<T>;
+template <class T>
+inline constexpr bool kWireType<Map<T>> = kWireType<T>;
+template <class T>
+inline constexpr bool kWireType<std::map<std::string, T>> = kWireType<T>;
 
 }  // namespace tessocli::wire
