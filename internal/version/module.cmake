@@ -1,5 +1,5 @@
 tessocli_library(NAME tessocli_version
-  DEPS tessocli_errors tessocli_http nlohmann_json::nlohmann_json Threads::Threads tessocli_fmt)
+  DEPS tessocli_errors tessocli_http tessocli_signalcleanup nlohmann_json::nlohmann_json Threads::Threads tessocli_fmt)
 # Where the update notice looks for the latest release and where its hint sends
 # the user; placeholders until the program is published.
 set(TESSOCLI_RELEASE_API_URL "https://api.example.com" CACHE STRING "Release-lookup service of the update notice")
