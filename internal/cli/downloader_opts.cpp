@@ -24,6 +24,7 @@ Error OsError(std::string_view op, const std::string& path, int err) {
 }
 
 using signalcleanup::RegularFileIdentity;
+using signalcleanup::SignalsHeld;
 using signalcleanup::StillNames;
 
 class OsFile : public WriteCloser {
@@ -65,6 +66,59 @@ class OsFile : public WriteCloser {
   std::optional<FileIdentity> owned_;
   std::optional<std::string> replaces_;
 };
+
+// While a download runs, a signal that stops the process removes the partial
+// file, as a failed download does, then ends the process by that same signal.
+// Only one download runs at a time.
+namespace interrupt {
+
+std::optional<signalcleanup::UndoOnSignal> armed;
+
+void Disarm() { armed.reset(); }
+
+void Arm(const std::string& path, const FileIdentity& file) {
+  Disarm();
+  armed.emplace(path, file);
+}
+
+// The download's file, with the handlers armed for as long as it lives;
+// DownloaderOpts disarms them earlier, once the file is removed or complete.
+// The open that makes the file arms them, with the signals held meanwhile.
+// A file still armed when it goes was left half written (an exception, such
+// as memory running out, unwound past the download): it is removed then.
+class ArmedFile : public WriteCloser {
+ public:
+  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
+    if (auto owned = file_->OwnedFile()) Arm(file_->Path(), *owned);
+  }
+  ~ArmedFile() override {
+    // Still armed, it is this file's guard: one download runs at a time.
+    if (!armed) return;
+    (void)armed->UndoNow();
+    Disarm();
+  }
+
+  Status Write(std::string_view bytes) override { return file_->Write(bytes); }
+  Status Close() override { return file_->Close(); }
+  std::optional<FileIdentity> OwnedFile() const override { return file_->OwnedFile(); }
+  const std::string& Path() const override { return file_->Path(); }
+  std::optional<std::string> Replaces() const override { return file_->Replaces(); }
+
+ private:
+  std::unique_ptr<WriteCloser> file_;
+};
+
+}  // namespace interrupt
+
+DownloadSeams seams;
+
+// The file an open gave, armed when it is ours. An open that makes the file
+// calls this with the signals held since before it, so that no signal finds
+// the file made and not yet armed.
+std::unique_ptr<WriteCloser> Armed(std::unique_ptr<WriteCloser> file) {
+  if (seams.created != nullptr) seams.created();
+  return std::make_unique<interrupt::ArmedFile>(std::move(file));
+}
 
 // The name that path stands for once its symbolic links are followed, whether
 // or not a file has that name yet. None when the links loop, or when one lies
@@ -128,6 +182,7 @@ Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const st
                                                const struct stat* replaced) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temporary = TemporaryName(target);
+    const SignalsHeld held;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return Fail(OsError("open", out, errno));
@@ -138,7 +193,7 @@ Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const st
       return Fail(failed);
     }
     if (replaced != nullptr) TakeOverOwnerAndMode(fd, *replaced);
-    return std::make_unique<OsFile>(std::move(temporary), fd, RegularFileIdentity(st), target);
+    return Armed(std::make_unique<OsFile>(std::move(temporary), fd, RegularFileIdentity(st), target));
   }
   return Fail(OsError("open", out, EEXIST));
 }
@@ -155,6 +210,10 @@ class OsFs : public FileSystem {
   Result<std::unique_ptr<WriteCloser>> OpenFile(const std::string& path, int flags,
                                                 mode_t mode) override {
     if (auto closed = RefuseClosedDescriptor(path); !closed) return Fail(closed.error());
+    // An exclusive creation never waits (for a pipe's reader, say): the
+    // signals wait while it makes the file and arms its removal.
+    std::optional<SignalsHeld> held;
+    if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) held.emplace();
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     if (fd < 0) return Fail(OsError("open", path, errno));
     // Only a regular file is ever ours to remove: /dev/stdout, a pipe or a
@@ -162,7 +221,7 @@ class OsFs : public FileSystem {
     std::optional<FileIdentity> owned;
     struct stat st {};
     if (::fstat(fd, &st) == 0) owned = RegularFileIdentity(st);
-    return std::make_unique<OsFile>(path, fd, owned);
+    return Armed(std::make_unique<OsFile>(path, fd, owned));
   }
 
   Result<std::unique_ptr<WriteCloser>> OpenReplacement(const std::string& path, mode_t mode) override {
@@ -205,47 +264,6 @@ class OsFs : public FileSystem {
   }
 };
 
-// While a download runs, a signal that stops the process removes the partial
-// file, as a failed download does, then ends the process by that same signal.
-// Only one download runs at a time.
-namespace interrupt {
-
-std::optional<signalcleanup::UndoOnSignal> armed;
-
-void Disarm() { armed.reset(); }
-
-void Arm(const std::string& path, const FileIdentity& file) {
-  Disarm();
-  armed.emplace(path, file);
-}
-
-// The download's file, with the handlers armed for as long as it lives;
-// DownloaderOpts disarms them earlier, once the file is removed or complete.
-// A file still armed when it goes was left half written (an exception, such
-// as memory running out, unwound past the download): it is removed then.
-class ArmedFile : public WriteCloser {
- public:
-  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
-    if (auto owned = file_->OwnedFile()) Arm(file_->Path(), *owned);
-  }
-  ~ArmedFile() override {
-    // Still armed, it is this file's guard: one download runs at a time.
-    if (!armed) return;
-    (void)armed->UndoNow();
-    Disarm();
-  }
-
-  Status Write(std::string_view bytes) override { return file_->Write(bytes); }
-  Status Close() override { return file_->Close(); }
-  std::optional<FileIdentity> OwnedFile() const override { return file_->OwnedFile(); }
-  const std::string& Path() const override { return file_->Path(); }
-  std::optional<std::string> Replaces() const override { return file_->Replaces(); }
-
- private:
-  std::unique_ptr<WriteCloser> file_;
-};
-
-}  // namespace interrupt
 }  // namespace
 
 std::shared_ptr<FileSystem> OsFileSystem() {
@@ -254,10 +272,8 @@ std::shared_ptr<FileSystem> OsFileSystem() {
 }
 
 Result<std::unique_ptr<WriteCloser>> DownloaderOpts::NewWriteCloser() const {
-  auto file = Force ? Fs->OpenReplacement(Out, kDownloadFileMode)
-                    : Fs->OpenFile(Out, O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, kDownloadFileMode);
-  if (!file) return file;
-  return std::unique_ptr<WriteCloser>(std::make_unique<interrupt::ArmedFile>(std::move(*file)));
+  return Force ? Fs->OpenReplacement(Out, kDownloadFileMode)
+               : Fs->OpenFile(Out, O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, kDownloadFileMode);
 }
 
 Status DownloaderOpts::OnError(WriteCloser& file) const {
@@ -278,6 +294,8 @@ Status DownloaderOpts::Finish(WriteCloser& file) const {
   interrupt::Disarm();
   return done;
 }
+
+void SetDownloadSeamsForTesting(DownloadSeams newSeams) { seams = newSeams; }
 
 Status DownloaderOpts::Download(const std::function<Status(WriteCloser&)>& fetch) const {
   auto file = NewWriteCloser();
