@@ -67,58 +67,10 @@ class OsFile : public WriteCloser {
   std::optional<std::string> replaces_;
 };
 
-// While a download runs, a signal that stops the process removes the partial
-// file, as a failed download does, then ends the process by that same signal.
-// Only one download runs at a time.
-namespace interrupt {
-
-std::optional<signalcleanup::UndoOnSignal> armed;
-
-void Disarm() { armed.reset(); }
-
-void Arm(const std::string& path, const FileIdentity& file) {
-  Disarm();
-  armed.emplace(path, file);
-}
-
-// The download's file, with the handlers armed for as long as it lives;
-// DownloaderOpts disarms them earlier, once the file is removed or complete.
-// The open that makes the file arms them, with the signals held meanwhile.
-// A file still armed when it goes was left half written (an exception, such
-// as memory running out, unwound past the download): it is removed then.
-class ArmedFile : public WriteCloser {
- public:
-  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
-    if (auto owned = file_->OwnedFile()) Arm(file_->Path(), *owned);
-  }
-  ~ArmedFile() override {
-    // Still armed, it is this file's guard: one download runs at a time.
-    if (!armed) return;
-    (void)armed->UndoNow();
-    Disarm();
-  }
-
-  Status Write(std::string_view bytes) override { return file_->Write(bytes); }
-  Status Close() override { return file_->Close(); }
-  std::optional<FileIdentity> OwnedFile() const override { return file_->OwnedFile(); }
-  const std::string& Path() const override { return file_->Path(); }
-  std::optional<std::string> Replaces() const override { return file_->Replaces(); }
-
- private:
-  std::unique_ptr<WriteCloser> file_;
-};
-
-}  // namespace interrupt
-
-DownloadSeams seams;
-
 // The file an open gave, armed when it is ours. An open that makes the file
 // calls this with the signals held since before it, so that no signal finds
 // the file made and not yet armed.
-std::unique_ptr<WriteCloser> Armed(std::unique_ptr<WriteCloser> file) {
-  if (seams.created != nullptr) seams.created();
-  return std::make_unique<interrupt::ArmedFile>(std::move(file));
-}
+std::unique_ptr<WriteCloser> Armed(std::unique_ptr<WriteCloser> file);
 
 // The name that path stands for once its symbolic links are followed, whether
 // or not a file has that name yet. None when the links loop, or when one lies
@@ -263,6 +215,56 @@ class OsFs : public FileSystem {
     return Ok();
   }
 };
+
+// While a download runs, a signal that stops the process removes the partial
+// file, as a failed download does, then ends the process by that same signal.
+// Only one download runs at a time.
+namespace interrupt {
+
+std::optional<signalcleanup::UndoOnSignal> armed;
+
+void Disarm() { armed.reset(); }
+
+void Arm(const std::string& path, const FileIdentity& file) {
+  Disarm();
+  armed.emplace(path, file);
+}
+
+// The download's file, with the handlers armed for as long as it lives;
+// DownloaderOpts disarms them earlier, once the file is removed or complete.
+// The open that makes the file arms them, with the signals held meanwhile.
+// A file still armed when it goes was left half written (an exception, such
+// as memory running out, unwound past the download): it is removed then.
+class ArmedFile : public WriteCloser {
+ public:
+  explicit ArmedFile(std::unique_ptr<WriteCloser> file) : file_(std::move(file)) {
+    if (auto owned = file_->OwnedFile()) Arm(file_->Path(), *owned);
+  }
+  ~ArmedFile() override {
+    // Still armed, it is this file's guard: one download runs at a time.
+    if (!armed) return;
+    (void)armed->UndoNow();
+    Disarm();
+  }
+
+  Status Write(std::string_view bytes) override { return file_->Write(bytes); }
+  Status Close() override { return file_->Close(); }
+  std::optional<FileIdentity> OwnedFile() const override { return file_->OwnedFile(); }
+  const std::string& Path() const override { return file_->Path(); }
+  std::optional<std::string> Replaces() const override { return file_->Replaces(); }
+
+ private:
+  std::unique_ptr<WriteCloser> file_;
+};
+
+}  // namespace interrupt
+
+DownloadSeams seams;
+
+std::unique_ptr<WriteCloser> Armed(std::unique_ptr<WriteCloser> file) {
+  if (seams.created != nullptr) seams.created();
+  return std::make_unique<interrupt::ArmedFile>(std::move(file));
+}
 
 }  // namespace
 

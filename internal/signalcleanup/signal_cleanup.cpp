@@ -143,6 +143,8 @@ void Install() {
     if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = UndoAndStop;
+    // A thread that passes the signal on goes on with what it was waiting for.
+    action.sa_flags = SA_RESTART;
     action.sa_mask = Handled();
     installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
   }
