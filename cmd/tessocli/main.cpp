@@ -1,5 +1,6 @@
 #include <malloc.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 #include <iostream>
 #include <new>
@@ -45,6 +46,10 @@ int RunCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A core image (a quit signal, Ctrl-\, with core files enabled) would hold
+  // the keys that the run reads, or that are typed at its question. A program
+  // that the run starts (the database shell) is dumpable again once started.
+  ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   CatchFileSizeLimit();
   // Large blocks (a long answer's text, a request body) are mapped apart and
   // given back when freed. The C library would otherwise raise this bound

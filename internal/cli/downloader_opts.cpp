@@ -24,6 +24,7 @@ Error OsError(std::string_view op, const std::string& path, int err) {
 }
 
 using signalcleanup::RegularFileIdentity;
+using signalcleanup::SignalsHeld;
 using signalcleanup::StillNames;
 
 class OsFile : public WriteCloser {
@@ -65,6 +66,11 @@ class OsFile : public WriteCloser {
   std::optional<FileIdentity> owned_;
   std::optional<std::string> replaces_;
 };
+
+// The file an open gave, armed when it is ours. An open that makes the file
+// calls this with the signals held since before it, so that no signal finds
+// the file made and not yet armed.
+std::unique_ptr<WriteCloser> Armed(std::unique_ptr<WriteCloser> file);
 
 // The name that path stands for once its symbolic links are followed, whether
 // or not a file has that name yet. None when the links loop, or when one lies
@@ -128,6 +134,7 @@ Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const st
                                                const struct stat* replaced) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string temporary = TemporaryName(target);
+    const SignalsHeld held;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0) return Fail(OsError("open", out, errno));
@@ -138,7 +145,7 @@ Result<std::unique_ptr<WriteCloser>> OpenBeside(const std::string& out, const st
       return Fail(failed);
     }
     if (replaced != nullptr) TakeOverOwnerAndMode(fd, *replaced);
-    return std::make_unique<OsFile>(std::move(temporary), fd, RegularFileIdentity(st), target);
+    return Armed(std::make_unique<OsFile>(std::move(temporary), fd, RegularFileIdentity(st), target));
   }
   return Fail(OsError("open", out, EEXIST));
 }
@@ -155,6 +162,10 @@ class OsFs : public FileSystem {
   Result<std::unique_ptr<WriteCloser>> OpenFile(const std::string& path, int flags,
                                                 mode_t mode) override {
     if (auto closed = RefuseClosedDescriptor(path); !closed) return Fail(closed.error());
+    // An exclusive creation never waits (for a pipe's reader, say): the
+    // signals wait while it makes the file and arms its removal.
+    std::optional<SignalsHeld> held;
+    if ((flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) held.emplace();
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
     if (fd < 0) return Fail(OsError("open", path, errno));
     // Only a regular file is ever ours to remove: /dev/stdout, a pipe or a
@@ -162,7 +173,7 @@ class OsFs : public FileSystem {
     std::optional<FileIdentity> owned;
     struct stat st {};
     if (::fstat(fd, &st) == 0) owned = RegularFileIdentity(st);
-    return std::make_unique<OsFile>(path, fd, owned);
+    return Armed(std::make_unique<OsFile>(path, fd, owned));
   }
 
   Result<std::unique_ptr<WriteCloser>> OpenReplacement(const std::string& path, mode_t mode) override {
@@ -221,6 +232,7 @@ void Arm(const std::string& path, const FileIdentity& file) {
 
 // The download's file, with the handlers armed for as long as it lives;
 // DownloaderOpts disarms them earlier, once the file is removed or complete.
+// The open that makes the file arms them, with the signals held meanwhile.
 // A file still armed when it goes was left half written (an exception, such
 // as memory running out, unwound past the download): it is removed then.
 class ArmedFile : public WriteCloser {
@@ -246,6 +258,14 @@ class ArmedFile : public WriteCloser {
 };
 
 }  // namespace interrupt
+
+DownloadSeams seams;
+
+std::unique_ptr<WriteCloser> Armed(std::unique_ptr<WriteCloser> file) {
+  if (seams.created != nullptr) seams.created();
+  return std::make_unique<interrupt::ArmedFile>(std::move(file));
+}
+
 }  // namespace
 
 std::shared_ptr<FileSystem> OsFileSystem() {
@@ -254,10 +274,8 @@ std::shared_ptr<FileSystem> OsFileSystem() {
 }
 
 Result<std::unique_ptr<WriteCloser>> DownloaderOpts::NewWriteCloser() const {
-  auto file = Force ? Fs->OpenReplacement(Out, kDownloadFileMode)
-                    : Fs->OpenFile(Out, O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, kDownloadFileMode);
-  if (!file) return file;
-  return std::unique_ptr<WriteCloser>(std::make_unique<interrupt::ArmedFile>(std::move(*file)));
+  return Force ? Fs->OpenReplacement(Out, kDownloadFileMode)
+               : Fs->OpenFile(Out, O_WRONLY | O_CREAT | O_EXCL | O_TRUNC, kDownloadFileMode);
 }
 
 Status DownloaderOpts::OnError(WriteCloser& file) const {
@@ -278,6 +296,8 @@ Status DownloaderOpts::Finish(WriteCloser& file) const {
   interrupt::Disarm();
   return done;
 }
+
+void SetDownloadSeamsForTesting(DownloadSeams newSeams) { seams = newSeams; }
 
 Status DownloaderOpts::Download(const std::function<Status(WriteCloser&)>& fetch) const {
   auto file = NewWriteCloser();

@@ -35,7 +35,9 @@ class WriteCloser : public tesseracirra::ByteSink {
   virtual std::optional<std::string> Replaces() const { return std::nullopt; }
 };
 
-// The file operations a download needs.
+// The file operations a download needs. A regular file that an open makes
+// is armed (see DownloaderOpts::NewWriteCloser) with the signals held from
+// before it exists until then: no signal finds it unguarded.
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -86,5 +88,13 @@ struct DownloaderOpts {
   // failed fetch, OnError and the fetch's error.
   Status Download(const std::function<Status(WriteCloser&)>& fetch) const;
 };
+
+// Seams for tests, which set them in a child process of their own.
+struct DownloadSeams {
+  // Runs once an open has made the download's file, before its removal on a
+  // signal is armed.
+  void (*created)() = nullptr;
+};
+void SetDownloadSeamsForTesting(DownloadSeams seams);
 
 }  // namespace tessocli::cli

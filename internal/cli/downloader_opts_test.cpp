@@ -231,6 +231,28 @@ TEST_F(DownloaderOptsTest, InterruptedDownloadRemovesThePartialFileAndEndsByTheS
   EXPECT_EQ(Read(refused.Out), "old");
 }
 
+// A signal that comes as the open makes the file (or, with --force, its
+// temporary file), before its removal is armed, waits for it: no empty file
+// is left, nor a temporary one.
+TEST_F(DownloaderOptsTest, SignalAsTheFileIsMadeLeavesNothingBehind) {
+  for (bool existed : {false, true}) {
+    SCOPED_TRACE(existed);
+    DownloaderOpts opts{.Out = Path("made.gz"), .Force = existed};
+    if (existed) Write(opts.Out, "old");
+    EXPECT_EXIT(
+        {
+          SetDownloadSeamsForTesting({.created = [] { ::raise(SIGINT); }});
+          (void)opts.NewWriteCloser();
+          ::_exit(4);
+        },
+        testing::KilledBySignal(SIGINT), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), {}), existed ? 1 : 0);
+    if (existed) {
+      EXPECT_EQ(Read(opts.Out), "old");
+    }
+  }
+}
+
 void ExitWith42(int) { ::_exit(42); }
 
 TEST_F(DownloaderOptsTest, SignalsAreOursOnlyWhileTheDownloadRuns) {

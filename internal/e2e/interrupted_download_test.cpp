@@ -1,6 +1,7 @@
 // A download stopped by Ctrl-C or a termination request leaves no partial
-// file, and the program ends by that signal, as the shell expects. A failed
-// download with --force leaves the file it was to replace as it was.
+// file, and the program ends by that signal, as the shell expects; a quit
+// leaves no core image. A failed download with --force leaves the file it
+// was to replace as it was.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <thread>
 
@@ -68,10 +68,16 @@ class StallingLogs {
   clitest::FakeService server_{clitest::kNoAuth};
 };
 
+// A resource limit (as setrlimit takes it) and the value it gets, soft and hard.
+struct Limit {
+  int resource;
+  rlim_t value;
+};
+
 // Starts the program in dir with the sandbox's environment; its output is
-// dropped. A file-size limit, when given, holds for the program (ulimit -f).
+// dropped. The limits hold for the program (ulimit -f, ulimit -c).
 pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& args,
-            std::optional<rlim_t> file_size_limit = std::nullopt) {
+            const std::vector<Limit>& limits = {}) {
   std::vector<std::string> env = {"HOME=" + sandbox.Dir().string(),
                                   "XDG_CONFIG_HOME=" + (sandbox.Dir() / "config").string(), "PATH=/usr/bin:/bin"};
   std::vector<std::string> argv = {testsupport::ProgramPath().string()};
@@ -90,9 +96,9 @@ pid_t Start(const clitest::CliSandbox& sandbox, const std::vector<std::string>& 
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     if (::chdir(dir.c_str()) != 0) ::_exit(126);
-    if (file_size_limit) {
-      struct rlimit limit = {*file_size_limit, *file_size_limit};
-      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    for (const Limit& limit : limits) {
+      const struct rlimit both = {limit.value, limit.value};
+      if (::setrlimit(limit.resource, &both) != 0) ::_exit(126);
     }
     ::execve(argp[0], argp.data(), envp.data());
     ::_exit(127);
@@ -151,6 +157,26 @@ TEST(InterruptedDownload, LeavesNoPartialFileAndEndsByTheSignal) {
       }
     }
   }
+}
+
+// A quit (Ctrl-\\) with core files enabled leaves no core image: it would
+// hold the keys the run read. Written into a device, the download has no
+// file to undo, so nothing but the program's start stands in the way.
+TEST(InterruptedDownload, QuitLeavesNoCoreImage) {
+  StallingLogs server;
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  const std::set<std::string> before = Names(sandbox.Dir());
+  pid_t pid = Start(sandbox, {"cirra", "logs", "download", "h1", "tessera.gz", "--force", "--out", "/dev/null"},
+                    {{RLIMIT_CORE, RLIM_INFINITY}});
+  ASSERT_GT(pid, 0);
+  EXPECT_TRUE(WaitFor([&] { return server.Sent(); })) << "the download never began";
+  ::kill(pid, SIGQUIT);
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGQUIT);
+  EXPECT_FALSE(WCOREDUMP(status)) << "a core image was written";
+  EXPECT_EQ(Names(sandbox.Dir()), before);
 }
 
 // A log download that answers as the test says: the whole log, 404, or
@@ -252,7 +278,7 @@ TEST(ForcedDownload, BeyondTheFileSizeLimitFailsAndLeavesNoPartialFile) {
       sandbox.WriteFile("tessera.log.gz", "old");
       args.push_back("--force");
     }
-    pid_t pid = Start(sandbox, args, 4);
+    pid_t pid = Start(sandbox, args, {{RLIMIT_FSIZE, 4}});
     ASSERT_GT(pid, 0);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);

@@ -1,5 +1,6 @@
 #include "internal/signalcleanup/signal_cleanup.h"
 
+#include <pthread.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,12 +44,22 @@ std::atomic<const UndoOnSignal::Undo*> slots[kSlots];
 // The rest is changed only under the mutex, never by the handler.
 std::mutex registry;
 std::size_t guards = 0;
+// The thread that makes and drops the guards.
+std::atomic<pthread_t> guardingThread;
 struct sigaction previous[kSignalCount];
 bool installed[kSignalCount] = {};
 
+// Runs after each step of an undo; set by tests alone.
+void (*undoStep)() = nullptr;
+
 // Only async-signal-safe calls from here to the handler: lstat, unlink,
-// pwrite, ftruncate, fsync, tcsetattr, tcflush, prctl, raise, _exit; nothing
-// that allocates.
+// pwrite, ftruncate, fsync, tcsetattr, tcflush, prctl, sigaction,
+// pthread_sigmask, pthread_self, pthread_kill, raise, _exit; nothing that
+// allocates.
+void Step() {
+  if (undoStep != nullptr) undoStep();
+}
+
 bool RemoveIfStillNames(const UndoOnSignal::Undo::Remove& remove) {
   const int names = StillNames(remove.path.c_str(), remove.file);
   if (names < 0) return errno == ENOENT;
@@ -67,6 +78,7 @@ bool WriteBack(const UndoOnSignal::Undo::Restore& restore) {
     left -= static_cast<std::size_t>(n);
     at += n;
   }
+  Step();
   return ::ftruncate(restore.fd, at) == 0 && ::fsync(restore.fd) == 0;
 }
 
@@ -81,32 +93,59 @@ bool Run(const UndoOnSignal::Undo& undo) {
   return PutModeBack(std::get<UndoOnSignal::Undo::RestoreTerminal>(undo.action));
 }
 
+sigset_t Handled() {
+  sigset_t handled;
+  sigemptyset(&handled);
+  for (int signal : kSignals) sigaddset(&handled, signal);
+  return handled;
+}
+
+// The handler runs with every handled signal held, its own too: a second
+// Ctrl-C waits for the undo instead of ending the process half way through
+// it, and the first signal then ends the process, however many came.
 extern "C" void UndoAndStop(int signal) {
+  // A signal that another thread took (one a library started, say) is passed
+  // to the thread that makes the changes: undone beside it, a change could
+  // go on after its undo, and that thread may be holding the signals while
+  // it makes a file and its guard.
+  const pthread_t guarding = guardingThread.load();
+  if (!::pthread_equal(::pthread_self(), guarding)) {
+    ::pthread_kill(guarding, signal);
+    return;
+  }
   for (std::size_t i = kSlots; i-- > 0;) {
-    if (const UndoOnSignal::Undo* undo = slots[i].load()) (void)Run(*undo);
+    if (const UndoOnSignal::Undo* undo = slots[i].load()) {
+      (void)Run(*undo);
+      Step();
+    }
   }
   // A quit's default action would also write a core image, which holds the
   // keys the run read.
   if (signal == SIGQUIT) ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
-  // SA_RESETHAND put the default action back, and SA_NODEFER leaves the
-  // signal unblocked, so raising it ends the process here.
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  ::sigaction(signal, &byDefault, nullptr);
+  // Raised, the signal waits; let through alone, it ends the process, before
+  // any other one that waits.
   ::raise(signal);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
   ::_exit(128 + signal);
 }
 
 void Install() {
+  guardingThread.store(::pthread_self());
   for (std::size_t i = 0; i < kSignalCount; ++i) {
     installed[i] = false;
     if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = UndoAndStop;
-    action.sa_flags = SA_RESETHAND | SA_NODEFER;
-    // The other signals wait while the undo runs; this one must stay
-    // deliverable for the handler to end the process with it.
-    sigemptyset(&action.sa_mask);
-    for (int other : kSignals) {
-      if (other != kSignals[i]) sigaddset(&action.sa_mask, other);
-    }
+    // A thread that passes the signal on goes on with what it was waiting for.
+    action.sa_flags = SA_RESTART;
+    action.sa_mask = Handled();
     installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
   }
 }
@@ -164,10 +203,10 @@ UndoOnSignal::~UndoOnSignal() { Unregister(slot_); }
 
 bool UndoOnSignal::UndoNow() const { return Run(*undo_); }
 
+void SetUndoStepSeamForTesting(void (*step)()) { undoStep = step; }
+
 SignalsHeld::SignalsHeld() {
-  sigset_t held;
-  sigemptyset(&held);
-  for (int signal : kSignals) sigaddset(&held, signal);
+  const sigset_t held = Handled();
   ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
 }
 

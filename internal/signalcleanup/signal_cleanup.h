@@ -4,11 +4,13 @@
 // hang-up or a quit signal first undoes what the guard names (removes a file
 // this run made, writes a file's old text back, or puts a terminal's mode
 // back), latest guard first, then ends the process by that same signal, so
-// the shell reports 128 + its number. A quit leaves no core image: it would
-// hold the keys. A signal that was ignored when the guards began (nohup) stays
-// ignored. Guards nest: the handlers are in place while any guard lives, and
-// the earlier handling is back once the last one goes. Guards are made and
-// dropped on one thread at a time.
+// the shell reports 128 + its number. More signals while the undo runs wait
+// for it, and the first one still ends the process. A quit leaves no core
+// image: it would hold the keys. A signal that was ignored when the guards
+// began (nohup) stays ignored. Guards nest: the handlers are in place while
+// any guard lives, and the earlier handling is back once the last one goes.
+// Guards are made and dropped on one thread at a time; a signal that another
+// thread takes is passed to that one.
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -18,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace tessocli::signalcleanup {
 
@@ -76,5 +80,20 @@ class SignalsHeld {
  private:
   sigset_t previous_;
 };
+
+// Starts a thread that leaves the signals to the thread that makes the
+// changes: it starts with them held, so that a signal sent to the process
+// never ends it from this thread while the other one holds them to make a
+// file and its guard.
+template <class... Args>
+std::thread ThreadWithSignalsHeld(Args&&... args) {
+  const SignalsHeld held;  // a new thread starts with its maker's mask
+  return std::thread(std::forward<Args>(args)...);
+}
+
+// Seam for tests, which set it in a child process of their own: runs after
+// each step of an undo (a file's old text written back, before the file is
+// cut to its length; each guard's undo done).
+void SetUndoStepSeamForTesting(void (*step)());
 
 }  // namespace tessocli::signalcleanup

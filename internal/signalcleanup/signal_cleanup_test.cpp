@@ -2,11 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +122,100 @@ TEST_F(SignalCleanupTest, HeldSignalArrivesOnceTheGuardIsInPlace) {
       },
       ::testing::KilledBySignal(SIGINT), "");
   EXPECT_FALSE(fs::exists(made));
+}
+
+// The ends of the pipes through which the child, once its undo has written
+// the old text back and not yet cut the file to its length, tells the test
+// so and waits for the test to let it go on.
+int undoHeld = -1;
+int undoGoesOn = -1;
+
+void TellAndWaitOnce() {
+  if (undoHeld < 0) return;
+  char byte = 0;
+  (void)::write(std::exchange(undoHeld, -1), "h", 1);
+  (void)::read(undoGoesOn, &byte, 1);
+}
+
+// Signals that come while the undo runs wait for it, whichever they are:
+// the file written in place gets all its old text back and only it, the
+// files the run made are gone, and the first signal ends the process.
+TEST_F(SignalCleanupTest, SignalsDuringTheUndoWaitForItAndTheFirstEndsTheProcess) {
+  struct Case {
+    int first;
+    std::vector<int> more;
+  };
+  const Case cases[] = {
+      {SIGINT, {SIGINT}},  // Ctrl-C twice
+      {SIGTERM, {SIGINT}},  // a signal that would otherwise come first
+      {SIGQUIT, {SIGQUIT, SIGHUP, SIGTERM, SIGINT}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    const std::string lock = Path("lock"), temporary = Path("temporary"), rewritten = Path("rewritten");
+    Write(lock, "");
+    Write(temporary, "the key");
+    Write(rewritten, "old text\n");
+    int held[2], goesOn[2];
+    ASSERT_EQ(::pipe(held), 0);
+    ASSERT_EQ(::pipe(goesOn), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      NoCoreFile();
+      undoHeld = held[1];
+      undoGoesOn = goesOn[0];
+      ::close(goesOn[1]);
+      SetUndoStepSeamForTesting(TellAndWaitOnce);
+      const UndoOnSignal removeLock(lock, Identity(lock));
+      const UndoOnSignal removeTemporary(temporary, Identity(temporary));
+      const int fd = ::open(rewritten.c_str(), O_RDWR);
+      const UndoOnSignal restore(fd, "old text\n");
+      if (::pwrite(fd, "a longer new text\n", 18, 0) != 18) ::_exit(3);
+      ::raise(c.first);
+      ::_exit(4);
+    }
+    ::close(held[1]);
+    ::close(goesOn[0]);
+    char byte = 0;
+    EXPECT_EQ(::read(held[0], &byte, 1), 1) << "the undo was held";
+    for (int signal : c.more) ::kill(child, signal);
+    ::close(goesOn[1]);  // the undo goes on
+    ::close(held[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), c.first);
+    EXPECT_EQ(Read(rewritten), "old text\n");
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_FALSE(fs::exists(lock));
+  }
+}
+
+// A signal that another thread takes (one a library started) waits for the
+// thread that makes the changes to let signals through: a file that thread
+// made while holding them is guarded by then, and goes too.
+TEST_F(SignalCleanupTest, SignalTakenByAnotherThreadWaitsForTheGuardingThread) {
+  const std::string lock = Path("lock"), temporary = Path("temporary");
+  EXPECT_EXIT(
+      {
+        Write(lock, "");
+        const UndoOnSignal removeLock(lock, Identity(lock));
+        std::optional<SignalsHeld> held(std::in_place);
+        Write(temporary, "the key");
+        std::thread([] {
+          sigset_t all;
+          sigfillset(&all);
+          ::pthread_sigmask(SIG_UNBLOCK, &all, nullptr);
+          ::raise(SIGINT);
+        }).join();
+        const UndoOnSignal removeTemporary(temporary, Identity(temporary));
+        held.reset();
+        ::_exit(4);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_FALSE(fs::exists(lock));
 }
 
 TEST_F(SignalCleanupTest, UndoNowLeavesTheProcessRunning) {

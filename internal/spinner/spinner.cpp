@@ -3,6 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "internal/signalcleanup/signal_cleanup.h"
+
 namespace tessocli::spinner {
 
 const std::vector<std::string>& DefaultFrames() {
@@ -24,7 +26,7 @@ void Spinner::Start() {
   }
   // Without a thread (no memory for its stack) there is just no spinner.
   try {
-    thread_ = std::thread(&Spinner::Animate, this);
+    thread_ = signalcleanup::ThreadWithSignalsHeld(&Spinner::Animate, this);
   } catch (const std::system_error&) {
   }
 }

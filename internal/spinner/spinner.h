@@ -2,6 +2,8 @@
 // A terminal spinner: a frame drawn in place every interval on a thread of its
 // own until stopped. Stopping (or destroying) joins the thread and erases the
 // last frame, so no path out of a watch leaves a thread or a stray glyph.
+// The thread takes none of the signals that stop a run: they go to the
+// thread that undoes its half-done changes.
 
 #include <chrono>
 #include <condition_variable>

@@ -1,9 +1,15 @@
 #include "internal/spinner/spinner.h"
 
+#include <signal.h>
+
+#include <atomic>
 #include <sstream>
+#include <streambuf>
 #include <thread>
 
 #include <gtest/gtest.h>
+
+#include "internal/signalcleanup/signal_cleanup.h"
 
 namespace tessocli::spinner {
 namespace {
@@ -34,6 +40,43 @@ TEST(SpinnerTest, DestructorStopsARunningSpinner) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }  // would hang for an hour if the wait were not woken
   EXPECT_EQ(out.str(), "ab\b\b  \b\b");
+}
+
+// Output that notes which signals the thread drawing into it holds.
+class MaskNoting : public std::streambuf {
+ public:
+  sigset_t held{};
+  std::atomic<bool> noted{false};
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!noted.load()) {
+      ::pthread_sigmask(SIG_SETMASK, nullptr, &held);
+      noted.store(true);
+      noted.notify_one();
+    }
+    return c;
+  }
+};
+
+// A signal sent to the process while the run holds the signals (to make a
+// file and its guard as one step) would end the process from the spinner's
+// thread, and leave the file.
+TEST(SpinnerTest, ThreadTakesNoneOfTheSignalsThatStopARun) {
+  sigset_t before, after;
+  ::pthread_sigmask(SIG_SETMASK, nullptr, &before);
+  MaskNoting noting;
+  std::ostream out(&noting);
+  {
+    Spinner s(out, {"x"}, std::chrono::hours(1));
+    s.Start();
+    noting.noted.wait(false);
+  }
+  ::pthread_sigmask(SIG_SETMASK, nullptr, &after);
+  for (int signal : signalcleanup::kSignals) {
+    EXPECT_EQ(sigismember(&noting.held, signal), 1) << signal;
+    EXPECT_EQ(sigismember(&after, signal), sigismember(&before, signal)) << "the starter's own signals, " << signal;
+  }
 }
 
 TEST(SpinnerTest, StopWithoutStartWritesNothing) {

@@ -1,7 +1,7 @@
 tessocli_library(NAME tessocli_cli_root
   DEPS tessocli_cmdline tessocli_version tessocli_cli_config tessocli_cli_cirra tessocli_cli_corvane
        tessocli_cli_ambrel tessocli_cli_iam tessocli_cli tessocli_config tessocli_semver tessocli_tessosh tessocli_fmt
-       tessocli_http nlohmann_json::nlohmann_json Threads::Threads tessocli_context tessocli_errors)
+       tessocli_http nlohmann_json::nlohmann_json Threads::Threads tessocli_context tessocli_errors tessocli_signalcleanup)
 # Where the update notice looks for the latest release and where its hint sends
 # the user; placeholders until the program is published.
 set(TESSOCLI_RELEASE_API_URL "https://api.example.com" CACHE STRING "Release-lookup service of the update notice")

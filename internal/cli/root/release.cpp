@@ -10,6 +10,7 @@
 
 #include "internal/context/context.h"
 #include "internal/http/client.h"
+#include "internal/signalcleanup/signal_cleanup.h"
 
 namespace tessocli::root {
 
@@ -23,10 +24,10 @@ constexpr std::size_t kMaxAnswerBytes = std::size_t{1} << 20;
 class Deadline {
  public:
   Deadline(Context ctx, std::chrono::milliseconds after)
-      : watcher_([this, ctx, after] {
+      : watcher_(signalcleanup::ThreadWithSignalsHeld([this, ctx, after] {
           std::unique_lock lock(mutex_);
           if (!dismissed_.wait_for(lock, after, [this] { return done_; })) ctx.Cancel();
-        }) {}
+        })) {}
   ~Deadline() {
     {
       std::lock_guard lock(mutex_);

@@ -254,6 +254,10 @@ TEST_F(UpdateNoticeProgramTest, SilentServiceDelaysByAtMostTheTimeOut) {
 }
 
 TEST_F(UpdateNoticeProgramTest, EndlessAnswerIsCutOffWithoutANotice) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer reserves terabytes of address space up front, so it cannot start under "
+                  "the address-space limit";
+#endif
   // A newer release's answer that never ends.
   server_.OnMatch("GET", "/endless", [](const httplib::Request&, httplib::Response& response) {
     response.set_chunked_content_provider("application/json", [](std::size_t offset, httplib::DataSink& sink) {

@@ -17,6 +17,7 @@
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/default_version.h"
 #include "internal/config/profile.h"
+#include "internal/signalcleanup/signal_cleanup.h"
 #include "internal/store/options.h"
 #include "internal/tessosh/tessosh.h"
 
@@ -79,7 +80,9 @@ void HandleInterrupts(int fd, std::string note) {
   sigset_t signals = InterruptSignals();
   ::pthread_sigmask(SIG_BLOCK, &signals, nullptr);
   try {
-    std::thread([signals, fd, note = std::move(note)] {
+    // It waits for the interrupts alone: a hang-up or a quit stays with the
+    // main thread, whose handlers undo its half-done changes.
+    signalcleanup::ThreadWithSignalsHeld([signals, fd, note = std::move(note)] {
       int taken = 0;
       if (::sigwait(&signals, &taken) != 0) return;
       // Nothing may leave this thread: an exception would end the process
