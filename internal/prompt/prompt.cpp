@@ -1,5 +1,8 @@
 #include "internal/prompt/prompt.h"
 
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +36,10 @@ bool WantsHelp(const std::string& answer, const std::string& help) {
   return answer == "?" && !help.empty();
 }
 
+// Whether standard input's buffer already holds typed-ahead text, which a
+// read takes without waiting for the terminal.
+bool AnswerIsBuffered() { return stdin->_IO_read_ptr < stdin->_IO_read_end; }
+
 volatile std::sig_atomic_t interrupt_noted = 0;
 
 extern "C" void NoteInterrupt(int) { interrupt_noted = 1; }
@@ -40,8 +47,8 @@ extern "C" void NoteInterrupt(int) { interrupt_noted = 1; }
 // For its lifetime an interrupt (Ctrl+C) is noted instead of ending the
 // process. Without SA_RESTART the read it lands in returns with EINTR, so the
 // question can end with its error. An ignored interrupt (a background job)
-// stays ignored, and the signal mask is never touched: an interrupt blocked by
-// whoever waits for it with sigwait stays theirs.
+// stays ignored, and the signal mask is left as the caller set it: an
+// interrupt blocked by whoever waits for it with sigwait stays theirs.
 class InterruptCatcher {
  public:
   InterruptCatcher() {
@@ -60,6 +67,23 @@ class InterruptCatcher {
   InterruptCatcher& operator=(const InterruptCatcher&) = delete;
 
   bool Caught() const { return active_ && interrupt_noted != 0; }
+
+  // Waits until the terminal holds an answer or an interrupt comes. The
+  // interrupt is held from the check to the wait and let through only inside
+  // the wait itself: one that came between a check and a plain read would be
+  // noted while the read went on waiting for a line nobody types.
+  void WaitForAnswer() const {
+    sigset_t interrupt;
+    sigset_t previous;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    if (::pthread_sigmask(SIG_BLOCK, &interrupt, &previous) != 0) return;
+    if (!Caught() && !AnswerIsBuffered()) {
+      pollfd input{STDIN_FILENO, POLLIN, 0};
+      ::ppoll(&input, 1, nullptr, &previous);  // an interrupt held by the caller stays held
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  }
 
  private:
   struct sigaction previous_ {};
@@ -122,6 +146,7 @@ Result<std::string> Prompter::ReadLine(bool masked) {
     std::optional<InterruptCatcher> catcher;
     if (interactive_) catcher.emplace();
     out_.flush();
+    if (catcher && &in_ == &std::cin) catcher->WaitForAnswer();  // the terminal it waits on
     if (!catcher || !catcher->Caught()) read = static_cast<bool>(std::getline(in_, line));
     interrupted = catcher && catcher->Caught();
   }
