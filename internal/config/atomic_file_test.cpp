@@ -17,13 +17,13 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "internal/config/profile.h"
+#include "internal/testsupport/held_child.h"
 #include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::config {
@@ -31,6 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using testsupport::HeldChild;
+using testsupport::NoCoreFile;
 
 constexpr uid_t kNobody = 65534;
 const std::string kOld = "[work]\nproject_id = 'p'\n";
@@ -139,12 +141,6 @@ void LimitFileSize(rlim_t bytes) {
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// The quit signal would also write a core file.
-void NoCoreFile() {
-  const struct rlimit none {};
-  ::setrlimit(RLIMIT_CORE, &none);
-}
-
 // Mounts the file over itself in a mount namespace of its own, where one can
 // be made; elsewhere the seam makes the rename fail as it fails there.
 void MakeTheNameAMountPoint(const fs::path& file) {
@@ -195,22 +191,6 @@ TEST_F(FileUpdateTest, FailedWriteInPlacePutsTheOldTextBack) {
   ExpectSameFile();
 }
 
-// The end of a pipe that the write tells, once held, that it is held; it
-// then waits for the test's word on the other pipe where there is one, and
-// else for its signal.
-int heldPipe = -1;
-int goPipe = -1;
-
-void TellAndWait() {
-  (void)::write(heldPipe, "h", 1);
-  if (goPipe < 0) {
-    for (;;) ::pause();
-  }
-  char byte = 0;
-  while (::read(goPipe, &byte, 1) < 0 && errno == EINTR) {
-  }
-}
-
 // Writes half of the first text it is given and holds there, as a write can
 // be cut short: whoever reads the file meanwhile finds it half written.
 ssize_t WriteHalfThenHold(int fd, const void* data, size_t size, off_t at) {
@@ -218,7 +198,7 @@ ssize_t WriteHalfThenHold(int fd, const void* data, size_t size, off_t at) {
   if (held) return ::pwrite(fd, data, size, at);
   held = true;
   const ssize_t written = ::pwrite(fd, data, size / 2, at);
-  TellAndWait();
+  HeldChild::TellAndWait();
   return written;
 }
 
@@ -232,74 +212,6 @@ void LimitProcessorTime() {
   ::setrlimit(RLIMIT_CPU, &limit);
 }
 
-std::string Describe(int status) {
-  if (WIFEXITED(status)) return fmt::format("exit {}", WEXITSTATUS(status));
-  return fmt::format("signal {}", WTERMSIG(status));
-}
-
-// A child process that runs `body` (which ends it), and whose write may hold
-// at a seam until the test lets it go on.
-class Child {
- public:
-  explicit Child(const std::function<void()>& body) {
-    if (::pipe(held_) != 0 || ::pipe(go_) != 0) std::abort();
-    pid_ = ::fork();
-    if (pid_ < 0) std::abort();
-    if (pid_ == 0) {
-      heldPipe = held_[1];
-      goPipe = go_[0];
-      body();
-      ::_exit(3);
-    }
-    ::close(held_[1]);
-    ::close(go_[0]);
-  }
-  ~Child() {
-    ::close(held_[0]);
-    ::close(go_[1]);
-  }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  // True once the write holds; false when the child ended without holding.
-  bool Held() {
-    char byte = 0;
-    return ::read(held_[0], &byte, 1) == 1;
-  }
-  void LetGo() { (void)::write(go_[1], "g", 1); }
-
-  // Waits until the child waits for a lock (the kernel lists it so in
-  // /proc/locks) or has ended; true when it waits.
-  bool WaitsForALock() const {
-    for (;;) {
-      std::ifstream locks("/proc/locks");
-      for (std::string line; std::getline(locks, line);) {
-        std::istringstream fields(line);
-        std::string number, arrow, kind, mode, access;
-        pid_t pid = 0;
-        if (fields >> number >> arrow >> kind >> mode >> access >> pid && arrow == "->" && pid == pid_) return true;
-      }
-      siginfo_t ended {};
-      if (::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid_) {
-        return false;
-      }
-      ::usleep(1000);
-    }
-  }
-
-  // How it ended: "exit 0", or the signal that ended it.
-  std::string Ending() {
-    int status = 0;
-    if (::waitpid(pid_, &status, 0) != pid_) return "not a child";
-    return Describe(status);
-  }
-
- private:
-  pid_t pid_ = -1;
-  int held_[2] = {-1, -1};
-  int go_[2] = {-1, -1};
-};
-
 // Two processes at once: `first` runs until its write is held, then `second`
 // until it waits for a lock or ends, then `meanwhile`, and then the first goes
 // on. Both have ended when it returns.
@@ -312,12 +224,12 @@ struct Overlap {
 Overlap RunOverlapping(const std::function<void()>& first, const std::function<void()>& second,
                        const std::function<void()>& meanwhile = [] {}) {
   Overlap overlap;
-  Child one(first);
+  HeldChild one(first);
   if (!one.Held()) {
     overlap.first = one.Ending();
     return overlap;
   }
-  Child two(second);
+  HeldChild two(second);
   overlap.secondWaited = two.WaitsForALock();
   meanwhile();
   one.LetGo();
@@ -339,27 +251,18 @@ TEST_F(FileUpdateTest, SignalDuringTheWriteLeavesOnlyTheOldFile) {
   for (const Way& way : {kReplacing, kInPlace}) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
       SCOPED_TRACE(fmt::format("{}, signal {}", way.name, signal));
-      int held[2];
-      ASSERT_EQ(::pipe(held), 0);
-      const pid_t child = ::fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
+      HeldChild child([&] {
         NoCoreFile();
-        heldPipe = held[1];
-        SetWriteSeamsForTesting({.held = TellAndWait});
+        SetWriteSeamsForTesting({.held = HeldChild::TellAndWait});
         if (way.inPlace) LeaveOnlyTheFileWritable(dir_->path(), File());
         SaveAndExit(std::string(1000, 'x'));
-      }
-      ::close(held[1]);
-      char byte = 0;
-      EXPECT_EQ(::read(held[0], &byte, 1), 1) << "the write was held";
-      ::close(held[0]);
+      });
+      EXPECT_TRUE(child.Held()) << "the write was held";
       if (way.inPlace) {
         EXPECT_THAT(Read(), HasSubstr(std::string(1000, 'x'))) << "the new text is in place";
       }
-      ::kill(child, signal);
-      int status = 0;
-      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ::kill(child.pid(), signal);
+      const int status = child.Status();
       ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
       EXPECT_EQ(WTERMSIG(status), signal) << "ended by the signal: a shell shows 128 + its number";
       EXPECT_EQ(Read(), kOld);
@@ -435,7 +338,7 @@ TEST_F(FileUpdateTest, WriterThatWaitedWritesTheFileTheNameNowLeadsTo) {
     }
     const Overlap overlap = RunOverlapping(
         [&] {
-          SetWriteSeamsForTesting({.held = TellAndWait});
+          SetWriteSeamsForTesting({.held = HeldChild::TellAndWait});
           LeaveOnlyTheFileWritable(dir_->path(), File());
           AppendAndExit("first = 1\n");
         },

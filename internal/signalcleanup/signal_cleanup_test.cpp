@@ -1,7 +1,6 @@
 #include "internal/signalcleanup/signal_cleanup.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,17 +8,19 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "internal/testsupport/held_child.h"
 #include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::signalcleanup {
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::HeldChild;
+using testsupport::NoCoreFile;
 
 class SignalCleanupTest : public ::testing::Test {
  protected:
@@ -39,12 +40,6 @@ class SignalCleanupTest : public ::testing::Test {
 
   testsupport::TempDir dir_{"tessocli-signalcleanup"};
 };
-
-// A quit signal would also write a core file.
-void NoCoreFile() {
-  const struct rlimit none = {0, 0};
-  ::setrlimit(RLIMIT_CORE, &none);
-}
 
 void ExitWith42(int) { ::_exit(42); }
 
@@ -124,22 +119,11 @@ TEST_F(SignalCleanupTest, HeldSignalArrivesOnceTheGuardIsInPlace) {
   EXPECT_FALSE(fs::exists(made));
 }
 
-// The ends of the pipes through which the child, once its undo has written
-// the old text back and not yet cut the file to its length, tells the test
-// so and waits for the test to let it go on.
-int undoHeld = -1;
-int undoGoesOn = -1;
-
-void TellAndWaitOnce() {
-  if (undoHeld < 0) return;
-  char byte = 0;
-  (void)::write(std::exchange(undoHeld, -1), "h", 1);
-  (void)::read(undoGoesOn, &byte, 1);
-}
-
 // Signals that come while the undo runs wait for it, whichever they are:
 // the file written in place gets all its old text back and only it, the
-// files the run made are gone, and the first signal ends the process.
+// files the run made are gone, and the first signal ends the process. The
+// child's undo holds once it has written the old text back and not yet cut
+// the file to its length, until the test has sent the other signals.
 TEST_F(SignalCleanupTest, SignalsDuringTheUndoWaitForItAndTheFirstEndsTheProcess) {
   struct Case {
     int first;
@@ -156,17 +140,9 @@ TEST_F(SignalCleanupTest, SignalsDuringTheUndoWaitForItAndTheFirstEndsTheProcess
     Write(lock, "");
     Write(temporary, "the key");
     Write(rewritten, "old text\n");
-    int held[2], goesOn[2];
-    ASSERT_EQ(::pipe(held), 0);
-    ASSERT_EQ(::pipe(goesOn), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    HeldChild child([&] {
       NoCoreFile();
-      undoHeld = held[1];
-      undoGoesOn = goesOn[0];
-      ::close(goesOn[1]);
-      SetUndoStepSeamForTesting(TellAndWaitOnce);
+      SetUndoStepSeamForTesting(HeldChild::TellAndWaitOnce);
       const UndoOnSignal removeLock(lock, Identity(lock));
       const UndoOnSignal removeTemporary(temporary, Identity(temporary));
       const int fd = ::open(rewritten.c_str(), O_RDWR);
@@ -174,16 +150,11 @@ TEST_F(SignalCleanupTest, SignalsDuringTheUndoWaitForItAndTheFirstEndsTheProcess
       if (::pwrite(fd, "a longer new text\n", 18, 0) != 18) ::_exit(3);
       ::raise(c.first);
       ::_exit(4);
-    }
-    ::close(held[1]);
-    ::close(goesOn[0]);
-    char byte = 0;
-    EXPECT_EQ(::read(held[0], &byte, 1), 1) << "the undo was held";
-    for (int signal : c.more) ::kill(child, signal);
-    ::close(goesOn[1]);  // the undo goes on
-    ::close(held[0]);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    });
+    EXPECT_TRUE(child.Held()) << "the undo was held";
+    for (int signal : c.more) ::kill(child.pid(), signal);
+    child.LetGo();  // the undo goes on
+    const int status = child.Status();
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
     EXPECT_EQ(WTERMSIG(status), c.first);
     EXPECT_EQ(Read(rewritten), "old text\n");
