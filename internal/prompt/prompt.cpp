@@ -174,7 +174,7 @@ Result<std::string> Prompter::Ask(const Input& question) {
   for (;;) {
     out_ << "? " << Shown(question.Message) << HelpMarker(question.Help);
     if (!question.Default.empty()) {
-      out_ << " (" << Shown(question.DefaultIsAddress ? gofmt::RedactedAddress(question.Default) : question.Default)
+      out_ << " (" << Shown(question.DefaultIsAddress ? gofmt::RedactedCredentialAddress(question.Default) : question.Default)
            << ")";
     }
     out_ << ' ';
