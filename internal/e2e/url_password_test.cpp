@@ -160,13 +160,15 @@ TEST(URLPassword, ProxyPasswordIsHiddenInTheTransportsError) {
 }
 
 // Where a request goes and what its messages show are one reading: the user
-// part runs to the authority's last "@", so a password may hold "@".
+// part runs to the authority's last "@", so a password may hold "@". (A
+// reading up to the first "@" would find the host "localhost" here, so no
+// reading leaves this machine.)
 TEST(URLPassword, ARawAtInThePasswordReachesTheHostAfterTheLastAt) {
   clitest::FakeService server(clitest::kNoAuth);
   server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
   std::string authority = server.BaseURL().substr(std::string("http://").size());
   authority.pop_back();  // without the closing "/"
-  const std::string address = "http://admin:P@ssw0rd@" + authority + "/";
+  const std::string address = "http://admin:P@localhost@" + authority + "/";
   const std::string groups = "api/cirra/v1.0/groups/" + std::string(kProject);
   struct Case {
     std::string name;
@@ -188,11 +190,11 @@ TEST(URLPassword, ARawAtInThePasswordReachesTheHostAfterTheLastAt) {
     EXPECT_NE(result.err.find("GET http://admin:***@" + authority + "/" + groups + ": 404"), std::string::npos)
         << result.err;
     ASSERT_EQ(server.Requests().size(), before + 1);
-    const auto& request = server.Requests().back();
+    const auto request = server.Requests().back();
     EXPECT_EQ(request.target, "/" + groups);
     EXPECT_EQ(request.Header("Host"), authority);
-    EXPECT_EQ(request.authorization, "Basic YWRtaW46UEBzc3cwcmQ=");  // admin:P@ssw0rd
-    for (const char* part : {"P@s", "ssw0rd"}) {
+    EXPECT_EQ(request.authorization, "Basic YWRtaW46UEBsb2NhbGhvc3Q=");  // admin:P@localhost
+    for (const char* part : {"P@", "localhost"}) {
       EXPECT_EQ((result.out + result.err).find(part), std::string::npos) << result.out << result.err;
     }
   }
