@@ -246,18 +246,27 @@ TEST(URLPassword, NoPieceOfALongProxyPasswordShows) {
       {"http://svc:" + with_slash + "@proxy.example:3128",
        "proxy 'http://svc:***@proxy.example:3128': its password holds a raw"},
       {"ftp://svc:" + plain.substr(0, 240) + "@127.0.0.1:1", "'ftp://svc:***"},
-      {"http://svc:" + plain + "@127.0.0.1:" + closed, "Get \"https://api.invalid/"},
+      {"http://svc:" + plain + "@127.0.0.1:" + closed, "Failed to connect"},
   };
-  clitest::CliSandbox sandbox("https://api.invalid/", kProject);
-  for (const auto& [proxy, expected] : proxies) {
-    SCOPED_TRACE(proxy.substr(0, 20));
-    auto run = sandbox.Program({"iam", "projects", "describe", kProject});
-    run.env.push_back("HTTPS_PROXY=" + proxy);
-    const auto result = testsupport::RunProgram(run);
-    EXPECT_EQ(result.exit_status, 1);
-    EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
-    for (const char* piece : {"S3c", "3cR", "cR3", "R3t", "3t/", "t/S", "/S3", "tS3"}) {
-      EXPECT_EQ((result.out + result.err).find(piece), std::string::npos) << piece << ": " << result.err;
+  const std::pair<std::string, std::vector<std::string>> services[] = {
+      {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},
+      {"http://api.invalid/", {"HTTP_PROXY", "http_proxy"}},
+  };
+  for (const auto& [base_url, variables] : services) {
+    clitest::CliSandbox sandbox(base_url, kProject);
+    for (const std::string& variable : variables) {
+      for (const auto& [proxy, expected] : proxies) {
+        SCOPED_TRACE(variable + "=" + proxy.substr(0, 20));
+        auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+        run.env.push_back(variable + "=" + proxy);
+        const auto result = testsupport::RunProgram(run);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_NE(result.err.find("Error: Get \"" + base_url), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+        for (const char* piece : {"S3c", "3cR", "cR3", "R3t", "3t/", "t/S", "/S3", "tS3"}) {
+          EXPECT_EQ((result.out + result.err).find(piece), std::string::npos) << piece << ": " << result.err;
+        }
+      }
     }
   }
 }
