@@ -2,6 +2,7 @@
 
 #include <boost/url.hpp>
 
+#include "internal/address/address.h"
 #include "internal/errors/gofmt.h"
 #include "internal/http/client.h"
 #include "internal/wire/json.h"
@@ -50,20 +51,8 @@ bool IsPlainRelativePath(const urls::url_view& reference) {
   return true;
 }
 
-// Messages show a request's URL with its password hidden, which its own text
-// tells as long as it begins as the base does. The URL library may write the
-// base otherwise than its text reads: a password that holds a "/" and starts
-// with digits becomes a port and a path ("u:12ab/cd@h" as "u:12/ab/cd@h").
-// Such a request is shown as the base's own text followed by the path asked
-// for; empty (the URL itself) for every other.
-std::string ShownURLOf(const urls::url_view& base, std::string_view base_text, const std::string& url,
-                       std::string_view path) {
-  const std::string_view base_path = base.encoded_path();
-  const std::string shown_base =
-      gofmt::RedactedAddress(base_text.substr(0, base_path.data() + base_path.size() - base_text.data()));
-  if (gofmt::RedactedAddress(url).starts_with(shown_base)) return {};
-  return shown_base + std::string(path);
-}
+// The base as messages show it: it carries credentials of its own.
+std::string Shown(std::string_view base) { return gofmt::RedactedCredentialAddress(base); }
 
 }  // namespace
 
@@ -71,18 +60,24 @@ ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
     : client(http_client ? std::move(http_client) : http::DefaultClient()), base_url_(kDefaultBaseURL) {}
 
 Status ClientCore::SetBaseURLText(std::string_view text) {
-  auto parsed = urls::parse_uri_reference(text);
-  if (!parsed) return Fail(ParseError(gofmt::RedactedAddress(text), parsed.error().message()));
+  auto parsed = urls::parse_uri_reference(address::ForSending(text));
+  if (!parsed) return Fail(ParseError(Shown(text), parsed.error().message()));
   base_url_ = std::string(text);
   return Ok();
 }
 
 Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
                                         const std::optional<wire::Ref>& body) {
-  auto base = urls::parse_uri_reference(base_url_);
-  if (!base) return Fail(ParseError(gofmt::RedactedAddress(base_url_), base.error().message()));
+  // The URL library reads the user part only up to its first "@": it is given
+  // the base as the address reading sends it.
+  const std::string sent_base = address::ForSending(base_url_);
+  auto base = urls::parse_uri_reference(sent_base);
+  if (!base) return Fail(ParseError(Shown(base_url_), base.error().message()));
   if (!base->encoded_path().ends_with("/")) {
-    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(gofmt::RedactedAddress(base_url_))));
+    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(Shown(base_url_))));
+  }
+  if (auto fault = address::FaultOf(base_url_, address::Use::kCredentials); fault != address::Fault::kNone) {
+    return Fail(ParseError(Shown(base_url_), address::Explain(fault)));
   }
   auto reference = urls::parse_uri_reference(path);
   if (!reference) return Fail(ParseError(path, reference.error().message()));
@@ -92,7 +87,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
       return Fail(ParseError(path, result.error().message()));
     }
   } else {
-    return Fail(ParseError(gofmt::RedactedAddress(base_url_), "missing protocol scheme"));
+    return Fail(ParseError(Shown(base_url_), "missing protocol scheme"));
   }
   // The URL library's resolution turns "%2F" inside a segment back into a
   // slash, which would split an escaped identifier into two segments; a plain
@@ -104,7 +99,6 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
   http::Request request;
   request.method = std::string(method);
   request.url = std::string(resolved.buffer());
-  request.shown_url = ShownURLOf(*base, base_url_, request.url, path);
   request.ctx = ctx;
   if (body) {
     auto encoded = wire::EncodeBody(*body);

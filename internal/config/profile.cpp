@@ -480,7 +480,7 @@ namespace {
 // address's password hidden, every other value as stored.
 std::string ShownValue(std::string_view name, std::string text) {
   if (name == keys::PublicAPIKey || name == keys::PrivateAPIKey) return std::string(kRedacted);
-  if (name == keys::CorvaneURL) return gofmt::RedactedAddress(text);
+  if (name == keys::CorvaneURL) return gofmt::RedactedCredentialAddress(text);
   return text;
 }
 

@@ -88,13 +88,13 @@ TEST(URLPassword, APasswordHoldingURLMarksIsHiddenInEveryMessage) {
     std::string env;  // one more variable, or none
   };
   // The password is "S3c", a mark, then "R3t". One that starts with the
-  // port's digits is read by the URL library as a port and a path: the request
-  // reaches the server on 127.0.0.1, the password's rest in its path.
+  // port's digits would be read as a port and a path: it is refused, the
+  // password shown nowhere.
   const Case cases[] = {
-      {"an error answer", "http://127.0.0.1:" + port + "S3c/R3t@h/", describe,
-       "GET http://127.0.0.1:***@h/" + groups + ": 404 (request \"NOT_FOUND\") gone"},
-      {"a transport error", "http://127.0.0.1:" + closed + "S3c/R3t@h/", describe,
-       "Get \"http://127.0.0.1:***@h/" + groups + "\": "},
+      {"a port and a path", "http://127.0.0.1:" + port + "S3c/R3t@h/", describe,
+       "parse \"http://127.0.0.1:***@h/\": its password holds a raw \"/\""},
+      {"a closed port and a path", "http://127.0.0.1:" + closed + "S3c/R3t@h/", describe,
+       "parse \"http://127.0.0.1:***@h/\": its password holds a raw \"/\""},
       {"an address without a scheme", origin, describe, "Get \"u:***@127.0.0.1:" + closed + "/" + groups + "\": ",
        "TCLI_CORVANE_URL=u:S3cR3t@127.0.0.1:" + closed + "/"},
       {"a base the URL library cannot read", "http://u:S3c%/R3t@127.0.0.1:1/", describe,
@@ -154,6 +154,118 @@ TEST(URLPassword, ProxyPasswordIsHiddenInTheTransportsError) {
         EXPECT_NE(result.err.find("proxy"), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(proxy.shown), std::string::npos) << result.err;
         EXPECT_EQ((result.out + result.err).find("SECRET"), std::string::npos) << result.out << result.err;
+      }
+    }
+  }
+}
+
+// Where a request goes and what its messages show are one reading: the user
+// part runs to the authority's last "@", so a password may hold "@". (A
+// reading up to the first "@" would find the host "localhost" here, so no
+// reading leaves this machine.)
+TEST(URLPassword, ARawAtInThePasswordReachesTheHostAfterTheLastAt) {
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
+  std::string authority = server.BaseURL().substr(std::string("http://").size());
+  authority.pop_back();  // without the closing "/"
+  const std::string address = "http://admin:P@localhost@" + authority + "/";
+  const std::string groups = "api/cirra/v1.0/groups/" + std::string(kProject);
+  struct Case {
+    std::string name;
+    std::string corvane_url;
+    std::string env;  // one more variable, or none
+  };
+  const Case cases[] = {
+      {"in the profile", address, ""},
+      {"in the environment", "http://127.0.0.1:1/", "TCLI_CORVANE_URL=" + address},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = server.Requests().size();
+    clitest::CliSandbox sandbox(c.corvane_url, kProject);
+    auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+    if (!c.env.empty()) run.env.push_back(c.env);
+    const auto result = testsupport::RunProgram(run);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find("GET http://admin:***@" + authority + "/" + groups + ": 404"), std::string::npos)
+        << result.err;
+    ASSERT_EQ(server.Requests().size(), before + 1);
+    const auto request = server.Requests().back();
+    EXPECT_EQ(request.target, "/" + groups);
+    EXPECT_EQ(request.Header("Host"), authority);
+    EXPECT_EQ(request.authorization, "Basic YWRtaW46UEBsb2NhbGhvc3Q=");  // admin:P@localhost
+    for (const char* part : {"P@", "localhost"}) {
+      EXPECT_EQ((result.out + result.err).find(part), std::string::npos) << result.out << result.err;
+    }
+  }
+}
+
+// A server address whose password holds a raw "/" leaves an "@" after the
+// authority: refused where it is set and where it is read, nothing sent, the
+// password shown nowhere. Every reading of these values stays on 127.0.0.1.
+TEST(URLPassword, ASplitPasswordIsRefusedBeforeAnythingIsSent) {
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
+  std::string authority = server.BaseURL().substr(std::string("http://").size());
+  authority.pop_back();
+  const std::string refusal = "its password holds a raw \"/\", \"?\" or \"#\": percent-encode the password";
+  const std::pair<std::string, std::string> values[] = {
+      {"http://127.0.0.1:12/S3cR3t@" + authority + "/", "http://127.0.0.1:***@" + authority + "/"},
+      {"http://u:p@127.0.0.1:1/S3cR3t@" + authority + "/", "http://u:***@" + authority + "/"},
+      {"http://u:SE/S3cR3t@" + authority + "/", "http://u:***@" + authority + "/"},
+  };
+  for (const auto& [value, shown] : values) {
+    SCOPED_TRACE(value);
+    clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+    const auto set = sandbox.Run({"config", "set", "corvane_url", value});
+    auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+    run.env.push_back("TCLI_CORVANE_URL=" + value);
+    const auto read = testsupport::RunProgram(run);
+    for (const auto& [result, expected] :
+         {std::pair{set, "'" + shown + "' is not a valid URL: " + refusal},
+          std::pair{read, "parse \"" + shown + "\": " + refusal}}) {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+      for (const char* part : {"S3c", "R3t"}) {
+        EXPECT_EQ((result.out + result.err).find(part), std::string::npos) << result.out << result.err;
+      }
+    }
+  }
+  EXPECT_TRUE(server.AllRequests().empty());
+}
+
+// Whether the program's own reading refuses a proxy or the transport's message
+// is cut at its buffer's end, no piece of a long proxy password shows.
+TEST(URLPassword, NoPieceOfALongProxyPasswordShows) {
+  std::string with_slash;
+  for (int i = 0; i < 40; ++i) with_slash += "S3cR3t/";
+  std::string plain;
+  for (int i = 0; i < 700; ++i) plain += "S3cR3t";
+  const std::string closed = std::to_string(ClosedPort());
+  const std::pair<std::string, std::string> proxies[] = {
+      {"http://svc:" + with_slash + "@proxy.example:3128",
+       "proxy 'http://svc:***@proxy.example:3128': its password holds a raw"},
+      {"ftp://svc:" + plain.substr(0, 240) + "@127.0.0.1:1", "'ftp://svc:***"},
+      {"http://svc:" + plain + "@127.0.0.1:" + closed, "Failed to connect"},
+  };
+  const std::pair<std::string, std::vector<std::string>> services[] = {
+      {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},
+      {"http://api.invalid/", {"HTTP_PROXY", "http_proxy"}},
+  };
+  for (const auto& [base_url, variables] : services) {
+    clitest::CliSandbox sandbox(base_url, kProject);
+    for (const std::string& variable : variables) {
+      for (const auto& [proxy, expected] : proxies) {
+        SCOPED_TRACE(variable + "=" + proxy.substr(0, 20));
+        auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+        run.env.push_back(variable + "=" + proxy);
+        const auto result = testsupport::RunProgram(run);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_NE(result.err.find("Error: Get \"" + base_url), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+        for (const char* piece : {"S3c", "3cR", "cR3", "R3t", "3t/", "t/S", "/S3", "tS3"}) {
+          EXPECT_EQ((result.out + result.err).find(piece), std::string::npos) << piece << ": " << result.err;
+        }
       }
     }
   }

@@ -110,6 +110,40 @@ TEST(GoFormat, HidePasswordOfHidesEveryCopyOfTheUserInformation) {
   for (const Case& c : cases) EXPECT_EQ(gofmt::HidePasswordOf(c.url, c.text), c.shown) << c.url;
 }
 
+// A value that carries credentials has no "@" after its authority unless a
+// password's raw "/", "?" or "#" cut it short: the password then runs to the
+// last "@". A leading "//" starts an authority too.
+TEST(GoFormat, ACredentialAddressShowsNothingOfASplitPassword) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"http://u:12/SECRET@h/", "http://u:***@h/"},
+      {"http://u:p@ss/SECRET@h/", "http://u:***@h/"},
+      {"http://u:SE?SECRET@h:1/", "http://u:***@h:1/"},
+      {"//u:SECRET@h/", "//u:***@h/"},
+      {"http://admin:P@ssw0rd@h:8080/", "http://admin:***@h:8080/"},
+      {"http://u:pw@host/", "http://u:***@host/"},
+      {"http://host:8080/", "http://host:8080/"},
+  };
+  for (const auto& [address, shown] : cases) EXPECT_EQ(gofmt::RedactedCredentialAddress(address), shown) << address;
+  EXPECT_EQ(gofmt::RedactedAddress("//u:SECRET@h/x"), "//u:***@h/x");
+  EXPECT_EQ(gofmt::RedactedURL("//u:SECRET@h/x"), "//u:***@h/x");
+}
+
+TEST(GoFormat, HideSecretsHidesEveryCopyAndTheStartOfOneACutTextEndsWith) {
+  const std::vector<std::string> secrets = {"S3cr/t", "S3cr%2Ft"};
+  struct Case {
+    const char* text;
+    bool cut;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"in 'ftp://u:S3cr%2Ft@h' and S3cr/t", false, "in 'ftp://u:***@h' and ***"},
+      {"in 'ftp://u:S3c", true, "in 'ftp://u:***"},
+      {"in 'ftp://u:S3c", false, "in 'ftp://u:S3c"},
+      {"port 8080", true, "port 8080"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(gofmt::HideSecrets(c.text, secrets, c.cut), c.shown) << c.text;
+}
+
 TEST(GoFormat, ListForm) {
   EXPECT_EQ(gofmt::List({}), "[]");
   EXPECT_EQ(gofmt::List({"a", "b"}), "[a b]");

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "internal/address/address.h"
 #include "internal/utf8/utf8.h"
 
 namespace tessocli::gofmt {
@@ -73,6 +73,22 @@ std::string Quote(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// text with every copy of from replaced by to.
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  for (std::size_t start = 0;;) {
+    const std::size_t found = text.find(from, start);
+    out.append(text.substr(start, found - start));
+    if (found == std::string_view::npos) return out;
+    out += to;
+    start = found + from.size();
+  }
+}
+
+}  // namespace
+
 std::string List(const std::vector<std::string>& items) {
   std::string out = "[";
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -85,75 +101,32 @@ std::string List(const std::vector<std::string>& items) {
 
 namespace {
 
-// The user information "user:password@" of a URL: url[begin, at] with the
-// password between colon and at.
+// The user information "user:password@" of an address: text[begin, at] with
+// the password between colon and at.
 struct UserInformation {
   std::size_t begin;
   std::size_t colon;
   std::size_t at;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// "host", "host:port" or "[address]" with or without ":port", the port all
-// digits: an authority's end that the URL parse reads without doubt.
-bool IsHostAndPort(std::string_view text) {
-  std::string_view port;
-  if (text.starts_with('[')) {
-    const std::size_t close = text.find(']');
-    if (close == std::string_view::npos) return false;
-    const std::string_view rest = text.substr(close + 1);
-    if (rest.empty()) return true;
-    if (rest.front() != ':') return false;
-    port = rest.substr(1);
-  } else {
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos) return true;
-    port = text.substr(colon + 1);
-  }
-  return !port.empty() && std::all_of(port.begin(), port.end(), IsDigit);
-}
-
-// The user information of the authority that starts at begin; none when it
-// holds no password. The authority ends at the first "/?#" unless what it
-// leaves for the host is no host[:port]: then a password holding "/", "?" or
-// "#" may have cut it short, and the user information runs on to the last
-// "@" of the text (hiding too much rather than part of a password).
-std::optional<UserInformation> FindPassword(std::string_view url, std::size_t begin) {
-  const std::string_view authority = url.substr(begin, url.find_first_of("/?#", begin) - begin);
-  const std::size_t last_at = authority.rfind('@');
-  const std::size_t host = last_at == std::string_view::npos ? 0 : last_at + 1;
-  std::size_t at = url.rfind('@');
-  if (IsHostAndPort(authority.substr(host))) {
-    at = last_at == std::string_view::npos ? last_at : begin + last_at;
-  }
-  if (at == std::string_view::npos || at < begin) return std::nullopt;
-  const std::size_t colon = url.find(':', begin);
+// The user information with a password, as the address reading places it.
+// Where that reading finds no host after the user part, or (for a value that
+// carries credentials) an "@" after the authority, a password holding "/",
+// "?" or "#" may have cut the authority short: the user information then runs
+// on to the text's last "@", hiding too much rather than part of a password.
+std::optional<UserInformation> FindPassword(std::string_view text, address::Form form, bool credentials) {
+  const auto authority = address::Read(text, form);
+  if (!authority) return std::nullopt;
+  const bool placed = authority->host_reads && !(credentials && authority->at_follows);
+  const std::size_t at = placed ? authority->at : text.rfind('@');
+  if (at == std::string_view::npos || at < authority->begin) return std::nullopt;
+  const std::size_t colon = text.find(':', authority->begin);
   if (colon > at) return std::nullopt;  // a user without a password
-  return UserInformation{begin, colon, at};
+  return UserInformation{authority->begin, colon, at};
 }
 
-// "http", "git+ssh": a letter, then letters, digits, "+", "-" or ".".
-bool IsScheme(std::string_view text) {
-  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-  });
-}
-
-// A text that may be no URL at all has user information only after a "://".
-std::optional<UserInformation> FindPasswordInText(std::string_view text) {
-  const std::size_t scheme_end = text.find("://");
-  if (scheme_end == std::string_view::npos) return std::nullopt;
-  return FindPassword(text, scheme_end + 3);
-}
-
-// An address (a proxy, the server's) without a scheme starts with its
-// authority, as the transport reads it.
 std::optional<UserInformation> FindPasswordInAddress(std::string_view address) {
-  const std::size_t scheme_end = address.find("://");
-  const bool has_scheme = scheme_end != std::string_view::npos && IsScheme(address.substr(0, scheme_end));
-  return FindPassword(address, has_scheme ? scheme_end + 3 : 0);
+  return FindPassword(address, address::Form::kAddress, false);
 }
 
 std::string Hidden(std::string_view url, const std::optional<UserInformation>& user) {
@@ -163,23 +136,38 @@ std::string Hidden(std::string_view url, const std::optional<UserInformation>& u
 
 }  // namespace
 
-std::string RedactedURL(std::string_view url) { return Hidden(url, FindPasswordInText(url)); }
+std::string RedactedURL(std::string_view url) { return Hidden(url, FindPassword(url, address::Form::kText, false)); }
 
 std::string RedactedAddress(std::string_view address) { return Hidden(address, FindPasswordInAddress(address)); }
+
+std::string RedactedCredentialAddress(std::string_view address) {
+  return Hidden(address, FindPassword(address, address::Form::kAddress, true));
+}
 
 std::string HidePasswordOf(std::string_view address, std::string_view text) {
   const auto user = FindPasswordInAddress(address);
   if (!user) return std::string(text);
   const std::string_view shown = address.substr(user->begin, user->at + 1 - user->begin);
   const std::string hidden = std::string(address.substr(user->begin, user->colon + 1 - user->begin)) + "***@";
-  std::string out;
-  for (std::size_t from = 0;;) {
-    const std::size_t found = text.find(shown, from);
-    out.append(text.substr(from, found - from));
-    if (found == std::string_view::npos) return out;
-    out += hidden;
-    from = found + shown.size();
+  return Replaced(text, shown, hidden);
+}
+
+std::string HideSecrets(std::string_view text, const std::vector<std::string>& secrets, bool cut) {
+  std::string out(text);
+  for (const std::string& secret : secrets) {
+    if (!secret.empty()) out = Replaced(out, secret, "***");
   }
+  if (!cut) return out;
+  // A text cut short may end inside a secret: whatever of one it ends with goes.
+  for (const std::string& secret : secrets) {
+    for (std::size_t length = std::min(secret.size(), out.size()); length > 0; --length) {
+      if (out.ends_with(std::string_view(secret).substr(0, length))) {
+        out.replace(out.size() - length, length, "***");
+        break;
+      }
+    }
+  }
+  return out;
 }
 
 }  // namespace tessocli::gofmt

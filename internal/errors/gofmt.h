@@ -18,9 +18,10 @@ std::string List(const std::vector<std::string>& items);
 
 // The URL as messages show it: a password in its user information becomes
 // "***" ("http://user:***@host/"), whatever characters it holds. The password
-// ends at the authority's last "@" when a plain host[:port] follows it; when
-// not, it may hold "/", "?" or "#" and ends at the text's last "@". Text
-// without user information, or with no "://" at all, is returned as it is.
+// ends at the authority's last "@" when a plain host[:port] follows it (the
+// reading of internal/address); when not, it may hold "/", "?" or "#" and ends
+// at the text's last "@". Text without user information, or with neither
+// "://" nor a leading "//", is returned as it is.
 std::string RedactedURL(std::string_view url);
 
 // As RedactedURL, for a value known to carry a password wherever it is (a
@@ -29,10 +30,22 @@ std::string RedactedURL(std::string_view url);
 // ("u:***@host:1/").
 std::string RedactedAddress(std::string_view address);
 
+// As RedactedAddress, for a value that carries credentials itself (the
+// server's address as set, a proxy): there an "@" after the authority can only
+// come from a password whose raw "/", "?" or "#" cut the authority short, so
+// the password runs to the value's last "@" ("http://u:12/x@h/" as
+// "http://u:***@h/").
+std::string RedactedCredentialAddress(std::string_view address);
+
 // text with every copy of address's user information ("user:password@")
 // shown as RedactedAddress shows it ("user:***@"): for texts of other
 // programs (a library's error message) that may quote the address whole or in
 // part. text as it is when address has no password.
 std::string HidePasswordOf(std::string_view address, std::string_view text);
+
+// text with every copy of each secret (a password, a key) as "***"; when text
+// was cut short (a library's message at its buffer's end), also whatever
+// beginning of a secret it ends with.
+std::string HideSecrets(std::string_view text, const std::vector<std::string>& secrets, bool cut);
 
 }  // namespace tessocli::gofmt

@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "internal/address/address.h"
 #include "internal/errors/gofmt.h"
 #include "internal/http/curl_transport.h"
 
@@ -43,6 +44,9 @@ Result<std::string> Resolve(const std::string& base, const std::string& location
 
 Result<Response> Client::Do(Request request) const {
   if (!transport_) return Fail("http: no transport");
+  // Origins and redirects are read by the URL library, which ends the user
+  // part at its first "@": it sees the URL as the address reading sends it.
+  request.url = address::ForSending(request.url);
   const std::string first_origin = Origin(request.url);
   for (int redirects = 0;; ++redirects) {
     auto response = transport_->RoundTrip(request);
@@ -72,7 +76,6 @@ Result<Response> Client::Do(Request request) const {
 
     Request next = request;
     next.url = *target;
-    next.shown_url.clear();
     int status = response->status_code;
     if (status == 301 || status == 302 || status == 303) {
       if (next.method != "HEAD") next.method = "GET";

@@ -190,6 +190,27 @@ TEST_F(ClientTest, RefusedConnectionNamesTheRequest) {
   EXPECT_TRUE(response.error().Message().starts_with("Get \"" + base_ + "/gone\": ")) << response.error().Message();
 }
 
+// The user part runs to the authority's last "@": a password may hold "@".
+// (A reading up to the first "@" would find the host "localhost" here, so no
+// reading leaves this machine.) An authority that reads no host is refused
+// before anything is sent, its password shown nowhere.
+TEST_F(ClientTest, AnAddressGoesWhereItsLastAtPlacesTheHost) {
+  fake_.OnMatch("GET", "/who", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content(req.get_header_value("Authorization") + " " + req.get_header_value("Host"), "text/plain");
+  });
+  const std::string authority = base_.substr(std::string("http://").size());
+  Client client(curl_);
+  auto response = client.Do(Make("GET", "http://admin:P@localhost@" + authority + "/who"));
+  ASSERT_TRUE(response) << response.error().Message();
+  EXPECT_EQ(ReadAll(*response->body).value(), "Basic YWRtaW46UEBsb2NhbGhvc3Q= " + authority);
+
+  auto refused = client.Do(Make("GET", "http://u:SE/S3cR3t@" + authority + "/who"));
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().Message(), "Get \"http://u:***@" + authority +
+                                           "/who\": its authority holds no host with an optional numeric port");
+  EXPECT_EQ(fake_.Requests().size(), 1u);
+}
+
 TEST(Drain, ReadsSmallBodiesAndClosesAll) {
   struct Case {
     std::int64_t announced;

@@ -11,10 +11,12 @@
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "internal/address/address.h"
 #include "internal/errors/gofmt.h"
 #include "internal/http/proxy.h"
 
@@ -114,8 +116,8 @@ struct Transfer {
   CURLcode result = CURLE_OK;
   bool attached = false;
 
-  Request shown;  // the request's method and URLs, for its errors
-  std::string proxy;  // empty: direct
+  Request shown;  // the request's method and URL as sent, for its errors
+  std::string proxy;  // as sent; empty: direct
 
   // What a callback threw (running out of memory): it must not unwind
   // through curl's frames, so the callback fails the transfer instead and
@@ -136,14 +138,19 @@ struct Transfer {
 
   Error TransportError() {
     RethrowCallbackFailure();
-    std::string detail = error_text[0] != '\0' ? error_text : curl_easy_strerror(result);
-    return RequestError(shown, WithoutPasswords(detail));
+    if (error_text[0] == '\0') return RequestError(shown, WithoutPasswords(curl_easy_strerror(result), false));
+    // curl cuts its text at its buffer's end, which may fall inside a password.
+    const std::string_view detail = error_text;
+    return RequestError(shown, WithoutPasswords(detail, detail.size() >= CURL_ERROR_SIZE - 2));
   }
 
   // curl's own text may quote the request's address or the proxy's, whole (a
-  // proxy it cannot parse) or in part; neither password may show in it.
-  std::string WithoutPasswords(std::string_view detail) const {
-    return gofmt::HidePasswordOf(proxy, gofmt::HidePasswordOf(shown.url, detail));
+  // proxy it cannot parse) or in part, even cut short; neither password may
+  // show in it: hidden where the address's form shows, and by its own text.
+  std::string WithoutPasswords(std::string_view detail, bool cut) const {
+    std::vector<std::string> passwords = address::Passwords(shown.url);
+    for (std::string& password : address::Passwords(proxy)) passwords.push_back(std::move(password));
+    return gofmt::HideSecrets(gofmt::HidePasswordOf(proxy, gofmt::HidePasswordOf(shown.url, detail)), passwords, cut);
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -313,8 +320,9 @@ CurlTransport::~CurlTransport() = default;
 namespace {
 
 // Where the transfer goes and how its connection is made and kept.
-void SetConnection(CURL* easy, const Request& request, const std::string& proxy, const TransportSettings& settings) {
-  Option(easy, CURLOPT_URL, request.url.c_str());
+void SetConnection(CURL* easy, const Request& request, const std::string& url, const std::string& proxy,
+                   const TransportSettings& settings) {
+  Option(easy, CURLOPT_URL, url.c_str());
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   Option(easy, CURLOPT_PROXY, proxy.c_str());
   Option(easy, CURLOPT_NOPROXY, "");
@@ -443,22 +451,42 @@ Response AnswerOf(std::shared_ptr<Transfer> transfer, const Request& request) {
 
 }  // namespace
 
+namespace {
+
+// Why the request cannot go as the address reading places its URL and its
+// proxy; nothing when it can. curl reads neither before this has passed.
+std::optional<Error> Refusal(const Request& request, const std::string& proxy) {
+  if (auto fault = address::FaultOf(request.url, address::Use::kRequest); fault != address::Fault::kNone) {
+    return RequestError(request, address::Explain(fault));
+  }
+  if (proxy.empty()) return std::nullopt;
+  if (auto fault = address::FaultOf(proxy, address::Use::kCredentials); fault != address::Fault::kNone) {
+    return RequestError(request, fmt::format("proxy '{}': {}", gofmt::RedactedCredentialAddress(proxy),
+                                             address::Explain(fault)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  // The proxy is chosen here from both spellings of the variables; curl,
+  // left to itself, would read some of them only. An empty one means direct.
+  const std::string proxy = ProxyFromEnvironment(request.url);
+  if (auto refused = Refusal(request, proxy)) return Fail(std::move(*refused));
   // Held until the end, so a failed transfer leaves the pool under the lock.
   std::lock_guard lock(pool_->mutex);
   StartPool();
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
-  transfer->shown = {.method = request.method, .url = request.url, .shown_url = request.shown_url};
+  transfer->shown = {.method = request.method, .url = address::ForSending(request.url)};
   transfer->request_body = request.body;
-  // The proxy is chosen here from both spellings of the variables; curl,
-  // left to itself, would read some of them only. An empty one means direct.
-  transfer->proxy = ProxyFromEnvironment(request.url);
+  transfer->proxy = address::ForSending(proxy);
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr) return Fail("http: cannot create a transfer");
 
   SetCallbacks(transfer->easy, *transfer);
-  SetConnection(transfer->easy, request, transfer->proxy, settings_);
+  SetConnection(transfer->easy, request, transfer->shown.url, transfer->proxy, settings_);
   SetTrust(transfer->easy, settings_, pool_->roots.get());
   SetMethodAndBody(transfer->easy, request);
   SetHeaders(*transfer, request);

@@ -113,7 +113,7 @@ std::string TitleMethod(std::string_view method) {
 }
 
 std::string ShownURL(const Request& request) {
-  return request.shown_url.empty() ? gofmt::RedactedAddress(request.url) : request.shown_url;
+  return gofmt::RedactedAddress(request.url);
 }
 
 Error RequestError(const Request& request, std::string_view what) {

@@ -44,9 +44,6 @@ std::string TitleMethod(std::string_view method);
 struct Request {
   std::string method = "GET";
   std::string url;  // absolute
-  // The URL as messages show it, when its own text no longer tells where its
-  // password is (see ShownURL); empty for most requests.
-  std::string shown_url;
   Headers headers;
   // Bodies are built in memory by the clients; absent means no body at all.
   std::shared_ptr<const std::string> body;
@@ -58,8 +55,8 @@ struct Request {
   Context ctx = Context::Background();
 };
 
-// The request's URL as messages show it, never with its password: shown_url
-// when set, else url with its password hidden.
+// The request's URL as messages show it, its password hidden by the same
+// reading of the address that the transport sends by.
 std::string ShownURL(const Request& request);
 
 // A failed request as its error names it, its address without a password:

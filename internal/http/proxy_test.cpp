@@ -146,5 +146,27 @@ TEST(CurlTransportProxy, LoopbackTargetsBypassTheProxy) {
   EXPECT_TRUE(proxy.Targets().empty());
 }
 
+// A proxy's password may hold "@"; the proxy gets it whole. One whose raw "/"
+// cut the authority short is refused before anything is sent.
+TEST(CurlTransportProxy, AProxyPasswordIsReadUpToTheLastAt) {
+  FakeProxy proxy;
+  const std::string authority = proxy.url().substr(std::string("http://").size());
+  {
+    ProxyEnvironment env({{"HTTP_PROXY", "http://svc:P@ss@" + authority}});
+    CurlTransport transport(TransportSettings{});
+    EXPECT_EQ(BodyOf(transport, "http://service.example/api"), "from the proxy");
+  }
+  ASSERT_EQ(proxy.Requests().size(), 1u);
+  EXPECT_EQ(proxy.Requests()[0].Header("Proxy-Authorization"), "Basic c3ZjOlBAc3M=");
+
+  ProxyEnvironment env({{"HTTP_PROXY", "http://svc:P@127.0.0.1:1/S3cR3t@" + authority}});
+  CurlTransport transport(TransportSettings{});
+  EXPECT_EQ(BodyOf(transport, "http://service.example/api"),
+            "error: Get \"http://service.example/api\": proxy 'http://svc:***@" + authority +
+                "': its password holds a raw \"/\", \"?\" or \"#\": percent-encode the password (\"/\" as %2F, "
+                "\"?\" as %3F, \"#\" as %23)");
+  EXPECT_EQ(proxy.Requests().size(), 1u);
+}
+
 }  // namespace
 }  // namespace tessocli::http

@@ -174,8 +174,9 @@ Result<std::string> Prompter::Ask(const Input& question) {
   for (;;) {
     out_ << "? " << Shown(question.Message) << HelpMarker(question.Help);
     if (!question.Default.empty()) {
-      out_ << " (" << Shown(question.DefaultIsAddress ? gofmt::RedactedAddress(question.Default) : question.Default)
-           << ")";
+      const std::string default_text =
+          question.DefaultIsAddress ? gofmt::RedactedCredentialAddress(question.Default) : question.Default;
+      out_ << " (" << Shown(default_text) << ")";
     }
     out_ << ' ';
     auto line = ReadLine(false);

@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 
+#include "internal/address/address.h"
 #include "internal/config/profile.h"
 #include "internal/errors/gofmt.h"
 #include "internal/utf8/case.h"
@@ -180,11 +181,15 @@ bool IsRequestURI(std::string_view text) {
   return ValidEscapes(rest);
 }
 
+// An address set here carries credentials: it is refused where the address
+// reading would send it elsewhere than its text seems to say.
 Status CheckURL(const std::string& text) {
-  if (text.empty() || text.back() != '/') {
-    return Fail(Errorf("'{}' must have a trailing slash", gofmt::RedactedAddress(text)));
+  const std::string shown = gofmt::RedactedCredentialAddress(text);
+  if (text.empty() || text.back() != '/') return Fail(Errorf("'{}' must have a trailing slash", shown));
+  if (auto fault = address::FaultOf(text, address::Use::kCredentials); fault == address::Fault::kSplitPassword) {
+    return Fail(Errorf("'{}' is not a valid URL: {}", shown, address::Explain(fault)));
   }
-  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", gofmt::RedactedAddress(text)));
+  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", shown));
   return Ok();
 }
 

@@ -141,7 +141,7 @@ TEST(ConfigSetUpFormat, AcceptingTheFormatKeepsTheProfilesOutput) {
 TEST(ConfigSetUpDefaults, OnlyTheServerAddressHidesItsPasswordAndEnterKeepsItWhole) {
   FakeService fake;
   CliSandbox sandbox(fake.BaseURL(), kProfileProject);
-  const std::string url = "http://u:/S3c/R3t@127.0.0.1:1/";
+  const std::string url = "http://u:S3c@R3t@127.0.0.1:1/";
   // No private key, so that nothing is listed.
   std::ofstream(sandbox.Dir() / "config" / "tessocli.toml")
       << "[default]\ncorvane_url = '" << url << "'\npublic_api_key = 'k://a:b@c'\nproject_id = '" << kProfileProject
@@ -158,6 +158,21 @@ TEST(ConfigSetUpDefaults, OnlyTheServerAddressHidesItsPasswordAndEnterKeepsItWho
   EXPECT_THAT(saved, HasSubstr("corvane_url = '" + url + "'"));
   EXPECT_THAT(saved, HasSubstr("public_api_key = 'k://a:b@c'"));
   EXPECT_TRUE(fake.Requests().empty());
+}
+
+// An answer whose password's raw "/" leaves an "@" after the authority is
+// refused without showing the password, and the question asked again.
+TEST(ConfigSetUpDefaults, AServerAddressWithASplitPasswordIsRefused) {
+  FakeService fake;
+  CliSandbox sandbox(fake.BaseURL(), kProfileProject);
+  std::ofstream(sandbox.Dir() / "config" / "tessocli.toml")
+      << "[default]\npublic_api_key = 'k'\nproject_id = '" << kProfileProject << "'\n";
+  auto result = sandbox.Run({"config", "--service", "corvane"}, "http://u:12/S3cR3t@127.0.0.1:1/\n\n\n\n\n\n\n");
+  EXPECT_THAT(result.out, HasSubstr("'http://u:***@127.0.0.1:1/' is not a valid URL: its password holds a raw"));
+  for (const char* part : {"S3c", "R3t"}) {
+    EXPECT_THAT(result.out + result.err + ConfigText(sandbox), Not(HasSubstr(part)));
+  }
+  EXPECT_TRUE(fake.AllRequests().empty());
 }
 
 TEST_F(ConfigSetUp, WithoutKeysAsksTheIdentifiersAndCreatesAPrivateFile) {

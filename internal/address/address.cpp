@@ -1,0 +1,127 @@
+#include "internal/address/address.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tessocli::address {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "http", "git+ssh": a letter, then letters, digits, "+", "-" or ".".
+bool IsScheme(std::string_view text) {
+  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+  });
+}
+
+// "host", "host:port" or "[address]" with or without ":port", the port
+// digits only and at least one: "u:" may as well be a user whose password
+// began with a "/".
+bool IsHostAndPort(std::string_view text) {
+  std::string_view port;
+  if (text.starts_with('[')) {
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos) return false;
+    const std::string_view rest = text.substr(close + 1);
+    if (rest.empty()) return true;
+    if (rest.front() != ':') return false;
+    port = rest.substr(1);
+  } else {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return true;
+    port = text.substr(colon + 1);
+  }
+  return !port.empty() && std::all_of(port.begin(), port.end(), IsDigit);
+}
+
+std::optional<std::size_t> AuthorityBegin(std::string_view text, Form form) {
+  if (text.starts_with("//")) return 2;
+  const std::size_t scheme_end = text.find("://");
+  if (form == Form::kText) {
+    if (scheme_end == std::string_view::npos) return std::nullopt;
+    return scheme_end + 3;
+  }
+  const bool has_scheme = scheme_end != std::string_view::npos && IsScheme(text.substr(0, scheme_end));
+  return has_scheme ? scheme_end + 3 : 0;
+}
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%XX" escapes as the bytes they stand for; a "%" that starts none stays.
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(text[i]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<Authority> Read(std::string_view text, Form form) {
+  const auto begin = AuthorityBegin(text, form);
+  if (!begin) return std::nullopt;
+  Authority authority{.begin = *begin, .end = std::min(text.find_first_of("/?#", *begin), text.size())};
+  const std::string_view inside = text.substr(authority.begin, authority.end - authority.begin);
+  const std::size_t last_at = inside.rfind('@');
+  if (last_at != std::string_view::npos) authority.at = authority.begin + last_at;
+  authority.host_reads = IsHostAndPort(last_at == std::string_view::npos ? inside : inside.substr(last_at + 1));
+  authority.at_follows = text.find('@', authority.end) != std::string_view::npos;
+  return authority;
+}
+
+Fault FaultOf(std::string_view address, Use use) {
+  const auto authority = Read(address, Form::kAddress);
+  if (use == Use::kCredentials && authority->at_follows) return Fault::kSplitPassword;
+  if (!authority->host_reads) return Fault::kNoHost;
+  return Fault::kNone;
+}
+
+std::string_view Explain(Fault fault) {
+  switch (fault) {
+    case Fault::kSplitPassword:
+      return R"(its password holds a raw "/", "?" or "#": percent-encode the password ("/" as %2F, "?" as %3F, "#" as %23))";
+    case Fault::kNoHost:
+      return "its authority holds no host with an optional numeric port";
+    case Fault::kNone:
+      break;
+  }
+  return {};
+}
+
+std::string ForSending(std::string_view address) {
+  std::string sent(address);
+  const auto authority = Read(address, Form::kAddress);
+  if (authority->at == kNone || !authority->host_reads) return sent;
+  for (std::size_t i = authority->at; i-- > authority->begin;) {
+    if (sent[i] == '@') sent.replace(i, 1, "%40");
+  }
+  return sent;
+}
+
+std::vector<std::string> Passwords(std::string_view address) {
+  const auto authority = Read(address, Form::kAddress);
+  if (authority->at == kNone || !authority->host_reads) return {};
+  const std::string_view user = address.substr(authority->begin, authority->at - authority->begin);
+  const std::size_t colon = user.find(':');
+  if (colon == std::string_view::npos || colon + 1 == user.size()) return {};
+  std::vector<std::string> passwords{std::string(user.substr(colon + 1))};
+  if (std::string decoded = PercentDecoded(passwords.front()); decoded != passwords.front()) {
+    passwords.push_back(std::move(decoded));
+  }
+  return passwords;
+}
+
+}  // namespace tessocli::address

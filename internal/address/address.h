@@ -1,0 +1,63 @@
+#pragma once
+// The one reading of an address that the program both sends to and shows:
+// after "scheme://" (or a leading "//") the authority runs to the first "/",
+// "?" or "#"; its user part runs to the authority's last "@"; what follows
+// must be a host with an optional numeric port. Libraries that read the user
+// part up to its first "@" would send a request elsewhere than a message
+// says, so an address is written for sending with the user part's "@"
+// escaped, and one this reading cannot place is refused.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessocli::address {
+
+inline constexpr std::size_t kNone = std::string_view::npos;
+
+// Positions in the address's text.
+struct Authority {
+  std::size_t begin = 0;     // the authority's first character
+  std::size_t end = 0;       // the first "/", "?" or "#" after begin, or the text's size
+  std::size_t at = kNone;    // the authority's last "@"; kNone without a user part
+  bool host_reads = false;   // host, host:digits, [address] or [address]:digits follows the user part
+  bool at_follows = false;   // an "@" comes after the authority
+};
+
+// How a text is known to hold an address.
+enum class Form {
+  kText,     // any text (a header, a message): an authority only after "scheme://"
+  kAddress,  // an address: also after a leading "//", and at the start when it has no scheme
+};
+
+// The authority of text; none when text holds no address in that form.
+std::optional<Authority> Read(std::string_view text, Form form);
+
+// What an address is used for, which decides what refuses it.
+enum class Use {
+  kRequest,     // a request's URL: its path may hold "@" (a user's name)
+  kCredentials, // a value that carries credentials (the server's address, a proxy): an "@" after
+                // the authority can only be a password whose raw "/", "?" or "#" cut it short
+};
+
+enum class Fault { kNone, kSplitPassword, kNoHost };
+
+Fault FaultOf(std::string_view address, Use use);
+
+// Why an address with that fault is refused, in words that quote none of it.
+std::string_view Explain(Fault fault);
+
+// The address as it is sent: the user part's "@" written as "%40", so that
+// no library finds the host anywhere else. Only for an address without fault;
+// every other address is returned as it is.
+std::string ForSending(std::string_view address);
+
+// The password as the reading places it, written as in the address and
+// percent-decoded (once each when the two agree); none without a password or
+// where the reading finds no host. For hiding a password by its text in
+// messages that quote an address in ways no pattern foresees.
+std::vector<std::string> Passwords(std::string_view address);
+
+}  // namespace tessocli::address
