@@ -24,18 +24,30 @@ std::string WithUser(const std::string& origin, const std::string& password) {
   return "http://user:" + password + "@" + origin.substr(std::string("http://").size()) + "/";
 }
 
-// A port on 127.0.0.1 where nothing listens.
-int ClosedPort() {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-  ::close(probe);
-  return ntohs(address.sin_port);
-}
+// A port on 127.0.0.1 where nothing listens: bound but never listening, so a
+// connection is refused, and held until the test ends, so no server of a test
+// running beside this one can be given it meanwhile.
+class ClosedPort {
+ public:
+  ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+  }
+  ~ClosedPort() { ::close(socket_); }
+  ClosedPort(const ClosedPort&) = delete;
+  ClosedPort& operator=(const ClosedPort&) = delete;
+
+  std::string Text() const { return std::to_string(port_); }
+
+ private:
+  int socket_;
+  int port_ = 0;
+};
 
 struct Shown {
   std::string name;
@@ -51,7 +63,8 @@ TEST(URLPassword, IsHiddenInEveryMessage) {
   const std::string hidden = WithUser(origin, "***");
 
   clitest::CliSandbox answering(WithUser(origin, kPassword), kProject);
-  const std::string closed = "http://127.0.0.1:" + std::to_string(ClosedPort());
+  const ClosedPort closed_port;
+  const std::string closed = "http://127.0.0.1:" + closed_port.Text();
   clitest::CliSandbox unreachable(WithUser(closed, kPassword), kProject);
   const Shown cases[] = {
       {"an error answer", answering.Run({"iam", "projects", "describe", kProject}),
@@ -77,7 +90,8 @@ TEST(URLPassword, APasswordHoldingURLMarksIsHiddenInEveryMessage) {
   server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
   const std::string origin = server.BaseURL();  // "http://127.0.0.1:port/"
   const std::string port = origin.substr(origin.rfind(':') + 1, origin.size() - origin.rfind(':') - 2);
-  const std::string closed = std::to_string(ClosedPort());
+  const ClosedPort closed_port;
+  const std::string closed = closed_port.Text();
   const std::string groups = "api/cirra/v1.0/groups/" + std::string(kProject);
   const std::vector<std::string> describe = {"iam", "projects", "describe", kProject};
   struct Case {
@@ -241,7 +255,8 @@ TEST(URLPassword, NoPieceOfALongProxyPasswordShows) {
   for (int i = 0; i < 40; ++i) with_slash += "S3cR3t/";
   std::string plain;
   for (int i = 0; i < 700; ++i) plain += "S3cR3t";
-  const std::string closed = std::to_string(ClosedPort());
+  const ClosedPort closed_port;
+  const std::string closed = closed_port.Text();
   const std::pair<std::string, std::string> proxies[] = {
       {"http://svc:" + with_slash + "@proxy.example:3128",
        "proxy 'http://svc:***@proxy.example:3128': its password holds a raw"},
