@@ -40,6 +40,7 @@ class OsFile : public WriteCloser {
   std::optional<FileIdentity> OwnedFile() const override { return owned_; }
   const std::string& Path() const override { return path_; }
   std::optional<std::string> Replaces() const override { return replaces_; }
+  bool IsStandardOutput() const override { return fd_ >= 0 && standardout::IsStandardOutput(fd_); }
 
   Status Write(std::string_view bytes) override {
     if (fd_ < 0) return Fail(OsError("write", path_, EBADF));
@@ -252,6 +253,7 @@ class ArmedFile : public WriteCloser {
   std::optional<FileIdentity> OwnedFile() const override { return file_->OwnedFile(); }
   const std::string& Path() const override { return file_->Path(); }
   std::optional<std::string> Replaces() const override { return file_->Replaces(); }
+  bool IsStandardOutput() const override { return file_->IsStandardOutput(); }
 
  private:
   std::unique_ptr<WriteCloser> file_;
@@ -307,6 +309,20 @@ Status DownloaderOpts::Download(const std::function<Status(WriteCloser&)>& fetch
     return fetched;
   }
   return Finish(**file);
+}
+
+Status DownloaderOpts::DownloadAndReport(const std::function<Status(WriteCloser&)>& fetch, std::ostream& out,
+                                         std::string_view done) const {
+  // Asked while the file is open: Finish closes it.
+  bool toStandardOutput = Out == "/dev/stdout";
+  auto downloaded = Download([&](WriteCloser& file) {
+    toStandardOutput = toStandardOutput || file.IsStandardOutput();
+    return fetch(file);
+  });
+  // Closed before the text, so a failed close is never reported as a download.
+  if (!downloaded) return downloaded;
+  if (!toStandardOutput) out << done;
+  return Ok();
 }
 
 }  // namespace tessocli::cli

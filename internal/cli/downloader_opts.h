@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 #include "internal/errors/error.h"
@@ -33,6 +35,9 @@ class WriteCloser : public tesseracirra::ByteSink {
   virtual const std::string& Path() const = 0;
   // The path this file is renamed to once complete; none when it is written in place.
   virtual std::optional<std::string> Replaces() const { return std::nullopt; }
+  // Whether the open file is the one standard output writes to, by whatever
+  // name it was opened (/dev/fd/1, /proc/self/fd/1, a link to either).
+  virtual bool IsStandardOutput() const { return false; }
 };
 
 // The file operations a download needs. A regular file that an open makes
@@ -87,6 +92,12 @@ struct DownloaderOpts {
   // before fetch runs), fetch writing into the file, then Finish; after a
   // failed fetch, OnError and the fetch's error.
   Status Download(const std::function<Status(WriteCloser&)>& fetch) const;
+
+  // Download, then the command's completion text on out, unless the bytes
+  // went to standard output (Out is /dev/stdout, or the file opened is the
+  // one standard output writes to), where the text would land among them.
+  Status DownloadAndReport(const std::function<Status(WriteCloser&)>& fetch, std::ostream& out,
+                           std::string_view done) const;
 };
 
 // Seams for tests, which set them in a child process of their own.

@@ -204,16 +204,8 @@ struct DownloadOptsCmd : GlobalOpts, DownloaderOpts {
   ThingDownloader* store = nullptr;
   std::ostream* out = nullptr;
   Status Run() {
-    auto file = NewWriteCloser();
-    if (!file) return Fail(file.error());
-    if (auto st = store->DownloadThing(ConfigProjectID(), name, **file); !st) {
-      (void)OnError(**file);
-      return st;
-    }
-    // Closed before the success text: a failed close is the command's error.
-    if (auto st = Finish(**file); !st) return st;
-    *out << fmt::format("Download of {} completed.\n", Out);
-    return Ok();
+    return DownloadAndReport([&](WriteCloser& file) { return store->DownloadThing(ConfigProjectID(), name, file); },
+                             *out, fmt::format("Download of {} completed.\n", Out));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "internal/standardout/standardout.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -155,6 +156,13 @@ bool NamesClosedDescriptor(const std::string& path) {
     name = target.is_absolute() ? target : name.parent_path() / target;
   }
   return false;
+}
+
+bool IsStandardOutput(int fd) {
+  if (held[STDOUT_FILENO]) return false;
+  struct stat opened {}, standard {};
+  if (::fstat(fd, &opened) != 0 || ::fstat(STDOUT_FILENO, &standard) != 0) return false;
+  return opened.st_dev == standard.st_dev && opened.st_ino == standard.st_ino;
 }
 
 Status Failure() { return installed == nullptr ? Ok() : installed->Failure(); }

@@ -26,6 +26,12 @@ void Install();
 // would be lost without an error.
 bool NamesClosedDescriptor(const std::string& path);
 
+// Whether fd is open on the very file standard output writes to (the same
+// device and inode), whatever name opened it: what is written to fd and what
+// is printed then land in one stream. Never when standard output was closed
+// at start-up: its placeholder is no one's output.
+bool IsStandardOutput(int fd);
+
 // The first write to standard output that failed so far, or Ok; nothing is
 // flushed.
 Status Failure();

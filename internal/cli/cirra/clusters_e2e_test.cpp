@@ -373,5 +373,37 @@ TEST(CirraLogs, DownloadWritesTheCompressedFile) {
   EXPECT_FALSE(std::filesystem::exists(sandbox.Dir() / "tessos.log.gz"));
 }
 
+// Standard output under any of its names takes the served bytes alone: the
+// completion line would land among them.
+TEST(CirraLogs, DownloadToStandardOutputByAnyNameHoldsOnlyTheServedBytes) {
+  const std::string gz("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xffhello\n", 16);
+  const std::string path = kGroupsV1 + "/clusters/h1/logs/tessera.gz";
+  auto download_to = [&](const std::string& out) {
+    return Cirra({"logs", "download", "h1", "tessera.gz", "--out", out, "--force"});
+  };
+  const Route served{"GET", path, {200, gz, "application/gzip"}};
+  const Sent asked{"GET", path, ""};
+  for (const Case& c : std::vector<Case>{
+           {"/dev/stdout", download_to("/dev/stdout"), {served}, {asked}, gz},
+           {"/dev/fd/1", download_to("/dev/fd/1"), {served}, {asked}, gz},
+           {"/proc/self/fd/1", download_to("/proc/self/fd/1"), {served}, {asked}, gz},
+           {"a regular file", download_to("named.gz"), {served}, {asked}, "Download of named.gz completed.\n"},
+       }) {
+    RunCase(c);
+  }
+
+  // Standard output sent to a file: the line would be written over the bytes' start.
+  FakeService fake;
+  fake.On(served.method, served.path, served.reply);
+  CliSandbox sandbox(fake.BaseURL(), kProject);
+  const auto captured = sandbox.WriteFile("captured", "");
+  testsupport::ProgramRun run = sandbox.Program(download_to("/dev/fd/1"));
+  run.out_file = captured;
+  const CliResult result = testsupport::RunProgram(run);
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  std::ifstream in(captured, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), gz);
+}
+
 }  // namespace
 }  // namespace tessocli::clitest

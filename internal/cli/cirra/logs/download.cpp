@@ -53,15 +53,9 @@ struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts, cli::PlainOutput {
   Status Run(store::LogsDownloader& store) {
     if (auto valid = ValidateLogName(); !valid) return valid;
     const tesseracirra::DateRangetOptions period{.StartDate = start, .EndDate = end};
-    // Closed before the success text, so a failed close is never reported as a download.
-    if (auto downloaded = Download([&](cli::WriteCloser& file) {
-          return store.DownloadLog(ConfigProjectID(), host, logName, file, period);
-        });
-        !downloaded) {
-      return downloaded;
-    }
-    if (Out != "/dev/stdout") *out << "Download of " << Out << " completed.\n";
-    return Ok();
+    return DownloadAndReport(
+        [&](cli::WriteCloser& file) { return store.DownloadLog(ConfigProjectID(), host, logName, file, period); },
+        *out, "Download of " + Out + " completed.\n");
   }
 };
 

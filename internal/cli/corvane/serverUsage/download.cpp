@@ -21,18 +21,10 @@ struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts, cli::PlainOutput {
   std::string ReportName() const { return fmt::format("serverUsage-{}-{}.{}", startDate, endDate, format); }
 
   Status Run(store::ServerUsageReportDownloader& store) {
-    auto file = NewWriteCloser();
-    if (!file) return Fail(file.error());
     const corvmgr::ServerTypeOptions options{.StartDate = startDate, .EndDate = endDate, .FileFormat = format};
-    if (auto downloaded = store.DownloadServerUsageReport(options, **file); !downloaded) {
-      (void)OnError(**file);
-      return downloaded;
-    }
-    // Closed before the success text, so a failed close is never reported as a
-    // download.
-    if (auto finished = Finish(**file); !finished) return finished;
-    if (Out != "/dev/stdout") *out << "Download of " << Out << " completed.\n";
-    return Ok();
+    return DownloadAndReport(
+        [&](cli::WriteCloser& file) { return store.DownloadServerUsageReport(options, file); }, *out,
+        "Download of " + Out + " completed.\n");
   }
 };
 

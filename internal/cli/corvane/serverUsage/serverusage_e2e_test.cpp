@@ -122,6 +122,17 @@ TEST(ServerUsage, DownloadWritesTheReportByteForByteOrNoFileAtAll) {
   }
 }
 
+TEST(ServerUsage, DownloadToStandardOutputByAnyNameHoldsOnlyTheReport) {
+  const std::string report("\x1f\x8b\x08\x00\xff\x00report\n", 13);
+  const Route served{"GET", kUsage + "/report", {200, report, "application/gzip"}};
+  const Sent asked{"GET", kUsage + "/report?endDate=2021-01-31&fileFormat=tar.gz&startDate=2021-01-01", ""};
+  for (const std::string out : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+    RunCase({out, Usage({"download", "--startDate", "2021-01-01", "--endDate", "2021-01-31", "--out", out, "--force"}),
+             {served}, {asked}, report},
+            kProject);
+  }
+}
+
 TEST(ServerUsage, DownloadKeepsAnExistingFileUnlessForced) {
   FakeService fake;
   fake.On("GET", kUsage + "/report", {200, "new report", "application/gzip"});
