@@ -3,8 +3,13 @@
 // built program then ends before anything the answer would have allowed. No
 // signal leaves the terminal without its echo.
 
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -149,6 +154,32 @@ TEST(InterruptTest, TerminalEchoesAgainAfterAnySignalAtTheMaskedQuestion) {
     EXPECT_EQ(ShellStatus(run), c.status) << run.output;
   }
   EXPECT_TRUE(service.Requests().empty());
+}
+
+// `tessocli config | head -c 10`: the reader has gone when the masked
+// question is written, and the broken pipe ends the run while the terminal
+// is without echo. The terminal echoes again once it has ended.
+TEST(InterruptTest, BrokenPipeAtTheMaskedQuestionLeavesTheTerminalEchoing) {
+  int master = -1, terminal = -1;
+  ASSERT_EQ(::openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+  EXPECT_EXIT(
+      {
+        int out[2];
+        if (::pipe(out) != 0) ::_exit(3);
+        ::close(out[0]);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::dup2(terminal, STDIN_FILENO);
+        ::signal(SIGPIPE, SIG_DFL);  // as a shell starts the program, whatever this test process does
+        Prompter prompter(std::cin, std::cout, true);
+        (void)prompter.Ask(Password{"Private API Key:"});
+        ::_exit(4);
+      },
+      ::testing::KilledBySignal(SIGPIPE), "");
+  termios mode{};
+  ASSERT_EQ(::tcgetattr(terminal, &mode), 0);
+  EXPECT_NE(mode.c_lflag & ECHO, 0u);
+  ::close(terminal);
+  ::close(master);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A change to a terminal's mode that never outlives the run. The saved mode
 // comes back when the change ends, and also when a signal that ends the
-// process (an interrupt, a termination request, a hang-up or a quit) comes
+// process (an interrupt, a termination request, a hang-up, a quit, or a
+// broken pipe as a question is written to a reader that has gone) comes
 // first: a shell whose terminal was left without echo is repaired only by an
 // interactive one. Every change this program makes to a terminal's mode goes
 // through it.

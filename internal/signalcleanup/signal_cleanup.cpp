@@ -34,7 +34,7 @@ struct UndoOnSignal::Undo {
 
 namespace {
 
-constexpr std::size_t kSignalCount = std::size(kSignals);
+constexpr std::size_t kSignalCount = std::size(kUndoingSignals);
 // More guards than any change needs at once (a lock and the file it guards).
 constexpr std::size_t kSlots = 8;
 
@@ -44,8 +44,10 @@ std::atomic<const UndoOnSignal::Undo*> slots[kSlots];
 // The rest is changed only under the mutex, never by the handler.
 std::mutex registry;
 std::size_t guards = 0;
-// The thread that makes and drops the guards.
-std::atomic<pthread_t> guardingThread;
+// The thread that makes and drops the guards, by the kernel's id: a pass to
+// it fails once it has ended. A pthread_t of an ended thread may name nothing
+// or another thread, and a pass to it can report success that nobody took.
+std::atomic<pid_t> guardingThread{0};
 struct sigaction previous[kSignalCount];
 bool installed[kSignalCount] = {};
 
@@ -54,7 +56,7 @@ void (*undoStep)() = nullptr;
 
 // Only async-signal-safe calls from here to the handler: lstat, unlink,
 // pwrite, ftruncate, fsync, tcsetattr, tcflush, prctl, sigaction,
-// pthread_sigmask, pthread_self, pthread_kill, raise, _exit; nothing that
+// pthread_sigmask, gettid, getpid, tgkill, raise, _exit; nothing that
 // allocates.
 void Step() {
   if (undoStep != nullptr) undoStep();
@@ -93,11 +95,18 @@ bool Run(const UndoOnSignal::Undo& undo) {
   return PutModeBack(std::get<UndoOnSignal::Undo::RestoreTerminal>(undo.action));
 }
 
-sigset_t Handled() {
-  sigset_t handled;
-  sigemptyset(&handled);
-  for (int signal : kSignals) sigaddset(&handled, signal);
-  return handled;
+template <std::size_t N>
+sigset_t SetOf(const int (&signals)[N]) {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : signals) sigaddset(&set, signal);
+  return set;
+}
+
+// Passes the signal to the guarding thread; false when that thread has ended.
+bool PassToGuardingThread(int signal) {
+  const pid_t guarding = guardingThread.load();
+  return guarding != 0 && ::tgkill(::getpid(), guarding, signal) == 0;
 }
 
 // The handler runs with every handled signal held, its own too: a second
@@ -107,12 +116,9 @@ extern "C" void UndoAndStop(int signal) {
   // A signal that another thread took (one a library started, say) is passed
   // to the thread that makes the changes: undone beside it, a change could
   // go on after its undo, and that thread may be holding the signals while
-  // it makes a file and its guard.
-  const pthread_t guarding = guardingThread.load();
-  if (!::pthread_equal(::pthread_self(), guarding)) {
-    ::pthread_kill(guarding, signal);
-    return;
-  }
+  // it makes a file and its guard. Once that thread has ended no change of
+  // its goes on, and the undo is done here.
+  if (::gettid() != guardingThread.load() && PassToGuardingThread(signal)) return;
   for (std::size_t i = kSlots; i-- > 0;) {
     if (const UndoOnSignal::Undo* undo = slots[i].load()) {
       (void)Run(*undo);
@@ -137,22 +143,23 @@ extern "C" void UndoAndStop(int signal) {
 }
 
 void Install() {
-  guardingThread.store(::pthread_self());
+  guardingThread.store(::gettid());
   for (std::size_t i = 0; i < kSignalCount; ++i) {
     installed[i] = false;
-    if (::sigaction(kSignals[i], nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
+    const int signal = kUndoingSignals[i];
+    if (::sigaction(signal, nullptr, &previous[i]) != 0 || previous[i].sa_handler == SIG_IGN) continue;
     struct sigaction action {};
     action.sa_handler = UndoAndStop;
     // A thread that passes the signal on goes on with what it was waiting for.
     action.sa_flags = SA_RESTART;
-    action.sa_mask = Handled();
-    installed[i] = ::sigaction(kSignals[i], &action, nullptr) == 0;
+    action.sa_mask = SetOf(kUndoingSignals);
+    installed[i] = ::sigaction(signal, &action, nullptr) == 0;
   }
 }
 
 void Uninstall() {
   for (std::size_t i = 0; i < kSignalCount; ++i) {
-    if (installed[i]) ::sigaction(kSignals[i], &previous[i], nullptr);
+    if (installed[i]) ::sigaction(kUndoingSignals[i], &previous[i], nullptr);
     installed[i] = false;
   }
 }
@@ -206,7 +213,7 @@ bool UndoOnSignal::UndoNow() const { return Run(*undo_); }
 void SetUndoStepSeamForTesting(void (*step)()) { undoStep = step; }
 
 SignalsHeld::SignalsHeld() {
-  const sigset_t held = Handled();
+  const sigset_t held = SetOf(kSignals);
   ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
 }
 

@@ -1,16 +1,27 @@
 #pragma once
 // What a change leaves half done when the process is stopped. While an
 // UndoOnSignal guard lives, an interrupt (Ctrl-C), a termination request, a
-// hang-up or a quit signal first undoes what the guard names (removes a file
-// this run made, writes a file's old text back, or puts a terminal's mode
-// back), latest guard first, then ends the process by that same signal, so
-// the shell reports 128 + its number. More signals while the undo runs wait
-// for it, and the first one still ends the process. A quit leaves no core
-// image: it would hold the keys. A signal that was ignored when the guards
-// began (nohup) stays ignored. Guards nest: the handlers are in place while
-// any guard lives, and the earlier handling is back once the last one goes.
-// Guards are made and dropped on one thread at a time; a signal that another
-// thread takes is passed to that one.
+// hang-up, a quit signal or a broken pipe (a write to a pipe whose reader has
+// gone, as `| head` leaves it) first undoes what the guard names (removes a
+// file this run made, writes a file's old text back, or puts a terminal's mode
+// back), latest guard first, then ends the process by that same signal, so the
+// shell reports 128 + its number.
+//
+// The undo runs once, for the first signal the handler takes, and that signal
+// ends the process: more signals while the undo runs wait for it and are never
+// taken. Signals that wait together (sent while SignalsHeld holds them, or at
+// nearly the same moment) are not taken in the order they came, which the
+// kernel does not keep: it hands over the lowest-numbered first, those sent to
+// the thread (raised by it, or passed on to it) before those sent to the
+// process. So a hang-up that came after a termination request may be the one
+// that ends the process.
+//
+// A quit leaves no core image: it would hold the keys. A signal that was
+// ignored when the guards began (nohup) stays ignored. Guards nest: the
+// handlers are in place while any guard lives, and the earlier handling is back
+// once the last one goes. Guards are made and dropped on one thread at a time;
+// a signal that another thread takes is passed to that one, or, once that
+// thread has ended, undone where it was taken.
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -25,8 +36,15 @@
 
 namespace tessocli::signalcleanup {
 
-// The signals that undo the guarded changes and end the process.
+// The signals sent to stop a run: SignalsHeld holds them, and so does a thread
+// started by ThreadWithSignalsHeld.
 inline constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+// The signals that undo the guarded changes and end the process: those sent to
+// stop a run, and the broken pipe. Nobody sends that one: a write raises it in
+// the thread that wrote, so nothing holds it, and a thread that writes to a
+// pipe meets it as it did before any guard.
+inline constexpr int kUndoingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 // Which file an open made or found: removal checks that a name still names it.
 struct FileIdentity {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -46,7 +47,7 @@ void ExitWith42(int) { ::_exit(42); }
 // Each case runs in a child process that the signal ends; what it left is
 // checked here.
 TEST_F(SignalCleanupTest, SignalUndoesEveryGuardedChangeAndEndsTheProcessByIt) {
-  for (int signal : kSignals) {
+  for (int signal : kUndoingSignals) {
     SCOPED_TRACE(signal);
     const std::string made = Path("made"), rewritten = Path("rewritten"), replaced = Path("replaced");
     Write(rewritten, "old text\n");
@@ -187,6 +188,71 @@ TEST_F(SignalCleanupTest, SignalTakenByAnotherThreadWaitsForTheGuardingThread) {
       ::testing::KilledBySignal(SIGINT), "");
   EXPECT_FALSE(fs::exists(temporary));
   EXPECT_FALSE(fs::exists(lock));
+}
+
+// Signals that wait together are taken in the kernel's order, not the order
+// they came in: the lowest-numbered first, those sent to the thread before
+// those sent to the process. The first taken ends the process, after one undo.
+int undoneFd = -1;
+void NoteUndone() { (void)!::write(undoneFd, "u", 1); }
+
+void TerminationThenHangUp() {
+  ::raise(SIGTERM);
+  ::raise(SIGHUP);
+}
+
+void HangUpToTheProcessThenTerminationToTheThread() {
+  ::kill(::getpid(), SIGHUP);
+  ::raise(SIGTERM);
+}
+
+TEST_F(SignalCleanupTest, OfSignalsThatWaitTogetherTheFirstTakenEndsTheProcessAfterOneUndo) {
+  struct Case {
+    const char* sent;
+    void (*send)();
+    int ends;
+  };
+  const Case cases[] = {
+      {"termination request, then hang-up", TerminationThenHangUp, SIGHUP},
+      {"hang-up to the process, then termination request to the thread",
+       HangUpToTheProcessThenTerminationToTheThread, SIGTERM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    const std::string made = Path("made"), undone = Path("undone");
+    Write(made, "partial");
+    Write(undone, "");
+    EXPECT_EXIT(
+        {
+          undoneFd = ::open(undone.c_str(), O_WRONLY | O_APPEND);
+          SetUndoStepSeamForTesting(NoteUndone);
+          const UndoOnSignal guard(made, Identity(made));
+          {
+            const SignalsHeld held;
+            c.send();
+          }
+          ::_exit(4);
+        },
+        ::testing::KilledBySignal(c.ends), "");
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_EQ(Read(undone), "u") << "one undo step per guard, once";
+  }
+}
+
+// A guard whose thread has ended has nobody to pass the signal to: the thread
+// that took it undoes the change.
+TEST_F(SignalCleanupTest, GuardOfAThreadThatEndedIsUndoneWhereTheSignalIsTaken) {
+  const std::string made = Path("made");
+  EXPECT_EXIT(
+      {
+        Write(made, "partial");
+        std::optional<UndoOnSignal> guard;
+        std::thread([&] { guard.emplace(made, Identity(made)); }).join();
+        ::raise(SIGTERM);
+        ::_exit(4);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_FALSE(fs::exists(made));
 }
 
 TEST_F(SignalCleanupTest, UndoNowLeavesTheProcessRunning) {
