@@ -12,17 +12,17 @@ set(TESSOCLI_FUZZ_SOURCES
   ${TESSOCLI_MODULE_DIR}/wirejson_fuzz.cpp
   ${TESSOCLI_MODULE_DIR}/config_fuzz.cpp
   ${TESSOCLI_MODULE_DIR}/description_fuzz.cpp)
-add_library(tessocli_fuzz_targets STATIC ${TESSOCLI_FUZZ_SOURCES})
-target_include_directories(tessocli_fuzz_targets PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(tessocli_fuzz_targets PUBLIC
+add_library(tessocli_fuzz STATIC ${TESSOCLI_FUZZ_SOURCES})
+target_include_directories(tessocli_fuzz PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(tessocli_fuzz PUBLIC
   tessocli_texttemplate tessocli_jsonpath tessocli_digest tessocli_wire tessocli_file
   tessocli_config tessocli_tesseracirra tessocli_corvmgr)
 # Only the fuzzers and their test link this library.
-set_target_properties(tessocli_fuzz_targets PROPERTIES EXCLUDE_FROM_ALL ON)
+set_target_properties(tessocli_fuzz PROPERTIES EXCLUDE_FROM_ALL ON)
 
 if(TESSOCLI_BUILD_TESTS)
   add_executable(fuzz_test ${TESSOCLI_MODULE_DIR}/fuzz_test.cpp)
-  target_link_libraries(fuzz_test PRIVATE tessocli_fuzz_targets GTest::gtest_main)
+  target_link_libraries(fuzz_test PRIVATE tessocli_fuzz GTest::gtest_main)
   target_compile_definitions(fuzz_test PRIVATE TESSOCLI_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(fuzz_test DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endif()
@@ -37,7 +37,7 @@ if(TESSOCLI_FUZZ)
     list(GET parts 1 name)
     add_executable(fuzz_${name} ${TESSOCLI_MODULE_DIR}/engine_main.cpp ${TESSOCLI_EDGE_COVERAGE_SOURCE})
     target_compile_definitions(fuzz_${name} PRIVATE TESSOCLI_FUZZ_FUNCTION=${function})
-    target_link_libraries(fuzz_${name} PRIVATE tessocli_fuzz_targets tessocli_fuzz_engine)
+    target_link_libraries(fuzz_${name} PRIVATE tessocli_fuzz tessocli_fuzz_engine)
     add_dependencies(fuzzers fuzz_${name})
   endforeach()
 endif()

@@ -1,5 +1,5 @@
-tessocli_library(NAME tessocli_tesseracirra DEPS tessocli_address tessocli_wire tessocli_http tessocli_config tessocli_version tessocli_errors Boost::url tessocli_fmt
+tessocli_library(NAME tessocli_tesseracirra DEPS tessocli_address tessocli_wire tessocli_http tessocli_config tessocli_version tessocli_errors Boost::url tessocli_fmtlib
   tessocli_context)
 tessocli_test(NAME tesseracirra_test DEPS tessocli_tesseracirra tessocli_clitest tessocli_wire tessocli_http)
-tessocli_benchmark(NAME tesseracirra_bench DEPS tessocli_tesseracirra tessocli_fake_service
+tessocli_benchmark(NAME tesseracirra_bench DEPS tessocli_tesseracirra tessocli_clitest_fakeservice
   tessocli_http tessocli_testrecords)

@@ -1,8 +1,8 @@
 tessocli_library(NAME tessocli_cli DEPS tessocli_errors tessocli_inflect tessocli_semver
   tessocli_config tessocli_validate tessocli_prompt tessocli_cmdline tessocli_spinner tessocli_store tessocli_tesseracirra
   tessocli_wire tessocli_jsonwriter tessocli_jsonpathwriter tessocli_templatewriter tessocli_termsafe tessocli_standardout
-  tessocli_signalcleanup tessocli_fmt tessocli_corvmgr tessocli_fileread tessocli_context)
-tessocli_test(NAME cli_test DEPS tessocli_cli tessocli_require tessocli_clitest tessocli_testsupport
+  tessocli_signalcleanup tessocli_fmtlib tessocli_corvmgr tessocli_fileread tessocli_context)
+tessocli_test(NAME cli_test DEPS tessocli_cli tessocli_cli_require tessocli_clitest tessocli_testsupport
   tessocli_corvmgr tessocli_config tessocli_tesseracirra tessocli_store tessocli_prompt tessocli_cmdline
   tessocli_wire tessocli_spinner)
 # The output program test runs the built binary.

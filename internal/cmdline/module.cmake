@@ -1,3 +1,3 @@
-tessocli_library(NAME tessocli_cmdline DEPS tessocli_utf8 tessocli_errors tessocli_termsafe tessocli_fmt
+tessocli_library(NAME tessocli_cmdline DEPS tessocli_utf8 tessocli_errors tessocli_termsafe tessocli_fmtlib
   tessocli_context)
 tessocli_test(NAME cmdline_test DEPS tessocli_cmdline)

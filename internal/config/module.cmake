@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_config DEPS tessocli_utf8 tessocli_fileread tessocli_signalcleanup tessocli_errors tessocli_fmt tessocli_tomlplusplus)
+tessocli_library(NAME tessocli_config DEPS tessocli_utf8 tessocli_fileread tessocli_signalcleanup tessocli_errors tessocli_fmtlib tessocli_tomlplusplus)
 tessocli_test(NAME config_test DEPS tessocli_config tessocli_testsupport)

@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_convert DEPS tessocli_utf8 tessocli_errors tessocli_wire tessocli_corvmgr tessocli_semver tessocli_fmt
+tessocli_library(NAME tessocli_convert DEPS tessocli_utf8 tessocli_errors tessocli_wire tessocli_corvmgr tessocli_semver tessocli_fmtlib
   tessocli_tesseracirra)
 tessocli_test(NAME convert_test DEPS tessocli_convert tessocli_corvmgr tessocli_wire)
 tessocli_benchmark(NAME convert_bench DEPS tessocli_convert tessocli_corvmgr)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_errors DEPS tessocli_address tessocli_utf8 tessocli_fmt)
+tessocli_library(NAME tessocli_errors DEPS tessocli_address tessocli_utf8 tessocli_fmtlib)
 tessocli_test(NAME errors_test DEPS tessocli_errors)

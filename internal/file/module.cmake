@@ -1,3 +1,3 @@
-tessocli_library(NAME tessocli_file DEPS tessocli_fileread tessocli_wire tessocli_errors tessocli_fmt)
+tessocli_library(NAME tessocli_file DEPS tessocli_fileread tessocli_wire tessocli_errors tessocli_fmtlib)
 tessocli_test(NAME file_test DEPS tessocli_file tessocli_convert tessocli_testsupport
   tessocli_corvmgr tessocli_wire tessocli_tesseracirra)

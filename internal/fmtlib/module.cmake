@@ -1,2 +1,2 @@
 # fmt compiled into the program instead of linked as a shared library.
-add_library(tessocli_fmt STATIC ${TESSOCLI_MODULE_DIR}/fmt_compiled.cpp)
+add_library(tessocli_fmtlib STATIC ${TESSOCLI_MODULE_DIR}/fmt_compiled.cpp)

@@ -1,4 +1,4 @@
 tessocli_library(NAME tessocli_jsonpathwriter DEPS tessocli_errors tessocli_wire tessocli_jsonpath tessocli_termsafe)
 tessocli_test(NAME jsonpathwriter_test DEPS tessocli_jsonpathwriter tessocli_wire)
-tessocli_benchmark(NAME jsonpathwriter_bench DEPS tessocli_jsonpathwriter tessocli_tesseracirra tessocli_fmt
+tessocli_benchmark(NAME jsonpathwriter_bench DEPS tessocli_jsonpathwriter tessocli_tesseracirra tessocli_fmtlib
   tessocli_testrecords)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_semver DEPS tessocli_errors tessocli_fmt)
+tessocli_library(NAME tessocli_semver DEPS tessocli_errors tessocli_fmtlib)
 tessocli_test(NAME semver_test DEPS tessocli_semver)

@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_standardout DEPS tessocli_errors tessocli_fmt)
+tessocli_library(NAME tessocli_standardout DEPS tessocli_errors tessocli_fmtlib)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_termsafe DEPS tessocli_utf8 tessocli_fmt)
+tessocli_library(NAME tessocli_termsafe DEPS tessocli_utf8 tessocli_fmtlib)
 tessocli_test(NAME termsafe_test DEPS tessocli_termsafe)

@@ -1,3 +1,3 @@
-tessocli_library(NAME tessocli_texttemplate DEPS tessocli_errors tessocli_utf8 tessocli_fmt nlohmann_json::nlohmann_json)
+tessocli_library(NAME tessocli_texttemplate DEPS tessocli_errors tessocli_utf8 tessocli_fmtlib nlohmann_json::nlohmann_json)
 tessocli_test(NAME texttemplate_test DEPS tessocli_texttemplate tessocli_tabwriter)
 tessocli_benchmark(NAME texttemplate_bench DEPS tessocli_texttemplate tessocli_tabwriter)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_validate DEPS tessocli_address tessocli_utf8 tessocli_config tessocli_errors tessocli_fmt)
+tessocli_library(NAME tessocli_validate DEPS tessocli_address tessocli_utf8 tessocli_config tessocli_errors tessocli_fmtlib)
 tessocli_test(NAME validate_test DEPS tessocli_validate tessocli_config)

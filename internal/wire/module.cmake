@@ -1,3 +1,3 @@
-tessocli_library(NAME tessocli_wire DEPS tessocli_errors tessocli_texttemplate tessocli_utf8 tessocli_fmt nlohmann_json::nlohmann_json tessocli_yaml_cpp)
+tessocli_library(NAME tessocli_wire DEPS tessocli_errors tessocli_texttemplate tessocli_utf8 tessocli_fmtlib nlohmann_json::nlohmann_json tessocli_yaml_cpp)
 tessocli_test(NAME wire_test DEPS tessocli_wire tessocli_texttemplate tessocli_testrecords)
-tessocli_benchmark(NAME wire_bench DEPS tessocli_wire tessocli_tesseracirra tessocli_fmt tessocli_testrecords)
+tessocli_benchmark(NAME wire_bench DEPS tessocli_wire tessocli_tesseracirra tessocli_fmtlib tessocli_testrecords)

@@ -1,5 +1,5 @@
 tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config tessocli_validate
-  tessocli_alerts
+  tessocli_cli_alerts
   tessocli_cirra_accesslists
   tessocli_cirra_accesslogs
   tessocli_cirra_backup
@@ -20,8 +20,8 @@ tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config t
   tessocli_cirra_quickstart
   tessocli_cirra_security
   tessocli_cirra_serverless
-  tessocli_events
-  tessocli_performanceadvisor tessocli_cli)
+  tessocli_cli_events
+  tessocli_cli_performanceadvisor tessocli_cli)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME cirra_e2e_test DEPS tessocli_clitest tessocli_testsupport)

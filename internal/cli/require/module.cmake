@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_require DEPS tessocli_cmdline tessocli_validate tessocli_fmt tessocli_errors)
-tessocli_test(NAME require_test DEPS tessocli_require)
+tessocli_library(NAME tessocli_cli_require DEPS tessocli_cmdline tessocli_validate tessocli_fmtlib tessocli_errors)
+tessocli_test(NAME require_test DEPS tessocli_cli_require)

@@ -1,6 +1,6 @@
 tessocli_library(NAME tessocli_cli_root
   DEPS tessocli_cmdline tessocli_version tessocli_cli_config tessocli_cli_cirra tessocli_cli_corvane
-       tessocli_cli_ambrel tessocli_cli_iam tessocli_cli tessocli_config tessocli_semver tessocli_tessosh tessocli_fmt
+       tessocli_cli_ambrel tessocli_cli_iam tessocli_cli tessocli_config tessocli_semver tessocli_tessosh tessocli_fmtlib
        tessocli_http nlohmann_json::nlohmann_json Threads::Threads tessocli_context tessocli_errors tessocli_signalcleanup)
 # Where the update notice looks for the latest release and where its hint sends
 # the user; placeholders until the program is published.
@@ -11,14 +11,14 @@ set(TESSOCLI_INSTALL_URL "https://example.com/tessocli/install" CACHE STRING "In
 set_source_files_properties(${TESSOCLI_MODULE_DIR}/release_settings.cpp PROPERTIES
   SKIP_UNITY_BUILD_INCLUSION ON
   COMPILE_DEFINITIONS "TESSOCLI_RELEASE_API_URL=\"${TESSOCLI_RELEASE_API_URL}\";TESSOCLI_RELEASE_REPOSITORY=\"${TESSOCLI_RELEASE_REPOSITORY}\";TESSOCLI_INSTALL_URL=\"${TESSOCLI_INSTALL_URL}\"")
-tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_require tessocli_clitest tessocli_testsupport
+tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_cli_require tessocli_clitest tessocli_testsupport
   tessocli_cli_ambrel tessocli_cli_cirra tessocli_cli_corvane tessocli_cli_iam tessocli_config)
 if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
   add_dependencies(root_test tessocli)
 endif()
 # Whole runs of the built program: start-up, requests beside curl's, and peak
 # memory on large answers and files.
-tessocli_benchmark(NAME startup_bench DEPS tessocli_tesseracirra tessocli_fmt tessocli_fake_service
+tessocli_benchmark(NAME startup_bench DEPS tessocli_tesseracirra tessocli_fmtlib tessocli_clitest_fakeservice
   tessocli_testsupport OpenSSL::Crypto tessocli_testrecords)
 if(TARGET startup_bench AND TESSOCLI_BUILD_BENCHMARKS)
   add_dependencies(startup_bench tessocli)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_alerts_settings DEPS tessocli_utf8 tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_alerts_settings DEPS tessocli_utf8 tessocli_cli tessocli_cli_require
   tessocli_store tessocli_cmdline tessocli_tesseracirra)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_backup DEPS tessocli_cirra_snapshots tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_cirra_backup DEPS tessocli_cirra_backup_snapshots tessocli_cli tessocli_cli_require
   tessocli_cmdline tessocli_store tessocli_tesseracirra)

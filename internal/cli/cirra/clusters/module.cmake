@@ -1,6 +1,6 @@
 tessocli_library(NAME tessocli_cirra_clusters
-  DEPS tessocli_cli tessocli_cirra_availableregions tessocli_cirra_connectionstring
-       tessocli_cirra_indexes tessocli_cirra_onlinearchive tessocli_cirra_search tessocli_require tessocli_file
+  DEPS tessocli_cli tessocli_cirra_clusters_availableregions tessocli_cirra_clusters_connectionstrings
+       tessocli_cirra_clusters_indexes tessocli_cirra_onlinearchive tessocli_cirra_search tessocli_cli_require tessocli_file
        tessocli_wire tessocli_tesseracirra tessocli_cmdline tessocli_errors tessocli_store)
 tessocli_test(NAME cirra_clusters_test DEPS tessocli_cirra_clusters tessocli_clitest
   tessocli_cli tessocli_config tessocli_store tessocli_tesseracirra)

@@ -1,3 +1,3 @@
-tessocli_library(NAME tessocli_cirra_customdbroles DEPS tessocli_cli tessocli_convert tessocli_require
+tessocli_library(NAME tessocli_cirra_customdbroles DEPS tessocli_cli tessocli_convert tessocli_cli_require
   tessocli_store tessocli_cmdline tessocli_tesseracirra)
 tessocli_test(NAME cirra_customdbroles_test DEPS tessocli_cirra_customdbroles)

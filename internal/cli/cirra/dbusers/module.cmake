@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_dbusers DEPS tessocli_cli tessocli_cirra_dbusers_certs tessocli_convert tessocli_prompt tessocli_require tessocli_validate
+tessocli_library(NAME tessocli_cirra_dbusers DEPS tessocli_cli tessocli_cirra_dbusers_certs tessocli_convert tessocli_prompt tessocli_cli_require tessocli_validate
   tessocli_store tessocli_tesseracirra tessocli_cmdline)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_logs DEPS tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_cirra_logs DEPS tessocli_cli tessocli_cli_require
   tessocli_errors tessocli_store tessocli_tesseracirra tessocli_cmdline)

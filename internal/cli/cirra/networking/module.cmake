@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_networking DEPS tessocli_cli tessocli_cirra_containers tessocli_cirra_peering
+tessocli_library(NAME tessocli_cirra_networking DEPS tessocli_cli tessocli_cirra_networking_containers tessocli_cirra_networking_peering
   tessocli_cmdline)

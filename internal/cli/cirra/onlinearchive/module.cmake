@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_cirra_onlinearchive DEPS tessocli_cli tessocli_require tessocli_validate
+tessocli_library(NAME tessocli_cirra_onlinearchive DEPS tessocli_cli tessocli_cli_require tessocli_validate
   tessocli_store tessocli_tesseracirra tessocli_cmdline)
 tessocli_test(NAME cirra_onlinearchive_test DEPS tessocli_cirra_onlinearchive
   tessocli_storetest tessocli_store tessocli_tesseracirra)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_search DEPS tessocli_cli tessocli_require tessocli_validate tessocli_file
+tessocli_library(NAME tessocli_cirra_search DEPS tessocli_cli tessocli_cli_require tessocli_validate tessocli_file
   tessocli_store tessocli_tesseracirra tessocli_cmdline tessocli_errors tessocli_wire)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_security DEPS tessocli_cli tessocli_cirra_customercerts tessocli_cirra_ldap
+tessocli_library(NAME tessocli_cirra_security DEPS tessocli_cli tessocli_cirra_security_customercerts tessocli_cirra_security_ldap
   tessocli_cmdline)

@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_corvane_admin DEPS tessocli_cli tessocli_require tessocli_fmt
+tessocli_library(NAME tessocli_corvane_admin DEPS tessocli_cli tessocli_cli_require tessocli_fmtlib
   tessocli_cmdline tessocli_corvmgr tessocli_store)
 # The built program against the digest-demanding fake service.
 tessocli_test(NAME corvane_admin_test DEPS tessocli_clitest)

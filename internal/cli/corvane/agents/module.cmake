@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_corvane_agents DEPS tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_corvane_agents DEPS tessocli_cli tessocli_cli_require
   tessocli_cmdline tessocli_corvmgr tessocli_store)
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME corvane_agents_e2e_test DEPS tessocli_clitest)

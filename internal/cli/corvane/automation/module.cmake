@@ -1,5 +1,5 @@
 tessocli_library(NAME tessocli_corvane_automation
-  DEPS tessocli_cli tessocli_require tessocli_file tessocli_corvmgr tessocli_store tessocli_config)
+  DEPS tessocli_cli tessocli_cli_require tessocli_file tessocli_corvmgr tessocli_store tessocli_config)
 # The in-process commands against a fake store, and the built program against
 # the digest-demanding fake service.
 tessocli_test(NAME corvane_automation_test DEPS tessocli_corvane_automation tessocli_clitest tessocli_testsupport

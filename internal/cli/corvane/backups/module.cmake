@@ -1,5 +1,5 @@
 tessocli_library(NAME tessocli_corvane_backups
-  DEPS tessocli_cli tessocli_require tessocli_validate tessocli_config tessocli_atmcfg tessocli_fmt
+  DEPS tessocli_cli tessocli_cli_require tessocli_validate tessocli_config tessocli_atmcfg tessocli_fmtlib
   tessocli_cmdline tessocli_store tessocli_tesseracirra tessocli_corvmgr tessocli_errors)
 # The built program against the digest-demanding fake service.
 tessocli_test(NAME corvane_backups_test DEPS tessocli_clitest)

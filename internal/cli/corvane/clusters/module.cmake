@@ -1,5 +1,5 @@
 tessocli_library(NAME tessocli_corvane_clusters
-  DEPS tessocli_cli tessocli_require tessocli_file tessocli_convert tessocli_search tessocli_store tessocli_atmcfg
+  DEPS tessocli_cli tessocli_cli_require tessocli_file tessocli_convert tessocli_search tessocli_store tessocli_atmcfg
   tessocli_cmdline tessocli_corvmgr tessocli_wire tessocli_errors tessocli_tesseracirra)
 tessocli_test(NAME corvane_clusters_test DEPS tessocli_corvane_clusters tessocli_clitest
   tessocli_corvmgr tessocli_cli tessocli_store)

@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_corvane_logs DEPS tessocli_utf8 tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_corvane_logs DEPS tessocli_utf8 tessocli_cli tessocli_cli_require
   tessocli_corvmgr tessocli_errors tessocli_store tessocli_cmdline)
 if(TESSOCLI_BUILD_TESTS)
   tessocli_test(NAME corvane_logs_e2e_test DEPS tessocli_clitest)

@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_corvane_owner DEPS tessocli_cli tessocli_require tessocli_store tessocli_prompt
+tessocli_library(NAME tessocli_corvane_owner DEPS tessocli_cli tessocli_cli_require tessocli_store tessocli_prompt
   tessocli_corvmgr tessocli_config tessocli_cmdline)
 # The command runs as the built program against a plain site.
 if(TESSOCLI_BUILD_TESTS)

@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_corvane_security DEPS tessocli_cli tessocli_atmcfg tessocli_require
+tessocli_library(NAME tessocli_corvane_security DEPS tessocli_cli tessocli_atmcfg tessocli_cli_require
   tessocli_cmdline)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)

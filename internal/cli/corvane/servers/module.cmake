@@ -1,4 +1,4 @@
-tessocli_library(NAME tessocli_corvane_servers DEPS tessocli_cli tessocli_require tessocli_store
+tessocli_library(NAME tessocli_corvane_servers DEPS tessocli_cli tessocli_cli_require tessocli_store
   tessocli_corvmgr tessocli_cmdline)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_iam_globalaccesslists DEPS tessocli_cli tessocli_require tessocli_store tessocli_corvmgr
+tessocli_library(NAME tessocli_iam_globalaccesslists DEPS tessocli_cli tessocli_cli_require tessocli_store tessocli_corvmgr
   tessocli_cmdline)

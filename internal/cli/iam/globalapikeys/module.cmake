@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_iam_globalapikeys DEPS tessocli_cli tessocli_require tessocli_store
-  tessocli_iam_org_apikeys tessocli_cmdline)
+tessocli_library(NAME tessocli_iam_globalapikeys DEPS tessocli_cli tessocli_cli_require tessocli_store
+  tessocli_iam_organizations_apikeys tessocli_cmdline)

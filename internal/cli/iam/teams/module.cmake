@@ -1,1 +1,1 @@
-tessocli_library(NAME tessocli_iam_teams DEPS tessocli_cli tessocli_require tessocli_store tessocli_cmdline)
+tessocli_library(NAME tessocli_iam_teams DEPS tessocli_cli tessocli_cli_require tessocli_store tessocli_cmdline)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_iam_users DEPS tessocli_utf8 tessocli_cli tessocli_require tessocli_store tessocli_prompt
+tessocli_library(NAME tessocli_iam_users DEPS tessocli_utf8 tessocli_cli tessocli_cli_require tessocli_store tessocli_prompt
   tessocli_config tessocli_cmdline tessocli_errors)

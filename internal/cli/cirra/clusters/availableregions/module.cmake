@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_availableregions DEPS tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_cirra_clusters_availableregions DEPS tessocli_cli tessocli_cli_require
   tessocli_cmdline tessocli_store tessocli_tesseracirra)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_connectionstring DEPS tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_cirra_clusters_connectionstrings DEPS tessocli_cli tessocli_cli_require
   tessocli_cmdline tessocli_store tessocli_tesseracirra)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_indexes DEPS tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_cirra_clusters_indexes DEPS tessocli_cli tessocli_cli_require
   tessocli_store tessocli_tesseracirra tessocli_cmdline tessocli_errors tessocli_wire)

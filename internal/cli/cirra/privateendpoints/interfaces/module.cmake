@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_privateendpoints_interfaces DEPS tessocli_cli tessocli_require
+tessocli_library(NAME tessocli_cirra_privateendpoints_interfaces DEPS tessocli_cli tessocli_cli_require
   tessocli_cirra_privateendpoints_providers tessocli_store tessocli_tesseracirra tessocli_cmdline)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_customercerts DEPS tessocli_cli tessocli_fileread tessocli_prompt tessocli_require
+tessocli_library(NAME tessocli_cirra_security_customercerts DEPS tessocli_cli tessocli_fileread tessocli_prompt tessocli_cli_require
   tessocli_store tessocli_tesseracirra tessocli_cmdline)

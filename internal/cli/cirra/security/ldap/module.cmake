@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_ldap DEPS tessocli_cli tessocli_cirra_dbusers tessocli_require
+tessocli_library(NAME tessocli_cirra_security_ldap DEPS tessocli_cli tessocli_cirra_dbusers tessocli_cli_require
   tessocli_store tessocli_tesseracirra tessocli_cmdline)

@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_iam_org_apikeys DEPS tessocli_cli tessocli_require tessocli_store tessocli_iam_org_accesslists
+tessocli_library(NAME tessocli_iam_organizations_apikeys DEPS tessocli_cli tessocli_cli_require tessocli_store tessocli_iam_organizations_apikeys_accesslists
   tessocli_cmdline tessocli_tesseracirra)

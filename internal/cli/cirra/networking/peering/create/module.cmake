@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_cirra_peering_create DEPS tessocli_cli tessocli_require tessocli_utf8
+tessocli_library(NAME tessocli_cirra_networking_peering_create DEPS tessocli_cli tessocli_cli_require tessocli_utf8
   tessocli_store tessocli_cmdline tessocli_errors tessocli_tesseracirra)

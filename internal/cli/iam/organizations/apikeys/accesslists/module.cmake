@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_iam_org_accesslists DEPS tessocli_cli tessocli_require tessocli_store tessocli_semver tessocli_config
+tessocli_library(NAME tessocli_iam_organizations_apikeys_accesslists DEPS tessocli_cli tessocli_cli_require tessocli_store tessocli_semver tessocli_config
   tessocli_tesseracirra tessocli_cmdline tessocli_errors)

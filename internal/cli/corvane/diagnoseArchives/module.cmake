@@ -1,6 +1,0 @@
-tessocli_library(NAME tessocli_corvane_diagnosearchive DEPS tessocli_cli
-  tessocli_cmdline tessocli_corvmgr tessocli_store)
-if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME corvane_diagnosearchive_e2e_test DEPS tessocli_clitest)
-  add_dependencies(corvane_diagnosearchive_e2e_test tessocli)
-endif()

@@ -1,0 +1,13 @@
+#include "internal/cli/corvane/diagnosearchives/diagnosearchive.h"
+
+#include "internal/cli/new_command.h"
+
+namespace tessocli::corvane::diagnosearchive {
+
+std::unique_ptr<cmdline::Command> Builder() {
+  auto cmd = cli::NewGroup("diagnoseArchives", "Manage diagnose archives.");
+  cmd->AddCommand(DownloadBuilder());
+  return cmd;
+}
+
+}  // namespace tessocli::corvane::diagnosearchive
