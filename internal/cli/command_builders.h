@@ -68,7 +68,9 @@
 //                       `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
 // skipped by a typo; nor does a list without a step that makes the store
-// (Store, Store(&Fn) or a shorthand holding it), which every run step calls.
+// (Store, Store(&Fn) or a shorthand holding it), which every run step calls,
+// nor the list of a printing shape (describe, list, watch) without a step
+// that sets up its output (Output in any form, or Printing).
 // A command whose run step is not one of the shapes' is a StoreCommand, its
 // list and run(store, opts); AutomationPatchCommand (automation_patch.h) is
 // the shape of an automation edit.
