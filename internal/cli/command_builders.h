@@ -68,7 +68,9 @@
 //                       `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
 // skipped by a typo; nor does a list without a step that makes the store
-// (Store, Store(&Fn) or a shorthand holding it), which every run step calls.
+// (Store, Store(&Fn) or a shorthand holding it), which every run step calls,
+// nor the list of a printing shape (describe, list, watch) without a step
+// that sets up its output (Output in any form, or Printing).
 // A command whose run step is not one of the shapes' is a StoreCommand, its
 // list and run(store, opts); AutomationPatchCommand (automation_patch.h) is
 // the shape of an automation edit.
@@ -168,13 +170,25 @@ namespace builder {
 // Store(&Fn) and the chains that hold one.
 template <class Step>
 inline constexpr bool kMakesStore = false;
+// Whether a step sets up the output; specialised below for Output, its two
+// other forms and the chains that hold one.
+template <class Step>
+inline constexpr bool kSetsUpOutput = false;
 }  // namespace builder
+
+// What a shape's run step needs the pre-run steps to have made.
+enum class Needs {
+  kStore,           // the run step calls the store
+  kStoreAndOutput,  // and prints through the output set up for it
+};
 
 // A command's pre-run steps, run in the order listed; the first error ends
 // the chain unchanged. The list is read at compile time: every shape's run
 // step calls the store, so a list without a step that makes it (Store,
-// Store(&Fn), Printing, Deleting, Patching) does not compile.
-template <class Opts>
+// Store(&Fn), Printing, Deleting, Patching) does not compile; nor does the
+// list of a printing shape without a step that sets up its output (Output in
+// one of its forms, or Printing), which would print the bare record.
+template <class Opts, Needs kNeeds = Needs::kStore>
 class PreRun {
  public:
   template <class... Steps>
@@ -183,6 +197,9 @@ class PreRun {
     static_assert((builder::kMakesStore<Steps> || ...),
                   "the pre-run steps make no store for the run step: list cli::Store, "
                   "cli::Store(&Fn) or a chain that holds it (Printing, Deleting, Patching)");
+    static_assert(kNeeds != Needs::kStoreAndOutput || (builder::kSetsUpOutput<Steps> || ...),
+                  "the pre-run steps of a printing command set up no output for the run step: list "
+                  "cli::Output, cli::Output(\"...\"), cli::Output(&Opts::Fn) or the chain cli::Printing");
   }
 
   Status Run(PreRunContext<Opts>& ctx) const {
@@ -195,6 +212,10 @@ class PreRun {
  private:
   std::vector<PreRunStep<Opts>> steps_;
 };
+
+// The steps of a shape that prints the answer of its store call.
+template <class Opts>
+using PrintingPreRun = PreRun<Opts, Needs::kStoreAndOutput>;
 
 namespace builder {
 
@@ -224,17 +245,36 @@ struct StoreStep {
   StoreMadeByStep operator()(StoreMaker make) const { return {make}; }
 };
 
+// Output("..."): the output with a template of the command's own.
+struct OutputWithTemplateStep {
+  std::string tmpl;
+
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), tmpl)();
+  }
+};
+
+// Output(&Opts::Fn): the output with the template the record gives.
+template <class Self>
+struct OutputWithTemplateOfStep {
+  std::string (Self::*tmpl)() const;
+
+  template <class Opts>
+  Status operator()(PreRunContext<Opts>& ctx) const {
+    return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), (ctx.opts.*tmpl)())();
+  }
+};
+
 struct OutputStep {
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
     return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), ctx.tmpl)();
   }
-  auto operator()(std::string tmpl) const {
-    return [tmpl = std::move(tmpl)](auto& ctx) { return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), tmpl)(); };
-  }
+  OutputWithTemplateStep operator()(std::string tmpl) const { return {std::move(tmpl)}; }
   template <class Self>
-  auto operator()(std::string (Self::*tmpl)() const) const {
-    return [tmpl](auto& ctx) { return ctx.opts.InitOutput(ctx.cmd.OutOrStdout(), (ctx.opts.*tmpl)())(); };
+  OutputWithTemplateOfStep<Self> operator()(std::string (Self::*tmpl)() const) const {
+    return {tmpl};
   }
 };
 
@@ -310,6 +350,15 @@ template <>
 inline constexpr bool kMakesStore<StoreMadeByStep> = true;
 template <class... Steps>
 inline constexpr bool kMakesStore<Chain<Steps...>> = (kMakesStore<Steps> || ...);
+
+template <>
+inline constexpr bool kSetsUpOutput<OutputStep> = true;
+template <>
+inline constexpr bool kSetsUpOutput<OutputWithTemplateStep> = true;
+template <class Self>
+inline constexpr bool kSetsUpOutput<OutputWithTemplateOfStep<Self>> = true;
+template <class... Steps>
+inline constexpr bool kSetsUpOutput<Chain<Steps...>> = (kSetsUpOutput<Steps> || ...);
 
 }  // namespace builder
 
@@ -389,9 +438,9 @@ using RecordOf = typename StoreCall<Call>::Record;
 // The command of a store call. Pre-run: the first positional argument into
 // opts->name (when the record has one), then the steps with tmpl as the
 // shape's template. Run: run(store).
-template <class Interface, class Opts, class Run>
+template <class Interface, class Opts, Needs kNeeds, class Run>
 std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                           PreRun<Opts> steps, Run run) {
+                                           PreRun<Opts, kNeeds> steps, Run run) {
   auto cmd = NewCommand(texts);
   auto store = std::make_shared<std::shared_ptr<Interface>>();
   cmd->PreRunE = [opts, store, steps = std::move(steps), scope = texts.scope, tmpl = std::move(tmpl)](
@@ -417,7 +466,7 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
 // in the profile's output setting.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> PrintingInProfileOutput(std::shared_ptr<Opts> opts, const Texts& texts,
-                                                          std::string tmpl, PreRun<Opts> steps, Call call) {
+                                                          std::string tmpl, PrintingPreRun<Opts> steps, Call call) {
   using Interface = typename StoreCall<Call>::Store;
   return Assemble<Interface>(
       opts, texts, std::move(tmpl), std::move(steps),
@@ -433,7 +482,7 @@ std::unique_ptr<cmdline::Command> PrintingInProfileOutput(std::shared_ptr<Opts> 
 }
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> Printing(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                           PreRun<Opts> steps, Call call) {
+                                           PrintingPreRun<Opts> steps, Call call) {
   auto cmd = PrintingInProfileOutput(opts, texts, std::move(tmpl), std::move(steps), std::move(call));
   AddOutputFlag(*cmd, *opts);
   return cmd;
@@ -457,7 +506,7 @@ std::unique_ptr<cmdline::Command> StoreCommand(std::shared_ptr<Opts> opts, const
 // (a Status), the template alone is printed ("null" as JSON).
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> DescribeCommand(std::shared_ptr<Opts> opts, const Texts& texts,
-                                                  std::string tmpl, PreRun<Opts> steps, Call call) {
+                                                  std::string tmpl, PrintingPreRun<Opts> steps, Call call) {
   return builder::Printing(std::move(opts), texts, std::move(tmpl), std::move(steps), std::move(call));
 }
 template <class Opts, class Call>
@@ -482,7 +531,7 @@ std::unique_ptr<cmdline::Command> DescribeCommandInProfileOutput(std::shared_ptr
 // carries --page and --limit.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> ListCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                              PreRun<Opts> steps, Call call) {
+                                              PrintingPreRun<Opts> steps, Call call) {
   auto cmd = builder::Printing(opts, texts, std::move(tmpl), std::move(steps), std::move(call));
   AddListFlags(*cmd, *opts);
   return cmd;
@@ -501,7 +550,7 @@ std::unique_ptr<cmdline::Command> ListCommand(const Texts& texts, std::string tm
 // tmpl. The wait ends in a fixed text, so the command offers no --output.
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> WatchCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
-                                               PreRun<Opts> steps, Call call) {
+                                               PrintingPreRun<Opts> steps, Call call) {
   using Interface = typename builder::StoreCall<Call>::Store;
   return builder::Assemble<Interface>(
       opts, texts, std::move(tmpl), std::move(steps),

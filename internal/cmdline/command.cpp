@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <iostream>
+#include <iterator>
 
 #include <fmt/format.h>
 
 #include "internal/cmdline/detail.h"
+#include "internal/errors/gofmt.h"
 #include "internal/utf8/case.h"
 
 namespace tessocli::cmdline {
@@ -71,6 +73,19 @@ bool Command::HasAlias(std::string_view name) const {
 std::string Command::CommandPath() const {
   if (parent_ == nullptr) return Name();
   return fmt::format("{} {}", parent_->CommandPath(), Name());
+}
+
+std::vector<std::string> RefusedFlagDefinitions(Command& root) {
+  std::vector<std::string> refused;
+  for (const FlagSet* set : {&root.Flags(), &root.PersistentFlags()}) {
+    for (const std::string& why : set->Refused()) {
+      refused.push_back(fmt::format("{} (command {})", why, gofmt::Quote(root.CommandPath())));
+    }
+  }
+  for (const auto& child : root.Commands()) {
+    std::ranges::move(RefusedFlagDefinitions(*child), std::back_inserter(refused));
+  }
+  return refused;
 }
 
 std::string Command::UseLine() const {

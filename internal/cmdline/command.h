@@ -192,6 +192,13 @@ class Command {
   bool version_flag_ = false;
 };
 
+// The flag definitions that the flag sets of root and every command below it
+// refused (see FlagSet), each followed by its command's path:
+// `flag redefined: provider (command "tessocli cirra clusters create")`.
+// Execute aborts with them before it reads a word: such a tree was built
+// wrongly, and no run of it can be trusted.
+std::vector<std::string> RefusedFlagDefinitions(Command& root);
+
 // Process-wide initialisation hooks, run by every execution after the help and
 // version checks and before the argument rule.
 void OnInitialize(std::function<void()> hook);

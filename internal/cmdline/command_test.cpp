@@ -268,6 +268,38 @@ TEST(Flags, ParsesEveryForm) {
   EXPECT_EQ(name, "third");
 }
 
+// A flag defined twice (by name or shorthand) is refused where it is defined,
+// when the command has no parent yet, and reported once the tree runs, with
+// the path of the command it was defined on.
+TEST(Flags, DefinitionsTakenAlreadyAreRefusedAndAbortTheRunNamingTheCommand) {
+  auto build = [] {
+    static std::string a, b, c, d;
+    auto root = std::make_unique<Command>("app");
+    root->PersistentFlags().StringVar(&a, "profile", "P", "", "");
+    auto leaf = std::make_unique<Command>("start <x>");
+    leaf->Run = [](Command&, const ArgList&) {};
+    leaf->Flags().StringVar(&a, "provider", "", "First.");
+    leaf->Flags().StringVar(&b, "provider", "", "Second.");
+    leaf->Flags().StringVar(&c, "name", "p", "", "");
+    leaf->Flags().StringVar(&d, "other", "p", "", "");
+    auto group = Group("svc");
+    group->AddCommand(std::move(leaf));
+    root->AddCommand(std::move(group));
+    return root;
+  };
+  auto root = build();
+  Command& leaf = *root->FindChild("svc")->FindChild("start");
+  EXPECT_EQ(leaf.Flags().Lookup("provider")->Usage, "First.");
+  EXPECT_EQ(leaf.Flags().Lookup("other"), nullptr);
+  EXPECT_THAT(RefusedFlagDefinitions(*root),
+              ElementsAre("flag redefined: provider (command \"app svc start\")",
+                          "unable to redefine \"p\" shorthand in flag set (command \"app svc start\")"));
+  // Any run of the tree, not only one of the faulty command.
+  EXPECT_DEATH(Exec(*build(), {"--help"}),
+               "^flag redefined: provider \\(command \"app svc start\"\\)\n"
+               "unable to redefine \"p\" shorthand in flag set \\(command \"app svc start\"\\)\n$");
+}
+
 TEST(Flags, ListsSplitAccumulateAndReplaceTheDefaultOnce) {
   Command root("app");
   auto& leaf = root.AddCommand(std::make_unique<Command>("leaf"));

@@ -2,6 +2,8 @@
 // calling its steps in the fixed order described in command.h.
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -29,6 +31,15 @@ bool& SortingFlag() {
 const Error& HelpRequested() {
   static const Error help("help requested");
   return help;
+}
+
+// A flag defined twice is a fault of the program, not of the run: no word
+// of it is read, and the message says which flag of which command.
+void AbortOnRefusedFlags(Command& root) {
+  const std::vector<std::string> refused = RefusedFlagDefinitions(root);
+  if (refused.empty()) return;
+  for (const std::string& line : refused) std::fprintf(stderr, "%s\n", line.c_str());
+  std::abort();
 }
 
 bool IsFlagWord(std::string_view word) { return word.size() > 1 && word[0] == '-'; }
@@ -288,6 +299,7 @@ Status Command::Execute() { return ExecuteC().status; }
 
 Command::Executed Command::ExecuteC() {
   if (parent_ != nullptr) return Root().ExecuteC();
+  AbortOnRefusedFlags(*this);
   ArgList words = args_.value_or(ArgList{});
   AddLibraryCommands(*this, words);
 

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -169,12 +168,6 @@ class StringSliceValue : public FlagValue {
   std::shared_ptr<FlagSet::SliceState> state_;
 };
 
-[[noreturn]] void Abort(std::string_view message) {
-  std::fputs(std::string(message).c_str(), stderr);
-  std::fputc('\n', stderr);
-  std::abort();
-}
-
 // The placeholder printed after a flag name in help, by type.
 std::string_view VarName(std::string_view type) {
   if (type == "bool") return "";
@@ -196,13 +189,18 @@ bool IsZeroDefault(const Flag& flag) {
 FlagSet::FlagSet() = default;
 FlagSet::~FlagSet() = default;
 
+std::string FlagSet::RefusalOf(std::string_view name, std::string_view shorthand) const {
+  if (Lookup(name) != nullptr) return fmt::format("flag redefined: {}", name);
+  if (shorthand.size() > 1) return fmt::format("flag shorthand {} is more than one character", shorthand);
+  if (!shorthand.empty() && ShorthandLookup(shorthand) != nullptr) {
+    return fmt::format("unable to redefine {} shorthand in flag set", gofmt::Quote(shorthand));
+  }
+  return "";
+}
+
 Flag& FlagSet::Add(std::unique_ptr<FlagValue> value, std::string_view name,
                    std::string_view shorthand, std::string_view usage) {
-  if (Lookup(name) != nullptr) Abort(fmt::format("flag redefined: {}", name));
-  if (shorthand.size() > 1) Abort(fmt::format("flag shorthand {} is more than one character", shorthand));
-  if (!shorthand.empty() && ShorthandLookup(shorthand) != nullptr) {
-    Abort(fmt::format("unable to redefine {} shorthand in flag set", gofmt::Quote(shorthand)));
-  }
+  std::string refusal = RefusalOf(name, shorthand);
   auto flag = std::make_unique<Flag>();
   flag->Name = std::string(name);
   flag->Shorthand = std::string(shorthand);
@@ -210,6 +208,11 @@ Flag& FlagSet::Add(std::unique_ptr<FlagValue> value, std::string_view name,
   flag->DefValue = value->String();
   if (value->Type() == "bool") flag->NoOptDefVal = "true";
   flag->Value = std::move(value);
+  if (!refusal.empty()) {
+    refused_.push_back(std::move(refusal));
+    refused_flags_.push_back(std::move(flag));
+    return *refused_flags_.back();
+  }
   flags_.push_back(std::move(flag));
   return *flags_.back();
 }

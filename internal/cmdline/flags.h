@@ -57,7 +57,12 @@ class FlagSet {
   FlagSet& operator=(const FlagSet&) = delete;
 
   // Each binder writes the default into the variable at once. Defining a name
-  // twice in one set is a programming error and aborts.
+  // or a shorthand twice in one set, or a shorthand of more than one
+  // character, is a programming error: the set keeps the first definition,
+  // refuses the other (its flag is never parsed), and running the command
+  // tree aborts (see RefusedFlagDefinitions in command.h). The abort waits for
+  // the run because only then is the command's whole path known, which the
+  // message names.
   Flag& StringVar(std::string* target, std::string_view name, std::string_view shorthand,
                   std::string value, std::string_view usage);
   Flag& StringVar(std::string* target, std::string_view name, std::string value,
@@ -102,6 +107,9 @@ class FlagSet {
 
   // Flags in the order they were defined.
   const std::vector<std::unique_ptr<Flag>>& All() const { return flags_; }
+  // Why each refused definition was refused ("flag redefined: provider"), in
+  // the order they were made.
+  const std::vector<std::string>& Refused() const { return refused_; }
   bool HasAvailableFlags() const;
 
   // The help lines of the visible flags, sorted by name, aligned.
@@ -115,7 +123,14 @@ class FlagSet {
             std::string_view usage);
   std::shared_ptr<SliceState> SliceStateFor(std::vector<std::string>* target);
 
+  // The reason a definition is refused, or none.
+  std::string RefusalOf(std::string_view name, std::string_view shorthand) const;
+
   std::vector<std::unique_ptr<Flag>> flags_;
+  // The refused definitions: bound like any other, so the caller's Flag&
+  // stays valid, but never looked up.
+  std::vector<std::unique_ptr<Flag>> refused_flags_;
+  std::vector<std::string> refused_;
   std::map<std::vector<std::string>*, std::shared_ptr<SliceState>> slice_states_;
 };
 

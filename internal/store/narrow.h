@@ -8,7 +8,10 @@
 
 namespace tessocli::store {
 
-class Store;
+// Commands see the store declared only. A command that takes Store itself
+// instead of an interface fails first on a call in its body, an incomplete
+// type, whose note shows the line below: the line says what to take instead.
+class Store;  // a command holds a narrow store interface (internal/store/<family>.h), not store::Store
 
 // The store as an Interface pointer (nullptr for no store). Defined in the
 // store for every interface of its tables and every group interface; an

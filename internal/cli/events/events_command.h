@@ -15,7 +15,7 @@ struct EventsCommandOpts : cli::ListCommandOpts, EventListOpts {
 
 template <class Opts, class Call>
 std::unique_ptr<cmdline::Command> EventsCommand(std::shared_ptr<Opts> opts, const cli::Texts& texts,
-                                                cli::PreRun<Opts> steps, Call call) {
+                                                cli::PrintingPreRun<Opts> steps, Call call) {
   auto cmd = cli::ListCommand(opts, texts, kEventsTemplate, std::move(steps), std::move(call));
   opts->AddFilterFlags(*cmd);
   return cmd;

@@ -11,7 +11,7 @@ set(TESSOCLI_INSTALL_URL "https://example.com/tessocli/install" CACHE STRING "In
 set_source_files_properties(${TESSOCLI_MODULE_DIR}/release_settings.cpp PROPERTIES
   SKIP_UNITY_BUILD_INCLUSION ON
   COMPILE_DEFINITIONS "TESSOCLI_RELEASE_API_URL=\"${TESSOCLI_RELEASE_API_URL}\";TESSOCLI_RELEASE_REPOSITORY=\"${TESSOCLI_RELEASE_REPOSITORY}\";TESSOCLI_INSTALL_URL=\"${TESSOCLI_INSTALL_URL}\"")
-tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_cli_require tessocli_clitest tessocli_testsupport
+tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_cli_require tessocli_clitest tessocli_testsupport tessocli_cmdline
   tessocli_cli_ambrel tessocli_cli_cirra tessocli_cli_corvane tessocli_cli_iam tessocli_config)
 if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
   add_dependencies(root_test tessocli)

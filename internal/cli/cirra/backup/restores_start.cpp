@@ -2,6 +2,7 @@
 
 #include "internal/cli/cirra/backup/backup.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"
@@ -80,22 +81,13 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
   cmd->ValidArgs = {kAutomated, kDownload, kPointInTime};
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->clusterName, "clusterName", "", "Name of the cluster.");
-  flags.StringVar(&opts->snapshotID, "snapshotId", "", "Unique identifier of the snapshot to restore.");
-  flags.StringVar(&opts->targetProjectID, "targetProjectId", "",
-                  "Unique identifier of the project that contains the destination cluster for the restore job.");
+  flags.StringVar(&opts->snapshotID, "snapshotId", "", cli::usage::RestoreSnapshotID);
+  flags.StringVar(&opts->targetProjectID, "targetProjectId", "", cli::usage::RestoreTargetProjectID);
   flags.StringVar(&opts->targetClusterName, "targetClusterName", "",
                   "Name of the target cluster.\nFor use only with automated restore jobs.");
-  flags.Int64Var(&opts->oplogTS, "oplogTs", 0,
-                 "Oplog timestamp given as a timestamp in the number of seconds that have elapsed since the UNIX "
-                 "epoch. \nWhen paired with oplogInc, they represent the point in time to which your data will be "
-                 "restored.");
-  flags.Int64Var(&opts->oplogInc, "oplogInc", 0,
-                 "32-bit incrementing ordinal that represents operations within a given second. \nWhen paired with "
-                 "oplogTs, they represent the point in time to which your data will be restored.");
-  flags.Int64Var(&opts->pointInTimeUTCMillis, "pointInTimeUTCMillis", 0,
-                 "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch that represents the "
-                 "point in time to which your data will be restored.\nThis timestamp must be within last 24 hours of "
-                 "the current time.");
+  flags.Int64Var(&opts->oplogTS, "oplogTs", 0, cli::usage::OplogTs);
+  flags.Int64Var(&opts->oplogInc, "oplogInc", 0, cli::usage::OplogInc);
+  flags.Int64Var(&opts->pointInTimeUTCMillis, "pointInTimeUTCMillis", 0, cli::usage::PointInTimeUTCMillis);
   return cmd;
 }
 

@@ -2,6 +2,7 @@
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/default_version.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/file/load.h"
 #include "internal/store/clusters.h"
@@ -89,7 +90,7 @@ void AddOwnFlags(cmdline::Command& cmd, CreateOpts& opts) {
   // The service's default version, when it can be had while the tree is built.
   std::string default_version = cli::DefaultTesseraMajorVersion().value_or("");
   auto& flags = cmd.Flags();
-  flags.StringVar(&opts.provider, "provider", "", "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
+  flags.StringVar(&opts.provider, "provider", "", cli::usage::Provider);
   flags.StringVar(&opts.region, "region", "r", "", kRegionUsage);
   flags.Int64Var(&opts.members, "members", "m", 3, "Number of members in the replica set.");
   flags.StringVar(&opts.tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");

@@ -31,7 +31,7 @@ void AddOwnFlags(cmdline::Command& cmd, Opts& opts) {
   auto& flags = cmd.Flags();
   flags.StringVar(&opts.ClusterName, "clusterName", "", "Name of the cluster.");
   flags.StringVar(&opts.tier, "tier", "M0", "Tier for each data-bearing server in the cluster.");
-  flags.StringVar(&opts.Provider, "provider", "", std::string(kProviderHelp));
+  flags.StringVar(&opts.Provider, "provider", "", cli::usage::Provider);
   flags.StringVar(&opts.Region, "region", "r", "", clusters::kRegionUsage);
   flags.StringSliceVar(&opts.IPAddresses, "accessListIp", {}, kAccessListHelp);
   flags.StringVar(&opts.DBUsername, "username", "", kUsernameHelp);

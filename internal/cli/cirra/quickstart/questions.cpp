@@ -6,6 +6,7 @@
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/cirra/quickstart/opts.h"
 #include "internal/cli/cirra/quickstart/texts.h"
+#include "internal/cli/flag_names.h"
 #include "internal/config/profile.h"
 #include "internal/termsafe/termsafe.h"
 #include "internal/tessosh/tessosh.h"
@@ -98,7 +99,7 @@ Status Opts::askClusterQuestions() {
     auto asked = AskInto(
         *prompter,
         prompt::Select{
-            .Message = "Cloud Provider", .Options = {"AWS", "GCP", "AZURE"}, .Help = std::string(kProviderHelp)},
+            .Message = "Cloud Provider", .Options = {"AWS", "GCP", "AZURE"}, .Help = std::string(cli::usage::Provider)},
         Provider);
     if (!asked) return asked;
   }

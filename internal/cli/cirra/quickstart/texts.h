@@ -12,7 +12,6 @@ inline constexpr std::string_view kConfigureURL = "https://docs.tessera.example/
 inline constexpr std::string_view kShellDownloadURL = "https://www.tessera.example/try/download/shell";
 inline constexpr std::string_view kSampleDataURL = "https://docs.tessera.example/cirra/sample-data/";
 
-inline constexpr std::string_view kProviderHelp = "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.";
 inline constexpr std::string_view kUsernameHelp = "Username for authenticating to Tessera.";
 inline constexpr std::string_view kPasswordHelp = "User’s password.";
 inline constexpr std::string_view kAccessListHelp = "IP address to be allowed to access the deployment.";

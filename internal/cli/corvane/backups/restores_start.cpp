@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/errors/error.h"
 #include "internal/store/backups.h"
@@ -113,7 +114,7 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
       });
   cmd->ValidArgs = {kAutomatedRestore, kHTTP};
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->snapshotID, "snapshotId", "", "Unique identifier of the snapshot to restore.");
+  flags.StringVar(&opts->snapshotID, "snapshotId", "", cli::usage::RestoreSnapshotID);
   flags.StringVar(&opts->clusterID, "clusterId", "", "Unique identifier of the cluster.");
   flags.StringVar(&opts->targetClusterID, "targetClusterId", "",
                   "Unique identifier of the target cluster.\nFor use only with automated restore jobs.");
@@ -121,19 +122,10 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
                   "Unique identifier for the sharded cluster checkpoint that represents the point in time to which "
                   "your data will be restored.\nIf you set checkpointId, you cannot set oplogInc, oplogTs, "
                   "snapshotId, or pointInTimeUTCMillis.");
-  flags.StringVar(&opts->oplogTS, "oplogTs", "",
-                  "Oplog timestamp given as a timestamp in the number of seconds that have elapsed since the UNIX "
-                  "epoch. \nWhen paired with oplogInc, they represent the point in time to which your data will be "
-                  "restored.");
-  flags.Int64Var(&opts->oplogInc, "oplogInc", 0,
-                 "32-bit incrementing ordinal that represents operations within a given second. \nWhen paired with "
-                 "oplogTs, they represent the point in time to which your data will be restored.");
-  flags.Float64Var(&opts->pointInTimeUTCMillis, "pointInTimeUTCMillis", 0,
-                   "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch that represents "
-                   "the point in time to which your data will be restored.\nThis timestamp must be within last 24 "
-                   "hours of the current time.");
-  flags.StringVar(&opts->targetProjectID, "targetProjectId", "",
-                  "Unique identifier of the project that contains the destination cluster for the restore job.");
+  flags.StringVar(&opts->oplogTS, "oplogTs", "", cli::usage::OplogTs);
+  flags.Int64Var(&opts->oplogInc, "oplogInc", 0, cli::usage::OplogInc);
+  flags.Float64Var(&opts->pointInTimeUTCMillis, "pointInTimeUTCMillis", 0, cli::usage::PointInTimeUTCMillis);
+  flags.StringVar(&opts->targetProjectID, "targetProjectId", "", cli::usage::RestoreTargetProjectID);
   flags.StringVar(&opts->expires, "expires", "",
                   "Timestamp in ISO 8601 date and time format after which the URL is no longer available.\nFor use "
                   "only with download restore jobs.");

@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/clusters/availableregions/availableregions.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
@@ -25,8 +26,7 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
       [](store::CloudProviderRegionsLister& store, ListOpts& opts) {
         return store.CloudProviderRegions(opts.ConfigProjectID(), opts.tier, {opts.provider});
       });
-  cmd->Flags().StringVar(&opts->provider, "provider", "",
-                         "Name of your cloud service provider.\nValid values: AWS|AZURE|GCP.");
+  cmd->Flags().StringVar(&opts->provider, "provider", "", cli::usage::Provider);
   cmd->Flags().StringVar(&opts->tier, "tier", "", "Tier for each data-bearing server in the cluster.");
   (void)cmd->MarkFlagRequired("provider");
   (void)cmd->MarkFlagRequired("tier");
