@@ -1,11 +1,16 @@
 #include "internal/clitest/fake_service.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
+#include <sys/socket.h>
 
 #include <httplib.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <stdexcept>
 #include <strings.h>
@@ -71,6 +76,32 @@ void Reply(const CannedReply& reply, const httplib::Request& request, httplib::R
   }
 }
 
+// Far longer than any test: the fake never drops an idle connection on its
+// own clock. A program held up past a short limit (a loaded machine) would
+// otherwise meet a closed connection, and answer "empty reply" or send its
+// request again on a fresh one, which the test would see as its fault.
+constexpr time_t kKeepAliveSeconds = 300;
+
+// Ends this process's side of every connection accepted on `port` (sockets
+// whose own address has the port and that have a peer: not the listener, not
+// a client of the fake). The server's worker waiting on an idle connection
+// then reads its end at once instead of waiting out the keep-alive limit.
+void ShutDownAccepted(int port) {
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", ignored)) {
+    const int fd = std::atoi(entry.path().filename().c_str());
+    sockaddr_in own{};
+    sockaddr_in peer{};
+    socklen_t length = sizeof own;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&own), &length) != 0 || own.sin_family != AF_INET ||
+        ntohs(own.sin_port) != port) {
+      continue;
+    }
+    length = sizeof peer;
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0) ::shutdown(fd, SHUT_RDWR);
+  }
+}
+
 std::unique_ptr<httplib::Server> NewServer(const FakeServiceOptions& options) {
   if (options.cert_file.empty()) return std::make_unique<httplib::Server>();
   return std::make_unique<httplib::SSLServer>(options.cert_file.c_str(), options.key_file.c_str());
@@ -119,8 +150,7 @@ FakeService::FakeService(FakeServiceOptions options)
   server_->Patch(".*", handler);
   server_->Put(".*", handler);
   server_->Delete(".*", handler);
-  // Idle keep-alive connections would otherwise hold stop() for seconds.
-  server_->set_keep_alive_timeout(1);
+  server_->set_keep_alive_timeout(kKeepAliveSeconds);
   // Answers are written in several pieces; without this, delayed ACKs stall each one.
   server_->set_tcp_nodelay(true);
   port_ = server_->bind_to_any_port("127.0.0.1");
@@ -133,6 +163,9 @@ FakeService::~FakeService() { Stop(); }
 
 void FakeService::Stop() {
   server_->stop();
+  // A client still alive (one in the test's own process) may keep a
+  // connection idle: stopping must not wait for the keep-alive limit.
+  ShutDownAccepted(port_);
   if (thread_.joinable()) thread_.join();
 }
 
