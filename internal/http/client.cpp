@@ -44,9 +44,14 @@ Result<std::string> Resolve(const std::string& base, const std::string& location
 
 Result<Response> Client::Do(Request request) const {
   if (!transport_) return Fail("http: no transport");
-  // Origins and redirects are read by the URL library, which ends the user
-  // part at its first "@": it sees the URL as the address reading sends it.
+  // Origins, redirects, the digest's URI and the transport all read the URL
+  // by libraries that end the user part at its first "@": from here on it is
+  // the URL as the address reading sends it, or refused. A redirect's target
+  // is written by the URL library itself, which leaves no such doubt.
   request.url = address::ForSending(request.url);
+  if (auto fault = address::FaultOf(request.url, address::Use::kRequest); fault != address::Fault::kNone) {
+    return Fail(RequestError(request, address::Explain(fault)));
+  }
   const std::string first_origin = Origin(request.url);
   for (int redirects = 0;; ++redirects) {
     auto response = transport_->RoundTrip(request);

@@ -320,9 +320,8 @@ CurlTransport::~CurlTransport() = default;
 namespace {
 
 // Where the transfer goes and how its connection is made and kept.
-void SetConnection(CURL* easy, const Request& request, const std::string& url, const std::string& proxy,
-                   const TransportSettings& settings) {
-  Option(easy, CURLOPT_URL, url.c_str());
+void SetConnection(CURL* easy, const Request& request, const std::string& proxy, const TransportSettings& settings) {
+  Option(easy, CURLOPT_URL, request.url.c_str());
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   Option(easy, CURLOPT_PROXY, proxy.c_str());
   Option(easy, CURLOPT_NOPROXY, "");
@@ -449,22 +448,15 @@ Response AnswerOf(std::shared_ptr<Transfer> transfer, const Request& request) {
   return response;
 }
 
-}  // namespace
-
-namespace {
-
-// Why the request cannot go as the address reading places its URL and its
-// proxy; nothing when it can. curl reads neither before this has passed.
-std::optional<Error> Refusal(const Request& request, const std::string& proxy) {
-  if (auto fault = address::FaultOf(request.url, address::Use::kRequest); fault != address::Fault::kNone) {
-    return RequestError(request, address::Explain(fault));
-  }
+// Why the request cannot go through the proxy as the address reading places
+// it; nothing when it can (or goes direct). curl never reads a refused one.
+// The request's own URL was read so by the client.
+std::optional<Error> ProxyRefusal(const Request& request, const std::string& proxy) {
   if (proxy.empty()) return std::nullopt;
-  if (auto fault = address::FaultOf(proxy, address::Use::kCredentials); fault != address::Fault::kNone) {
-    return RequestError(request, fmt::format("proxy '{}': {}", gofmt::RedactedCredentialAddress(proxy),
-                                             address::Explain(fault)));
-  }
-  return std::nullopt;
+  const address::Fault fault = address::FaultOf(proxy, address::Use::kCredentials);
+  if (fault == address::Fault::kNone) return std::nullopt;
+  return RequestError(request,
+                      fmt::format("proxy '{}': {}", gofmt::RedactedCredentialAddress(proxy), address::Explain(fault)));
 }
 
 }  // namespace
@@ -473,20 +465,20 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   // The proxy is chosen here from both spellings of the variables; curl,
   // left to itself, would read some of them only. An empty one means direct.
   const std::string proxy = ProxyFromEnvironment(request.url);
-  if (auto refused = Refusal(request, proxy)) return Fail(std::move(*refused));
+  if (auto refused = ProxyRefusal(request, proxy)) return Fail(std::move(*refused));
   // Held until the end, so a failed transfer leaves the pool under the lock.
   std::lock_guard lock(pool_->mutex);
   StartPool();
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
-  transfer->shown = {.method = request.method, .url = address::ForSending(request.url)};
+  transfer->shown = {.method = request.method, .url = request.url};
   transfer->request_body = request.body;
   transfer->proxy = address::ForSending(proxy);
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr) return Fail("http: cannot create a transfer");
 
   SetCallbacks(transfer->easy, *transfer);
-  SetConnection(transfer->easy, request, transfer->shown.url, transfer->proxy, settings_);
+  SetConnection(transfer->easy, request, transfer->proxy, settings_);
   SetTrust(transfer->easy, settings_, pool_->roots.get());
   SetMethodAndBody(transfer->easy, request);
   SetHeaders(*transfer, request);
