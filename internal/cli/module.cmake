@@ -7,8 +7,7 @@ tessocli_test(NAME cli_test DEPS tessocli_cli tessocli_cli_require tessocli_clit
   tessocli_wire tessocli_spinner)
 # The refused-command test gives commands to the compiler the program is built with.
 if(TARGET cli_test)
-  target_compile_definitions(cli_test PRIVATE TESSOCLI_CXX_COMPILER="${CMAKE_CXX_COMPILER}"
-    TESSOCLI_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(cli_test PRIVATE TESSOCLI_CXX_COMPILER="${CMAKE_CXX_COMPILER}")
 endif()
 # The output program test runs the built binary.
 if(TARGET cli_test AND TARGET tessocli)

@@ -45,7 +45,7 @@ Compiled Compile(const std::string& source, const std::vector<std::string>& head
   testsupport::TempDir dir("tessocli-refused");
   std::ofstream(dir.File("command.cpp")) << source;
   std::vector<std::string> args = {"-std=c++2b", "-fsyntax-only", "-fno-diagnostics-color",
-                                   "-I" TESSOCLI_SOURCE_ROOT};
+                                   "-I" TESSOCLI_SOURCE_DIR};
   for (const std::string& header : headers) {
     args.push_back("-include");
     args.push_back(header);
