@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <boost/url/pct_string_view.hpp>
+
 namespace tessocli::address {
 namespace {
 
@@ -45,27 +47,6 @@ std::optional<std::size_t> AuthorityBegin(std::string_view text, Form form) {
   }
   const bool has_scheme = scheme_end != std::string_view::npos && IsScheme(text.substr(0, scheme_end));
   return has_scheme ? scheme_end + 3 : 0;
-}
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "%XX" escapes as the bytes they stand for; a "%" that starts none stays.
-std::string PercentDecoded(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-      out.push_back(static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2])));
-      i += 2;
-    } else {
-      out.push_back(text[i]);
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -118,8 +99,8 @@ std::vector<std::string> Passwords(std::string_view address) {
   const std::size_t colon = user.find(':');
   if (colon == std::string_view::npos || colon + 1 == user.size()) return {};
   std::vector<std::string> passwords{std::string(user.substr(colon + 1))};
-  if (std::string decoded = PercentDecoded(passwords.front()); decoded != passwords.front()) {
-    passwords.push_back(std::move(decoded));
+  if (auto encoded = boost::urls::make_pct_string_view(passwords.front())) {
+    if (std::string decoded = encoded->decode(); decoded != passwords.front()) passwords.push_back(std::move(decoded));
   }
   return passwords;
 }

@@ -55,9 +55,10 @@ std::string_view Explain(Fault fault);
 std::string ForSending(std::string_view address);
 
 // The password as the reading places it, written as in the address and
-// percent-decoded (once each when the two agree); none without a password or
-// where the reading finds no host. For hiding a password by its text in
-// messages that quote an address in ways no pattern foresees.
+// percent-decoded where its escapes are valid (once each when the two agree);
+// none without a password or where the reading finds no host. For hiding a
+// password by its text in messages that quote an address in ways no pattern
+// foresees.
 std::vector<std::string> Passwords(std::string_view address);
 
 }  // namespace tessocli::address
