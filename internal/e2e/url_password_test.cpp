@@ -49,6 +49,26 @@ class ClosedPort {
   int port_ = 0;
 };
 
+// Runs `iam projects describe` with proxy in each proxy variable (both
+// spellings, of an https and an http service that never resolve), and hands
+// each run to check with the service's base URL.
+template <class Check>
+void ThroughEveryProxyVariable(const std::string& proxy, Check check) {
+  const std::pair<std::string, std::vector<std::string>> services[] = {
+      {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},
+      {"http://api.invalid/", {"HTTP_PROXY", "http_proxy"}},
+  };
+  for (const auto& [base_url, variables] : services) {
+    clitest::CliSandbox sandbox(base_url, kProject);
+    for (const std::string& variable : variables) {
+      SCOPED_TRACE(variable + "=" + proxy.substr(0, 40));
+      auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+      run.env.push_back(variable + "=" + proxy);
+      check(base_url, testsupport::RunProgram(run));
+    }
+  }
+}
+
 struct Shown {
   std::string name;
   clitest::CliResult run;
@@ -149,27 +169,16 @@ TEST(URLPassword, ProxyPasswordIsHiddenInTheTransportsError) {
       {"http://u:SE?SECRET@127.0.0.1:1", "'http://u:***@127.0.0.1:1'"},
       {"u:SE#SECRET@127.0.0.1:1", "'u:***@127.0.0.1:1'"},
   };
-  const std::pair<std::string, std::vector<std::string>> services[] = {
-      {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},
-      {"http://api.invalid/", {"HTTP_PROXY", "http_proxy"}},
-  };
-  for (const auto& [base_url, variables] : services) {
-    clitest::CliSandbox sandbox(base_url, kProject);
-    for (const std::string& variable : variables) {
-      for (const Proxy& proxy : proxies) {
-        SCOPED_TRACE(variable + "=" + proxy.value);
-        auto run = sandbox.Program({"iam", "projects", "describe", kProject});
-        run.env.push_back(variable + "=" + proxy.value);
-        const auto result = testsupport::RunProgram(run);
-        EXPECT_EQ(result.exit_status, 1);
-        EXPECT_NE(result.err.find("Error: Get \"" + base_url + "api/cirra/v1.0/groups/" + kProject + "\": "),
-                  std::string::npos)
-            << result.err;
-        EXPECT_NE(result.err.find("proxy"), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find(proxy.shown), std::string::npos) << result.err;
-        EXPECT_EQ((result.out + result.err).find("SECRET"), std::string::npos) << result.out << result.err;
-      }
-    }
+  for (const Proxy& proxy : proxies) {
+    ThroughEveryProxyVariable(proxy.value, [&](const std::string& base_url, const auto& result) {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_NE(result.err.find("Error: Get \"" + base_url + "api/cirra/v1.0/groups/" + kProject + "\": "),
+                std::string::npos)
+          << result.err;
+      EXPECT_NE(result.err.find("proxy"), std::string::npos) << result.err;
+      EXPECT_NE(result.err.find(proxy.shown), std::string::npos) << result.err;
+      EXPECT_EQ((result.out + result.err).find("SECRET"), std::string::npos) << result.out << result.err;
+    });
   }
 }
 
@@ -263,26 +272,15 @@ TEST(URLPassword, NoPieceOfALongProxyPasswordShows) {
       {"ftp://svc:" + plain.substr(0, 240) + "@127.0.0.1:1", "'ftp://svc:***"},
       {"http://svc:" + plain + "@127.0.0.1:" + closed, "Failed to connect"},
   };
-  const std::pair<std::string, std::vector<std::string>> services[] = {
-      {"https://api.invalid/", {"HTTPS_PROXY", "https_proxy"}},
-      {"http://api.invalid/", {"HTTP_PROXY", "http_proxy"}},
-  };
-  for (const auto& [base_url, variables] : services) {
-    clitest::CliSandbox sandbox(base_url, kProject);
-    for (const std::string& variable : variables) {
-      for (const auto& [proxy, expected] : proxies) {
-        SCOPED_TRACE(variable + "=" + proxy.substr(0, 20));
-        auto run = sandbox.Program({"iam", "projects", "describe", kProject});
-        run.env.push_back(variable + "=" + proxy);
-        const auto result = testsupport::RunProgram(run);
-        EXPECT_EQ(result.exit_status, 1);
-        EXPECT_NE(result.err.find("Error: Get \"" + base_url), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
-        for (const char* piece : {"S3c", "3cR", "cR3", "R3t", "3t/", "t/S", "/S3", "tS3"}) {
-          EXPECT_EQ((result.out + result.err).find(piece), std::string::npos) << piece << ": " << result.err;
-        }
+  for (const auto& [proxy, expected] : proxies) {
+    ThroughEveryProxyVariable(proxy, [&](const std::string& base_url, const auto& result) {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_NE(result.err.find("Error: Get \"" + base_url), std::string::npos) << result.err;
+      EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+      for (const char* piece : {"S3c", "3cR", "cR3", "R3t", "3t/", "t/S", "/S3", "tS3"}) {
+        EXPECT_EQ((result.out + result.err).find(piece), std::string::npos) << piece << ": " << result.err;
       }
-    }
+    });
   }
 }
 
