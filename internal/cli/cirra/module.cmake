@@ -24,6 +24,6 @@ tessocli_library(NAME tessocli_cli_cirra DEPS tessocli_cmdline tessocli_config t
   tessocli_cli_performanceadvisor tessocli_cli)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME cirra_e2e_test DEPS tessocli_clitest tessocli_testsupport)
-  add_dependencies(cirra_e2e_test tessocli)
+  tessocli_test(NAME cli_cirra_test DEPS tessocli_clitest tessocli_testsupport)
+  add_dependencies(cli_cirra_test tessocli)
 endif()

@@ -2,6 +2,6 @@ tessocli_library(NAME tessocli_cli_iam DEPS tessocli_cmdline tessocli_config tes
   tessocli_cli)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME iam_e2e_test DEPS tessocli_clitest)
-  add_dependencies(iam_e2e_test tessocli)
+  tessocli_test(NAME cli_iam_test DEPS tessocli_clitest)
+  add_dependencies(cli_iam_test tessocli)
 endif()

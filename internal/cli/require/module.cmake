@@ -1,2 +1,2 @@
 tessocli_library(NAME tessocli_cli_require DEPS tessocli_cmdline tessocli_validate tessocli_fmtlib tessocli_errors)
-tessocli_test(NAME require_test DEPS tessocli_cli_require)
+tessocli_test(NAME cli_require_test DEPS tessocli_cli_require)

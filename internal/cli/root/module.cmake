@@ -11,15 +11,15 @@ set(TESSOCLI_INSTALL_URL "https://example.com/tessocli/install" CACHE STRING "In
 set_source_files_properties(${TESSOCLI_MODULE_DIR}/release_settings.cpp PROPERTIES
   SKIP_UNITY_BUILD_INCLUSION ON
   COMPILE_DEFINITIONS "TESSOCLI_RELEASE_API_URL=\"${TESSOCLI_RELEASE_API_URL}\";TESSOCLI_RELEASE_REPOSITORY=\"${TESSOCLI_RELEASE_REPOSITORY}\";TESSOCLI_INSTALL_URL=\"${TESSOCLI_INSTALL_URL}\"")
-tessocli_test(NAME root_test DEPS tessocli_cli_root tessocli_cli_require tessocli_clitest tessocli_testsupport tessocli_cmdline
+tessocli_test(NAME cli_root_test DEPS tessocli_cli_root tessocli_cli_require tessocli_clitest tessocli_testsupport tessocli_cmdline
   tessocli_cli_ambrel tessocli_cli_cirra tessocli_cli_corvane tessocli_cli_iam tessocli_config)
-if(TARGET root_test AND TESSOCLI_BUILD_TESTS)
-  add_dependencies(root_test tessocli)
+if(TARGET cli_root_test AND TESSOCLI_BUILD_TESTS)
+  add_dependencies(cli_root_test tessocli)
 endif()
 # Whole runs of the built program: start-up, requests beside curl's, and peak
 # memory on large answers and files.
-tessocli_benchmark(NAME startup_bench DEPS tessocli_tesseracirra tessocli_fmtlib tessocli_clitest_fakeservice
+tessocli_benchmark(NAME cli_root_bench DEPS tessocli_tesseracirra tessocli_fmtlib tessocli_clitest_fakeservice
   tessocli_testsupport OpenSSL::Crypto tessocli_testrecords)
-if(TARGET startup_bench AND TESSOCLI_BUILD_BENCHMARKS)
-  add_dependencies(startup_bench tessocli)
+if(TARGET cli_root_bench AND TESSOCLI_BUILD_BENCHMARKS)
+  add_dependencies(cli_root_bench tessocli)
 endif()

@@ -2,6 +2,6 @@ tessocli_library(NAME tessocli_corvane_monitoring DEPS tessocli_cli tessocli_atm
   tessocli_cmdline)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME corvane_monitoring_e2e_test DEPS tessocli_clitest)
-  add_dependencies(corvane_monitoring_e2e_test tessocli)
+  tessocli_test(NAME corvane_monitoring_test DEPS tessocli_clitest)
+  add_dependencies(corvane_monitoring_test tessocli)
 endif()

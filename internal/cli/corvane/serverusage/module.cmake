@@ -2,6 +2,6 @@ tessocli_library(NAME tessocli_corvane_serverusage DEPS tessocli_cli tessocli_cl
   tessocli_corvmgr tessocli_cmdline)
 # The commands run as the built program against the digest-demanding fake.
 if(TESSOCLI_BUILD_TESTS)
-  tessocli_test(NAME corvane_serverusage_e2e_test DEPS tessocli_clitest)
-  add_dependencies(corvane_serverusage_e2e_test tessocli)
+  tessocli_test(NAME corvane_serverusage_test DEPS tessocli_clitest)
+  add_dependencies(corvane_serverusage_test tessocli)
 endif()

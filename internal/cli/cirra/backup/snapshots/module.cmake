@@ -1,4 +1,4 @@
 tessocli_library(NAME tessocli_cirra_backup_snapshots DEPS tessocli_cli tessocli_cli_require
   tessocli_store tessocli_tesseracirra tessocli_cmdline)
-tessocli_test(NAME cirra_snapshots_test DEPS tessocli_cirra_backup_snapshots
+tessocli_test(NAME cirra_backup_snapshots_test DEPS tessocli_cirra_backup_snapshots
   tessocli_storetest tessocli_store tessocli_tesseracirra)

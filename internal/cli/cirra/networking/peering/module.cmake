@@ -1,4 +1,4 @@
 tessocli_library(NAME tessocli_cirra_networking_peering DEPS tessocli_cli tessocli_cli_require tessocli_cirra_networking_peering_create
   tessocli_store tessocli_tesseracirra tessocli_cmdline)
-tessocli_test(NAME cirra_peering_test DEPS tessocli_cirra_networking_peering
+tessocli_test(NAME cirra_networking_peering_test DEPS tessocli_cirra_networking_peering
   tessocli_storetest tessocli_store tessocli_tesseracirra)
