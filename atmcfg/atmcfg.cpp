@@ -151,7 +151,7 @@ Status ChangeProcesses(AutomationConfig& c, std::string_view cluster, Routers ro
   }
   if (missing.empty()) return Ok();
   const Error& cause = ErrProcessNotFound();
-  return Fail(Wrapf(cause, "{} in {}: {}", cause.Message(), cluster, gofmt::List(missing)));
+  return Fail(Wrapf(cause, "{} in {}: {}", cause.Message(), cluster, errors::List(missing)));
 }
 
 ProcessChange SetDisabled(bool disabled) {

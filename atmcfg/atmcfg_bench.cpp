@@ -13,7 +13,7 @@ using namespace tessocli;
 // Times edit on a fresh copy of a replica set of state.range(0) processes.
 template <class Edit>
 void TimeEdit(benchmark::State& state, Edit edit) {
-  const corvmgr::AutomationConfig document = atmcfg::testing::LargeReplicaSet(static_cast<int>(state.range(0)));
+  const corvmgr::AutomationConfig document = testrecords::LargeReplicaSet(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
     corvmgr::AutomationConfig c = document;

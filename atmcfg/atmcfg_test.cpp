@@ -417,7 +417,7 @@ TEST(Atmcfg, EditsOfALargeReplicaSet) {
   auto count = [](const AutomationConfig& c, auto test) {
     return std::ranges::count_if(wire::PresentElements(c.Processes), test);
   };
-  AutomationConfig c = testing::LargeReplicaSet(kMembers);
+  AutomationConfig c = testrecords::LargeReplicaSet(kMembers);
   Shutdown(c, "big");
   EXPECT_EQ(count(c, [](const corvmgr::Process& p) { return p.Disabled; }), kMembers);
   EXPECT_FALSE(c.Processes.front()->Disabled);  // small_1

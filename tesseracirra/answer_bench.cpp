@@ -83,8 +83,8 @@ struct PageServer {
   clitest::FakeService fake{clitest::kNoAuth};
   std::string base;  // without the closing "/"
   PageServer() {
-    tesseracirra::benchmarks::ClusterPageText();  // made before any heap is counted
-    fake.On("GET", "/api/clusters", {200, tesseracirra::benchmarks::ClusterPageText()});
+    testrecords::ClusterPageText();  // made before any heap is counted
+    fake.On("GET", "/api/clusters", {200, testrecords::ClusterPageText()});
     base = fake.BaseURL();
     base.pop_back();
   }
@@ -107,7 +107,7 @@ void Run(benchmark::State& state, Receive receive) {
     most.peak = std::max(most.peak, use.peak);
     most.page = std::max(most.page, use.page);
   }
-  const auto text = static_cast<double>(tesseracirra::benchmarks::ClusterPageText().size());
+  const auto text = static_cast<double>(testrecords::ClusterPageText().size());
   state.counters["text_bytes"] = text;
   state.counters["page_heap"] = static_cast<double>(most.page);
   state.counters["peak_heap"] = static_cast<double>(most.peak);

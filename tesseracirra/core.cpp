@@ -17,7 +17,7 @@ namespace urls = boost::urls;
 constexpr std::size_t kDrainLimit = 2048;
 
 Error ParseError(std::string_view text, std::string_view what) {
-  return Errorf("parse {}: {}", gofmt::Quote(text), what);
+  return Errorf("parse {}: {}", errors::Quote(text), what);
 }
 
 Status CopyInto(http::Body& body, ByteSink& sink) {
@@ -52,7 +52,7 @@ bool IsPlainRelativePath(const urls::url_view& reference) {
 }
 
 // The base as messages show it: it carries credentials of its own.
-std::string Shown(std::string_view base) { return gofmt::RedactedCredentialAddress(base); }
+std::string Shown(std::string_view base) { return errors::RedactedCredentialAddress(base); }
 
 }  // namespace
 
@@ -74,7 +74,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
   auto base = urls::parse_uri_reference(sent_base);
   if (!base) return Fail(ParseError(Shown(base_url_), base.error().message()));
   if (!base->encoded_path().ends_with("/")) {
-    return Fail(Errorf("base URL must have a trailing slash, but {} does not", gofmt::Quote(Shown(base_url_))));
+    return Fail(Errorf("base URL must have a trailing slash, but {} does not", errors::Quote(Shown(base_url_))));
   }
   if (auto fault = address::FaultOf(base_url_, address::Use::kCredentials); fault != address::Fault::kNone) {
     return Fail(ParseError(Shown(base_url_), address::Explain(fault)));

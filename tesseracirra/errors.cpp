@@ -33,7 +33,7 @@ std::string ErrorResponse::Message() const {
   std::string method = Response ? Response->request.method : "";
   std::string url = Response ? http::ShownURL(Response->request) : "";
   int status = Response ? Response->status_code : 0;
-  return fmt::format("{} {}: {} (request {}) {}", method, url, status, gofmt::Quote(ErrorCode), Detail);
+  return fmt::format("{} {}: {} (request {}) {}", method, url, status, errors::Quote(ErrorCode), Detail);
 }
 
 bool ErrorResponse::Is(const Error& target) const {

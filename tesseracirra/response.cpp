@@ -37,14 +37,14 @@ Result<std::int64_t> Response::CurrentPage() const {
   const Link* self = LinkOf(Links, "self");
   if (self == nullptr) return Fail("no self link found");
   auto href = boost::urls::parse_uri_reference(self->Href);
-  if (!href) return Fail(Errorf("parse {}: {}", gofmt::Quote(self->Href), href.error().message()));
+  if (!href) return Fail(Errorf("parse {}: {}", errors::Quote(self->Href), href.error().message()));
   std::string page;
   auto params = href->params();
   if (auto it = params.find("pageNum"); it != params.end()) page = (*it).value;
   std::int64_t number = 0;
   auto [end, ec] = std::from_chars(page.data(), page.data() + page.size(), number);
   if (page.empty() || ec != std::errc() || end != page.data() + page.size()) {
-    Error cause = Errorf("parsing {}: invalid syntax", gofmt::Quote(page));
+    Error cause = Errorf("parsing {}: invalid syntax", errors::Quote(page));
     return Fail(Wrapf(cause, "error getting current page: {}", cause.Message()));
   }
   return number;

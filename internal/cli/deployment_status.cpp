@@ -8,7 +8,7 @@ namespace tessocli::cli {
 
 std::string DeploymentStatus(std::string_view baseURL, std::string_view projectID) {
   return fmt::format("Changes are being applied, please check {}v2/{}#deployment/topology for status\n",
-                     gofmt::RedactedCredentialAddress(baseURL), projectID);
+                     errors::RedactedCredentialAddress(baseURL), projectID);
 }
 
 }  // namespace tessocli::cli

@@ -33,9 +33,9 @@ int ProcessFile(const std::ostream& writer) {
 // the run, /dev/zero never end); the cause in the lower-case form of our
 // other messages.
 Result<std::string> ReadTemplateFile(const std::string& path) {
-  auto content = file::ReadRegular(path);
+  auto content = fileread::ReadRegular(path);
   if (content) return content;
-  const auto* failure = content.error().As<file::ReadFailure>();
+  const auto* failure = content.error().As<fileread::ReadFailure>();
   if (failure == nullptr) return content;
   std::string cause = failure->cause;
   if (!cause.empty()) cause[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(cause[0])));

@@ -114,7 +114,7 @@ Completion Complete(Command& root, ArgList words) {
 StepE NoArguments() {
   return [](Command& command, const ArgList& args) -> Status {
     if (args.empty()) return Ok();
-    return Fail(Errorf("{} accepts no arguments", gofmt::Quote(command.CommandPath())));
+    return Fail(Errorf("{} accepts no arguments", errors::Quote(command.CommandPath())));
   };
 }
 
@@ -154,7 +154,7 @@ std::unique_ptr<Command> NewHelpCommand(std::string_view program) {
   help->RunE = [](Command& self, const ArgList& args) -> Status {
     Found found = FindCommand(self.Root(), args);
     if (auto unknown = FirstNonFlagWord(*found.command, found.rest)) {
-      self.ErrOrStderr() << fmt::format("Unknown help topic {}\n", gofmt::List(args));
+      self.ErrOrStderr() << fmt::format("Unknown help topic {}\n", errors::List(args));
       self.ErrOrStderr() << self.Root().UsageText();
       return Ok();
     }

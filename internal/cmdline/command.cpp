@@ -79,7 +79,7 @@ std::vector<std::string> RefusedFlagDefinitions(Command& root) {
   std::vector<std::string> refused;
   for (const FlagSet* set : {&root.Flags(), &root.PersistentFlags()}) {
     for (const std::string& why : set->Refused()) {
-      refused.push_back(fmt::format("{} (command {})", why, gofmt::Quote(root.CommandPath())));
+      refused.push_back(fmt::format("{} (command {})", why, errors::Quote(root.CommandPath())));
     }
   }
   for (const auto& child : root.Commands()) {

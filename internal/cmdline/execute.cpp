@@ -140,8 +140,8 @@ class FlagParser {
 
   Status Apply(Flag& flag, const std::string& value) {
     if (auto set = flag.Value->Set(value); !set) {
-      return Fail(Errorf("invalid argument {} for {} flag: {}", gofmt::Quote(value),
-                         gofmt::Quote(FlagDisplayName(flag)), set.error().Message()));
+      return Fail(Errorf("invalid argument {} for {} flag: {}", errors::Quote(value),
+                         errors::Quote(FlagDisplayName(flag)), set.error().Message()));
     }
     flag.Changed = true;
     if (!flag.Deprecated.empty()) {
@@ -173,7 +173,7 @@ Status ValidateRequiredFlags(Command& command) {
 Status RunSteps(Command& command, const ArgList& words) {
   if (!command.Deprecated.empty()) {
     command.ErrOrStderr() << fmt::format("Command {} is deprecated, {}\n",
-                                         gofmt::Quote(command.Name()), command.Deprecated);
+                                         errors::Quote(command.Name()), command.Deprecated);
   }
   command.InitDefaultFlags();
   ArgList args = words;
@@ -311,8 +311,8 @@ Command::Executed Command::ExecuteC() {
   if (&command == this && !command.Args && command.HasSubCommands()) {
     if (auto position = FirstNonFlagWord(command, found.rest)) {
       const std::string& word = found.rest[*position];
-      Error error = Errorf("unknown command {} for {}{}", gofmt::Quote(word),
-                           gofmt::Quote(CommandPath()), SuggestionText(word));
+      Error error = Errorf("unknown command {} for {}{}", errors::Quote(word),
+                           errors::Quote(CommandPath()), SuggestionText(word));
       if (!SilenceErrors) {
         ErrOrStderr() << ErrorLine(error) << fmt::format("Run '{} --help' for usage.\n", CommandPath());
       }

@@ -20,11 +20,11 @@ struct FlagSet::SliceState {
 namespace {
 
 Error InvalidSyntax(std::string_view text) {
-  return Errorf("parsing {}: invalid syntax", gofmt::Quote(text));
+  return Errorf("parsing {}: invalid syntax", errors::Quote(text));
 }
 
 Error OutOfRange(std::string_view text) {
-  return Errorf("parsing {}: value out of range", gofmt::Quote(text));
+  return Errorf("parsing {}: value out of range", errors::Quote(text));
 }
 
 template <class Int>
@@ -193,7 +193,7 @@ std::string FlagSet::RefusalOf(std::string_view name, std::string_view shorthand
   if (Lookup(name) != nullptr) return fmt::format("flag redefined: {}", name);
   if (shorthand.size() > 1) return fmt::format("flag shorthand {} is more than one character", shorthand);
   if (!shorthand.empty() && ShorthandLookup(shorthand) != nullptr) {
-    return fmt::format("unable to redefine {} shorthand in flag set", gofmt::Quote(shorthand));
+    return fmt::format("unable to redefine {} shorthand in flag set", errors::Quote(shorthand));
   }
   return "";
 }
@@ -318,9 +318,9 @@ Status FlagSet::Set(std::string_view name, std::string_view value) {
 
 Status FlagSet::MarkDeprecated(std::string_view name, std::string_view message) {
   Flag* flag = Lookup(name);
-  if (flag == nullptr) return Fail(Errorf("flag {} does not exist", gofmt::Quote(name)));
+  if (flag == nullptr) return Fail(Errorf("flag {} does not exist", errors::Quote(name)));
   if (message.empty()) {
-    return Fail(Errorf("deprecated message for flag {} must be set", gofmt::Quote(name)));
+    return Fail(Errorf("deprecated message for flag {} must be set", errors::Quote(name)));
   }
   flag->Deprecated = std::string(message);
   flag->Hidden = true;
@@ -329,7 +329,7 @@ Status FlagSet::MarkDeprecated(std::string_view name, std::string_view message) 
 
 Status FlagSet::MarkHidden(std::string_view name) {
   Flag* flag = Lookup(name);
-  if (flag == nullptr) return Fail(Errorf("flag {} does not exist", gofmt::Quote(name)));
+  if (flag == nullptr) return Fail(Errorf("flag {} does not exist", errors::Quote(name)));
   flag->Hidden = true;
   return Ok();
 }
@@ -368,7 +368,7 @@ std::string FlagUsages(const std::vector<const Flag*>& all) {
     std::string usage = flag->Usage;
     if (!IsZeroDefault(*flag)) {
       bool quoted = flag->Value->Type() == "string";
-      usage += fmt::format(" (default {})", quoted ? gofmt::Quote(flag->DefValue) : flag->DefValue);
+      usage += fmt::format(" (default {})", quoted ? errors::Quote(flag->DefValue) : flag->DefValue);
     }
     width = std::max(width, head.size());
     lines.emplace_back(std::move(head), std::move(usage));

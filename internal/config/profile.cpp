@@ -140,7 +140,7 @@ Result<toml::table> ReadConfiguration(const std::string& configDir, Reading read
     found = std::move(bare);
   }
   // A pipe or device would block the start or never end: it is refused unread.
-  auto content = reading == Reading::kShared ? file::ReadRegularShared(found) : file::ReadRegular(found);
+  auto content = reading == Reading::kShared ? fileread::ReadRegularShared(found) : fileread::ReadRegular(found);
   if (!content) return Fail(content.error());
   if (TOMLNestingDepth(*content) > kMaxNesting) {
     return Fail(Errorf("While parsing config: {}: tables and arrays nested more than {} levels deep", found,
@@ -223,7 +223,7 @@ void WriteTable(std::string& out, const toml::table& table, const std::string& h
 
 Status CheckProfileNameEncoding(std::string_view name) {
   if (utf8::IsValid(name)) return Ok();
-  return Fail(Errorf("profile name {} is not valid UTF-8", gofmt::Quote(name)));
+  return Fail(Errorf("profile name {} is not valid UTF-8", errors::Quote(name)));
 }
 
 // Whether every text in node, the keys of its tables included, is UTF-8.
@@ -242,8 +242,8 @@ bool IsValidText(const toml::node& node) {
 // What of an entry is not UTF-8: its key, else its value, which is named,
 // never shown (it may be an API key).
 std::optional<std::string> NonUTF8Part(std::string_view key, const toml::node& value) {
-  if (!utf8::IsValid(key)) return fmt::format("key {}", gofmt::Quote(key));
-  if (!IsValidText(value)) return fmt::format("value of {}", gofmt::Quote(key));
+  if (!utf8::IsValid(key)) return fmt::format("key {}", errors::Quote(key));
+  if (!IsValidText(value)) return fmt::format("value of {}", errors::Quote(key));
   return std::nullopt;
 }
 
@@ -261,7 +261,7 @@ Status CheckWritable(const toml::table& document) {
     if (auto checked = CheckProfileNameEncoding(name); !checked) return checked;
     for (auto&& [inner, value] : *table) {
       if (auto part = NonUTF8Part(inner.str(), value)) {
-        return Fail(Errorf("the {} in profile {} is not valid UTF-8", *part, gofmt::Quote(name)));
+        return Fail(Errorf("the {} in profile {} is not valid UTF-8", *part, errors::Quote(name)));
       }
     }
   }
@@ -480,7 +480,7 @@ namespace {
 // address's password hidden, every other value as stored.
 std::string ShownValue(std::string_view name, std::string text) {
   if (name == keys::PublicAPIKey || name == keys::PrivateAPIKey) return std::string(kRedacted);
-  if (name == keys::CorvaneURL) return gofmt::RedactedCredentialAddress(text);
+  if (name == keys::CorvaneURL) return errors::RedactedCredentialAddress(text);
   return text;
 }
 

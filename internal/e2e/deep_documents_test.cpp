@@ -8,7 +8,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_deep {
+namespace tessocli::e2e::deep {
 namespace {
 
 using clitest::Case;
@@ -115,4 +115,4 @@ TEST(DeepDocuments, TheDeepestValueKeptPassesEveryStepAfterReading) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_deep
+}  // namespace tessocli::e2e::deep

@@ -25,7 +25,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
 
-namespace tessocli::e2e_interrupt {
+namespace tessocli::e2e::interrupt {
 namespace {
 
 using namespace std::chrono_literals;
@@ -322,4 +322,4 @@ TEST(ForcedDownload, WritesIntoASpecialFileInPlace) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_interrupt
+}  // namespace tessocli::e2e::interrupt

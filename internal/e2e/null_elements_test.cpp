@@ -11,7 +11,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_null {
+namespace tessocli::e2e::null {
 namespace {
 
 using clitest::Case;
@@ -295,4 +295,4 @@ TEST(NullElements, AListAnswerPrintsItsNullElementsAsNull) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_null
+}  // namespace tessocli::e2e::null

@@ -14,7 +14,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/testsupport/run_program.h"
 
-namespace tessocli::e2e_out_of_memory {
+namespace tessocli::e2e::out_of_memory {
 namespace {
 
 namespace fs = std::filesystem;
@@ -83,4 +83,4 @@ TEST(OutOfMemory, EndsTheCommandWithAnError) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_out_of_memory
+}  // namespace tessocli::e2e::out_of_memory

@@ -6,7 +6,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_output {
+namespace tessocli::e2e::output {
 namespace {
 
 using clitest::CliResult;
@@ -99,4 +99,4 @@ TEST(OutputErrors, ADownloadIntoAClosedStandardOutputFails) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_output
+}  // namespace tessocli::e2e::output

@@ -14,7 +14,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_resent {
+namespace tessocli::e2e::resent {
 namespace {
 
 using clitest::kProject;
@@ -131,4 +131,4 @@ TEST(ResetWrite, IsReportedAndNeverSentAgain) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_resent
+}  // namespace tessocli::e2e::resent

@@ -10,7 +10,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_streamed {
+namespace tessocli::e2e::streamed {
 namespace {
 
 using clitest::CliResult;
@@ -80,4 +80,4 @@ TEST_F(StreamedOutput, AClosedPipeEndsTheCommand) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_streamed
+}  // namespace tessocli::e2e::streamed

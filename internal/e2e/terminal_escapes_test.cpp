@@ -5,7 +5,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_escapes {
+namespace tessocli::e2e::escapes {
 namespace {
 
 using clitest::CliResult;
@@ -80,4 +80,4 @@ TEST(TerminalEscapes, ATemplatesOwnTextIsWrittenAsItStands) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_escapes
+}  // namespace tessocli::e2e::escapes

@@ -16,7 +16,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/testsupport/temp_dir.h"
 
-namespace tessocli::e2e_tls {
+namespace tessocli::e2e::tls {
 namespace {
 
 namespace fs = std::filesystem;
@@ -181,4 +181,4 @@ TEST_F(TLSProgram, ARedirectToPlainHTTPCarriesNoCredentials) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_tls
+}  // namespace tessocli::e2e::tls

@@ -13,7 +13,7 @@
 #include "internal/clitest/run_cli.h"
 #include "internal/clitest/fake_service.h"
 
-namespace tessocli::e2e_password {
+namespace tessocli::e2e::password {
 namespace {
 
 using clitest::kProject;
@@ -285,4 +285,4 @@ TEST(URLPassword, NoPieceOfALongProxyPasswordShows) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_password
+}  // namespace tessocli::e2e::password

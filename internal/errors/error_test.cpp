@@ -45,7 +45,7 @@ TEST(GoFormat, QuoteEscapesLikeTheOtherTools) {
       {"\xff", R"("\xff")"},
       {"\xc2\xa0", R"("\u00a0")"},
   };
-  for (const auto& [in, want] : cases) EXPECT_EQ(gofmt::Quote(in), want) << in;
+  for (const auto& [in, want] : cases) EXPECT_EQ(errors::Quote(in), want) << in;
 }
 
 TEST(GoFormat, RedactedURLHidesOnlyThePassword) {
@@ -57,7 +57,7 @@ TEST(GoFormat, RedactedURLHidesOnlyThePassword) {
       {"http://host:8080/path?q=a:b@c", "http://host:8080/path?q=a:b@c"},
       {"not a url: user:pass@host", "not a url: user:pass@host"},
   };
-  for (const auto& [url, shown] : cases) EXPECT_EQ(gofmt::RedactedURL(url), shown) << url;
+  for (const auto& [url, shown] : cases) EXPECT_EQ(errors::RedactedURL(url), shown) << url;
 }
 
 // A password may hold "/", "?", "#" or "@" raw: the authority the URL parse
@@ -86,8 +86,8 @@ TEST(GoFormat, APasswordIsHiddenWhateverItHolds) {
       {"http://user@host/a:b@c", "http://user@host/a:b@c", "http://user@host/a:b@c"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(gofmt::RedactedAddress(c.value), c.as_address) << c.value;
-    EXPECT_EQ(gofmt::RedactedURL(c.value), c.as_text) << c.value;
+    EXPECT_EQ(errors::RedactedAddress(c.value), c.as_address) << c.value;
+    EXPECT_EQ(errors::RedactedURL(c.value), c.as_text) << c.value;
   }
 }
 
@@ -107,7 +107,7 @@ TEST(GoFormat, HidePasswordOfHidesEveryCopyOfTheUserInformation) {
       {"u:SE/SECRET@h:1", "Unsupported proxy syntax in 'u:SE/SECRET@h:1'", "Unsupported proxy syntax in 'u:***@h:1'"},
       {"http://u:SE#SECRET@h:1", "'http://u:SE#SECRET@h:1' at u:SE#SECRET@h", "'http://u:***@h:1' at u:***@h"},
   };
-  for (const Case& c : cases) EXPECT_EQ(gofmt::HidePasswordOf(c.url, c.text), c.shown) << c.url;
+  for (const Case& c : cases) EXPECT_EQ(errors::HidePasswordOf(c.url, c.text), c.shown) << c.url;
 }
 
 // A value that carries credentials has no "@" after its authority unless a
@@ -123,9 +123,9 @@ TEST(GoFormat, ACredentialAddressShowsNothingOfASplitPassword) {
       {"http://u:pw@host/", "http://u:***@host/"},
       {"http://host:8080/", "http://host:8080/"},
   };
-  for (const auto& [address, shown] : cases) EXPECT_EQ(gofmt::RedactedCredentialAddress(address), shown) << address;
-  EXPECT_EQ(gofmt::RedactedAddress("//u:SECRET@h/x"), "//u:***@h/x");
-  EXPECT_EQ(gofmt::RedactedURL("//u:SECRET@h/x"), "//u:***@h/x");
+  for (const auto& [address, shown] : cases) EXPECT_EQ(errors::RedactedCredentialAddress(address), shown) << address;
+  EXPECT_EQ(errors::RedactedAddress("//u:SECRET@h/x"), "//u:***@h/x");
+  EXPECT_EQ(errors::RedactedURL("//u:SECRET@h/x"), "//u:***@h/x");
 }
 
 TEST(GoFormat, HideSecretsHidesEveryCopyAndTheStartOfOneACutTextEndsWith) {
@@ -141,12 +141,12 @@ TEST(GoFormat, HideSecretsHidesEveryCopyAndTheStartOfOneACutTextEndsWith) {
       {"in 'ftp://u:S3c", false, "in 'ftp://u:S3c"},
       {"port 8080", true, "port 8080"},
   };
-  for (const Case& c : cases) EXPECT_EQ(gofmt::HideSecrets(c.text, secrets, c.cut), c.shown) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(errors::HideSecrets(c.text, secrets, c.cut), c.shown) << c.text;
 }
 
 TEST(GoFormat, ListForm) {
-  EXPECT_EQ(gofmt::List({}), "[]");
-  EXPECT_EQ(gofmt::List({"a", "b"}), "[a b]");
+  EXPECT_EQ(errors::List({}), "[]");
+  EXPECT_EQ(errors::List({"a", "b"}), "[a b]");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "internal/address/address.h"
 #include "internal/utf8/utf8.h"
 
-namespace tessocli::gofmt {
+namespace tessocli::errors {
 namespace {
 
 // Printable as the quoting rules see it: graphic characters and the ASCII blank;
@@ -170,4 +170,4 @@ std::string HideSecrets(std::string_view text, const std::vector<std::string>& s
   return out;
 }
 
-}  // namespace tessocli::gofmt
+}  // namespace tessocli::errors

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tessocli::gofmt {
+namespace tessocli::errors {
 
 // Double-quoted with backslash escapes: \a \b \f \n \r \t \v \\ \", other
 // control and non-printable characters as \xNN, \uNNNN or \UNNNNNNNN; printable
@@ -48,4 +48,4 @@ std::string HidePasswordOf(std::string_view address, std::string_view text);
 // beginning of a secret it ends with.
 std::string HideSecrets(std::string_view text, const std::vector<std::string>& secrets, bool cut);
 
-}  // namespace tessocli::gofmt
+}  // namespace tessocli::errors

@@ -32,7 +32,7 @@ Status Load(const std::filesystem::path& path, wire::MutRef target) {
   if (extension != "json" && extension != "yaml" && extension != "yml") {
     return Fail(Errorf("unsupported file type: {}", extension));
   }
-  auto content = ReadRegular(path);
+  auto content = fileread::ReadRegular(path);
   if (!content) return Fail(content.error());
   // A description file must hold exactly one document.
   if (extension == "json") return wire::DecodeWhole(*content, target);

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace tessocli::file {
+namespace tessocli::fileread {
 namespace {
 
 // Closes the descriptor however the read ends.
@@ -85,4 +85,4 @@ Result<std::string> ReadRegularShared(const std::filesystem::path& path) {
   return Read(path, Sharing::kSharedLock);
 }
 
-}  // namespace tessocli::file
+}  // namespace tessocli::fileread

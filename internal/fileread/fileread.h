@@ -11,7 +11,7 @@
 
 #include "internal/errors/error.h"
 
-namespace tessocli::file {
+namespace tessocli::fileread {
 
 // Why a file was not read, kept apart so a caller may word the cause its own way.
 struct ReadFailure : ErrorDetail {
@@ -36,4 +36,4 @@ Result<std::string> ReadRegular(const std::filesystem::path& path);
 // read without the lock rather than not at all.
 Result<std::string> ReadRegularShared(const std::filesystem::path& path);
 
-}  // namespace tessocli::file
+}  // namespace tessocli::fileread

@@ -31,11 +31,11 @@ Result<std::string> Resolve(const std::string& base, const std::string& location
   auto base_url = urls::parse_uri(base);
   auto reference = urls::parse_uri_reference(location);
   if (!base_url || !reference) {
-    return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
+    return Fail(Errorf("failed to parse Location header {}", errors::Quote(errors::RedactedURL(location))));
   }
   urls::url resolved;
   if (auto result = urls::resolve(*base_url, *reference, resolved); !result) {
-    return Fail(Errorf("failed to parse Location header {}", gofmt::Quote(gofmt::RedactedURL(location))));
+    return Fail(Errorf("failed to parse Location header {}", errors::Quote(errors::RedactedURL(location))));
   }
   return std::string(resolved.buffer());
 }
@@ -75,7 +75,7 @@ Result<Response> Client::Do(Request request) const {
     if (scheme != "http" && scheme != "https") {
       DrainAndClose(*response);
       return Fail(RequestError(request,
-                               fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));
+                               fmt::format("unsupported protocol scheme {}", errors::Quote(scheme))));
     }
     DrainAndClose(*response);
 

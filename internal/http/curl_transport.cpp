@@ -150,7 +150,7 @@ struct Transfer {
   std::string WithoutPasswords(std::string_view detail, bool cut) const {
     std::vector<std::string> passwords = address::Passwords(shown.url);
     for (std::string& password : address::Passwords(proxy)) passwords.push_back(std::move(password));
-    return gofmt::HideSecrets(gofmt::HidePasswordOf(proxy, gofmt::HidePasswordOf(shown.url, detail)), passwords, cut);
+    return errors::HideSecrets(errors::HidePasswordOf(proxy, errors::HidePasswordOf(shown.url, detail)), passwords, cut);
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -456,7 +456,7 @@ std::optional<Error> ProxyRefusal(const Request& request, const std::string& pro
   const address::Fault fault = address::FaultOf(proxy, address::Use::kCredentials);
   if (fault == address::Fault::kNone) return std::nullopt;
   return RequestError(request,
-                      fmt::format("proxy '{}': {}", gofmt::RedactedCredentialAddress(proxy), address::Explain(fault)));
+                      fmt::format("proxy '{}': {}", errors::RedactedCredentialAddress(proxy), address::Explain(fault)));
 }
 
 }  // namespace

@@ -113,11 +113,11 @@ std::string TitleMethod(std::string_view method) {
 }
 
 std::string ShownURL(const Request& request) {
-  return gofmt::RedactedAddress(request.url);
+  return errors::RedactedAddress(request.url);
 }
 
 Error RequestError(const Request& request, std::string_view what) {
-  return Errorf("{} {}: {}", TitleMethod(request.method), gofmt::Quote(ShownURL(request)), what);
+  return Errorf("{} {}: {}", TitleMethod(request.method), errors::Quote(ShownURL(request)), what);
 }
 
 }  // namespace tessocli::http

@@ -68,7 +68,7 @@ class Parser {
       if (query && !AtEnd()) Fail("unexpected character");
     }
     if (error_) {
-      return tessocli::Fail(Errorf("invalid jsonpath {}: {} at offset {}", gofmt::Quote(t_), *error_, error_pos_));
+      return tessocli::Fail(Errorf("invalid jsonpath {}: {} at offset {}", errors::Quote(t_), *error_, error_pos_));
     }
     return query;
   }

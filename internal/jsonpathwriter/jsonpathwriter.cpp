@@ -37,7 +37,7 @@ Status Print(std::ostream& out, std::string_view expression, wire::Ref value) {
   if (!query) return Fail(query.error());
   auto nodes = query->Select(*document);
   if (query->IsSingular() && nodes.empty()) {
-    return Fail(Errorf("jsonpath {} selects nothing", gofmt::Quote(expression)));
+    return Fail(Errorf("jsonpath {} selects nothing", errors::Quote(expression)));
   }
   // The selection is the server's text: its control characters are shown escaped.
   out << termsafe::EscapeControls(SelectionText(*query, nodes)) << '\n';

@@ -21,7 +21,7 @@ const clustersResponse& HeldPage(int clusters) {
   static std::map<int, clustersResponse> pages;
   auto [at, added] = pages.try_emplace(clusters);
   if (added) {
-    const std::string text = *wire::EncodeBody(wire::RefOf(tesseracirra::benchmarks::MakePage(clusters)));
+    const std::string text = *wire::EncodeBody(wire::RefOf(testrecords::MakePage(clusters)));
     if (!wire::Decode(text, at->second)) at->second = {};
   }
   return at->second;

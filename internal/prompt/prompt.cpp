@@ -175,7 +175,7 @@ Result<std::string> Prompter::Ask(const Input& question) {
     out_ << "? " << Shown(question.Message) << HelpMarker(question.Help);
     if (!question.Default.empty()) {
       const std::string default_text =
-          question.DefaultIsAddress ? gofmt::RedactedCredentialAddress(question.Default) : question.Default;
+          question.DefaultIsAddress ? errors::RedactedCredentialAddress(question.Default) : question.Default;
       out_ << " (" << Shown(default_text) << ")";
     }
     out_ << ' ';

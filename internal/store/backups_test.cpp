@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kBackupProject = "5e2211c17a3e5a48f5497de3";
 
-using BackupServer = RecordingStores;
+using BackupServer = storetest::RecordingStores;
 
 template <class R>
 Status StatusOf(R&& result) {

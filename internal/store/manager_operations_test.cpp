@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kManagedProject = "5e2211c17a3e5a48f5497de3";
 
-using ManagerTargets = RecordingStores;
+using ManagerTargets = storetest::RecordingStores;
 
 TEST(ManagerProjectOperations, RoutesByServiceAndTakesTheWindowFromItsRecord) {
   ManagerTargets fake;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
 
-using FakeCloud = RecordingStores;
+using FakeCloud = storetest::RecordingStores;
 
 // Each row calls one operation through the narrowest interface a command keeps.
 struct Row {

@@ -9,7 +9,7 @@ namespace tessocli::store {
 namespace {
 
 TEST(PeeringOperations, ContainerLookupsAskForOneProvidersFirstPage) {
-  RecordingStores fake;
+  storetest::RecordingStores fake;
   fake.Answer({200, R"({"results":[{"id":"c1","regionName":"US_EAST_1"}]})"});
   const std::string containers = "/api/cirra/v1.0/groups/p1/containers";
   auto cloud = fake.StoreFor("cloud");
@@ -25,7 +25,7 @@ TEST(PeeringOperations, ContainerLookupsAskForOneProvidersFirstPage) {
 }
 
 TEST(PeeringOperations, ServicesOutsideTheirFamilyAreRefusedWithoutARequest) {
-  RecordingStores fake;
+  storetest::RecordingStores fake;
   auto gov = fake.StoreFor("cloudgov");
   EXPECT_EQ(gov->GCPContainers("p1").error().Message(), "unsupported service: cloudgov");
   for (const std::string service : {"corvane", "ambrel"}) {

@@ -12,7 +12,7 @@ namespace tessocli::store {
 namespace {
 
 TEST(ProcessMeasurementOperations, CloudServicesSendTheProcessManagersRefuse) {
-  RecordingStores fake;
+  storetest::RecordingStores fake;
   auto store_for = [&](const std::string& service) { return fake.StoreFor(service); };
   const tesseracirra::ProcessMeasurementListOptions series{.Granularity = "PT1M"};
   const tesseracirra::ListOptions page{};

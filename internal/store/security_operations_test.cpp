@@ -11,7 +11,7 @@
 namespace tessocli::store {
 namespace {
 
-using SecurityCloud = RecordingStores;
+using SecurityCloud = storetest::RecordingStores;
 
 TEST(SecurityOperations, AnEmptyAccessListFailsBeforeTheServiceIsLookedAt) {
   SecurityCloud fake;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kAdminProject = "5e2211c17a3e5a48f5497de3";
 
-using AdminTargets = RecordingStores;
+using AdminTargets = storetest::RecordingStores;
 
 // Each call's status only: these rows answer different records.
 std::vector<std::pair<std::string, std::function<Status(Store&)>>> CorvaneOnlyCalls() {

@@ -34,7 +34,7 @@ std::shared_ptr<http::RoundTripper> skipVerifyTransport() {
 }
 
 Result<std::shared_ptr<http::RoundTripper>> caTransport(const std::string& path) {
-  auto pem = file::ReadRegular(path);
+  auto pem = fileread::ReadRegular(path);
   if (!pem) return Fail(pem.error());
   http::TransportSettings settings = Hardened();
   settings.ca_pem = std::move(*pem);

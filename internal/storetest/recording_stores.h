@@ -8,14 +8,14 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/store/store.h"
 
-namespace tessocli::store {
+namespace tessocli::storetest {
 
 class RecordingStores : public clitest::FakeService {
  public:
   RecordingStores() : FakeService(clitest::kNoAuth) { Answer({200, "{}"}); }
-  std::shared_ptr<Store> StoreFor(const std::string& service) {
-    return New({WithService(service), WithBaseURL(BaseURL())}).value();
+  std::shared_ptr<store::Store> StoreFor(const std::string& service) {
+    return store::New({store::WithService(service), store::WithBaseURL(BaseURL())}).value();
   }
 };
 
-}  // namespace tessocli::store
+}  // namespace tessocli::storetest

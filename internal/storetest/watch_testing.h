@@ -17,7 +17,7 @@
 #include "internal/errors/error.h"
 #include "internal/store/store.h"
 
-namespace tessocli::cli::testing {
+namespace tessocli::storetest {
 
 struct WatchRun {
   Status status;
@@ -36,7 +36,7 @@ WatchRun RunWatch(Build build, std::shared_ptr<store::Store> fake, std::vector<s
                   std::string_view project) {
   WatchRun run;
   config::SetProjectID(project);
-  ScopedStoreFactory factory([fake](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
+  cli::ScopedStoreFactory factory([fake](const Context&) -> Result<std::shared_ptr<store::Store>> { return fake; });
   auto opts = std::make_shared<Opts>();
   opts->Sleep = [&run](std::chrono::milliseconds pause) { run.pauses.push_back(pause); };
   opts->Terminal = [](const std::ostream&) { return false; };
@@ -55,4 +55,4 @@ WatchRun RunWatch(Build build, std::shared_ptr<store::Store> fake, std::vector<s
   return run;
 }
 
-}  // namespace tessocli::cli::testing
+}  // namespace tessocli::storetest

@@ -71,7 +71,7 @@ Result<std::vector<std::string>> ShellArguments(const std::string& user, const s
   if (connection_string.starts_with('-')) {
     return Fail(Errorf("not starting the shell: the connection string {} begins with \"-\" and would be read as "
                        "an option",
-                       gofmt::Quote(connection_string)));
+                       errors::Quote(connection_string)));
   }
   return std::vector<std::string>{"-u", user, "-p", password, connection_string};
 }

@@ -9,10 +9,10 @@
 #include "internal/wire/json.h"
 #include "tesseracirra/clusters_records.h"
 
-namespace tessocli::tesseracirra::benchmarks {
+namespace tessocli::testrecords {
 
-inline Cluster MakeCluster(int i) {
-  Cluster c;
+inline tesseracirra::Cluster MakeCluster(int i) {
+  tesseracirra::Cluster c;
   c.ID = fmt::format("5e2211c17a3e5a48f5497de{:01x}", i % 16);
   c.GroupID = "5e2211c17a3e5a48f5497de3";
   c.Name = fmt::format("cluster-{}", i);
@@ -43,7 +43,7 @@ inline Cluster MakeCluster(int i) {
   auto& scaling = c.AutoScaling.emplace();
   scaling.DiskGBEnabled = true;
   scaling.Compute.emplace().Enabled = false;
-  ReplicationSpec spec;
+  tesseracirra::ReplicationSpec spec;
   spec.ID = "5e2211c17a3e5a48f5497de4";
   spec.NumShards = 1;
   spec.ZoneName = "Zone 1";
@@ -57,8 +57,8 @@ inline Cluster MakeCluster(int i) {
   return c;
 }
 
-inline clustersResponse MakePage(int clusters = 10000) {
-  clustersResponse page;
+inline tesseracirra::clustersResponse MakePage(int clusters = 10000) {
+  tesseracirra::clustersResponse page;
   for (int i = 0; i < clusters; ++i) page.Results.push_back(MakeCluster(i));
   page.TotalCount = clusters;
   page.Links = {{"self", "https://cloud.example.net/api/cirra/v1.0/groups/x/clusters?pageNum=1"}};
@@ -71,4 +71,4 @@ inline const std::string& ClusterPageText() {
   return text;
 }
 
-}  // namespace tessocli::tesseracirra::benchmarks
+}  // namespace tessocli::testrecords

@@ -7,7 +7,7 @@
 
 #include "corvmgr/automation_records.h"
 
-namespace tessocli::atmcfg::testing {
+namespace tessocli::testrecords {
 
 inline corvmgr::AutomationConfig LargeReplicaSet(int n) {
   corvmgr::AutomationConfig c;
@@ -32,4 +32,4 @@ inline corvmgr::AutomationConfig LargeReplicaSet(int n) {
   return c;
 }
 
-}  // namespace tessocli::atmcfg::testing
+}  // namespace tessocli::testrecords

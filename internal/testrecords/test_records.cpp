@@ -1,8 +1,9 @@
+// The tables of the records of test_records.h, built once for every program that uses them.
 #include "internal/testrecords/test_records.h"
 
 #include "internal/wire/record_table.h"
 
-namespace tessocli::wire::testing {
+namespace tessocli::testrecords {
 
 TESSOCLI_WIRE_DEFINE(Paging);
 TESSOCLI_WIRE_DEFINE(Measures);
@@ -14,4 +15,4 @@ TESSOCLI_WIRE_DEFINE(Described);
 TESSOCLI_WIRE_DEFINE(Catalogue);
 TESSOCLI_WIRE_DEFINE(Settings);
 
-}  // namespace tessocli::wire::testing
+}  // namespace tessocli::testrecords

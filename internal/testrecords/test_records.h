@@ -8,7 +8,7 @@
 
 #include "internal/wire/record.h"
 
-namespace tessocli::wire::testing {
+namespace tessocli::testrecords {
 
 TESSOCLI_WIRE_RECORD(Paging,
     (std::int64_t, PageNum)
@@ -16,32 +16,32 @@ TESSOCLI_WIRE_RECORD(Paging,
 
 TESSOCLI_WIRE_RECORD(Measures,
     (std::string, Granularity)
-    (List<std::int64_t>, Points, Send));
+    (wire::List<std::int64_t>, Points, Send));
 
 // Embeds one record in place and one optional record.
 TESSOCLI_WIRE_RECORD(Outer,
     (std::string, Name, Send)
-    (testing::Paging, Paging, Embed)
-    (std::optional<testing::Measures>, Measures, Embed)
+    (testrecords::Paging, Paging, Embed)
+    (std::optional<testrecords::Measures>, Measures, Embed)
     (std::string, Secret, Never));  // never encoded
 
 // Keeps what it does not model.
 TESSOCLI_WIRE_RECORD(Document,
     (std::int64_t, Version)
-    (List<std::string>, Tags)
+    (wire::List<std::string>, Tags)
     (std::optional<bool>, Enabled)
-    (Extras, Rest, Extras));
+    (wire::Extras, Rest, Extras));
 
 TESSOCLI_WIRE_RECORD(Numbers,
     (float, Ratio, Send)
     (std::int32_t, Small, Send)
     (double, Value, Send)
-    (Any, Free));
+    (wire::Any, Free));
 
 // An untyped value in a document written back in the order read.
 TESSOCLI_WIRE_RECORD(FreeDocument,
-    (Any, Free)
-    (Extras, Rest, Extras));
+    (wire::Any, Free)
+    (wire::Extras, Rest, Extras));
 
 TESSOCLI_WIRE_RECORD(Described,
     (std::string, ReplicaSetName, Yaml("replicaSetName"))  // YAML key of its own
@@ -50,14 +50,14 @@ TESSOCLI_WIRE_RECORD(Described,
 
 // Keeps what it does not model and holds a record in place.
 TESSOCLI_WIRE_RECORD(Settings,
-    (testing::Paging, Paging)
-    (Extras, Rest, Extras));
+    (testrecords::Paging, Paging)
+    (wire::Extras, Rest, Extras));
 
 // Lists of records, which an answer holds as text until they are used.
 TESSOCLI_WIRE_RECORD(Catalogue,
-    (List<std::optional<testing::Document>>, Documents)
-    (List<testing::Outer>, Outers)
-    (List<testing::Numbers>, Numbers)
+    (wire::List<std::optional<testrecords::Document>>, Documents)
+    (wire::List<testrecords::Outer>, Outers)
+    (wire::List<testrecords::Numbers>, Numbers)
     (std::int64_t, Count));
 
-}  // namespace tessocli::wire::testing
+}  // namespace tessocli::testrecords

@@ -16,7 +16,7 @@
 
 #include "internal/testsupport/temp_dir.h"
 
-namespace tessocli::benchmarks {
+namespace tessocli::testsupport {
 
 // Runs args[0] (a path) with the arguments that follow and the environment
 // env; true when it exits with status 0. *usage (when given) receives the
@@ -66,4 +66,4 @@ class ProgramHome {
   std::vector<char*> env_;
 };
 
-}  // namespace tessocli::benchmarks
+}  // namespace tessocli::testsupport

@@ -178,7 +178,7 @@ class Printer {
   }
 
   static std::string QuoteRune(const std::string& text) {
-    const std::string quoted = gofmt::Quote(text);
+    const std::string quoted = errors::Quote(text);
     std::string inner = quoted.substr(1, quoted.size() - 2);
     if (inner == "\\\"") inner = "\"";
     if (inner == "'") inner = "\\'";
@@ -236,7 +236,7 @@ class Printer {
           text = text.substr(0, i);
         }
         return Pad(text, flags);
-      case 'q': return Pad(gofmt::Quote(text), flags);
+      case 'q': return Pad(errors::Quote(text), flags);
       case 'x':
       case 'X': {
         std::string hex;

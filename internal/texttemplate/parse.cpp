@@ -152,8 +152,8 @@ std::string DescribeToken(const Token& token, const std::string& lex_error) {
     default:
       break;
   }
-  if (token.text.size() > 10) return gofmt::Quote(token.text.substr(0, 10)) + "...";
-  return gofmt::Quote(token.text);
+  if (token.text.size() > 10) return errors::Quote(token.text.substr(0, 10)) + "...";
+  return errors::Quote(token.text);
 }
 
 class Parser {
@@ -246,7 +246,7 @@ class Parser {
     const bool empty = IsEmptyTree(*root);
     if (it != set_.end() && !IsEmptyTree(*it->second->root)) {
       if (empty) return;
-      Errorf("template: multiple definition of template {}", gofmt::Quote(name));
+      Errorf("template: multiple definition of template {}", errors::Quote(name));
     }
     auto tree = std::make_shared<Tree>();
     tree->name = name;
@@ -514,7 +514,7 @@ class Parser {
         return node;
       case NodeType::Bool: case NodeType::String: case NodeType::Number: case NodeType::Nil:
       case NodeType::Dot:
-        Errorf("unexpected . after term {}", gofmt::Quote(node->String()));
+        Errorf("unexpected . after term {}", errors::Quote(node->String()));
       default:
         chain->pos = node->pos;
         chain->operand = std::move(node);
@@ -524,7 +524,7 @@ class Parser {
 
   void RequireVariable(const std::string& name) {
     if (std::find(vars_.begin(), vars_.end(), name) == vars_.end()) {
-      Errorf("undefined variable {}", gofmt::Quote(name));
+      Errorf("undefined variable {}", errors::Quote(name));
     }
   }
 
@@ -542,7 +542,7 @@ class Parser {
   [[gnu::noinline]] NodePtr Leaf(const Token& token) {
     switch (token.type) {
       case Tok::Identifier: {
-        if (!IsBuiltinFunction(token.text)) Errorf("function {} not defined", gofmt::Quote(token.text));
+        if (!IsBuiltinFunction(token.text)) Errorf("function {} not defined", errors::Quote(token.text));
         auto n = NewNode(NodeType::Identifier, token.pos, token.line);
         n->text = std::string(token.text);
         return n;
@@ -609,7 +609,7 @@ class Parser {
         return n;
       }
       if (overflow) Errorf("{} overflows int", text);
-      Errorf("illegal number syntax: {}", gofmt::Quote(text));
+      Errorf("illegal number syntax: {}", errors::Quote(text));
     }
     std::string cleaned;
     for (char c : text) {
@@ -618,7 +618,7 @@ class Parser {
     char* end = nullptr;
     const double value = std::strtod(cleaned.c_str(), &end);
     if (end != cleaned.c_str() + cleaned.size() || std::isinf(value)) {
-      Errorf("illegal number syntax: {}", gofmt::Quote(text));
+      Errorf("illegal number syntax: {}", errors::Quote(text));
     }
     n->constant = MakeOwn(MakeFloat(value));
     return n;

@@ -81,7 +81,7 @@ class State {
     if (!at_) throw ExecError{fmt::format("template: {}: {}", tree_->name, message)};
     auto [location, context] = ErrorContext(*at_);
     throw ExecError{fmt::format("template: {}: executing {} at <{}>: {}", location,
-                                gofmt::Quote(tree_->name), context, message)};
+                                errors::Quote(tree_->name), context, message)};
   }
 
   // ---- statements
@@ -229,7 +229,7 @@ class State {
 
   [[gnu::noinline]] void WalkTemplate(const ValuePtr& dot, const Node& node) {
     const auto it = trees_.find(node.text);
-    if (it == trees_.end()) Errorf("template {} not defined", gofmt::Quote(node.text));
+    if (it == trees_.end()) Errorf("template {} not defined", errors::Quote(node.text));
     if (depth_ >= kMaxTemplateDepth) Errorf("exceeded maximum template depth ({})", kMaxTemplateDepth);
     const Nested nested(*this);
     const ValuePtr data = node.pipe ? EvalPipeline(dot, *node.pipe) : nullptr;
@@ -305,7 +305,7 @@ class State {
       case NodeType::String: return first.constant;
       case NodeType::Dot: return dot;
       case NodeType::Nil: Errorf("nil is not a command");
-      default: Errorf("can't evaluate command {}", gofmt::Quote(first.String()));
+      default: Errorf("can't evaluate command {}", errors::Quote(first.String()));
     }
   }
 
@@ -380,7 +380,7 @@ class State {
                         const ValuePtr* final_value) {
     at_ = &ident;
     const Builtin* builtin = FindBuiltin(ident.text);
-    if (!builtin) Errorf("{} is not a defined function", gofmt::Quote(ident.text));
+    if (!builtin) Errorf("{} is not a defined function", errors::Quote(ident.text));
     const std::size_t arg_nodes = cmd ? cmd->children.size() - 1 : 0;
     const std::size_t count = arg_nodes + (final_value ? 1 : 0);
     if (builtin->variadic && count < builtin->min_args) {
@@ -447,7 +447,7 @@ Status Template::Run(std::string& out, std::string_view name, const ValuePtr& da
   const auto it = set_->trees.find(name);
   if (it == set_->trees.end()) {
     return Fail(fmt::format("template: no template {} associated with template {}",
-                            gofmt::Quote(name), gofmt::Quote(name_)));
+                            errors::Quote(name), errors::Quote(name_)));
   }
   try {
     State(set_->trees, *it->second, out, sink, escape).Run(data);

@@ -184,7 +184,7 @@ bool IsRequestURI(std::string_view text) {
 // An address set here carries credentials: it is refused where the address
 // reading would send it elsewhere than its text seems to say.
 Status CheckURL(const std::string& text) {
-  const std::string shown = gofmt::RedactedCredentialAddress(text);
+  const std::string shown = errors::RedactedCredentialAddress(text);
   if (text.empty() || text.back() != '/') return Fail(Errorf("'{}' must have a trailing slash", shown));
   if (auto fault = address::FaultOf(text, address::Use::kCredentials); fault == address::Fault::kSplitPassword) {
     return Fail(Errorf("'{}' is not a valid URL: {}", shown, address::Explain(fault)));

@@ -12,6 +12,7 @@
 #include "internal/testrecords/test_records.h"
 
 namespace tessocli::wire::testing {
+using namespace testrecords;
 namespace {
 
 // Elements that take every path of the decoder: a key matched without regard

@@ -12,6 +12,7 @@
 #include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {
+using namespace testrecords;
 namespace {
 
 std::string Body(Ref value) {

@@ -97,12 +97,12 @@ Status CheckPath(std::string_view path) {
   for (std::size_t i = 0; i < path.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(path[i]);
     if (c < 0x20 || c == 0x7F) {
-      return Fail(Errorf("parse {}: invalid control character in URL", gofmt::Quote(path)));
+      return Fail(Errorf("parse {}: invalid control character in URL", errors::Quote(path)));
     }
     if (c == '%' && (i + 2 >= path.size() || HexValue(path[i + 1]) < 0 || HexValue(path[i + 2]) < 0)) {
       auto end = std::min(path.size(), i + 3);
-      return Fail(Errorf("parse {}: invalid URL escape {}", gofmt::Quote(path),
-                         gofmt::Quote(path.substr(i, end - i))));
+      return Fail(Errorf("parse {}: invalid URL escape {}", errors::Quote(path),
+                         errors::Quote(path.substr(i, end - i))));
     }
   }
   return Ok();

@@ -5,6 +5,7 @@
 #include "internal/testrecords/test_records.h"
 
 namespace tessocli::wire::testing {
+using namespace testrecords;
 namespace {
 
 TEST(Query, EmbeddedFieldsExistingPairsAndEscaping) {

@@ -8,6 +8,7 @@
 #include "internal/wire/untyped.h"
 
 namespace tessocli::wire::testing {
+using namespace testrecords;
 namespace {
 
 namespace tt = texttemplate;

@@ -19,9 +19,9 @@ namespace {
 
 using namespace tessocli;
 
-using tesseracirra::benchmarks::MakePage;
+using testrecords::MakePage;
 
-const std::string& PageText() { return tesseracirra::benchmarks::ClusterPageText(); }
+const std::string& PageText() { return testrecords::ClusterPageText(); }
 
 void BM_DecodeClusters(benchmark::State& state) {
   const std::string& text = PageText();

@@ -45,11 +45,11 @@ std::unique_ptr<cmdline::Command> SetBuilder(tessocli::config::Profile& profile)
   auto cmd = std::make_unique<cmdline::Command>("set <property> <value>");
   cmd->Short = "Configure specific properties of a profile.";
   cmd->Long = fmt::format("Configure specific properties of the profile.\nAvailable properties include: {}.",
-                          gofmt::List(tessocli::config::Properties()));
+                          errors::List(tessocli::config::Properties()));
   cmd->ValidArgs = tessocli::config::Properties();
   cmd->Args = [](cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     if (auto counted = require::ExactArgs(2)(c, args); !counted) return counted;
-    if (!IsProperty(args[0])) return Fail(Errorf("invalid property: {}", gofmt::Quote(args[0])));
+    if (!IsProperty(args[0])) return Fail(Errorf("invalid property: {}", errors::Quote(args[0])));
     return Ok();
   };
   cmd->RunE = [opts](cmdline::Command& c, const cmdline::ArgList& args) {

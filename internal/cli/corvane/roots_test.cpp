@@ -12,7 +12,7 @@
 #include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 
-namespace tessocli {
+namespace tessocli::corvane {
 namespace {
 
 const std::string kMissingKeys = "missing credentials\n\nTo set credentials, run: tessocli config";
@@ -95,4 +95,4 @@ TEST_F(ManagerRoots, ServiceValueAndKeyCheck) {
 }
 
 }  // namespace
-}  // namespace tessocli
+}  // namespace tessocli::corvane

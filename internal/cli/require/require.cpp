@@ -17,7 +17,7 @@ using cmdline::Command;
 std::string_view Noun(int n) { return n == 1 ? "argument" : "arguments"; }
 
 Error CountError(Command& cmd, std::string_view rule, int n, size_t received) {
-  return Errorf("{} {} {} {}, received {}\n\nUsage:  {}", gofmt::Quote(cmd.CommandPath()), rule, n,
+  return Errorf("{} {} {} {}, received {}\n\nUsage:  {}", errors::Quote(cmd.CommandPath()), rule, n,
                 Noun(n), received, cmd.UseLine());
 }
 
@@ -35,8 +35,8 @@ Status CheckValid(Command& cmd, const ArgList& args) {
   if (values.empty()) return Ok();
   for (const auto& arg : args) {
     if (std::ranges::find(values, std::string_view(arg)) == values.end()) {
-      return Fail(Errorf("invalid argument {} for {}{}", gofmt::Quote(arg),
-                         gofmt::Quote(cmd.CommandPath()),
+      return Fail(Errorf("invalid argument {} for {}{}", errors::Quote(arg),
+                         errors::Quote(cmd.CommandPath()),
                          cmdline::SuggestionList(cmdline::CloseNames(values, arg))));
     }
   }
@@ -48,7 +48,7 @@ Status CheckValid(Command& cmd, const ArgList& args) {
 cmdline::PositionalArgs NoArgs() {
   return [](Command& cmd, const ArgList& args) -> Status {
     if (args.empty()) return Ok();
-    return Fail(Errorf("{} accepts no arguments\n\nUsage:  {}", gofmt::Quote(cmd.CommandPath()),
+    return Fail(Errorf("{} accepts no arguments\n\nUsage:  {}", errors::Quote(cmd.CommandPath()),
                        cmd.UseLine()));
   };
 }

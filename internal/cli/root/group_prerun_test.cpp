@@ -12,7 +12,7 @@
 #include "internal/clitest/run_command.h"
 #include "internal/config/profile.h"
 
-namespace tessocli {
+namespace tessocli::root {
 namespace {
 
 // Adds the stand-in leaf `path` (one or two words) below `group`; running it
@@ -90,4 +90,4 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
 }
 
 }  // namespace
-}  // namespace tessocli
+}  // namespace tessocli::root

@@ -23,7 +23,7 @@
 #include "internal/testsupport/bench_run.h"
 
 // Named apart: the benchmarks of this directory compile as one unit.
-namespace memory_bench {
+namespace tessocli::root::memory_bench {
 namespace {
 
 using namespace tessocli;
@@ -75,7 +75,7 @@ std::string IndexFile(int elements) {
 struct Setting {
   clitest::FakeService server;
   clitest::FakeService manifest_site{clitest::kNoAuth};
-  benchmarks::ProgramHome home;
+  testsupport::ProgramHome home;
   std::filesystem::path index_file;
   std::size_t alert_page_size = 0;
   std::size_t long_alert_size = 0;
@@ -117,7 +117,7 @@ double PeakKiB(const std::vector<std::string>& args) {
   std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", report,
                                  std::string(TESSOCLI_BINARY_DIR) + "/tessocli"};
   timed.insert(timed.end(), args.begin(), args.end());
-  if (!benchmarks::RunQuiet(timed, s.home.env())) return -1;
+  if (!testsupport::RunQuiet(timed, s.home.env())) return -1;
   double kib = -1;
   std::ifstream(report) >> kib;
   return kib;
@@ -167,4 +167,4 @@ BENCHMARK(BM_VersionManifestUpdate)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_SearchIndexFromFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
-}  // namespace memory_bench
+}  // namespace tessocli::root::memory_bench

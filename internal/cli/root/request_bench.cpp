@@ -35,12 +35,12 @@ const std::string kClusters = std::string("/api/cirra/v1.5/groups/") + kProject 
 struct Setting {
   clitest::FakeService server;
   std::string base;  // without the closing "/"
-  benchmarks::ProgramHome home;
+  testsupport::ProgramHome home;
 
   Setting() {
-    tesseracirra::Cluster one = tesseracirra::benchmarks::MakeCluster(0);
+    tesseracirra::Cluster one = testrecords::MakeCluster(0);
     server.On("GET", kClusters + "/cluster-0", {200, *wire::EncodeBody(wire::RefOf(one))});
-    server.On("GET", kClusters, {200, tesseracirra::benchmarks::ClusterPageText()});
+    server.On("GET", kClusters, {200, testrecords::ClusterPageText()});
     base = server.BaseURL();
     base.pop_back();
 
@@ -70,7 +70,7 @@ double PeakKiB(const std::vector<std::string>& command) {
   const std::string report = (s.home.dir() / "peak").string();
   std::vector<std::string> timed{"/usr/bin/time", "-f", "%M", "-o", report};
   timed.insert(timed.end(), command.begin(), command.end());
-  if (!benchmarks::RunQuiet(timed, s.home.env())) return -1;
+  if (!testsupport::RunQuiet(timed, s.home.env())) return -1;
   double kib = -1;
   std::ifstream(report) >> kib;
   return kib;
@@ -79,7 +79,7 @@ double PeakKiB(const std::vector<std::string>& command) {
 void Run(benchmark::State& state, const std::vector<std::string>& command) {
   Setting& s = Shared();
   for (auto _ : state) {
-    if (!benchmarks::RunQuiet(command, s.home.env())) {
+    if (!testsupport::RunQuiet(command, s.home.env())) {
       state.SkipWithError("the command failed");
       return;
     }
@@ -120,7 +120,7 @@ struct Tally {
     timespec from{}, to{};
     rusage usage{};
     clock_gettime(CLOCK_MONOTONIC, &from);
-    const bool ran = benchmarks::RunQuiet(command, Shared().home.env(), &usage);
+    const bool ran = testsupport::RunQuiet(command, Shared().home.env(), &usage);
     clock_gettime(CLOCK_MONOTONIC, &to);
     millis += Millis(from, to);
     faults += static_cast<double>(usage.ru_minflt);

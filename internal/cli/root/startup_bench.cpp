@@ -19,7 +19,7 @@ const std::string kProgram = std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
 bool RunOnce(const std::string& program, const std::vector<std::string>& args) {
   std::vector<std::string> command{program};
   command.insert(command.end(), args.begin(), args.end());
-  return tessocli::benchmarks::RunQuiet(command, environ);
+  return tessocli::testsupport::RunQuiet(command, environ);
 }
 
 void BM_Startup(benchmark::State& state, std::vector<std::string> args) {

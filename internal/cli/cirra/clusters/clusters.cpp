@@ -23,7 +23,7 @@ std::unique_ptr<cmdline::Command> Builder() {
   cmd->AddCommand(indexes::Builder());
   cmd->AddCommand(search::Builder());
   cmd->AddCommand(onlinearchive::Builder());
-  cmd->AddCommand(connectionstring::Builder());
+  cmd->AddCommand(connectionstrings::Builder());
   cmd->AddCommand(availableregions::Builder());
   return cmd;
 }

@@ -47,7 +47,7 @@ struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts, cli::PlainOutput {
 
   Status ValidateLogName() const {
     if (std::ranges::find(LogNames(), logName) != LogNames().end()) return Ok();
-    return Fail(Errorf("<logname> must be one of {}", gofmt::List(LogNames())));
+    return Fail(Errorf("<logname> must be one of {}", errors::List(LogNames())));
   }
 
   Status Run(store::LogsDownloader& store) {

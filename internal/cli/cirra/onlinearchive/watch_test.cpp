@@ -27,8 +27,8 @@ class ArchiveStates : public store::Store {
   }
 };
 
-cli::testing::WatchRun Watch(std::shared_ptr<ArchiveStates> fake) {
-  return cli::testing::RunWatch<WatchOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+storetest::WatchRun Watch(std::shared_ptr<ArchiveStates> fake) {
+  return storetest::RunWatch<WatchOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
                                            {"watch", "a1", "--clusterName", "c1"}, kProject);
 }
 

@@ -60,7 +60,7 @@ void ExpectWatch(const WatchCase& c, Build build, const std::vector<std::string>
   fake->states = c.states;
   std::vector<std::string> args = {"watch", "pe1"};
   args.insert(args.end(), flags.begin(), flags.end());
-  auto run = cli::testing::RunWatch<Opts>(build, fake, args, kProject);
+  auto run = storetest::RunWatch<Opts>(build, fake, args, kProject);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(fake->calls, std::vector<std::string>(c.states.size(), call));
   EXPECT_EQ(run.pauses.size(), c.states.size() - 1);

@@ -45,7 +45,7 @@ TEST(ServerlessWatch, PollsUntilTheInstanceIsIdle) {
     SCOPED_TRACE(c.name);
     auto fake = std::make_shared<FakeStore>();
     fake->states = c.states;
-    auto run = cli::testing::RunWatch<cli::WatchCommandOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+    auto run = storetest::RunWatch<cli::WatchCommandOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
                                                              {"watch", "sl1"}, kProject);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(fake->calls, std::vector<std::string>(c.states.size(), std::string(kProject) + " sl1"));

@@ -2,7 +2,7 @@
 
 #include "internal/cli/new_command.h"
 
-namespace tessocli::corvane::diagnosearchive {
+namespace tessocli::corvane::diagnosearchives {
 
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("diagnoseArchives", "Manage diagnose archives.");
@@ -10,4 +10,4 @@ std::unique_ptr<cmdline::Command> Builder() {
   return cmd;
 }
 
-}  // namespace tessocli::corvane::diagnosearchive
+}  // namespace tessocli::corvane::diagnosearchives

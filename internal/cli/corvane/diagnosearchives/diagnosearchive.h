@@ -5,9 +5,9 @@
 
 #include "internal/cmdline/command.h"
 
-namespace tessocli::corvane::diagnosearchive {
+namespace tessocli::corvane::diagnosearchives {
 
 std::unique_ptr<cmdline::Command> Builder();
 std::unique_ptr<cmdline::Command> DownloadBuilder();
 
-}  // namespace tessocli::corvane::diagnosearchive
+}  // namespace tessocli::corvane::diagnosearchives

@@ -5,7 +5,7 @@
 #include "internal/cli/flag_names.h"
 #include "internal/store/log_jobs.h"
 
-namespace tessocli::corvane::diagnosearchive {
+namespace tessocli::corvane::diagnosearchives {
 
 struct DownloadOpts : cli::GlobalOpts, cli::DownloaderOpts {
   std::int64_t limit = 0;
@@ -43,4 +43,4 @@ std::unique_ptr<cmdline::Command> DownloadBuilder() {
       });
 }
 
-}  // namespace tessocli::corvane::diagnosearchive
+}  // namespace tessocli::corvane::diagnosearchives

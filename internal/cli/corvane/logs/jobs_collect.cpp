@@ -40,7 +40,7 @@ cmdline::PositionalArgs CollectArgs(std::shared_ptr<JobsCollectOpts> opts) {
     if (args.size() != 2) return Fail(Errorf("accepts {} arg(s), received {}", 2, args.size()));
     const std::string type = utf8::ToLower(args[0]);
     if (std::ranges::find(ResourceTypes(), type) == ResourceTypes().end()) {
-      return Fail(Errorf("invalid resource type '{}', expected one of {}", type, gofmt::List(ResourceTypes())));
+      return Fail(Errorf("invalid resource type '{}', expected one of {}", type, errors::List(ResourceTypes())));
     }
     opts->resourceType = type;
     opts->resourceName = args[1];

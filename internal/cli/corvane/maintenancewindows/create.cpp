@@ -2,7 +2,7 @@
 #include "internal/cli/corvane/maintenancewindows/window_flags.h"
 #include "internal/store/maintenance_windows.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 // Extra positional arguments are accepted and ignored.
 std::unique_ptr<cmdline::Command> CreateBuilder() {
@@ -18,4 +18,4 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

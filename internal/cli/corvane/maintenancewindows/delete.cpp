@@ -3,7 +3,7 @@
 #include "internal/cli/require/require.h"
 #include "internal/store/maintenance_windows.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cli::DeleteCommand(
@@ -15,4 +15,4 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
       });
 }
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

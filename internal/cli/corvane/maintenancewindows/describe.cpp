@@ -4,7 +4,7 @@
 #include "internal/cli/require/require.h"
 #include "internal/store/maintenance_windows.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 std::unique_ptr<cmdline::Command> DescribeBuilder() {
   return cli::DescribeCommand(
@@ -15,4 +15,4 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
       });
 }
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

@@ -3,7 +3,7 @@
 #include "internal/cli/corvane/maintenancewindows/window_flags.h"
 #include "internal/cli/new_command.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("maintenanceWindows", "Manage Corvane/Ambrel maintenance windows.");
@@ -27,4 +27,4 @@ void AddWindowFlags(cmdline::Command& cmd, WindowOpts& opts) {
   flags.StringVar(&opts.description, "desc", "", "Description of the maintenance window.");
 }
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

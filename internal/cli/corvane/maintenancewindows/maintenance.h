@@ -6,7 +6,7 @@
 
 #include "internal/cmdline/command.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 std::unique_ptr<cmdline::Command> Builder();
 std::unique_ptr<cmdline::Command> CreateBuilder();
@@ -15,4 +15,4 @@ std::unique_ptr<cmdline::Command> DeleteBuilder();
 std::unique_ptr<cmdline::Command> DescribeBuilder();
 std::unique_ptr<cmdline::Command> UpdateBuilder();
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

@@ -3,7 +3,7 @@
 #include "internal/cli/require/require.h"
 #include "internal/store/maintenance_windows.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 // Only the flags given are sent, so the server keeps the other fields.
 std::unique_ptr<cmdline::Command> UpdateBuilder() {
@@ -20,4 +20,4 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

@@ -7,7 +7,7 @@
 #include "corvmgr/operations_records.h"
 #include "internal/cli/command_builders.h"
 
-namespace tessocli::corvane::maintenance {
+namespace tessocli::corvane::maintenancewindows {
 
 // The dates and alert types reach the server as typed; empty ones are not sent.
 struct WindowOpts : cli::DescribeCommandOpts {
@@ -24,4 +24,4 @@ struct WindowOpts : cli::DescribeCommandOpts {
 // --startDate, --endDate, --alertType and --desc.
 void AddWindowFlags(cmdline::Command& cmd, WindowOpts& opts);
 
-}  // namespace tessocli::corvane::maintenance
+}  // namespace tessocli::corvane::maintenancewindows

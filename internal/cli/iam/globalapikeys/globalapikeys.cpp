@@ -8,13 +8,13 @@
 namespace tessocli::iam::globalapikeys {
 namespace {
 
-using iam::apikeys::KeyInputOpts;
+using iam::organizations::apikeys::KeyInputOpts;
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   return cli::ListCommand(
       {.use = "list", .aliases = {"ls"}, .shortText = "List Global API Keys.", .args = require::NoArgs(),
        .scope = cli::Scope::kNone},
-      iam::apikeys::kKeyListTemplate, [](store::GlobalAPIKeyLister& store, cli::ListCommandOpts& opts) {
+      iam::organizations::apikeys::kKeyListTemplate, [](store::GlobalAPIKeyLister& store, cli::ListCommandOpts& opts) {
         auto paging = opts.NewListOptions();
         return store.GlobalAPIKeys(&paging);
       });
@@ -24,18 +24,18 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
   return cli::DescribeCommand(
       {.use = "describe <ID>", .aliases = {"show"}, .shortText = "Get a specific Global API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kNone},
-      iam::apikeys::kKeyDescribeTemplate,
+      iam::organizations::apikeys::kKeyDescribeTemplate,
       [](store::GlobalAPIKeyDescriber& store, cli::DescribeCommandOpts& opts) { return store.GlobalAPIKey(opts.name); });
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<KeyInputOpts>();
   auto cmd = cli::DescribeCommand(opts, {.use = "create", .shortText = "Create a Global API Key.", .scope = cli::Scope::kNone},
-                                  iam::apikeys::kKeyCreateTemplate,
+                                  iam::organizations::apikeys::kKeyCreateTemplate,
                                   [](store::GlobalAPIKeyCreator& store, KeyInputOpts& opts) {
                                     return store.CreateGlobalAPIKey(opts.Input());
                                   });
-  iam::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -46,10 +46,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
       opts,
       {.use = "update <ID>", .shortText = "Update a Global API Key.", .args = require::ExactArgs(1),
        .scope = cli::Scope::kNone},
-      iam::apikeys::kKeyUpdateTemplate, [](store::GlobalAPIKeyUpdater& store, KeyInputOpts& opts) {
+      iam::organizations::apikeys::kKeyUpdateTemplate, [](store::GlobalAPIKeyUpdater& store, KeyInputOpts& opts) {
         return store.UpdateGlobalAPIKey(opts.name, opts.Input());
       });
-  iam::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -57,7 +57,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cli::DeleteCommand(
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete a Global API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kNone},
-      iam::apikeys::kKeyDeleted, iam::apikeys::kKeyNotDeleted,
+      iam::organizations::apikeys::kKeyDeleted, iam::organizations::apikeys::kKeyNotDeleted,
       [](store::GlobalAPIKeyDeleter& store, cli::DeleteCommandOpts& opts) {
         return store.DeleteGlobalAPIKey(opts.Entry);
       });

@@ -4,7 +4,7 @@
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 struct CreateOpts : cli::DescribeCommandOpts {
   std::string desc;
@@ -34,4 +34,4 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

@@ -3,7 +3,7 @@
 #include "internal/cli/require/require.h"
 #include "internal/store/cloud_backup.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 struct DeleteOpts : cli::DeleteCommandOpts {
   std::string clusterName;
@@ -35,4 +35,4 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

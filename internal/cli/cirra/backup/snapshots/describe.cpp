@@ -4,7 +4,7 @@
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 // The snapshot named by the argument, in the cluster of --clusterName.
 struct DescribeOpts : cli::DescribeCommandOpts {
@@ -29,4 +29,4 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

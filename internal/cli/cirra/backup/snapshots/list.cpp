@@ -4,7 +4,7 @@
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 // The snapshots of the cluster named by the argument.
 struct ListOpts : cli::ListCommandOpts {
@@ -27,4 +27,4 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
       });
 }
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

@@ -2,7 +2,7 @@
 
 #include "internal/cli/new_command.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("snapshots", "Manage cloud backup snapshots for your project.");
@@ -19,4 +19,4 @@ void AddRequiredClusterNameFlag(cmdline::Command& cmd, std::string& clusterName)
   (void)cmd.MarkFlagRequired("clusterName");
 }
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

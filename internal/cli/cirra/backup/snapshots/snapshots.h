@@ -7,7 +7,7 @@
 
 #include "internal/cmdline/command.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 std::unique_ptr<cmdline::Command> Builder();
 
@@ -20,4 +20,4 @@ std::unique_ptr<cmdline::Command> DeleteBuilder();
 // --clusterName, marked required.
 void AddRequiredClusterNameFlag(cmdline::Command& cmd, std::string& clusterName);
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

@@ -4,7 +4,7 @@
 #include "internal/store/cloud_backup.h"
 #include "tesseracirra/cloud_backup_records.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 // Polls the snapshot until its status is exactly "completed" or "failed"; the
 // text that follows is the same for both.
@@ -28,4 +28,4 @@ std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<WatchOpts> opts) 
 
 std::unique_ptr<cmdline::Command> WatchBuilder() { return WatchBuilder(std::make_shared<WatchOpts>()); }
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

@@ -6,7 +6,7 @@
 
 #include "internal/cli/command_builders.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 
 struct WatchOpts : cli::WatchCommandOpts {
   std::string clusterName;
@@ -14,4 +14,4 @@ struct WatchOpts : cli::WatchCommandOpts {
 
 std::unique_ptr<cmdline::Command> WatchBuilder(std::shared_ptr<WatchOpts> opts);
 
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

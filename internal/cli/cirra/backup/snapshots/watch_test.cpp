@@ -9,7 +9,7 @@
 #include "internal/store/store.h"
 #include "tesseracirra/cloud_backup_records.h"
 
-namespace tessocli::cirra::snapshots {
+namespace tessocli::cirra::backup::snapshots {
 namespace {
 
 constexpr const char* kProject = "5e2211c17a3e5a48f5497de3";
@@ -47,7 +47,7 @@ TEST(SnapshotWatch, PollsUntilTheSnapshotCompletesOrFails) {
     SCOPED_TRACE(c.name);
     auto fake = std::make_shared<FakeStore>();
     fake->statuses = c.statuses;
-    auto run = cli::testing::RunWatch<WatchOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+    auto run = storetest::RunWatch<WatchOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
                                                  {"watch", "s1", "--clusterName", "c1"}, kProject);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(fake->calls, std::vector<std::string>(c.statuses.size(), std::string(kProject) + " c1 s1"));
@@ -57,4 +57,4 @@ TEST(SnapshotWatch, PollsUntilTheSnapshotCompletesOrFails) {
 }
 
 }  // namespace
-}  // namespace tessocli::cirra::snapshots
+}  // namespace tessocli::cirra::backup::snapshots

@@ -2,7 +2,7 @@
 
 #include "internal/cli/new_command.h"
 
-namespace tessocli::cirra::availableregions {
+namespace tessocli::cirra::clusters::availableregions {
 
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("availableRegions", "Manage available regions for your project.");
@@ -11,4 +11,4 @@ std::unique_ptr<cmdline::Command> Builder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::availableregions
+}  // namespace tessocli::cirra::clusters::availableregions

@@ -5,9 +5,9 @@
 
 #include "internal/cmdline/command.h"
 
-namespace tessocli::cirra::availableregions {
+namespace tessocli::cirra::clusters::availableregions {
 
 std::unique_ptr<cmdline::Command> Builder();
 std::unique_ptr<cmdline::Command> ListBuilder();
 
-}  // namespace tessocli::cirra::availableregions
+}  // namespace tessocli::cirra::clusters::availableregions

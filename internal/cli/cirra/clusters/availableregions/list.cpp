@@ -5,7 +5,7 @@
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
 
-namespace tessocli::cirra::availableregions {
+namespace tessocli::cirra::clusters::availableregions {
 
 struct ListOpts : cli::DescribeCommandOpts {
   std::string provider;
@@ -33,4 +33,4 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::availableregions
+}  // namespace tessocli::cirra::clusters::availableregions

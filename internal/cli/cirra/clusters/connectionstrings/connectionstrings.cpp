@@ -2,7 +2,7 @@
 
 #include "internal/cli/new_command.h"
 
-namespace tessocli::cirra::connectionstring {
+namespace tessocli::cirra::clusters::connectionstrings {
 
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("connectionStrings", "Manage Tessera cluster connection string.", {"cs"});
@@ -10,4 +10,4 @@ std::unique_ptr<cmdline::Command> Builder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::connectionstring
+}  // namespace tessocli::cirra::clusters::connectionstrings

@@ -5,9 +5,9 @@
 
 #include "internal/cmdline/command.h"
 
-namespace tessocli::cirra::connectionstring {
+namespace tessocli::cirra::clusters::connectionstrings {
 
 std::unique_ptr<cmdline::Command> Builder();
 std::unique_ptr<cmdline::Command> DescribeBuilder();
 
-}  // namespace tessocli::cirra::connectionstring
+}  // namespace tessocli::cirra::clusters::connectionstrings

@@ -4,7 +4,7 @@
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
 
-namespace tessocli::cirra::connectionstring {
+namespace tessocli::cirra::clusters::connectionstrings {
 namespace {
 
 constexpr const char* kStandardTemplate = "STANDARD CONNECTION STRING\n{{.StandardSrv}}\n";
@@ -55,4 +55,4 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::connectionstring
+}  // namespace tessocli::cirra::clusters::connectionstrings

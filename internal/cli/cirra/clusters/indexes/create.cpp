@@ -6,7 +6,7 @@
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
 
-namespace tessocli::cirra::indexes {
+namespace tessocli::cirra::clusters::indexes {
 
 Result<wire::List<wire::Map<std::string>>> ParseIndexKeys(const std::vector<std::string>& keys) {
   wire::List<wire::Map<std::string>> parsed;
@@ -82,4 +82,4 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
                            [](store::IndexCreator& store, CreateOpts& opts) { return opts.Run(store); });
 }
 
-}  // namespace tessocli::cirra::indexes
+}  // namespace tessocli::cirra::clusters::indexes

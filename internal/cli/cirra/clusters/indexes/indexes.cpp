@@ -2,7 +2,7 @@
 
 #include "internal/cli/new_command.h"
 
-namespace tessocli::cirra::indexes {
+namespace tessocli::cirra::clusters::indexes {
 
 std::unique_ptr<cmdline::Command> Builder() {
   auto cmd = cli::NewGroup("indexes", "Manage cluster rolling indexes for your project.");
@@ -10,4 +10,4 @@ std::unique_ptr<cmdline::Command> Builder() {
   return cmd;
 }
 
-}  // namespace tessocli::cirra::indexes
+}  // namespace tessocli::cirra::clusters::indexes

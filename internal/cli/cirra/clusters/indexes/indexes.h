@@ -9,7 +9,7 @@
 #include "internal/errors/error.h"
 #include "internal/wire/containers.h"
 
-namespace tessocli::cirra::indexes {
+namespace tessocli::cirra::clusters::indexes {
 
 std::unique_ptr<cmdline::Command> Builder();
 std::unique_ptr<cmdline::Command> CreateBuilder();
@@ -18,4 +18,4 @@ std::unique_ptr<cmdline::Command> CreateBuilder();
 // fails with "unexpected key format: <entry>".
 Result<wire::List<wire::Map<std::string>>> ParseIndexKeys(const std::vector<std::string>& keys);
 
-}  // namespace tessocli::cirra::indexes
+}  // namespace tessocli::cirra::clusters::indexes

@@ -54,7 +54,7 @@ TEST(PeeringWatch, EndsOnTheSettledStatesOfEitherField) {
     SCOPED_TRACE(c.name);
     auto fake = std::make_shared<FakeStore>();
     fake->peers = c.peers;
-    auto run = cli::testing::RunWatch<cli::WatchCommandOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
+    auto run = storetest::RunWatch<cli::WatchCommandOpts>([](auto opts) { return WatchBuilder(opts); }, fake,
                                                              {"watch", "peer1"}, kProject);
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(fake->calls, std::vector<std::string>(c.peers.size(), std::string(kProject) + " peer1"));

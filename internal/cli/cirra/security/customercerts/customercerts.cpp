@@ -38,7 +38,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       "Certificate successfully created.\n",
       [](store::X509CertificateConfSaver& store, SaveOpts& opts) -> Result<tesseracirra::CustomerX509> {
         // The whole file, unchanged: the service judges what it holds.
-        auto cas = file::ReadRegular(opts.casPath);
+        auto cas = fileread::ReadRegular(opts.casPath);
         if (!cas) return Fail(cas.error());
         return store.SaveX509Configuration(opts.ConfigProjectID(), *cas);
       });

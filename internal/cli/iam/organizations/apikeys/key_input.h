@@ -8,7 +8,7 @@
 #include "internal/cli/command_builders.h"
 #include "tesseracirra/apikeys_records.h"
 
-namespace tessocli::iam::apikeys {
+namespace tessocli::iam::organizations::apikeys {
 
 inline constexpr const char* kKeyListTemplate =
     "ID\tDESCRIPTION\tPUBLIC KEY\tPRIVATE KEY{{range .}}\n{{.ID}}\t{{.Desc}}\t{{.PublicKey}}\t{{.PrivateKey}}{{end}}\n";
@@ -44,4 +44,4 @@ inline void AddKeyInputFlags(cmdline::Command& cmd, KeyInputOpts& opts, bool req
   }
 }
 
-}  // namespace tessocli::iam::apikeys
+}  // namespace tessocli::iam::organizations::apikeys

@@ -8,7 +8,7 @@
 namespace tessocli::iam::projects::apikeys {
 namespace {
 
-using iam::apikeys::KeyInputOpts;
+using iam::organizations::apikeys::KeyInputOpts;
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   return cli::ListCommand(
@@ -24,10 +24,10 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<KeyInputOpts>();
   auto cmd = cli::DescribeCommand(
       opts, {.use = "create", .shortText = "Create an API Key for your project.", .args = require::NoArgs()},
-      iam::apikeys::kKeyCreateTemplate, [](store::ProjectAPIKeyCreator& store, KeyInputOpts& opts) {
+      iam::organizations::apikeys::kKeyCreateTemplate, [](store::ProjectAPIKeyCreator& store, KeyInputOpts& opts) {
         return store.CreateProjectAPIKey(opts.ConfigProjectID(), opts.Input());
       });
-  iam::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -36,7 +36,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cli::DeleteCommand(
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete an API Key for your project.",
        .args = require::ExactArgs(1)},
-      iam::apikeys::kKeyDeleted, "APIKey not deleted",
+      iam::organizations::apikeys::kKeyDeleted, "APIKey not deleted",
       [](store::ProjectAPIKeyDeleter& store, cli::DeleteCommandOpts& opts) {
         return store.DeleteProjectAPIKey(opts.ConfigProjectID(), opts.Entry);
       });
