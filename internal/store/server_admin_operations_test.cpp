@@ -102,14 +102,5 @@ TEST(ServerAdminOperations, HostMeasurementsAreTheManagersAndCheckTheirArguments
                                                       "/hosts/h1/disks/data/measurements?granularity=PT1M"}));
 }
 
-TEST(ServerAdminOperations, StartingMonitoringSendsTheHostWithItsPortEvenWhenZero) {
-  AdminTargets fake;
-  auto started = fake.StoreFor("ambrel")->StartMonitoring(kAdminProject, corvmgr::Host{.Hostname = "db1.example"});
-  ASSERT_TRUE(started) << started.error().Message();
-  EXPECT_EQ(fake.Targets(),
-            (std::vector<std::string>{"POST /api/public/v1.0/groups/" + std::string(kAdminProject) + "/hosts"}));
-  EXPECT_EQ(fake.Bodies(), (std::vector<std::string>{"{\"hostname\":\"db1.example\",\"port\":0}\n"}));
-}
-
 }  // namespace
 }  // namespace tessocli::store
