@@ -1,6 +1,6 @@
 #include "corvmgr/operations_records.h"
 #include "internal/cli/command_builders.h"
-#include "internal/cli/corvane/diagnosearchives/diagnosearchive.h"
+#include "internal/cli/corvane/diagnosearchives/diagnosearchives.h"
 #include "internal/cli/downloader_opts.h"
 #include "internal/cli/flag_names.h"
 #include "internal/store/log_jobs.h"

@@ -1,4 +1,4 @@
-#include "internal/cli/corvane/maintenancewindows/maintenance.h"
+#include "internal/cli/corvane/maintenancewindows/maintenancewindows.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/maintenance_windows.h"

@@ -1,4 +1,4 @@
-#include "internal/cli/corvane/maintenancewindows/maintenance.h"
+#include "internal/cli/corvane/maintenancewindows/maintenancewindows.h"
 #include "corvmgr/operations_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"

@@ -1,4 +1,4 @@
-#include "internal/cli/corvane/diagnosearchives/diagnosearchive.h"
+#include "internal/cli/corvane/diagnosearchives/diagnosearchives.h"
 
 #include "internal/cli/new_command.h"
 
