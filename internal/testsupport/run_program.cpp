@@ -17,7 +17,9 @@
 namespace tessocli::testsupport {
 namespace {
 
-constexpr auto kRunTimeout = std::chrono::seconds(30);
+// Only a guard against a run that hangs: a compiler run of the refused-command
+// tests on a loaded two-core machine takes well over 30 seconds.
+constexpr auto kRunTimeout = std::chrono::seconds(150);
 
 void WriteAll(int fd, const std::string& text) {
   std::size_t written = 0;
@@ -176,7 +178,10 @@ ProgramResult RunProgram(const ProgramRun& run) {
   bool finished = Drain(out_pipe[0], err_pipe[0], run.out_read_limit, result.out, result.err);
   if (out_pipe[0] >= 0) ::close(out_pipe[0]);
   ::close(err_pipe[0]);
-  if (!finished) ::kill(pid, SIGKILL);
+  if (!finished) {
+    ::kill(pid, SIGKILL);
+    result.err += "\n[killed: still running after " + std::to_string(kRunTimeout.count()) + " seconds]\n";
+  }
   int status = 0;
   ::waitpid(pid, &status, 0);
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -41,8 +41,8 @@ struct ProgramRun {
 // The built program (a test that runs it depends on the program target).
 std::filesystem::path ProgramPath();
 
-// Runs the program and waits for it; a run still going after 30 seconds is
-// killed. A program that cannot start gives exit status -1 and says so on
+// Runs the program and waits for it; a run still going after 150 seconds is
+// killed, and err ends by saying so. A program that cannot start gives exit status -1 and says so on
 // err; no pipe to be had throws std::runtime_error.
 ProgramResult RunProgram(const ProgramRun& run);
 
