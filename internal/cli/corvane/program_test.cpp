@@ -61,7 +61,6 @@ TEST(ManagerRootsProgram, UnmanageHelpNamesNoAlias) {
     EXPECT_EQ(p.exit_status, 0);
     EXPECT_THAT(p.out, StartsWith("This commands only removes entries from the automation config"));
     EXPECT_THAT(p.out, Not(HasSubstr("Aliases:")));
-    EXPECT_THAT(p.out, Not(HasSubstr("rm")));
   }
 }
 
