@@ -54,40 +54,40 @@ bool IsPlainRelativePath(const urls::url_view& reference) {
 // The base as messages show it: it carries credentials of its own.
 std::string Shown(std::string_view base) { return errors::RedactedCredentialAddress(base); }
 
+// Why requests cannot be built on the base, as their error says it.
+Error BaseError(std::string_view base, const address::BaseRefusal& refusal) {
+  if (refusal.kind == address::BaseRefusal::kNoTrailingSlash) {
+    return Errorf("base URL must have a trailing slash, but {} does not", errors::Quote(Shown(base)));
+  }
+  return ParseError(Shown(base), refusal.reason);
+}
+
 }  // namespace
 
 ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
     : client(http_client ? std::move(http_client) : http::DefaultClient()), base_url_(kDefaultBaseURL) {}
 
 Status ClientCore::SetBaseURLText(std::string_view text) {
-  auto parsed = urls::parse_uri_reference(address::ForSending(text));
-  if (!parsed) return Fail(ParseError(Shown(text), parsed.error().message()));
+  // What cannot be read is refused here, the rest where a request is built on it.
+  const auto refused = address::RefusalAsBase(text);
+  if (refused && refused->kind <= address::BaseRefusal::kUnreadable) return Fail(BaseError(text, *refused));
   base_url_ = std::string(text);
   return Ok();
 }
 
 Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
                                         const std::optional<wire::Ref>& body) {
+  if (auto refused = address::RefusalAsBase(base_url_)) return Fail(BaseError(base_url_, *refused));
   // The URL library reads the user part only up to its first "@": it is given
-  // the base as the address reading sends it.
+  // the base as the address reading sends it, which it reads with a scheme.
   const std::string sent_base = address::ForSending(base_url_);
   auto base = urls::parse_uri_reference(sent_base);
   if (!base) return Fail(ParseError(Shown(base_url_), base.error().message()));
-  if (!base->encoded_path().ends_with("/")) {
-    return Fail(Errorf("base URL must have a trailing slash, but {} does not", errors::Quote(Shown(base_url_))));
-  }
-  if (auto fault = address::FaultOf(base_url_, address::Use::kCredentials); fault != address::Fault::kNone) {
-    return Fail(ParseError(Shown(base_url_), address::Explain(fault)));
-  }
   auto reference = urls::parse_uri_reference(path);
   if (!reference) return Fail(ParseError(path, reference.error().message()));
   urls::url resolved;
-  if (base->has_scheme()) {
-    if (auto result = urls::resolve(urls::url_view(*base), *reference, resolved); !result) {
-      return Fail(ParseError(path, result.error().message()));
-    }
-  } else {
-    return Fail(ParseError(Shown(base_url_), "missing protocol scheme"));
+  if (auto result = urls::resolve(urls::url_view(*base), *reference, resolved); !result) {
+    return Fail(ParseError(path, result.error().message()));
   }
   // The URL library's resolution turns "%2F" inside a segment back into a
   // slash, which would split an escaped identifier into two segments; a plain
@@ -99,6 +99,7 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
   http::Request request;
   request.method = std::string(method);
   request.url = std::string(resolved.buffer());
+  request.written_address = base_url_;
   request.ctx = ctx;
   if (body) {
     auto encoded = wire::EncodeBody(*body);

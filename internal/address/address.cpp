@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <boost/url/parse.hpp>
 #include <boost/url/pct_string_view.hpp>
 
 namespace tessocli::address {
@@ -18,20 +19,22 @@ bool IsScheme(std::string_view text) {
   });
 }
 
-// "host", "host:port" or "[address]" with or without ":port", the port
-// digits only and at least one: "u:" may as well be a user whose password
-// began with a "/".
+// "host", "host:port" or "[address]" with or without ":port": the host never
+// empty (a library that skips an empty authority would send to what follows
+// it), the port digits only and at least one ("u:" may as well be a user
+// whose password began with a "/").
 bool IsHostAndPort(std::string_view text) {
   std::string_view port;
   if (text.starts_with('[')) {
     const std::size_t close = text.find(']');
-    if (close == std::string_view::npos) return false;
+    if (close == std::string_view::npos || close == 1) return false;
     const std::string_view rest = text.substr(close + 1);
     if (rest.empty()) return true;
     if (rest.front() != ':') return false;
     port = rest.substr(1);
   } else {
     const std::size_t colon = text.find(':');
+    if (colon == 0 || text.empty()) return false;
     if (colon == std::string_view::npos) return true;
     port = text.substr(colon + 1);
   }
@@ -58,7 +61,10 @@ std::optional<Authority> Read(std::string_view text, Form form) {
   const std::string_view inside = text.substr(authority.begin, authority.end - authority.begin);
   const std::size_t last_at = inside.rfind('@');
   if (last_at != std::string_view::npos) authority.at = authority.begin + last_at;
-  authority.host_reads = IsHostAndPort(last_at == std::string_view::npos ? inside : inside.substr(last_at + 1));
+  // A value that starts with its path ("/x/") has no authority to place.
+  const bool path_only = authority.begin == 0 && inside.empty();
+  authority.host_reads =
+      path_only || IsHostAndPort(last_at == std::string_view::npos ? inside : inside.substr(last_at + 1));
   authority.at_follows = text.find('@', authority.end) != std::string_view::npos;
   return authority;
 }
@@ -82,6 +88,23 @@ std::string_view Explain(Fault fault) {
   return {};
 }
 
+std::optional<BaseRefusal> RefusalAsBase(std::string_view address) {
+  const auto refused = [](BaseRefusal::Kind kind, std::string_view reason) {
+    return std::optional<BaseRefusal>(BaseRefusal{kind, std::string(reason)});
+  };
+  const Fault fault = FaultOf(address, Use::kCredentials);
+  if (fault == Fault::kSplitPassword) return refused(BaseRefusal::kSplitPassword, Explain(fault));
+  // The URL library reads the user part only up to its first "@": it is
+  // given the address as it is sent.
+  const std::string sent = ForSending(address);
+  const auto parsed = boost::urls::parse_uri_reference(sent);
+  if (!parsed) return refused(BaseRefusal::kUnreadable, parsed.error().message());
+  if (!parsed->encoded_path().ends_with("/")) return refused(BaseRefusal::kNoTrailingSlash, "");
+  if (fault != Fault::kNone) return refused(BaseRefusal::kNoHost, Explain(fault));
+  if (!parsed->has_scheme()) return refused(BaseRefusal::kNoScheme, "missing protocol scheme");
+  return std::nullopt;
+}
+
 std::string ForSending(std::string_view address) {
   std::string sent(address);
   const auto authority = Read(address, Form::kAddress);
@@ -90,6 +113,15 @@ std::string ForSending(std::string_view address) {
     if (sent[i] == '@') sent.replace(i, 1, "%40");
   }
   return sent;
+}
+
+std::string AsWritten(std::string_view sent, std::string_view written) {
+  const std::string_view written_start = written.substr(0, Read(written, Form::kAddress)->end);
+  const std::string sent_start = ForSending(written_start);
+  if (written_start.empty() || Read(sent, Form::kAddress)->end != sent_start.size() || !sent.starts_with(sent_start)) {
+    return std::string(sent);
+  }
+  return std::string(written_start).append(sent.substr(sent_start.size()));
 }
 
 std::vector<std::string> Passwords(std::string_view address) {

@@ -2,10 +2,11 @@
 // The one reading of an address that the program both sends to and shows:
 // after "scheme://" (or a leading "//") the authority runs to the first "/",
 // "?" or "#"; its user part runs to the authority's last "@"; what follows
-// must be a host with an optional numeric port. Libraries that read the user
-// part up to its first "@" would send a request elsewhere than a message
-// says, so an address is written for sending with the user part's "@"
-// escaped, and one this reading cannot place is refused.
+// must be a host, never empty, with an optional numeric port. Libraries that
+// read the user part up to its first "@", or skip an empty authority, would
+// send a request elsewhere than a message says, so an address is written for
+// sending with the user part's "@" escaped, and one this reading cannot place
+// is refused.
 
 #include <cstddef>
 #include <optional>
@@ -23,6 +24,7 @@ struct Authority {
   std::size_t end = 0;       // the first "/", "?" or "#" after begin, or the text's size
   std::size_t at = kNone;    // the authority's last "@"; kNone without a user part
   bool host_reads = false;   // host, host:digits, [address] or [address]:digits follows the user part
+                             // (the host not empty), or the value starts with its path
   bool at_follows = false;   // an "@" comes after the authority
 };
 
@@ -49,10 +51,32 @@ Fault FaultOf(std::string_view address, Use use);
 // Why an address with that fault is refused, in words that quote none of it.
 std::string_view Explain(Fault fault);
 
+// Why an address cannot be the base that a service's requests are built on,
+// in the order the reasons are checked. Where the address is set and where it
+// is used both ask this, so that both refuse the same values for the same
+// reasons.
+struct BaseRefusal {
+  enum Kind {
+    kSplitPassword,    // named first: what the URL library makes of the rest comes from the cut
+    kUnreadable,       // the URL library cannot read it as sent
+    kNoTrailingSlash,  // its path does not end with "/"
+    kNoHost,
+    kNoScheme,
+  } kind;
+  std::string reason;  // in words that quote none of the address; empty for kNoTrailingSlash
+};
+std::optional<BaseRefusal> RefusalAsBase(std::string_view address);
+
 // The address as it is sent: the user part's "@" written as "%40", so that
 // no library finds the host anywhere else. Only for an address without fault;
 // every other address is returned as it is.
 std::string ForSending(std::string_view address);
+
+// sent (an address as ForSending writes it, or one built on it) with its
+// start up to the authority's end spelled as in written, where sending written
+// gives that start; else sent as it is. Messages show an address as its user
+// wrote it, whatever was escaped for sending.
+std::string AsWritten(std::string_view sent, std::string_view written);
 
 // The password as the reading places it, written as in the address and
 // percent-decoded where its escapes are valid (once each when the two agree);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tessocli::address {
@@ -30,6 +32,20 @@ TEST(Address, IsReadUpToTheAuthoritysLastAt) {
       {"http://u:p?SECRET@h/", Fault::kNoHost, Fault::kSplitPassword, "http://u:p?SECRET@h/"},
       {"http://u:SECRET@[::1", Fault::kNoHost, Fault::kNoHost, "http://u:SECRET@[::1"},
       {"http://h:80x/", Fault::kNoHost, Fault::kNoHost, "http://h:80x/"},
+      // An empty host is no host, with or without a user part or a port
+      // (as a server address or a redirect's target): a library that skips
+      // the empty authority would send to its path.
+      {"http:///127.0.0.1:1/x/", Fault::kNoHost, Fault::kNoHost, "http:///127.0.0.1:1/x/"},
+      {"http://:1/", Fault::kNoHost, Fault::kNoHost, "http://:1/"},
+      {"http://u:p@:1/", Fault::kNoHost, Fault::kNoHost, "http://u:p@:1/"},
+      {"http://[]:1/", Fault::kNoHost, Fault::kNoHost, "http://[]:1/"},
+      {"//", Fault::kNoHost, Fault::kNoHost, "//"},
+      // So is a port without digits.
+      {"http://127.0.0.1:/", Fault::kNoHost, Fault::kNoHost, "http://127.0.0.1:/"},
+      {"http://[::1]:/", Fault::kNoHost, Fault::kNoHost, "http://[::1]:/"},
+      {"http://u:p@h.example:/", Fault::kNoHost, Fault::kNoHost, "http://u:p@h.example:/"},
+      // A value that starts with its path has no authority to place.
+      {"/x/", Fault::kNone, Fault::kNone, "/x/"},
       // Ordinary addresses are sent as they are.
       {"http://user:pass@host:8080/api/", Fault::kNone, Fault::kNone, "http://user:pass@host:8080/api/"},
       {"https://host/users/a@b.com?x=1", Fault::kNone, Fault::kSplitPassword, "https://host/users/a@b.com?x=1"},
@@ -41,6 +57,42 @@ TEST(Address, IsReadUpToTheAuthoritysLastAt) {
     EXPECT_EQ(FaultOf(c.address, Use::kRequest), c.as_request) << c.address;
     EXPECT_EQ(FaultOf(c.address, Use::kCredentials), c.as_credentials) << c.address;
     EXPECT_EQ(ForSending(c.address), c.sent) << c.address;
+  }
+}
+
+// A URL built on a written address, then escaped for sending, is shown with
+// the written address's start, only where that start is what was sent.
+TEST(Address, AsWrittenRestoresTheStartThatSendingEscaped) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"http://a%40b:p@h:1/api/x", "http://a@b:p@h:1/", "http://a@b:p@h:1/api/x"},
+      {"http://a%40b@h/x?q=a@b", "http://a@b@h/", "http://a@b@h/x?q=a@b"},
+      {"http://a%40b:p@h:1/api/x", "", "http://a%40b:p@h:1/api/x"},
+      {"http://a%40b:p@h:12/api/x", "http://a@b:p@h:1/", "http://a%40b:p@h:12/api/x"},
+      {"http://other/x", "http://a@b:p@h/", "http://other/x"},
+      {"http://a%40b:p@h/x", "http://a%40b:p@h/", "http://a%40b:p@h/x"},
+  };
+  for (const auto& [sent, written, shown] : cases) EXPECT_EQ(AsWritten(sent, written), shown) << sent;
+}
+
+// Where a base is set and where requests are built on it, one check decides.
+TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
+  const std::pair<const char*, std::optional<BaseRefusal::Kind>> cases[] = {
+      {"http://u:p@h:1/api/", std::nullopt},
+      {"http://a@b:p@[::1]:1/", std::nullopt},
+      {"http://u:p?ss@h:1/", BaseRefusal::kSplitPassword},
+      {"http://u:p/ss@[::1]:1/", BaseRefusal::kSplitPassword},
+      {"http://h/ x/", BaseRefusal::kUnreadable},
+      {"http://[]:1/", BaseRefusal::kUnreadable},
+      {"http://h:1?x/", BaseRefusal::kNoTrailingSlash},
+      {"http://h/x#/", BaseRefusal::kNoTrailingSlash},
+      {"http:///127.0.0.1:1/x/", BaseRefusal::kNoHost},
+      {"http://127.0.0.1:/", BaseRefusal::kNoHost},
+      {"/x/", BaseRefusal::kNoScheme},
+      {"//h/", BaseRefusal::kNoScheme},
+  };
+  for (const auto& [base, kind] : cases) {
+    const auto refused = RefusalAsBase(base);
+    EXPECT_EQ(refused ? std::optional(refused->kind) : std::nullopt, kind) << base;
   }
 }
 

@@ -133,8 +133,8 @@ TEST(URLPassword, APasswordHoldingURLMarksIsHiddenInEveryMessage) {
        "TCLI_CORVANE_URL=u:S3cR3t@127.0.0.1:" + closed + "/"},
       {"a base the URL library cannot read", "http://u:S3c%/R3t@127.0.0.1:1/", describe,
        "parse \"http://u:***@127.0.0.1:1/\": "},
-      {"a base without its trailing slash", "http://u:S3c?R3t@127.0.0.1:1/", describe,
-       "base URL must have a trailing slash, but \"http://u:***@127.0.0.1:1/\" does not"},
+      {"a password's \"?\" is named before the path it cuts", "http://u:S3c?R3t@127.0.0.1:1/", describe,
+       "parse \"http://u:***@127.0.0.1:1/\": its password holds a raw \"/\", \"?\" or \"#\""},
       {"a refused setting", origin, {"config", "set", "corvane_url", "http://u:S3c#R3t@h"},
        "'http://u:***@h' must have a trailing slash"},
   };
@@ -232,10 +232,16 @@ TEST(URLPassword, ASplitPasswordIsRefusedBeforeAnythingIsSent) {
   std::string authority = server.BaseURL().substr(std::string("http://").size());
   authority.pop_back();
   const std::string refusal = "its password holds a raw \"/\", \"?\" or \"#\": percent-encode the password";
+  const std::string port = authority.substr(authority.rfind(':') + 1);
+  // Whatever the URL library would make of the rest (a path without its
+  // trailing slash, a leftover), the cut password is named first.
   const std::pair<std::string, std::string> values[] = {
       {"http://127.0.0.1:12/S3cR3t@" + authority + "/", "http://127.0.0.1:***@" + authority + "/"},
       {"http://u:p@127.0.0.1:1/S3cR3t@" + authority + "/", "http://u:***@" + authority + "/"},
       {"http://u:SE/S3cR3t@" + authority + "/", "http://u:***@" + authority + "/"},
+      {"http://u:S3c?R3t@" + authority + "/", "http://u:***@" + authority + "/"},
+      {"http://u:S3c#R3t@" + authority + "/", "http://u:***@" + authority + "/"},
+      {"http://u:S3c/R3t@[::1]:" + port + "/", "http://u:***@[::1]:" + port + "/"},
   };
   for (const auto& [value, shown] : values) {
     SCOPED_TRACE(value);
@@ -244,9 +250,11 @@ TEST(URLPassword, ASplitPasswordIsRefusedBeforeAnythingIsSent) {
     auto run = sandbox.Program({"iam", "projects", "describe", kProject});
     run.env.push_back("TCLI_CORVANE_URL=" + value);
     const auto read = testsupport::RunProgram(run);
+    const auto from_profile = clitest::CliSandbox(value, kProject).Run({"iam", "projects", "describe", kProject});
     for (const auto& [result, expected] :
          {std::pair{set, "'" + shown + "' is not a valid URL: " + refusal},
-          std::pair{read, "parse \"" + shown + "\": " + refusal}}) {
+          std::pair{read, "parse \"" + shown + "\": " + refusal},
+          std::pair{from_profile, "parse \"" + shown + "\": " + refusal}}) {
       EXPECT_EQ(result.exit_status, 1);
       EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
       for (const char* part : {"S3c", "R3t"}) {
@@ -282,6 +290,70 @@ TEST(URLPassword, NoPieceOfALongProxyPasswordShows) {
       }
     });
   }
+}
+
+// A user part without a ":" may be a token used as the user name: in a value
+// refused for a raw "/", "?" or "#", nothing of it shows, wherever the value
+// came from.
+TEST(URLPassword, ATokenAsTheUserOfARefusedValueShowsNowhere) {
+  const std::string value = "http://tok_S3c/R3t@127.0.0.1:1/";
+  const std::string refusal = "its password holds a raw \"/\", \"?\" or \"#\"";
+  clitest::CliSandbox sandbox("http://127.0.0.1:1/", kProject);
+  auto from_environment = sandbox.Program({"iam", "projects", "describe", kProject});
+  from_environment.env.push_back("TCLI_CORVANE_URL=" + value);
+  const clitest::CliSandbox stored(value, kProject);
+  const Shown cases[] = {
+      {"set", sandbox.Run({"config", "set", "corvane_url", value}),
+       "'http://***@127.0.0.1:1/' is not a valid URL: " + refusal},
+      {"read", testsupport::RunProgram(from_environment), "parse \"http://***@127.0.0.1:1/\": " + refusal},
+      {"described", stored.Run({"config", "describe", "default"}), "http://***@127.0.0.1:1/"},
+  };
+  for (const Shown& shown : cases) {
+    SCOPED_TRACE(shown.name);
+    EXPECT_NE((shown.run.out + shown.run.err).find(shown.expected), std::string::npos)
+        << shown.run.out << shown.run.err;
+    for (const char* part : {"S3c", "R3t"}) {
+      EXPECT_EQ((shown.run.out + shown.run.err).find(part), std::string::npos) << shown.run.out << shown.run.err;
+    }
+  }
+  for (const char* proxy : {"http://S3c?R3t@127.0.0.1:1", "http://tok_S3c/R3t@127.0.0.1:1"}) {
+    ThroughEveryProxyVariable(proxy, [&](const std::string&, const auto& result) {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_NE(result.err.find("proxy 'http://***@127.0.0.1:1': " + refusal), std::string::npos) << result.err;
+      for (const char* part : {"S3c", "R3t"}) {
+        EXPECT_EQ((result.out + result.err).find(part), std::string::npos) << result.out << result.err;
+      }
+    });
+  }
+}
+
+// A raw "@" in the user name is escaped for sending only: a request's errors
+// spell the address as its user wrote it, as every other message does.
+TEST(URLPassword, RequestErrorsSpellTheAddressAsWritten) {
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
+  std::string origin = server.BaseURL();
+  origin.pop_back();
+  const ClosedPort closed_port;
+  const std::string closed = "http://127.0.0.1:" + closed_port.Text();
+  const std::string groups = "api/cirra/v1.0/groups/" + std::string(kProject);
+  const auto written = [](const std::string& at_origin, const std::string& password) {
+    return "http://a@b:" + password + "@" + at_origin.substr(std::string("http://").size()) + "/";
+  };
+  const std::pair<std::string, std::string> cases[] = {
+      {written(origin, kPassword), "GET " + written(origin, "***") + groups + ": 404"},
+      {written(closed, kPassword), "Get \"" + written(closed, "***") + groups + "\": "},
+  };
+  for (const auto& [address, expected] : cases) {
+    SCOPED_TRACE(address);
+    const auto result = clitest::CliSandbox(address, kProject).Run({"iam", "projects", "describe", kProject});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("a%40b"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find(kPassword), std::string::npos) << result.err;
+  }
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests().back().authorization, "Basic YUBiOnMzY3JldA==");  // a@b:s3cret
 }
 
 }  // namespace

@@ -119,6 +119,14 @@ TEST(GoFormat, ACredentialAddressShowsNothingOfASplitPassword) {
       {"http://u:p@ss/SECRET@h/", "http://u:***@h/"},
       {"http://u:SE?SECRET@h:1/", "http://u:***@h:1/"},
       {"//u:SECRET@h/", "//u:***@h/"},
+      // Without a ":" that ends a user name inside the authority as read, the
+      // user part may be a token: nothing of it shows.
+      {"http://tok_SECRETTOKEN/abcdef@127.0.0.1:1/", "http://***@127.0.0.1:1/"},
+      {"http://SECRETTOKEN?abc@127.0.0.1:1", "http://***@127.0.0.1:1"},
+      {"SECRET#TOKEN@h:1/", "***@h:1/"},
+      {"http://SE/CRET:x@h/", "http://***@h/"},
+      {"http://SECRET@h:/", "http://***@h:/"},
+      {"http://tok@h/", "http://tok@h/"},
       {"http://admin:P@ssw0rd@h:8080/", "http://admin:***@h:8080/"},
       {"http://u:pw@host/", "http://u:***@host/"},
       {"http://host:8080/", "http://host:8080/"},

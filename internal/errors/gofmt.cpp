@@ -101,11 +101,11 @@ std::string List(const std::vector<std::string>& items) {
 
 namespace {
 
-// The user information "user:password@" of an address: text[begin, at] with
-// the password between colon and at.
+// The user information "user:password@" of an address: text[begin, at], of
+// which text[hidden, at) is hidden (the password, or all of it).
 struct UserInformation {
   std::size_t begin;
-  std::size_t colon;
+  std::size_t hidden;
   std::size_t at;
 };
 
@@ -114,6 +114,9 @@ struct UserInformation {
 // carries credentials) an "@" after the authority, a password holding "/",
 // "?" or "#" may have cut the authority short: the user information then runs
 // on to the text's last "@", hiding too much rather than part of a password.
+// Such a value that carries credentials shows its user name only where a ":"
+// ends it inside the authority as read: without one the user part may be a
+// token, hidden whole.
 std::optional<UserInformation> FindPassword(std::string_view text, address::Form form, bool credentials) {
   const auto authority = address::Read(text, form);
   if (!authority) return std::nullopt;
@@ -121,8 +124,11 @@ std::optional<UserInformation> FindPassword(std::string_view text, address::Form
   const std::size_t at = placed ? authority->at : text.rfind('@');
   if (at == std::string_view::npos || at < authority->begin) return std::nullopt;
   const std::size_t colon = text.find(':', authority->begin);
+  if (credentials && !placed && colon >= std::min(at, authority->end)) {
+    return UserInformation{authority->begin, authority->begin, at};
+  }
   if (colon > at) return std::nullopt;  // a user without a password
-  return UserInformation{authority->begin, colon, at};
+  return UserInformation{authority->begin, colon + 1, at};
 }
 
 std::optional<UserInformation> FindPasswordInAddress(std::string_view address) {
@@ -131,7 +137,7 @@ std::optional<UserInformation> FindPasswordInAddress(std::string_view address) {
 
 std::string Hidden(std::string_view url, const std::optional<UserInformation>& user) {
   if (!user) return std::string(url);
-  return std::string(url.substr(0, user->colon + 1)) + "***" + std::string(url.substr(user->at));
+  return std::string(url.substr(0, user->hidden)) + "***" + std::string(url.substr(user->at));
 }
 
 }  // namespace
@@ -148,7 +154,7 @@ std::string HidePasswordOf(std::string_view address, std::string_view text) {
   const auto user = FindPasswordInAddress(address);
   if (!user) return std::string(text);
   const std::string_view shown = address.substr(user->begin, user->at + 1 - user->begin);
-  const std::string hidden = std::string(address.substr(user->begin, user->colon + 1 - user->begin)) + "***@";
+  const std::string hidden = std::string(address.substr(user->begin, user->hidden - user->begin)) + "***@";
   return Replaced(text, shown, hidden);
 }
 

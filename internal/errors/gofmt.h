@@ -34,7 +34,9 @@ std::string RedactedAddress(std::string_view address);
 // server's address as set, a proxy): there an "@" after the authority can only
 // come from a password whose raw "/", "?" or "#" cut the authority short, so
 // the password runs to the value's last "@" ("http://u:12/x@h/" as
-// "http://u:***@h/").
+// "http://u:***@h/"). Where such a value has no ":" ending a user name inside
+// its authority, its user part may be a token: all of it up to the last "@"
+// is hidden ("http://t/x@h/" as "http://***@h/").
 std::string RedactedCredentialAddress(std::string_view address);
 
 // text with every copy of address's user information ("user:password@")

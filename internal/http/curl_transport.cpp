@@ -471,7 +471,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   StartPool();
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
-  transfer->shown = {.method = request.method, .url = request.url};
+  transfer->shown = {.method = request.method, .url = request.url, .written_address = request.written_address};
   transfer->request_body = request.body;
   transfer->proxy = address::ForSending(proxy);
   transfer->easy = curl_easy_init();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "internal/address/address.h"
 #include "internal/errors/gofmt.h"
 
 namespace tessocli::http {
@@ -113,7 +114,7 @@ std::string TitleMethod(std::string_view method) {
 }
 
 std::string ShownURL(const Request& request) {
-  return errors::RedactedAddress(request.url);
+  return errors::RedactedAddress(address::AsWritten(request.url, request.written_address));
 }
 
 Error RequestError(const Request& request, std::string_view what) {

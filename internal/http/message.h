@@ -44,6 +44,9 @@ std::string TitleMethod(std::string_view method);
 struct Request {
   std::string method = "GET";
   std::string url;  // absolute
+  // The address url was built on as its user wrote it (empty: none), whose
+  // user part the address reading may have escaped for sending.
+  std::string written_address;
   Headers headers;
   // Bodies are built in memory by the clients; absent means no body at all.
   std::shared_ptr<const std::string> body;
@@ -56,7 +59,8 @@ struct Request {
 };
 
 // The request's URL as messages show it, its password hidden by the same
-// reading of the address that the transport sends by.
+// reading of the address that the transport sends by, and its start spelled
+// as in the written address it was built on.
 std::string ShownURL(const Request& request);
 
 // A failed request as its error names it, its address without a password:

@@ -182,15 +182,19 @@ bool IsRequestURI(std::string_view text) {
 }
 
 // An address set here carries credentials: it is refused where the address
-// reading would send it elsewhere than its text seems to say.
+// reading would send it elsewhere than its text seems to say, and wherever
+// requests could not be built on it, for the reason a command would give.
 Status CheckURL(const std::string& text) {
   const std::string shown = errors::RedactedCredentialAddress(text);
-  if (text.empty() || text.back() != '/') return Fail(Errorf("'{}' must have a trailing slash", shown));
-  if (auto fault = address::FaultOf(text, address::Use::kCredentials); fault == address::Fault::kSplitPassword) {
-    return Fail(Errorf("'{}' is not a valid URL: {}", shown, address::Explain(fault)));
-  }
-  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", shown));
-  return Ok();
+  const auto without_trailing_slash = [&] { return Fail(Errorf("'{}' must have a trailing slash", shown)); };
+  if (text.empty() || text.back() != '/') return without_trailing_slash();
+  // A cut password is named before what the cut leaves.
+  const auto refused = address::RefusalAsBase(text);
+  const bool split = refused && refused->kind == address::BaseRefusal::kSplitPassword;
+  if (!split && !IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", shown));
+  if (!refused) return Ok();
+  if (refused->kind == address::BaseRefusal::kNoTrailingSlash) return without_trailing_slash();
+  return Fail(Errorf("'{}' is not a valid URL: {}", shown, refused->reason));
 }
 
 Status CheckPath(const std::string& path) {

@@ -35,7 +35,17 @@ void Check(const std::vector<Case>& cases) {
 TEST(ValidateTest, URLs) {
   Check({
       {"absolute with slash", URL(std::string("https://host:8080/api/")), {}},
-      {"absolute path", URL(std::string("/api/")), {}},
+      // Refused as every command refuses it, in its words: requests are built
+      // on such an address only with a scheme, a host and a path ending in "/".
+      {"absolute path", URL(std::string("/api/")), "'/api/' is not a valid URL: missing protocol scheme"},
+      {"empty host", URL(std::string("http:///127.0.0.1:1/")),
+       "'http:///127.0.0.1:1/' is not a valid URL: its authority holds no host with an optional numeric port"},
+      {"empty port", URL(std::string("http://u:p@h.example:/")),
+       "'http://u:***@h.example:/' is not a valid URL: its authority holds no host with an optional numeric port"},
+      {"a query after the path", URL(std::string("http://h/x?y/")), "'http://h/x?y/' must have a trailing slash"},
+      {"unreadable", URL(std::string("http://h/ x/")), "'http://h/ x/' is not a valid URL: leftover"},
+      {"token as user", URL(std::string("http://S3c/R3t@h/")),
+       R"('http://***@h/' is not a valid URL: its password holds a raw "/", "?" or "#": percent-encode the password ("/" as %2F, "?" as %3F, "#" as %23))"},
       {"missing slash", URL(std::string("https://host")), "'https://host' must have a trailing slash"},
       {"empty", URL(std::string()), "'' must have a trailing slash"},
       {"no scheme", URL(std::string("host.example.com/")), "'host.example.com/' is not a valid URL"},

@@ -13,6 +13,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
@@ -45,6 +46,21 @@ TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
     EXPECT_THAT(p.out, StartsWith(c.head));
     EXPECT_THAT(p.out, HasSubstr(fmt::format("\nAliases:\n  {}\n", c.aliases)));
     EXPECT_EQ(p.err, "");
+  }
+}
+
+// `rm` runs `delete` in the clusters groups as everywhere: the help of
+// `unmanage` names no alias that never reaches it.
+TEST(ManagerRootsProgram, UnmanageHelpNamesNoAlias) {
+  const tessocli::testsupport::TempDir home("tessocli-manager-unmanage");
+  for (const char* root : {"corvane", "ambrel"}) {
+    SCOPED_TRACE(root);
+    auto p = tessocli::testsupport::RunProgram({.args = {root, "clusters", "unmanage", "--help"},
+                                                .env = {"HOME=" + home.path().string(),
+                                                        "XDG_CONFIG_HOME=" + home.path().string(), "PATH=/usr/bin:/bin"}});
+    EXPECT_EQ(p.exit_status, 0);
+    EXPECT_THAT(p.out, StartsWith("This commands only removes entries from the automation config"));
+    EXPECT_THAT(p.out, Not(HasSubstr("Aliases:")));
   }
 }
 

@@ -91,15 +91,7 @@ TEST(CommandTree, NoCommandOrFlagIsAddedTwiceOrShadowsAnother) {
   std::string profile;
   auto root = Builder(&profile, {"__complete"});
   ASSERT_EQ(root->Commands().size(), 5u);
-  // The one fault the program has long shown: `unmanage` lists the alias
-  // `rm` in its help, while `rm` runs `delete`, added before it. Dropping the
-  // alias changes that help, so it is left for a deliberate change; any
-  // other fault fails here.
-  EXPECT_THAT(FaultsOf(*root),
-              ElementsAre("\"tessocli ambrel clusters\": \"rm\" is taken by child 5 (\"delete <name>\") and "
-                          "child 8 (\"unmanage <name>\")",
-                          "\"tessocli corvane clusters\": \"rm\" is taken by child 5 (\"delete <name>\") and "
-                          "child 8 (\"unmanage <name>\")"));
+  EXPECT_THAT(FaultsOf(*root), IsEmpty());
   EXPECT_THAT(cmdline::RefusedFlagDefinitions(*root), IsEmpty());
 }
 

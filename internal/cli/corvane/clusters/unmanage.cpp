@@ -13,7 +13,6 @@ std::unique_ptr<cmdline::Command> UnmanageBuilder() {
   auto cmd = cli::StoreCommand(
       opts,
       {.use = "unmanage <name>",
-       .aliases = {"rm"},
        .shortText = "Stop managing a cluster via automation.",
        .longText = "This commands only removes entries from the automation config but does not actually remove a "
                    "cluster.",
