@@ -3,6 +3,7 @@
 #include <boost/url.hpp>
 
 #include "internal/address/address.h"
+#include "internal/address/parts.h"
 #include "internal/errors/gofmt.h"
 #include "internal/http/client.h"
 #include "internal/wire/json.h"
@@ -81,13 +82,15 @@ Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view met
   }
   auto reference = urls::parse_uri_reference(path);
   if (!reference) return Fail(ParseError(path, reference.error().message()));
-  urls::url resolved;
-  if (base->has_scheme()) {
-    if (auto result = urls::resolve(urls::url_view(*base), *reference, resolved); !result) {
-      return Fail(ParseError(path, result.error().message()));
-    }
-  } else {
+  // The address reading finds a scheme only before "://": the URL library's
+  // scheme of "user:pw@host/" is a user.
+  const auto parts = address::PartsOf(sent_base);
+  if (!base->has_scheme() || (parts && parts->scheme.empty())) {
     return Fail(ParseError(Shown(base_url_), "missing protocol scheme"));
+  }
+  urls::url resolved;
+  if (auto result = urls::resolve(urls::url_view(*base), *reference, resolved); !result) {
+    return Fail(ParseError(path, result.error().message()));
   }
   // The URL library's resolution turns "%2F" inside a segment back into a
   // slash, which would split an escaped identifier into two segments; a plain

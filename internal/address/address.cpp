@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <boost/url/pct_string_view.hpp>
-
 namespace tessocli::address {
 namespace {
 
@@ -90,19 +88,6 @@ std::string ForSending(std::string_view address) {
     if (sent[i] == '@') sent.replace(i, 1, "%40");
   }
   return sent;
-}
-
-std::vector<std::string> Passwords(std::string_view address) {
-  const auto authority = Read(address, Form::kAddress);
-  if (authority->at == kNone || !authority->host_reads) return {};
-  const std::string_view user = address.substr(authority->begin, authority->at - authority->begin);
-  const std::size_t colon = user.find(':');
-  if (colon == std::string_view::npos || colon + 1 == user.size()) return {};
-  std::vector<std::string> passwords{std::string(user.substr(colon + 1))};
-  if (auto encoded = boost::urls::make_pct_string_view(passwords.front())) {
-    if (std::string decoded = encoded->decode(); decoded != passwords.front()) passwords.push_back(std::move(decoded));
-  }
-  return passwords;
 }
 
 }  // namespace tessocli::address

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tessocli::address {
 
@@ -53,12 +52,5 @@ std::string_view Explain(Fault fault);
 // no library finds the host anywhere else. Only for an address without fault;
 // every other address is returned as it is.
 std::string ForSending(std::string_view address);
-
-// The password as the reading places it, written as in the address and
-// percent-decoded where its escapes are valid (once each when the two agree);
-// none without a password or where the reading finds no host. For hiding a
-// password by its text in messages that quote an address in ways no pattern
-// foresees.
-std::vector<std::string> Passwords(std::string_view address);
 
 }  // namespace tessocli::address

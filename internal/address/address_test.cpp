@@ -51,18 +51,5 @@ TEST(Address, ATextHasAnAuthorityOnlyAfterASchemeOrALeadingDoubleSlash) {
   EXPECT_EQ(Read("//u:p@h/", Form::kText)->at, 5u);
 }
 
-TEST(Address, PasswordsAreTheTextTheReadingPlacesAndItsDecodedForm) {
-  const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"http://u:P@ss@h:1/", {"P@ss"}},
-      {"http://u:P%40ss@h/", {"P%40ss", "P@ss"}},
-      {"u:SECRET@h", {"SECRET"}},
-      {"http://u:@h/", {}},
-      {"http://u@h/", {}},
-      {"http://h/a:b@c", {}},
-      {"http://u:SE/CRET@h/", {}},
-  };
-  for (const auto& [address, passwords] : cases) EXPECT_EQ(Passwords(address), passwords) << address;
-}
-
 }  // namespace
 }  // namespace tessocli::address
