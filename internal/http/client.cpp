@@ -44,10 +44,10 @@ Result<std::string> Resolve(const std::string& base, const std::string& location
 
 Result<Response> Client::Do(Request request) const {
   if (!transport_) return Fail("http: no transport");
-  // Origins, redirects, the digest's URI and the transport all read the URL
-  // by libraries that end the user part at its first "@": from here on it is
-  // the URL as the address reading sends it, or refused. A redirect's target
-  // is written by the URL library itself, which leaves no such doubt.
+  // A redirect's target is resolved by a URL library that ends the user part
+  // at its first "@": from here on the URL is the one the address reading
+  // sends, or refused. The target that library writes leaves no such doubt,
+  // and is read as every address is before it is followed.
   request.url = address::ForSending(request.url);
   if (auto fault = address::FaultOf(request.url, address::Use::kRequest); fault != address::Fault::kNone) {
     return Fail(RequestError(request, address::Explain(fault)));
@@ -80,7 +80,7 @@ Result<Response> Client::Do(Request request) const {
                                fmt::format("unsupported protocol scheme {}", gofmt::Quote(scheme))));
     }
     DrainAndClose(*response);
-    // The target is read as every address is: one without a host is not followed.
+    // A target without a host is not followed, whatever a library makes of it.
     const auto parts = address::PartsOf(*target);
     if (!parts) {
       return Fail(RequestError(request, fmt::format("redirect to {}: {}", gofmt::Quote(gofmt::RedactedURL(*target)),
