@@ -5,10 +5,9 @@
 #include <openssl/md5.h>
 #include <openssl/sha.h>
 
-#include <boost/url.hpp>
-
 #include <fmt/core.h>
 
+#include "internal/address/parts.h"
 #include "internal/http/client.h"
 
 namespace tessocli::digest {
@@ -86,16 +85,16 @@ std::string Quoted(std::string_view value) {
   return quoted + "\"";
 }
 
-// The escaped path, and "?" with the raw query when there is one.
+// The path as written, and "?" with the query when there is one: what the
+// transport sends after the authority the address reading places.
 std::string RequestURI(const std::string& url) {
-  auto parsed = boost::urls::parse_uri(url);
-  if (!parsed) return "/";
-  std::string uri(parsed->encoded_path());
+  const auto parts = address::PartsOf(url);
+  if (!parts) return "/";
+  const std::string_view target = parts->target;
+  const std::size_t mark = target.find('?');
+  std::string uri(target.substr(0, mark));
   if (uri.empty()) uri = "/";
-  if (parsed->has_query() && !parsed->encoded_query().empty()) {
-    uri += "?";
-    uri += parsed->encoded_query();
-  }
+  if (mark != std::string_view::npos && mark + 1 < target.size()) uri += target.substr(mark);
   return uri;
 }
 

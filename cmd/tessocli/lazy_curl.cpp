@@ -130,6 +130,31 @@ CURLMsg* curl_multi_info_read(CURLM* multi, int* msgs_in_queue) {
   return real(multi, msgs_in_queue);
 }
 
+CURLU* curl_url(void) {
+  TESSOCLI_REAL(curl_url);
+  return real();
+}
+
+void curl_url_cleanup(CURLU* handle) {
+  TESSOCLI_REAL(curl_url_cleanup);
+  real(handle);
+}
+
+CURLUcode curl_url_set(CURLU* handle, CURLUPart what, const char* part, unsigned int flags) {
+  TESSOCLI_REAL(curl_url_set);
+  return real(handle, what, part, flags);
+}
+
+CURLUcode curl_url_get(CURLU* handle, CURLUPart what, char** part, unsigned int flags) {
+  TESSOCLI_REAL(curl_url_get);
+  return real(handle, what, part, flags);
+}
+
+void curl_free(void* pointer) {
+  TESSOCLI_REAL(curl_free);
+  real(pointer);
+}
+
 }  // extern "C"
 
 #undef TESSOCLI_REAL

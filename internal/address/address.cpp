@@ -1,10 +1,10 @@
 #include "internal/address/address.h"
+#include "internal/address/parts.h"
 
 #include <algorithm>
 #include <cctype>
 
 #include <boost/url/parse.hpp>
-#include <boost/url/pct_string_view.hpp>
 
 namespace tessocli::address {
 namespace {
@@ -101,7 +101,17 @@ std::optional<BaseRefusal> RefusalAsBase(std::string_view address) {
   if (!parsed) return refused(BaseRefusal::kUnreadable, parsed.error().message());
   if (!parsed->encoded_path().ends_with("/")) return refused(BaseRefusal::kNoTrailingSlash, "");
   if (fault != Fault::kNone) return refused(BaseRefusal::kNoHost, Explain(fault));
-  if (!parsed->has_scheme()) return refused(BaseRefusal::kNoScheme, "missing protocol scheme");
+  // The URL library takes "user" of "user:pw@host/" for a scheme; the
+  // reading finds one only before "://".
+  const auto parts = PartsOf(address);
+  if (!parsed->has_scheme() || !parts || parts->scheme.empty()) {
+    return refused(BaseRefusal::kNoScheme, "missing protocol scheme");
+  }
+  std::string scheme = parts->scheme;
+  std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme != "http" && scheme != "https") {
+    return refused(BaseRefusal::kUnsupportedScheme, "unsupported protocol scheme \"" + parts->scheme + "\"");
+  }
   return std::nullopt;
 }
 
@@ -122,19 +132,6 @@ std::string AsWritten(std::string_view sent, std::string_view written) {
     return std::string(sent);
   }
   return std::string(written_start).append(sent.substr(sent_start.size()));
-}
-
-std::vector<std::string> Passwords(std::string_view address) {
-  const auto authority = Read(address, Form::kAddress);
-  if (authority->at == kNone || !authority->host_reads) return {};
-  const std::string_view user = address.substr(authority->begin, authority->at - authority->begin);
-  const std::size_t colon = user.find(':');
-  if (colon == std::string_view::npos || colon + 1 == user.size()) return {};
-  std::vector<std::string> passwords{std::string(user.substr(colon + 1))};
-  if (auto encoded = boost::urls::make_pct_string_view(passwords.front())) {
-    if (std::string decoded = encoded->decode(); decoded != passwords.front()) passwords.push_back(std::move(decoded));
-  }
-  return passwords;
 }
 
 }  // namespace tessocli::address

@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tessocli::address {
 
@@ -62,6 +61,7 @@ struct BaseRefusal {
     kNoTrailingSlash,  // its path does not end with "/"
     kNoHost,
     kNoScheme,
+    kUnsupportedScheme,  // only http and https are sent
   } kind;
   std::string reason;  // in words that quote none of the address; empty for kNoTrailingSlash
 };
@@ -77,12 +77,5 @@ std::string ForSending(std::string_view address);
 // gives that start; else sent as it is. Messages show an address as its user
 // wrote it, whatever was escaped for sending.
 std::string AsWritten(std::string_view sent, std::string_view written);
-
-// The password as the reading places it, written as in the address and
-// percent-decoded where its escapes are valid (once each when the two agree);
-// none without a password or where the reading finds no host. For hiding a
-// password by its text in messages that quote an address in ways no pattern
-// foresees.
-std::vector<std::string> Passwords(std::string_view address);
 
 }  // namespace tessocli::address

@@ -89,6 +89,9 @@ TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
       {"http://127.0.0.1:/", BaseRefusal::kNoHost},
       {"/x/", BaseRefusal::kNoScheme},
       {"//h/", BaseRefusal::kNoScheme},
+      {"user:pw@127.0.0.1:1/x/", BaseRefusal::kNoScheme},
+      {"ftp://127.0.0.1:1/x/", BaseRefusal::kUnsupportedScheme},
+      {"HTTPS://h/", std::nullopt},
   };
   for (const auto& [base, kind] : cases) {
     const auto refused = RefusalAsBase(base);
@@ -101,19 +104,6 @@ TEST(Address, ATextHasAnAuthorityOnlyAfterASchemeOrALeadingDoubleSlash) {
   EXPECT_EQ(Read("user:pass@host", Form::kAddress)->at, 9u);
   EXPECT_EQ(Read("see http://u:p@h/", Form::kText)->begin, 11u);
   EXPECT_EQ(Read("//u:p@h/", Form::kText)->at, 5u);
-}
-
-TEST(Address, PasswordsAreTheTextTheReadingPlacesAndItsDecodedForm) {
-  const std::pair<const char*, std::vector<std::string>> cases[] = {
-      {"http://u:P@ss@h:1/", {"P@ss"}},
-      {"http://u:P%40ss@h/", {"P%40ss", "P@ss"}},
-      {"u:SECRET@h", {"SECRET"}},
-      {"http://u:@h/", {}},
-      {"http://u@h/", {}},
-      {"http://h/a:b@c", {}},
-      {"http://u:SE/CRET@h/", {}},
-  };
-  for (const auto& [address, passwords] : cases) EXPECT_EQ(Passwords(address), passwords) << address;
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ TEST(URLPassword, APasswordHoldingURLMarksIsHiddenInEveryMessage) {
        "parse \"http://127.0.0.1:***@h/\": its password holds a raw \"/\""},
       {"a closed port and a path", "http://127.0.0.1:" + closed + "S3c/R3t@h/", describe,
        "parse \"http://127.0.0.1:***@h/\": its password holds a raw \"/\""},
-      {"an address without a scheme", origin, describe, "Get \"u:***@127.0.0.1:" + closed + "/" + groups + "\": ",
+      {"an address without a scheme", origin, describe,
+       "parse \"u:***@127.0.0.1:" + closed + "/\": missing protocol scheme",
        "TCLI_CORVANE_URL=u:S3cR3t@127.0.0.1:" + closed + "/"},
       {"a base the URL library cannot read", "http://u:S3c%/R3t@127.0.0.1:1/", describe,
        "parse \"http://u:***@127.0.0.1:1/\": "},
@@ -263,6 +264,67 @@ TEST(URLPassword, ASplitPasswordIsRefusedBeforeAnythingIsSent) {
     }
   }
   EXPECT_TRUE(server.AllRequests().empty());
+}
+
+// Only an http or https address, in any letter case, is sent. Without
+// "scheme://" the reading finds no scheme, where the URL library would take
+// the user for one and the transport would guess "http": refused before
+// anything is sent, from the profile or the environment, the password hidden.
+TEST(URLPassword, AnAddressWithoutHttpOrHttpsIsRefusedBeforeAnythingIsSent) {
+  clitest::FakeService server(clitest::kNoAuth);
+  server.Answer({404, R"({"error":404,"errorCode":"NOT_FOUND","detail":"gone"})"});
+  std::string authority = server.BaseURL().substr(std::string("http://").size());
+  authority.pop_back();
+  const std::string value = "user:S3cR3t@" + authority + "/x/";
+  const std::pair<std::string, std::string> sources[] = {
+      {value, ""},
+      {"http://127.0.0.1:1/", "TCLI_CORVANE_URL=" + value},
+  };
+  for (const auto& [corvane_url, env] : sources) {
+    SCOPED_TRACE(env.empty() ? "in the profile" : "in the environment");
+    clitest::CliSandbox sandbox(corvane_url, kProject);
+    auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+    if (!env.empty()) run.env.push_back(env);
+    const auto result = testsupport::RunProgram(run);
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_NE(result.err.find("parse \"user:***@" + authority + "/x/\": missing protocol scheme"), std::string::npos)
+        << result.err;
+    EXPECT_EQ((result.out + result.err).find("S3cR3t"), std::string::npos) << result.out << result.err;
+  }
+  EXPECT_TRUE(server.AllRequests().empty());
+
+  clitest::CliSandbox capitals("HTTP://user:S3cR3t@" + authority + "/", kProject);
+  const auto sent = capitals.Run({"iam", "projects", "describe", kProject});
+  EXPECT_NE(sent.err.find("://user:***@" + authority + "/api/cirra/v1.0/groups/" + kProject + ": 404"),
+            std::string::npos)
+      << sent.err;
+  ASSERT_EQ(server.Requests().size(), 1u);
+  EXPECT_EQ(server.Requests()[0].authorization, "Basic dXNlcjpTM2NSM3Q=");  // user:S3cR3t
+}
+
+// A password is hidden where it stands, never by its text: however short it
+// is, every other word of the transport's message stays as it was.
+TEST(URLPassword, HidingAShortPasswordChangesNoOtherWord) {
+  clitest::CliSandbox sandbox("http://u:e@corv.invalid:1/", kProject);
+  const auto unresolved = sandbox.Run({"iam", "projects", "describe", kProject});
+  EXPECT_NE(unresolved.err.find("Error: Get \"http://u:***@corv.invalid:1/api/cirra/v1.0/groups/" +
+                                std::string(kProject) + "\": Could not resolve host: corv.invalid"),
+            std::string::npos)
+      << unresolved.err;
+
+  const ClosedPort closed_port;
+  for (const char* password : {"e", "0", ":", " ", "1", "."}) {
+    const std::string proxy = "http://u:" + std::string(password) + "@127.0.0.1:" + closed_port.Text();
+    ThroughEveryProxyVariable(proxy, [&](const std::string& base_url, const auto& result) {
+      EXPECT_EQ(result.exit_status, 1);
+      EXPECT_NE(result.err.find("Error: Get \"" + base_url + "api/cirra/v1.0/groups/" + kProject +
+                                "\": Failed to connect to 127.0.0.1 port " + closed_port.Text() + " after "),
+                std::string::npos)
+          << result.err;
+      EXPECT_NE(result.err.find(" ms: Couldn't connect to server"), std::string::npos) << result.err;
+      EXPECT_EQ(result.err.find("***"), std::string::npos) << result.err;
+    });
+  }
 }
 
 // Whether the program's own reading refuses a proxy or the transport's message

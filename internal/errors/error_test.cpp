@@ -91,25 +91,6 @@ TEST(GoFormat, APasswordIsHiddenWhateverItHolds) {
   }
 }
 
-TEST(GoFormat, HidePasswordOfHidesEveryCopyOfTheUserInformation) {
-  struct Case {
-    const char* url;
-    const char* text;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"http://u:SECRET@[::1", "Unsupported proxy syntax in 'http://u:SECRET@[::1'",
-       "Unsupported proxy syntax in 'http://u:***@[::1'"},
-      {"http://u:SECRET@h:1", "'u:SECRET@h:1' or 'socks://u:SECRET@h:1'", "'u:***@h:1' or 'socks://u:***@h:1'"},
-      {"http://u:p@ss@h", "in 'http://u:p@ss@h'", "in 'http://u:***@h'"},
-      {"http://user@host", "user@host", "user@host"},
-      {"http://host:8080/", "Failed to connect to host port 8080", "Failed to connect to host port 8080"},
-      {"u:SE/SECRET@h:1", "Unsupported proxy syntax in 'u:SE/SECRET@h:1'", "Unsupported proxy syntax in 'u:***@h:1'"},
-      {"http://u:SE#SECRET@h:1", "'http://u:SE#SECRET@h:1' at u:SE#SECRET@h", "'http://u:***@h:1' at u:***@h"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(errors::HidePasswordOf(c.url, c.text), c.shown) << c.url;
-}
-
 // A value that carries credentials has no "@" after its authority unless a
 // password's raw "/", "?" or "#" cut it short: the password then runs to the
 // last "@". A leading "//" starts an authority too.
@@ -134,22 +115,6 @@ TEST(GoFormat, ACredentialAddressShowsNothingOfASplitPassword) {
   for (const auto& [address, shown] : cases) EXPECT_EQ(errors::RedactedCredentialAddress(address), shown) << address;
   EXPECT_EQ(errors::RedactedAddress("//u:SECRET@h/x"), "//u:***@h/x");
   EXPECT_EQ(errors::RedactedURL("//u:SECRET@h/x"), "//u:***@h/x");
-}
-
-TEST(GoFormat, HideSecretsHidesEveryCopyAndTheStartOfOneACutTextEndsWith) {
-  const std::vector<std::string> secrets = {"S3cr/t", "S3cr%2Ft"};
-  struct Case {
-    const char* text;
-    bool cut;
-    const char* shown;
-  };
-  const Case cases[] = {
-      {"in 'ftp://u:S3cr%2Ft@h' and S3cr/t", false, "in 'ftp://u:***@h' and ***"},
-      {"in 'ftp://u:S3c", true, "in 'ftp://u:***"},
-      {"in 'ftp://u:S3c", false, "in 'ftp://u:S3c"},
-      {"port 8080", true, "port 8080"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(errors::HideSecrets(c.text, secrets, c.cut), c.shown) << c.text;
 }
 
 TEST(GoFormat, ListForm) {

@@ -73,22 +73,6 @@ std::string Quote(std::string_view text) {
   return out;
 }
 
-namespace {
-
-// text with every copy of from replaced by to.
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  for (std::size_t start = 0;;) {
-    const std::size_t found = text.find(from, start);
-    out.append(text.substr(start, found - start));
-    if (found == std::string_view::npos) return out;
-    out += to;
-    start = found + from.size();
-  }
-}
-
-}  // namespace
-
 std::string List(const std::vector<std::string>& items) {
   std::string out = "[";
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -148,32 +132,6 @@ std::string RedactedAddress(std::string_view address) { return Hidden(address, F
 
 std::string RedactedCredentialAddress(std::string_view address) {
   return Hidden(address, FindPassword(address, address::Form::kAddress, true));
-}
-
-std::string HidePasswordOf(std::string_view address, std::string_view text) {
-  const auto user = FindPasswordInAddress(address);
-  if (!user) return std::string(text);
-  const std::string_view shown = address.substr(user->begin, user->at + 1 - user->begin);
-  const std::string hidden = std::string(address.substr(user->begin, user->hidden - user->begin)) + "***@";
-  return Replaced(text, shown, hidden);
-}
-
-std::string HideSecrets(std::string_view text, const std::vector<std::string>& secrets, bool cut) {
-  std::string out(text);
-  for (const std::string& secret : secrets) {
-    if (!secret.empty()) out = Replaced(out, secret, "***");
-  }
-  if (!cut) return out;
-  // A text cut short may end inside a secret: whatever of one it ends with goes.
-  for (const std::string& secret : secrets) {
-    for (std::size_t length = std::min(secret.size(), out.size()); length > 0; --length) {
-      if (out.ends_with(std::string_view(secret).substr(0, length))) {
-        out.replace(out.size() - length, length, "***");
-        break;
-      }
-    }
-  }
-  return out;
 }
 
 }  // namespace tessocli::errors

@@ -39,15 +39,4 @@ std::string RedactedAddress(std::string_view address);
 // is hidden ("http://t/x@h/" as "http://***@h/").
 std::string RedactedCredentialAddress(std::string_view address);
 
-// text with every copy of address's user information ("user:password@")
-// shown as RedactedAddress shows it ("user:***@"): for texts of other
-// programs (a library's error message) that may quote the address whole or in
-// part. text as it is when address has no password.
-std::string HidePasswordOf(std::string_view address, std::string_view text);
-
-// text with every copy of each secret (a password, a key) as "***"; when text
-// was cut short (a library's message at its buffer's end), also whatever
-// beginning of a secret it ends with.
-std::string HideSecrets(std::string_view text, const std::vector<std::string>& secrets, bool cut);
-
 }  // namespace tessocli::errors

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "internal/address/address.h"
+#include "internal/address/parts.h"
 #include "internal/errors/gofmt.h"
 #include "internal/http/curl_transport.h"
 
@@ -13,14 +14,13 @@ namespace {
 
 namespace urls = boost::urls;
 
-// scheme://host:port with the default port filled in, or empty when the URL does not parse.
-std::string Origin(std::string_view url) {
-  auto parsed = urls::parse_uri(url);
-  if (!parsed) return {};
-  std::string scheme = AsciiLower(parsed->scheme());
-  std::string port = parsed->has_port() ? std::string(parsed->port()) : "";
+// scheme://host:port as the address reading places them, the default port
+// filled in. Only for an address the reading places a host in.
+std::string Origin(const address::Parts& parts) {
+  const std::string scheme = AsciiLower(parts.scheme);
+  std::string port = parts.port;
   if (port.empty()) port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
-  return scheme + "://" + AsciiLower(parsed->encoded_host_address()) + ":" + port;
+  return scheme + "://" + AsciiLower(parts.host) + ":" + port;
 }
 
 bool IsRedirect(int status) {
@@ -44,15 +44,17 @@ Result<std::string> Resolve(const std::string& base, const std::string& location
 
 Result<Response> Client::Do(Request request) const {
   if (!transport_) return Fail("http: no transport");
-  // Origins, redirects, the digest's URI and the transport all read the URL
-  // by libraries that end the user part at its first "@": from here on it is
-  // the URL as the address reading sends it, or refused. A redirect's target
-  // is written by the URL library itself, which leaves no such doubt.
+  // A redirect's target is resolved by a URL library that ends the user part
+  // at its first "@": from here on the URL is the one the address reading
+  // sends, or refused. The target that library writes leaves no such doubt,
+  // and is read as every address is before it is followed.
   request.url = address::ForSending(request.url);
   if (auto fault = address::FaultOf(request.url, address::Use::kRequest); fault != address::Fault::kNone) {
     return Fail(RequestError(request, address::Explain(fault)));
   }
-  const std::string first_origin = Origin(request.url);
+  const auto first = address::PartsOf(request.url);
+  if (!first) return Fail(RequestError(request, address::Explain(address::Fault::kNoHost)));
+  const std::string first_origin = Origin(*first);
   for (int redirects = 0;; ++redirects) {
     auto response = transport_->RoundTrip(request);
     if (!response) {
@@ -78,6 +80,12 @@ Result<Response> Client::Do(Request request) const {
                                fmt::format("unsupported protocol scheme {}", errors::Quote(scheme))));
     }
     DrainAndClose(*response);
+    // A target without a host is not followed, whatever a library makes of it.
+    const auto parts = address::PartsOf(*target);
+    if (!parts) {
+      return Fail(RequestError(request, fmt::format("redirect to {}: {}", errors::Quote(errors::RedactedURL(*target)),
+                                                    address::Explain(address::Fault::kNoHost))));
+    }
 
     Request next = request;
     next.url = *target;
@@ -93,7 +101,7 @@ Result<Response> Client::Do(Request request) const {
       if (!fresh) return Fail(fresh.error());
       next.body = *fresh;
     }
-    if (Origin(next.url) != first_origin) {
+    if (Origin(*parts) != first_origin) {
       next.send_credentials = false;
       for (const char* sensitive : {"Authorization", "Www-Authenticate", "Cookie", "Cookie2"}) {
         next.headers.Del(sensitive);

@@ -140,14 +140,19 @@ TEST_F(ClientTest, CredentialsStayWithTheFirstOrigin) {
   });
   std::string other_base = other.BaseURL();
   other_base.pop_back();
+  const std::string no_host = "http:///" + other_base.substr(std::string("http://").size()) + "/landing";
   struct Case {
     std::string location;
     bool credentials;
+    std::string refusal;  // part of the error; empty where the redirect is followed
   };
-  // Same host and scheme but another port is another origin.
+  // Same host and scheme but another port is another origin. A target
+  // without a host is not followed, whatever a library would make of it.
   int hop = 0;
-  for (const Case& c : {Case{"/landing", true}, Case{other_base + "/landing", false},
-                        Case{"ftp://127.0.0.1/x", false}}) {
+  for (const Case& c : {Case{"/landing", true, ""}, Case{other_base + "/landing", false, ""},
+                        Case{"ftp://127.0.0.1/x", false, "unsupported protocol scheme \"ftp\""},
+                        Case{no_host, false,
+                             "redirect to \"" + no_host + "\": its authority holds no host with an optional numeric port"}}) {
     std::string path = "/hop" + std::to_string(hop++);
     fake_.OnMatch("GET", path, [&](const httplib::Request&, httplib::Response& res) { res.set_redirect(c.location); });
     auto recorder = std::make_shared<RecordingTransport>(curl_);
@@ -155,9 +160,10 @@ TEST_F(ClientTest, CredentialsStayWithTheFirstOrigin) {
     auto request = Make("GET", base_ + path);
     request.headers.Set("Authorization", "Digest secret");
     auto response = client.Do(request);
-    if (c.location.starts_with("ftp")) {
-      ASSERT_FALSE(response);
-      EXPECT_NE(response.error().Message().find("unsupported protocol scheme \"ftp\""), std::string::npos);
+    if (!c.refusal.empty()) {
+      ASSERT_FALSE(response) << c.location;
+      EXPECT_EQ(response.error().Message(), "Get \"" + base_ + path + "\": " + c.refusal);
+      EXPECT_EQ(recorder->seen.size(), 1u);
       continue;
     }
     ASSERT_TRUE(response) << response.error().Message();
@@ -208,7 +214,24 @@ TEST_F(ClientTest, AnAddressGoesWhereItsLastAtPlacesTheHost) {
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().Message(), "Get \"http://u:***@" + authority +
                                            "/who\": its authority holds no host with an optional numeric port");
+  // Without "scheme://" the user is no scheme, and the transport guesses none.
+  auto unsent = client.Do(Make("GET", "user:S3cR3t@" + authority + "/who"));
+  ASSERT_FALSE(unsent);
+  EXPECT_EQ(unsent.error().Message(), "Get \"user:***@" + authority + "/who\": unsupported protocol scheme \"\"");
   EXPECT_EQ(fake_.Requests().size(), 1u);
+}
+
+// The transport's library spells some hosts its own way; each spelling of
+// the host the address names reaches it.
+TEST_F(ClientTest, EverySpellingOfTheHostReachesIt) {
+  fake_.On("GET", "/here", {200, "here", "text/plain"});
+  const std::string port = base_.substr(base_.rfind(':') + 1);
+  Client client(curl_);
+  for (const std::string host : {"127.1", "0x7f.0.0.1", "LOCALHOST", "%6Cocalhost"}) {
+    auto response = client.Do(Make("GET", "HTTP://u:p@" + host + ":0" + port + "/here"));
+    ASSERT_TRUE(response) << host << ": " << response.error().Message();
+    EXPECT_EQ(ReadAll(*response->body).value(), "here") << host;
+  }
 }
 
 TEST(Drain, ReadsSmallBodiesAndClosesAll) {

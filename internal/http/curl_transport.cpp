@@ -1,5 +1,6 @@
 #include "internal/http/curl_transport.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -17,6 +18,7 @@
 #include <fmt/core.h>
 
 #include "internal/address/address.h"
+#include "internal/address/parts.h"
 #include "internal/errors/gofmt.h"
 #include "internal/http/proxy.h"
 
@@ -117,7 +119,9 @@ struct Transfer {
   bool attached = false;
 
   Request shown;  // the request's method and URL as sent, for its errors
-  std::string proxy;  // as sent; empty: direct
+  // The proxy as curl was handed it (empty: direct) and as messages show it.
+  std::string proxy_handed;
+  std::string proxy_shown;
 
   // What a callback threw (running out of memory): it must not unwind
   // through curl's frames, so the callback fails the transfer instead and
@@ -136,21 +140,16 @@ struct Transfer {
     if (callback_failure) std::rethrow_exception(std::exchange(callback_failure, nullptr));
   }
 
+  // curl never holds a password, so its text can quote none; where it
+  // quotes the proxy, it is shown as the variable gives it.
   Error TransportError() {
     RethrowCallbackFailure();
-    if (error_text[0] == '\0') return RequestError(shown, WithoutPasswords(curl_easy_strerror(result), false));
-    // curl cuts its text at its buffer's end, which may fall inside a password.
-    const std::string_view detail = error_text;
-    return RequestError(shown, WithoutPasswords(detail, detail.size() >= CURL_ERROR_SIZE - 2));
-  }
-
-  // curl's own text may quote the request's address or the proxy's, whole (a
-  // proxy it cannot parse) or in part, even cut short; neither password may
-  // show in it: hidden where the address's form shows, and by its own text.
-  std::string WithoutPasswords(std::string_view detail, bool cut) const {
-    std::vector<std::string> passwords = address::Passwords(shown.url);
-    for (std::string& password : address::Passwords(proxy)) passwords.push_back(std::move(password));
-    return errors::HideSecrets(errors::HidePasswordOf(proxy, errors::HidePasswordOf(shown.url, detail)), passwords, cut);
+    std::string detail = error_text[0] == '\0' ? curl_easy_strerror(result) : error_text;
+    const std::string handed = "'" + proxy_handed + "'";
+    if (const std::size_t at = detail.find(handed); !proxy_handed.empty() && at != std::string::npos) {
+      detail.replace(at, handed.size(), "'" + proxy_shown + "'");
+    }
+    return RequestError(shown, detail);
   }
 
   // Drives the pool once; collects finished transfers. Caller holds the lock.
@@ -320,8 +319,9 @@ CurlTransport::~CurlTransport() = default;
 namespace {
 
 // Where the transfer goes and how its connection is made and kept.
-void SetConnection(CURL* easy, const Request& request, const std::string& proxy, const TransportSettings& settings) {
-  Option(easy, CURLOPT_URL, request.url.c_str());
+void SetConnection(CURL* easy, const Request& request, const std::string& url, const std::string& proxy,
+                   const TransportSettings& settings) {
+  Option(easy, CURLOPT_URL, url.c_str());
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   Option(easy, CURLOPT_PROXY, proxy.c_str());
   Option(easy, CURLOPT_NOPROXY, "");
@@ -448,24 +448,145 @@ Response AnswerOf(std::shared_ptr<Transfer> transfer, const Request& request) {
   return response;
 }
 
-// Why the request cannot go through the proxy as the address reading places
-// it; nothing when it can (or goes direct). curl never reads a refused one.
-// The request's own URL was read so by the client.
-std::optional<Error> ProxyRefusal(const Request& request, const std::string& proxy) {
-  if (proxy.empty()) return std::nullopt;
-  const address::Fault fault = address::FaultOf(proxy, address::Use::kCredentials);
-  if (fault == address::Fault::kNone) return std::nullopt;
-  return RequestError(request,
-                      fmt::format("proxy '{}': {}", errors::RedactedCredentialAddress(proxy), address::Explain(fault)));
+// An address as curl is handed it: without its user part, the user and
+// password decoded and given as values of their own. curl then reads no
+// credentials anew, and none can show in its messages.
+struct Handed {
+  std::string url;  // empty: no proxy
+  std::optional<std::string> user;
+  std::optional<std::string> password;
+};
+
+Handed HandedOf(const address::Parts& parts) {
+  Handed handed{.url = parts.without_user};
+  if (parts.user) handed.user = address::Decoded(*parts.user);
+  if (parts.password) handed.password = address::Decoded(*parts.password);
+  return handed;
+}
+
+bool CredentialsHold(const Handed& handed, bool (*pred)(char)) {
+  for (const auto& value : {handed.user, handed.password}) {
+    if (value && std::any_of(value->begin(), value->end(), pred)) return true;
+  }
+  return false;
+}
+
+bool IsNul(char c) { return c == '\0'; }
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }
+
+// An IP address in any spelling curl accepts ("127.1", "0x7f.0.0.1",
+// "[0:0::1]"), as its bytes; none for a name.
+std::optional<std::string> AddressBytes(std::string host) {
+  unsigned char bytes[16] = {};
+  if (host.starts_with('[') && host.ends_with(']')) {
+    host = host.substr(1, host.size() - 2);
+    host = host.substr(0, host.find('%'));  // the zone, compared on its own
+    if (inet_pton(AF_INET6, host.c_str(), bytes) != 1) return std::nullopt;
+    return std::string(reinterpret_cast<char*>(bytes), 16);
+  }
+  in_addr v4{};
+  if (inet_aton(host.c_str(), &v4) == 0) return std::nullopt;
+  return std::string(reinterpret_cast<char*>(&v4), sizeof v4);
+}
+
+// One host spelt by the address and by curl: equal ignoring case once
+// decoded, or the same IP address in the same zone.
+bool SameHost(const std::string& ours, const std::string& curls, const std::string& curls_zone) {
+  const std::string decoded = address::Decoded(ours);
+  if (AsciiLower(decoded) == AsciiLower(curls)) return curls_zone.empty();
+  const auto ours_bytes = AddressBytes(decoded);
+  if (!ours_bytes || ours_bytes != AddressBytes(curls)) return false;
+  const std::size_t zone = decoded.find('%');
+  return (zone == std::string::npos ? "" : decoded.substr(zone + 1, decoded.size() - zone - 2)) == curls_zone;
+}
+
+std::string Part(CURLU* url, CURLUPart part, unsigned flags) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return {};
+  std::string copy(text);
+  curl_free(text);
+  return copy;
+}
+
+bool SamePort(std::string_view ours, std::string_view curls) {
+  while (ours.size() > 1 && ours.front() == '0') ours.remove_prefix(1);
+  return ours == curls;
+}
+
+// Whether curl's own reading of the address it is handed names another
+// scheme, host or port than the address reading placed. A scheme or port the
+// address leaves out is curl's to fill in (a proxy's); an address curl cannot
+// read at all fails its transfer before anything is sent.
+bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed) {
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(),
+                           CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
+    return false;
+  }
+  const std::string scheme = AsciiLower(parts.scheme);
+  const std::string default_port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
+  const std::string port = parts.port.empty() ? default_port : parts.port;
+  return (!scheme.empty() && scheme != AsciiLower(Part(url.get(), CURLUPART_SCHEME, 0))) ||
+         !SameHost(parts.host, Part(url.get(), CURLUPART_HOST, 0), Part(url.get(), CURLUPART_ZONEID, 0)) ||
+         (!port.empty() && !SamePort(port, Part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)));
+}
+
+constexpr std::string_view kReadElsewhere = "the transport reads another scheme, host or port in it";
+
+// The request's address as curl gets it, or why it is not sent: the scheme,
+// host and port are the address reading's, the credentials its user part's.
+Result<Handed> HandedRequest(const Request& request) {
+  const auto parts = address::PartsOf(request.url);
+  if (!parts) return Fail(RequestError(request, address::Explain(address::Fault::kNoHost)));
+  if (parts->scheme.empty()) return Fail(RequestError(request, "unsupported protocol scheme \"\""));
+  Handed handed = HandedOf(*parts);
+  // A C string ends at the first NUL: such a credential cannot be handed.
+  if (CredentialsHold(handed, IsNul)) return Fail(RequestError(request, curl_easy_strerror(CURLE_URL_MALFORMAT)));
+  if (CurlReadsElsewhere(*parts, handed.url)) return Fail(RequestError(request, kReadElsewhere));
+  return handed;
+}
+
+// The proxy as curl gets it (nothing: direct), or why the request cannot go
+// through it as the address reading places it; curl never reads a refused one.
+Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
+  if (proxy.url.empty()) return Handed{};
+  const std::string shown = errors::RedactedCredentialAddress(proxy.url);
+  address::Fault fault = address::FaultOf(proxy.url, address::Use::kCredentials);
+  const auto parts = address::PartsOf(proxy.url);
+  if (fault == address::Fault::kNone && !parts) fault = address::Fault::kNoHost;
+  if (fault != address::Fault::kNone) {
+    return Fail(RequestError(request, fmt::format("proxy '{}': {}", shown, address::Explain(fault))));
+  }
+  Handed handed = HandedOf(*parts);
+  // A line break would end the header it goes into, a NUL the C string: such
+  // a credential is refused rather than altered or dropped.
+  if (CredentialsHold(handed, IsControl)) {
+    return Fail(RequestError(request, fmt::format("proxy '{}' from {}: its user or password holds a control character",
+                                                  shown, proxy.variable)));
+  }
+  if (CurlReadsElsewhere(*parts, handed.url)) {
+    return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, kReadElsewhere)));
+  }
+  return handed;
+}
+
+void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
+  if (target.user) Option(easy, CURLOPT_USERNAME, target.user->c_str());
+  if (target.password) Option(easy, CURLOPT_PASSWORD, target.password->c_str());
+  if (proxy.user) Option(easy, CURLOPT_PROXYUSERNAME, proxy.user->c_str());
+  if (proxy.password) Option(easy, CURLOPT_PROXYPASSWORD, proxy.password->c_str());
 }
 
 }  // namespace
 
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  auto target = HandedRequest(request);
+  if (!target) return Fail(target.error());
   // The proxy is chosen here from both spellings of the variables; curl,
   // left to itself, would read some of them only. An empty one means direct.
-  const std::string proxy = ProxyFromEnvironment(request.url);
-  if (auto refused = ProxyRefusal(request, proxy)) return Fail(std::move(*refused));
+  const Proxy chosen = ProxyFromEnvironment(request.url);
+  auto proxy = HandedProxy(request, chosen);
+  if (!proxy) return Fail(proxy.error());
   // Held until the end, so a failed transfer leaves the pool under the lock.
   std::lock_guard lock(pool_->mutex);
   StartPool();
@@ -473,12 +594,14 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   transfer->pool = pool_;
   transfer->shown = {.method = request.method, .url = request.url, .written_address = request.written_address};
   transfer->request_body = request.body;
-  transfer->proxy = address::ForSending(proxy);
+  transfer->proxy_handed = proxy->url;
+  if (!chosen.url.empty()) transfer->proxy_shown = errors::RedactedCredentialAddress(chosen.url);
   transfer->easy = curl_easy_init();
   if (transfer->easy == nullptr) return Fail("http: cannot create a transfer");
 
   SetCallbacks(transfer->easy, *transfer);
-  SetConnection(transfer->easy, request, transfer->proxy, settings_);
+  SetConnection(transfer->easy, request, target->url, proxy->url, settings_);
+  SetCredentials(transfer->easy, *target, *proxy);
   SetTrust(transfer->easy, settings_, pool_->roots.get());
   SetMethodAndBody(transfer->easy, request);
   SetHeaders(*transfer, request);

@@ -2,8 +2,6 @@
 
 #include <arpa/inet.h>
 
-#include <boost/url.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -12,6 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "internal/address/parts.h"
 #include "internal/http/message.h"
 
 namespace tessocli::http {
@@ -19,8 +18,6 @@ namespace tessocli::http {
 // unity build.
 namespace proxy_rules {
 namespace {
-
-namespace urls = boost::urls;
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
@@ -86,10 +83,12 @@ struct Target {
 };
 
 std::optional<Target> ParseTarget(std::string_view url) {
-  auto parsed = urls::parse_uri(url);
-  if (!parsed) return std::nullopt;
-  Target target{.scheme = AsciiLower(parsed->scheme()), .host = AsciiLower(parsed->host_address())};
-  target.port = parsed->has_port() ? std::string(parsed->port()) : target.scheme == "https" ? "443" : "80";
+  auto parts = address::PartsOf(url);
+  if (!parts) return std::nullopt;
+  std::string_view host = parts->host;
+  if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
+  Target target{.scheme = AsciiLower(parts->scheme), .host = AsciiLower(address::Decoded(host))};
+  target.port = !parts->port.empty() ? parts->port : target.scheme == "https" ? "443" : "80";
   return target;
 }
 
@@ -128,9 +127,9 @@ bool Bypassed(std::string_view no_proxy, const Target& target) {
   return false;
 }
 
-std::string FirstSet(const EnvLookup& lookup, std::initializer_list<std::string_view> names) {
+Proxy FirstSet(const EnvLookup& lookup, std::initializer_list<std::string_view> names) {
   for (std::string_view name : names) {
-    if (std::string value = lookup(name); !value.empty()) return value;
+    if (std::string value = lookup(name); !value.empty()) return {std::string(name), std::move(value)};
   }
   return {};
 }
@@ -138,23 +137,24 @@ std::string FirstSet(const EnvLookup& lookup, std::initializer_list<std::string_
 }  // namespace
 }  // namespace proxy_rules
 
-std::string ProxyFor(std::string_view url, const EnvLookup& lookup) {
+Proxy ProxyFor(std::string_view url, const EnvLookup& lookup) {
   using namespace proxy_rules;
   auto target = ParseTarget(url);
   if (!target || IsLoopback(target->host)) return {};
-  std::string proxy;
+  Proxy proxy;
   if (target->scheme == "https") {
     proxy = FirstSet(lookup, {"HTTPS_PROXY", "https_proxy"});
   } else if (target->scheme == "http") {
     // A program run as CGI finds a request's "Proxy" header in HTTP_PROXY:
     // there only the lower-case spelling is the operator's.
-    proxy = lookup("REQUEST_METHOD").empty() ? FirstSet(lookup, {"HTTP_PROXY", "http_proxy"}) : lookup("http_proxy");
+    proxy = lookup("REQUEST_METHOD").empty() ? FirstSet(lookup, {"HTTP_PROXY", "http_proxy"})
+                                             : FirstSet(lookup, {"http_proxy"});
   }
-  if (proxy.empty() || Bypassed(FirstSet(lookup, {"NO_PROXY", "no_proxy"}), *target)) return {};
+  if (proxy.url.empty() || Bypassed(FirstSet(lookup, {"NO_PROXY", "no_proxy"}).url, *target)) return {};
   return proxy;
 }
 
-std::string ProxyFromEnvironment(std::string_view url) {
+Proxy ProxyFromEnvironment(std::string_view url) {
   return ProxyFor(url, [](std::string_view name) {
     const char* value = std::getenv(std::string(name).c_str());
     return value != nullptr ? std::string(value) : std::string();

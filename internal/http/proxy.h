@@ -14,14 +14,20 @@ namespace tessocli::http {
 // The value of one environment variable; empty when unset.
 using EnvLookup = std::function<std::string(std::string_view name)>;
 
-// The proxy URL for a request to url, as lookup's variables name it; empty
-// when the request goes directly. NO_PROXY entries are separated by commas:
+// The proxy a request goes through, and the variable that named it.
+struct Proxy {
+  std::string variable;  // "HTTPS_PROXY", "http_proxy", ...; empty when the request goes directly
+  std::string url;       // as the variable holds it; empty when the request goes directly
+};
+
+// The proxy for a request to url, as lookup's variables name it. The request's
+// scheme and host are those the address reading (internal/address) places. NO_PROXY entries are separated by commas:
 // "*" (every host), an IP address, a CIDR block, or a host name that also
 // covers its subdomains (".name" or "*.name" covers the subdomains only),
 // each optionally with ":port".
-std::string ProxyFor(std::string_view url, const EnvLookup& lookup);
+Proxy ProxyFor(std::string_view url, const EnvLookup& lookup);
 
 // ProxyFor over the process's environment.
-std::string ProxyFromEnvironment(std::string_view url);
+Proxy ProxyFromEnvironment(std::string_view url);
 
 }  // namespace tessocli::http

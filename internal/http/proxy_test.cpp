@@ -21,7 +21,7 @@ std::string Choose(std::string_view url, const Env& env) {
   return ProxyFor(url, [&env](std::string_view name) {
     auto it = env.find(name);
     return it == env.end() ? std::string() : it->second;
-  });
+  }).url;
 }
 
 TEST(ProxyFor, FollowsBothSpellingsOfTheVariables) {
@@ -156,8 +156,15 @@ TEST(CurlTransportProxy, AProxyPasswordIsReadUpToTheLastAt) {
     CurlTransport transport(TransportSettings{});
     EXPECT_EQ(BodyOf(transport, "http://service.example/api"), "from the proxy");
   }
-  ASSERT_EQ(proxy.Requests().size(), 1u);
+  {
+    // Escapes are decoded where valid, as in any user part.
+    ProxyEnvironment env({{"HTTP_PROXY", "http://svc:P%3Ass%zz@" + authority}});
+    CurlTransport transport(TransportSettings{});
+    EXPECT_EQ(BodyOf(transport, "http://service.example/api"), "from the proxy");
+  }
+  ASSERT_EQ(proxy.Requests().size(), 2u);
   EXPECT_EQ(proxy.Requests()[0].Header("Proxy-Authorization"), "Basic c3ZjOlBAc3M=");
+  EXPECT_EQ(proxy.Requests()[1].Header("Proxy-Authorization"), "Basic c3ZjOlA6c3Mleno=");  // svc:P:ss%zz
 
   ProxyEnvironment env({{"HTTP_PROXY", "http://svc:P@127.0.0.1:1/S3cR3t@" + authority}});
   CurlTransport transport(TransportSettings{});
@@ -165,7 +172,29 @@ TEST(CurlTransportProxy, AProxyPasswordIsReadUpToTheLastAt) {
             "error: Get \"http://service.example/api\": proxy 'http://svc:***@" + authority +
                 "': its password holds a raw \"/\", \"?\" or \"#\": percent-encode the password (\"/\" as %2F, "
                 "\"?\" as %3F, \"#\" as %23)");
-  EXPECT_EQ(proxy.Requests().size(), 1u);
+  EXPECT_EQ(proxy.Requests().size(), 2u);
+}
+
+// A control character in a proxy's user part (escaped or not) cannot go into
+// its header as it is: the request is refused before anything is sent, never
+// sent around the proxy, naming the variable and hiding the password.
+TEST(CurlTransportProxy, AControlCharacterInTheUserPartIsRefusedNotBypassed) {
+  FakeProxy proxy;
+  const std::string authority = proxy.url().substr(std::string("http://").size());
+  const std::pair<std::string, std::string> values[] = {
+      {"HTTP_PROXY", "u:S3cR3t%0A"}, {"http_proxy", "u:S3c%0DR3t"}, {"HTTP_PROXY", "u:S3cR3t%00"},
+      {"HTTP_PROXY", "u%0A:S3cR3t"}, {"HTTP_PROXY", "u%00:S3cR3t"}, {"HTTPS_PROXY", "u:S3c\nR3t"},
+  };
+  for (const auto& [variable, user_part] : values) {
+    SCOPED_TRACE(variable + "=" + user_part);
+    ProxyEnvironment env(Env{{variable, "http://" + user_part + "@" + authority}});
+    CurlTransport transport(TransportSettings{});
+    const std::string url = variable == "HTTPS_PROXY" ? "https://api.invalid/x" : "http://api.invalid/x";
+    const std::string user = user_part.substr(0, user_part.find(':'));
+    EXPECT_EQ(BodyOf(transport, url), "error: Get \"" + url + "\": proxy 'http://" + user + ":***@" + authority +
+                                          "' from " + variable + ": its user or password holds a control character");
+  }
+  EXPECT_TRUE(proxy.AllRequests().empty());
 }
 
 }  // namespace

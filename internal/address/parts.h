@@ -1,0 +1,31 @@
+#pragma once
+// The places the reading of address.h finds in an address, for whoever sends
+// by it: the transport hands its library the address without the user part,
+// and the user and password as values of their own, so that no library reads
+// the credentials, the scheme or the host anew.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessocli::address {
+
+struct Parts {
+  std::string scheme;                   // as written before "://"; empty when the address has none
+  std::optional<std::string> user;      // as written; none without a user part
+  std::optional<std::string> password;  // as written; none without a ":" in the user part
+  std::string host;                     // as written, an IPv6 address in its brackets; never empty
+  std::string port;                     // digits; empty when the address names none
+  std::string without_user;             // the whole address, its user part and that part's "@" left out
+  std::string target;                   // the path and query: from the authority's end to any "#"
+};
+
+// The parts of an address; none where the reading places no host, or an
+// empty one ("http:///h/" names no host, whatever follows it).
+std::optional<Parts> PartsOf(std::string_view address);
+
+// text with each valid percent escape decoded; "%", "%4" and "%zz" stay as
+// they are, as a user part is read by the libraries that send it.
+std::string Decoded(std::string_view text);
+
+}  // namespace tessocli::address
