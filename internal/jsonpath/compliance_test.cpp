@@ -14,7 +14,7 @@
 namespace tessocli::jsonpath {
 namespace {
 
-const char* const kSuitePath = TESSOCLI_SOURCE_DIR "/internal/jsonpath/testdata/jsonpath-cts/cts.json";
+const char* const kSuitePath = TESSOCLI_SOURCE_DIR "/internal/jsonpath/testdata/compliance/cts.json";
 
 struct Outcome {
   Json values = Json::array();
