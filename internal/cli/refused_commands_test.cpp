@@ -5,6 +5,7 @@
 // with.
 // The headers come in through -include, as a command's file would include
 // them, so that the cases stay plain text without include lines.
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -102,8 +103,11 @@ Compiled Compile(const std::string& source, const std::vector<std::string>& head
     args.push_back(header);
   }
   args.push_back(dir.File("command.cpp").string());
-  auto run = testsupport::RunProgram(
-      {.args = args, .env = {"PATH=/usr/bin:/bin", "LC_ALL=C"}, .program = TESSOCLI_CXX_COMPILER});
+  // A compile on a busy machine may take far longer than a run of the program.
+  auto run = testsupport::RunProgram({.args = args,
+                                      .env = {"PATH=/usr/bin:/bin", "LC_ALL=C"},
+                                      .program = TESSOCLI_CXX_COMPILER,
+                                      .time_limit = std::chrono::seconds(120)});
   return {run.exit_status, run.err};
 }
 

@@ -30,8 +30,9 @@ void WriteAll(int fd, const std::string& text) {
 
 // Reads both pipes until they close or the deadline passes; the output pipe
 // is closed (and out_fd set to -1) once out_read_limit bytes are read from it.
-bool Drain(int& out_fd, int err_fd, std::size_t out_read_limit, std::string& out, std::string& err) {
-  auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
+bool Drain(int& out_fd, int err_fd, std::size_t out_read_limit, std::string& out, std::string& err,
+           std::chrono::seconds time_limit) {
+  auto deadline = std::chrono::steady_clock::now() + time_limit;
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&out, &err};
   int open = 2;
@@ -173,7 +174,7 @@ ProgramResult RunProgram(const ProgramRun& run) {
   WriteAll(in_pipe[1], run.input);
   ::close(in_pipe[1]);
 
-  bool finished = Drain(out_pipe[0], err_pipe[0], run.out_read_limit, result.out, result.err);
+  bool finished = Drain(out_pipe[0], err_pipe[0], run.out_read_limit, result.out, result.err, run.time_limit);
   if (out_pipe[0] >= 0) ::close(out_pipe[0]);
   ::close(err_pipe[0]);
   if (!finished) ::kill(pid, SIGKILL);
