@@ -68,12 +68,16 @@
 //                       `std::string Fn() const` gives
 // A member of another name or signature does not compile, so no step can be
 // skipped by a typo; nor does a list without a step that makes the store
-// (Store, Store(&Fn) or a shorthand holding it), which every run step calls,
-// nor the list of a printing shape (describe, list, watch) without a step
-// that sets up its output (Output in any form, or Printing).
+// (Store, Store(&Fn) or a shorthand holding it) where the run step calls one,
+// nor a list without a step that sets up the output (Output in any form, or
+// Printing) where the run step prints: the list of a printing shape
+// (describe, list, watch), of a ProfileCommand, and of any command whose
+// record holds the output options (cli::OutputOpts).
 // A command whose run step is not one of the shapes' is a StoreCommand, its
-// list and run(store, opts); AutomationPatchCommand (automation_patch.h) is
-// the shape of an automation edit.
+// list and run(store, opts); one with no store that prints what it reads from
+// the configuration is a ProfileCommand, its template, list and run(opts);
+// AutomationPatchCommand (automation_patch.h) is the shape of an automation
+// edit.
 
 #include <concepts>
 #include <functional>
@@ -93,6 +97,10 @@
 #include "internal/cli/store_factory.h"
 #include "internal/cli/watch_opts.h"
 #include "internal/cmdline/command.h"
+// The store whole, not only declared: a command that takes store::Store
+// itself, to call it or to pass it on to a helper, then compiles up to its
+// shape, where store::Narrow refuses it naming the rule.
+#include "internal/store/store.h"
 
 namespace tessocli::cli {
 
@@ -180,26 +188,37 @@ inline constexpr bool kSetsUpOutput = false;
 enum class Needs {
   kStore,           // the run step calls the store
   kStoreAndOutput,  // and prints through the output set up for it
+  kOutput,          // the run step prints through the output and has no store
 };
 
 // A command's pre-run steps, run in the order listed; the first error ends
-// the chain unchanged. The list is read at compile time: every shape's run
-// step calls the store, so a list without a step that makes it (Store,
-// Store(&Fn), Printing, Deleting, Patching) does not compile; nor does the
-// list of a printing shape without a step that sets up its output (Output in
-// one of its forms, or Printing), which would print the bare record.
+// the chain unchanged. The list is read at compile time: a run step that
+// calls the store needs a step that makes it (Store, Store(&Fn), Printing,
+// Deleting, Patching), and one that prints needs a step that sets up its
+// output (Output in one of its forms, or Printing), else it would print the
+// bare record to the process's standard output. A list short of either does
+// not compile. A record that holds the output options (cli::OutputOpts) is
+// printed through them, so a store command's list needs the output step too.
 template <class Opts, Needs kNeeds = Needs::kStore>
 class PreRun {
  public:
   template <class... Steps>
     requires(!std::same_as<Steps, PreRun> && ...)
   PreRun(Steps... steps) : steps_{PreRunStep<Opts>(std::move(steps))...} {
-    static_assert((builder::kMakesStore<Steps> || ...),
+    static_assert(kNeeds == Needs::kOutput || (builder::kMakesStore<Steps> || ...),
                   "the pre-run steps make no store for the run step: list cli::Store, "
                   "cli::Store(&Fn) or a chain that holds it (Printing, Deleting, Patching)");
-    static_assert(kNeeds != Needs::kStoreAndOutput || (builder::kSetsUpOutput<Steps> || ...),
+    static_assert(kNeeds == Needs::kStore || (builder::kSetsUpOutput<Steps> || ...),
                   "the pre-run steps of a printing command set up no output for the run step: list "
                   "cli::Output, cli::Output(\"...\"), cli::Output(&Opts::Fn) or the chain cli::Printing");
+    static_assert(kNeeds != Needs::kStore || !std::derived_from<Opts, OutputOpts> ||
+                      (builder::kSetsUpOutput<Steps> || ...),
+                  "the pre-run steps of a command whose record holds the output options (cli::OutputOpts) "
+                  "set up no output for the run step: list cli::Output, cli::Output(\"...\") or "
+                  "cli::Output(&Opts::Fn)");
+    static_assert(kNeeds != Needs::kOutput || !(builder::kMakesStore<Steps> || ...),
+                  "the pre-run steps make a store for a command that has none: list cli::Output, "
+                  "not cli::Store or cli::Printing");
   }
 
   Status Run(PreRunContext<Opts>& ctx) const {
@@ -435,9 +454,20 @@ struct StoreCall<R (Lambda::*)(Interface&, Opts&) const> {
 template <class Call>
 using RecordOf = typename StoreCall<Call>::Record;
 
-// The command of a store call. Pre-run: the first positional argument into
-// opts->name (when the record has one), then the steps with tmpl as the
-// shape's template. Run: run(store).
+// A command's pre-run: the first positional argument into opts.name (when
+// the record has one), then the steps with tmpl as the shape's template.
+template <class Opts, Needs kNeeds>
+Status RunPreRun(Opts& opts, const PreRun<Opts, kNeeds>& steps, cmdline::Command& c, const cmdline::ArgList& args,
+                 Scope scope, const std::string& tmpl, const StoreKeeper& keepStore) {
+  if constexpr (requires { opts.name = args[0]; }) {
+    if (!args.empty()) opts.name = args[0];
+  }
+  PreRunContext<Opts> ctx{opts, c, args, scope, tmpl, keepStore};
+  return steps.Run(ctx);
+}
+
+// The command of a store call. Pre-run: RunPreRun, the store kept as
+// Interface. Run: run(store).
 template <class Interface, class Opts, Needs kNeeds, class Run>
 std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
                                            PreRun<Opts, kNeeds> steps, Run run) {
@@ -445,16 +475,12 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
   auto store = std::make_shared<std::shared_ptr<Interface>>();
   cmd->PreRunE = [opts, store, steps = std::move(steps), scope = texts.scope, tmpl = std::move(tmpl)](
                      cmdline::Command& c, const cmdline::ArgList& args) -> Status {
-    if constexpr (requires { opts->name = args[0]; }) {
-      if (!args.empty()) opts->name = args[0];
-    }
     const StoreKeeper keepStore = [&](Result<std::shared_ptr<store::Store>> made) -> Status {
       if (!made) return Fail(made.error());
       *store = AsInterface<Interface>(std::move(*made));
       return Ok();
     };
-    PreRunContext<Opts> ctx{*opts, c, args, scope, tmpl, keepStore};
-    return steps.Run(ctx);
+    return RunPreRun(*opts, steps, c, args, scope, tmpl, keepStore);
   };
   cmd->RunE = [store, run = std::move(run)](cmdline::Command&, const cmdline::ArgList&) { return run(**store); };
   AddScopeFlag(*cmd, *opts, texts.scope);
@@ -500,6 +526,28 @@ std::unique_ptr<cmdline::Command> StoreCommand(std::shared_ptr<Opts> opts, const
   using Interface = typename builder::StoreCall<Run>::Store;
   return builder::Assemble<Interface>(opts, texts, "", std::move(steps),
                                       [opts, run = std::move(run)](Interface& store) { return run(store, *opts); });
+}
+
+// A command with no store that prints what run(opts), a Status, reads from
+// the configuration (config describe, config list): the steps, which set up
+// the output (Output with tmpl, by default), then run(opts). It has --output
+// and no scope's flag.
+template <class Opts, class Run>
+std::unique_ptr<cmdline::Command> ProfileCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
+                                                 PreRun<Opts, Needs::kOutput> steps, Run run) {
+  auto cmd = NewCommand(texts);
+  cmd->PreRunE = [opts, steps = std::move(steps), tmpl = std::move(tmpl)](cmdline::Command& c,
+                                                                        const cmdline::ArgList& args) {
+    return builder::RunPreRun(*opts, steps, c, args, Scope::kNone, tmpl, StoreKeeper{});
+  };
+  cmd->RunE = [opts, run = std::move(run)](cmdline::Command&, const cmdline::ArgList&) { return run(*opts); };
+  AddOutputFlag(*cmd, *opts);
+  return cmd;
+}
+template <class Opts, class Run>
+std::unique_ptr<cmdline::Command> ProfileCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
+                                                 Run run) {
+  return ProfileCommand(std::move(opts), texts, std::move(tmpl), {Output}, std::move(run));
 }
 
 // Prints the one result of call(store, opts); when the call answers nothing

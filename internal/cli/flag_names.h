@@ -53,6 +53,46 @@ inline constexpr std::string_view OplogInc =
 inline constexpr std::string_view PointInTimeUTCMillis =
     "Timestamp in the number of milliseconds that have elapsed since the UNIX epoch that represents the point in "
     "time to which your data will be restored.\nThis timestamp must be within last 24 hours of the current time.";
+// The cluster a command works on, and what it is made of.
+inline constexpr std::string_view ClusterName = "Name of the cluster.";
+inline constexpr std::string_view ClusterID = "Unique identifier of the cluster.";
+inline constexpr std::string_view Tier = "Tier for each data-bearing server in the cluster.";
+inline constexpr std::string_view DiskSizeGB = "Capacity, in gigabytes, of the host’s root volume.";
+inline constexpr std::string_view TesseraVersion = "Tessera version of the cluster to deploy.";
+inline constexpr std::string_view ClusterFile = "Filename to use, optional file with a json cluster configuration.";
+inline constexpr std::string_view ProcessHostPort =
+    "The unique identifier for the host of a Tessera process in the following format: {hostname}:{port}.";
+inline constexpr std::string_view LogLines = "Maximum number of log lines to return.";
+// Databases, collections and their indexes.
+inline constexpr std::string_view Database = "Database name.";
+inline constexpr std::string_view Collection = "Collection name.";
+inline constexpr std::string_view IndexKeys = "Index keys. Should be formatted as field:type.";
+inline constexpr std::string_view SparseIndex = "Create a sparse index.";
+inline constexpr std::string_view ArchiveAfterDays =
+    "Number of days that specifies the age limit for the data in the live Cirra cluster.";
+// Networking.
+inline constexpr std::string_view CirraCIDRBlock = "CIDR block that Cirra uses for your clusters.";
+inline constexpr std::string_view ContainerRegion = "Cirra region where the container resides.";
+inline constexpr std::string_view AWSPrivateEndpointID = "Unique identifier of the AWS PrivateLink connection.";
+inline constexpr std::string_view LiveMigrationID =
+    "Unique 24-hexadecimal digit string that identifies the live migration job.";
+// Users, teams and API keys (quick start's questions share the user's).
+inline constexpr std::string_view Username = "Username for authenticating to Tessera.";
+inline constexpr std::string_view Password = "User’s password.";
+inline constexpr std::string_view Email = "User’s email address.";
+inline constexpr std::string_view AuthDB = "Authentication database name.";
+inline constexpr std::string_view DBUserRoles =
+    "User's roles and the databases or collections on which the roles apply.";
+inline constexpr std::string_view AccessListIP = "IP addresses to add to the new user’s access list.";
+inline constexpr std::string_view Comment = "Optional description or comment for the entry.";
+inline constexpr std::string_view TeamID = "The ID of the team.";
+inline constexpr std::string_view APIKey = "API Key.";
+inline constexpr std::string_view APIKeyDescription = "Description of the API key.";
+inline constexpr std::string_view APIKeyRoles = "List of roles for the API key.";
+inline constexpr std::string_view APIKeyAccessListCIDR =
+    "Whitelist entry in CIDR notation to be added for a given API key.";
+// Alerts and events.
+inline constexpr std::string_view EventType = "Type of event that will trigger an alert.";
 }  // namespace usage
 
 }  // namespace tessocli::cli

@@ -1,8 +1,11 @@
 // Mistakes in writing a command that the shapes refuse to compile, each with
-// a message that says what is wrong: a command like pause.cpp's, with one
-// mistake at a time, is given to the compiler the program is built with.
+// a message that says what is wrong: a command like pause.cpp's (or
+// versionmanifest/update.cpp's, config describe's, clusters/watch.cpp's),
+// with one mistake at a time, is given to the compiler the program is built
+// with.
 // The headers come in through -include, as a command's file would include
 // them, so that the cases stay plain text without include lines.
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -33,6 +36,55 @@ std::string Command(const std::string& steps, const std::string& store) {
          "}  // namespace tessocli::cirra::clusters\n";
 }
 
+// A command of its own run step that prints through the output options of
+// its record, as versionmanifest/update.cpp does, with its pre-run list.
+std::string PrintingStoreCommand(const std::string& steps) {
+  return "namespace tessocli::cirra::clusters {\n"
+         "struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {\n"
+         "  std::string name;\n"
+         "};\n"
+         "std::unique_ptr<cmdline::Command> UpdateBuilder() {\n"
+         "  return cli::StoreCommand(\n"
+         "      std::make_shared<UpdateOpts>(), {.use = \"update <clusterName>\"}, {" + steps + "},\n"
+         "      [](store::ClusterPauser& store, UpdateOpts& opts) -> Status {\n"
+         "        auto paused = store.PauseCluster(opts.ConfigProjectID(), opts.name);\n"
+         "        if (!paused) return Fail(paused.error());\n"
+         "        return opts.Print(*paused);\n"
+         "      });\n"
+         "}\n"
+         "}  // namespace tessocli::cirra::clusters\n";
+}
+
+// A profile command of config describe's shape, with its pre-run list.
+std::string ProfileCommand(const std::string& steps) {
+  return "namespace tessocli::cli::config {\n"
+         "struct ShowOpts : cli::OutputOpts {\n"
+         "  std::string name;\n"
+         "  Status Validate() const { return Ok(); }\n"
+         "};\n"
+         "std::unique_ptr<cmdline::Command> DescribeBuilder() {\n"
+         "  return cli::ProfileCommand(\n"
+         "      std::make_shared<ShowOpts>(), {.use = \"describe <name>\"}, \"{{.}}\\n\", {" + steps + "},\n"
+         "      [](ShowOpts& opts) { return opts.Print(opts.name); });\n"
+         "}\n"
+         "}  // namespace tessocli::cli::config\n";
+}
+
+// A watch that passes its store on to a helper, as clusters/watch.cpp does.
+std::string WatchCommand(const std::string& store) {
+  return "namespace tessocli::cirra::clusters {\n"
+         "Result<bool> ClusterIdle(store::CirraClusterDescriber& store, const std::string& project,\n"
+         "                         const std::string& name);\n"
+         "std::unique_ptr<cmdline::Command> WatchBuilder() {\n"
+         "  return cli::WatchCommand(\n"
+         "      {.use = \"watch <clusterName>\"}, \"Cluster available.\\n\",\n"
+         "      [](" + store + "& store, cli::WatchCommandOpts& opts) {\n"
+         "        return ClusterIdle(store, opts.ConfigProjectID(), opts.name);\n"
+         "      });\n"
+         "}\n"
+         "}  // namespace tessocli::cirra::clusters\n";
+}
+
 const std::vector<std::string> kCommandHeaders = {"internal/cli/command_builders.h", "internal/store/clusters.h",
                                                   "tesseracirra/clusters_records.h"};
 
@@ -51,37 +103,47 @@ Compiled Compile(const std::string& source, const std::vector<std::string>& head
     args.push_back(header);
   }
   args.push_back(dir.File("command.cpp").string());
-  auto run = testsupport::RunProgram(
-      {.args = args, .env = {"PATH=/usr/bin:/bin", "LC_ALL=C"}, .program = TESSOCLI_CXX_COMPILER});
+  // A compile on a busy machine may take far longer than a run of the program.
+  auto run = testsupport::RunProgram({.args = args,
+                                      .env = {"PATH=/usr/bin:/bin", "LC_ALL=C"},
+                                      .program = TESSOCLI_CXX_COMPILER,
+                                      .time_limit = std::chrono::seconds(120)});
   return {run.exit_status, run.err};
 }
 
 TEST(RefusedCommands, TheCommandCompilesUntilOneMistakeIsMade) {
-  const Compiled right = Compile(Command("cli::CheckScope, cli::Store, cli::Output", "store::ClusterPauser"),
+  // The commands as they should be, in one file.
+  const Compiled right = Compile(Command("cli::CheckScope, cli::Store, cli::Output", "store::ClusterPauser") +
+                                     PrintingStoreCommand("cli::CheckScope, cli::Store, cli::Output") +
+                                     ProfileCommand("cli::Check(&ShowOpts::Validate), cli::Output") +
+                                     WatchCommand("store::CirraClusterDescriber"),
                                  kCommandHeaders);
   ASSERT_EQ(right.exit_status, 0) << right.messages;
 
   struct Case {
     const char* mistake;
     std::string source;
-    std::vector<std::string> headers;
     const char* message;
   };
-  std::vector<std::string> withStore = kCommandHeaders;
-  withStore.push_back("internal/store/store.h");
   const Case cases[] = {
-      {"no step makes the store", Command("cli::CheckScope, cli::Output", "store::ClusterPauser"), kCommandHeaders,
+      {"no step makes the store", Command("cli::CheckScope, cli::Output", "store::ClusterPauser"),
        "the pre-run steps make no store for the run step"},
       {"a printing command sets up no output", Command("cli::CheckScope, cli::Store", "store::ClusterPauser"),
-       kCommandHeaders, "the pre-run steps of a printing command set up no output for the run step"},
-      {"the store itself, its header not included", Command("cli::Printing", "store::Store"), kCommandHeaders,
-       "a command holds a narrow store interface (internal/store/<family>.h), not store::Store"},
-      {"the store itself, its header included", Command("cli::Printing", "store::Store"), withStore,
+       "the pre-run steps of a printing command set up no output for the run step"},
+      {"a store command that prints through its record sets up no output",
+       PrintingStoreCommand("cli::CheckScope, cli::Store"),
+       "the pre-run steps of a command whose record holds the output options (cli::OutputOpts) set up no output "
+       "for the run step"},
+      {"a profile command sets up no output", ProfileCommand("cli::Check(&ShowOpts::Validate)"),
+       "the pre-run steps of a printing command set up no output for the run step"},
+      {"the store itself, called", Command("cli::Printing", "store::Store"),
+       "a command holds a narrow store interface, not store::Store"},
+      {"the store itself, passed on to a helper", WatchCommand("store::Store"),
        "a command holds a narrow store interface, not store::Store"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mistake);
-    const Compiled refused = Compile(c.source, c.headers);
+    const Compiled refused = Compile(c.source, kCommandHeaders);
     EXPECT_NE(refused.exit_status, 0);
     // Said with the first error, not after a page of others.
     const auto first = refused.messages.find("error:");

@@ -3,17 +3,19 @@
 // leaves no core image. A failed download with --force leaves the file it
 // was to replace as it was.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <set>
-#include <thread>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,15 +36,8 @@ namespace fs = std::filesystem;
 using clitest::kProject;
 const std::string kFirstChunk("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xffpartial", 17);
 
-// Waits up to 20 seconds for done(); false when time ran out.
-template <class Done>
-bool WaitFor(Done done) {
-  for (auto until = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < until;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(10ms);
-  }
-  return false;
-}
+// How long a wait for the program lasts before the test gives up on it.
+constexpr auto kPatience = 20s;
 
 // A log download that sends its first bytes, then stalls until released.
 class StallingLogs {
@@ -51,20 +46,34 @@ class StallingLogs {
     server_.OnMatch("GET", ".*/logs/tessera.gz", [this](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("application/gzip", [this](size_t, httplib::DataSink& sink) {
         sink.write(kFirstChunk.data(), kFirstChunk.size());
+        std::unique_lock lock(mu_);
         sent_ = true;
-        WaitFor([this] { return released_.load(); });
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return released_; });
         return false;
       });
     });
   }
-  ~StallingLogs() { released_ = true; }
+  ~StallingLogs() {
+    {
+      std::lock_guard lock(mu_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
 
   std::string BaseURL() const { return server_.BaseURL(); }
-  bool Sent() const { return sent_; }
+  // Whether the first bytes were sent before the test's patience ran out.
+  bool WaitUntilSent() {
+    std::unique_lock lock(mu_);
+    return changed_.wait_for(lock, kPatience, [this] { return sent_; });
+  }
 
  private:
-  std::atomic<bool> sent_{false};
-  std::atomic<bool> released_{false};
+  std::mutex mu_;
+  std::condition_variable changed_;
+  bool sent_ = false;
+  bool released_ = false;
   clitest::FakeService server_{clitest::kNoAuth};
 };
 
@@ -129,6 +138,25 @@ bool HoldsFirstChunk(const fs::path& dir) {
   return false;
 }
 
+// Whether some file in dir comes to hold just the first bytes of the answer
+// before the test's patience runs out: looked at again on each change the
+// directory reports.
+bool WaitForFirstChunk(const fs::path& dir) {
+  const int changes = ::inotify_init1(IN_CLOEXEC);
+  if (changes < 0) return false;
+  bool held = ::inotify_add_watch(changes, dir.c_str(), IN_CREATE | IN_MODIFY) >= 0 && HoldsFirstChunk(dir);
+  for (auto until = std::chrono::steady_clock::now() + kPatience; !held;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    pollfd ready{changes, POLLIN, 0};
+    if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
+    char events[4096];
+    if (::read(changes, events, sizeof events) < 0) break;
+    held = HoldsFirstChunk(dir);
+  }
+  ::close(changes);
+  return held;
+}
+
 TEST(InterruptedDownload, LeavesNoPartialFileAndEndsByTheSignal) {
   // With --force, the file that was there before stays as it was.
   for (bool force : {false, true}) {
@@ -142,7 +170,7 @@ TEST(InterruptedDownload, LeavesNoPartialFileAndEndsByTheSignal) {
       if (force) args.push_back("--force");
       pid_t pid = Start(sandbox, args);
       ASSERT_GT(pid, 0);
-      bool partial = WaitFor([&] { return server.Sent() && HoldsFirstChunk(sandbox.Dir()); });
+      bool partial = server.WaitUntilSent() && WaitForFirstChunk(sandbox.Dir());
       EXPECT_TRUE(partial) << "the first bytes never reached a file";
       ::kill(pid, signal);
       int status = 0;
@@ -169,7 +197,7 @@ TEST(InterruptedDownload, QuitLeavesNoCoreImage) {
   pid_t pid = Start(sandbox, {"cirra", "logs", "download", "h1", "tessera.gz", "--force", "--out", "/dev/null"},
                     {{RLIMIT_CORE, RLIM_INFINITY}});
   ASSERT_GT(pid, 0);
-  EXPECT_TRUE(WaitFor([&] { return server.Sent(); })) << "the download never began";
+  EXPECT_TRUE(server.WaitUntilSent()) << "the download never began";
   ::kill(pid, SIGQUIT);
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);

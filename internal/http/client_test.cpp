@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "internal/http/curl_transport.h"
@@ -47,10 +48,6 @@ class ClientTest : public ::testing::Test {
       res.set_content(req.body, "text/plain");
     });
     fake_.On("GET", "/big", {200, std::string(1 << 20, 'x'), "application/octet-stream"});
-    fake_.OnMatch("GET", "/slow", [](const httplib::Request&, httplib::Response& res) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-      res.set_content("late", "text/plain");
-    });
     fake_.On("GET", "/loop", {302, "", "", {{"Location", "/loop"}}});
     fake_.OnMatch("POST", "/moved", [](const httplib::Request& req, httplib::Response& res) {
       res.set_redirect("/landing?from=" + req.get_param_value("code"), std::stoi(req.get_param_value("code")));
@@ -174,18 +171,30 @@ TEST_F(ClientTest, CredentialsStayWithTheFirstOrigin) {
 }
 
 TEST_F(ClientTest, CancelledContextIsReportedInsteadOfTheTransportError) {
+  // The answer waits until the call has returned, so only the cancellation,
+  // sent once the request has arrived, can end the call.
+  std::atomic<bool> arrived{false};
+  std::promise<void> returned;
+  fake_.OnMatch("GET", "/held", [&arrived, over = returned.get_future().share()](const httplib::Request&,
+                                                                                 httplib::Response& res) {
+    arrived = true;
+    arrived.notify_one();
+    over.wait_for(std::chrono::minutes(1));  // bounds only a cancellation that never comes
+    res.set_content("late", "text/plain");
+  });
   Client client(curl_);
-  auto request = Make("GET", base_ + "/slow");
-  std::thread canceller([ctx = request.ctx] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  auto request = Make("GET", base_ + "/held");
+  std::thread canceller([&arrived, ctx = request.ctx] {
+    arrived.wait(false);
     ctx.Cancel();
   });
-  auto started = std::chrono::steady_clock::now();
   auto response = client.Do(request);
+  returned.set_value();
+  arrived = true;  // lets the canceller go should the request never have arrived
+  arrived.notify_one();
   canceller.join();
   ASSERT_FALSE(response);
   EXPECT_TRUE(response.error().Is(Context::Canceled()));
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1200));
 }
 
 TEST_F(ClientTest, RefusedConnectionNamesTheRequest) {

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <sstream>
 #include <streambuf>
-#include <thread>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -14,32 +14,57 @@
 namespace tessocli::spinner {
 namespace {
 
+// Output that keeps what the spinner's thread writes and lets the test wait
+// until it holds a number of characters.
+class WaitableOutput : public std::streambuf {
+ public:
+  void WaitFor(std::size_t count) {
+    for (std::size_t seen = written_.load(); seen < count; seen = written_.load()) written_.wait(seen);
+  }
+  // Read once the spinner has stopped.
+  const std::string& Text() const { return text_; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    text_.push_back(traits_type::to_char_type(c));
+    written_.fetch_add(1);
+    written_.notify_all();
+    return c;
+  }
+
+ private:
+  std::string text_;
+  std::atomic<std::size_t> written_{0};
+};
+
 TEST(SpinnerTest, CyclesFramesAndClearsTheLastOne) {
-  std::ostringstream out;
+  WaitableOutput written;
+  std::ostream out(&written);
   {
     Spinner s(out, DefaultFrames(), std::chrono::milliseconds(5));
     s.Start();
     s.Start();  // already running: no second thread
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    written.WaitFor(8);
     s.Stop();
     EXPECT_FALSE(s.Running());
     s.Stop();  // harmless
   }
-  const std::string text = out.str();
+  const std::string& text = written.Text();
   // The frames come in order, each drawn over the previous one.
-  ASSERT_GE(text.size(), 8u);
   EXPECT_EQ(text.substr(0, 8), "|\b/\b-\b\\\b");
   EXPECT_TRUE(text.ends_with("\b \b")) << text;
 }
 
 TEST(SpinnerTest, DestructorStopsARunningSpinner) {
-  std::ostringstream out;
+  WaitableOutput written;
+  std::ostream out(&written);
   {
     Spinner s(out, {"ab", "cd"}, std::chrono::hours(1));
     s.Start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    written.WaitFor(2);  // the first frame drawn
   }  // would hang for an hour if the wait were not woken
-  EXPECT_EQ(out.str(), "ab\b\b  \b\b");
+  EXPECT_EQ(written.Text(), "ab\b\b  \b\b");
 }
 
 // Output that notes which signals the thread drawing into it holds.

@@ -1,17 +1,18 @@
 #pragma once
 // Turns the store into one of its narrow interfaces without the store's
-// header: a command that holds std::shared_ptr<Interface> includes this and
-// its family's header only.
+// header, for the code that only carries the store to a command (the store
+// factory, internal/cli/store_factory.h).
 
 #include <memory>
 #include <type_traits>
 
 namespace tessocli::store {
 
-// Commands see the store declared only. A command that takes Store itself
-// instead of an interface fails first on a call in its body, an incomplete
-// type, whose note shows the line below: the line says what to take instead.
-class Store;  // a command holds a narrow store interface (internal/store/<family>.h), not store::Store
+// Commands see the store whole, through the shapes' header
+// (internal/cli/command_builders.h): one that takes Store itself instead of
+// an interface, to call it or to pass it on, compiles up to Narrow below,
+// which refuses it with the rule.
+class Store;
 
 // The store as an Interface pointer (nullptr for no store). Defined in the
 // store for every interface of its tables and every group interface; an

@@ -17,9 +17,8 @@
 namespace tessocli::testsupport {
 namespace {
 
-// Only a guard against a run that hangs: a compiler run of the refused-command
-// tests on a loaded two-core machine takes well over 30 seconds.
-constexpr auto kRunTimeout = std::chrono::seconds(150);
+// Only a guard against a run on a terminal that hangs.
+constexpr auto kRunTimeout = std::chrono::seconds(30);
 
 void WriteAll(int fd, const std::string& text) {
   std::size_t written = 0;
@@ -32,8 +31,9 @@ void WriteAll(int fd, const std::string& text) {
 
 // Reads both pipes until they close or the deadline passes; the output pipe
 // is closed (and out_fd set to -1) once out_read_limit bytes are read from it.
-bool Drain(int& out_fd, int err_fd, std::size_t out_read_limit, std::string& out, std::string& err) {
-  auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
+bool Drain(int& out_fd, int err_fd, std::size_t out_read_limit, std::string& out, std::string& err,
+           std::chrono::seconds time_limit) {
+  auto deadline = std::chrono::steady_clock::now() + time_limit;
   pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
   std::string* sinks[2] = {&out, &err};
   int open = 2;
@@ -175,12 +175,12 @@ ProgramResult RunProgram(const ProgramRun& run) {
   WriteAll(in_pipe[1], run.input);
   ::close(in_pipe[1]);
 
-  bool finished = Drain(out_pipe[0], err_pipe[0], run.out_read_limit, result.out, result.err);
+  bool finished = Drain(out_pipe[0], err_pipe[0], run.out_read_limit, result.out, result.err, run.time_limit);
   if (out_pipe[0] >= 0) ::close(out_pipe[0]);
   ::close(err_pipe[0]);
   if (!finished) {
     ::kill(pid, SIGKILL);
-    result.err += "\n[killed: still running after " + std::to_string(kRunTimeout.count()) + " seconds]\n";
+    result.err += "\n[killed: still running after " + std::to_string(run.time_limit.count()) + " seconds]\n";
   }
   int status = 0;
   ::waitpid(pid, &status, 0);

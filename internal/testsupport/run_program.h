@@ -36,13 +36,15 @@ struct ProgramRun {
   // (RLIMIT_FSIZE), in whole blocks of 512 bytes.
   std::size_t address_space_limit = 0;
   std::size_t file_size_limit = 0;
+  // How long the run may go on before it is killed.
+  std::chrono::seconds time_limit{30};
 };
 
 // The built program (a test that runs it depends on the program target).
 std::filesystem::path ProgramPath();
 
-// Runs the program and waits for it; a run still going after 150 seconds is
-// killed, and err ends by saying so. A program that cannot start gives exit status -1 and says so on
+// Runs the program and waits for it; a run still going after its time limit
+// is killed, and err ends by saying so. A program that cannot start gives exit status -1 and says so on
 // err; no pipe to be had throws std::runtime_error.
 ProgramResult RunProgram(const ProgramRun& run);
 

@@ -5,6 +5,7 @@
 #include "internal/cli/alerts/alerts.h"
 #include "internal/cli/alerts/options.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/alerts.h"
 #include "tesseracirra/alerts_records.h"
@@ -68,7 +69,7 @@ std::unique_ptr<cmdline::Command> AcknowledgeBuilder() {
       });
   cmd->Flags().BoolVar(&opts->forever, "forever", "F", false, "Acknowledge an alert “forever”.");
   cmd->Flags().StringVar(&opts->until, "until", "", "Acknowledged until a date.");
-  cmd->Flags().StringVar(&opts->comment, "comment", "", kCommentHelp);
+  cmd->Flags().StringVar(&opts->comment, "comment", "", cli::usage::Comment);
   return cmd;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What several alert commands share: the alert lists' --status with the paging
-// flags, and the help of --comment.
+// flags.
 
 #include <string>
 
@@ -21,7 +21,5 @@ inline constexpr const char* kAlertListTemplate =
     "ID\tTYPE\tSTATUS{{range .Results}}\n{{.ID}}\t{{.EventTypeName}}\t{{.Status}}{{end}}\n";
 
 void AddStatusFlag(cmdline::Command& cmd, AlertListOpts& opts);
-
-inline constexpr const char* kCommentHelp = "Optional description or comment for the entry.";
 
 }  // namespace tessocli::alerts

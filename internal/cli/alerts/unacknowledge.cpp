@@ -1,6 +1,7 @@
 #include "internal/cli/alerts/alerts.h"
 #include "internal/cli/alerts/options.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/alerts.h"
 #include "tesseracirra/alerts_records.h"
@@ -32,7 +33,7 @@ std::unique_ptr<cmdline::Command> UnacknowledgeBuilder() {
         return store.AcknowledgeAlert(opts.ConfigProjectID(), opts.name,
                                       tesseracirra::AcknowledgeRequest{.AcknowledgementComment = opts.comment});
       });
-  cmd->Flags().StringVar(&opts->comment, "comment", "", kCommentHelp);
+  cmd->Flags().StringVar(&opts->comment, "comment", "", cli::usage::Comment);
   return cmd;
 }
 

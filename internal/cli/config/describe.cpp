@@ -1,5 +1,6 @@
 #include "internal/cli/config/describe.h"
 
+#include "internal/cli/command_builders.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::cli::config {
@@ -8,26 +9,21 @@ Status describeOpts::Run() {
   if (!profile->Exists(name)) return Fail(Errorf("no profile with name '{}'", name));
   profile->SetName(name);
   // The described profile's own output setting applies when no flag is given.
-  if (output.Output.empty()) output.Output = profile->Output();
-  return output.Print(profile->Map());
+  if (Output.empty()) Output = profile->Output();
+  return Print(profile->Map());
 }
 
 std::unique_ptr<cmdline::Command> DescribeBuilder(tessocli::config::Profile& profile) {
   auto opts = std::make_shared<describeOpts>();
   opts->profile = &profile;
-  auto cmd = std::make_unique<cmdline::Command>("describe <name>");
-  cmd->Aliases = {"get"};
-  cmd->Short = "Return a specific profile.";
-  cmd->Args = require::ExactArgs(1);
-  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    (void)opts->output.InitOutput(c.OutOrStdout(), std::string(describeTemplate))();
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList& args) {
-    opts->name = args[0];
-    return opts->Run();
-  };
-  opts->output.AddOutputOptFlags(*cmd);
-  return cmd;
+  return cli::ProfileCommand(
+      opts,
+      {.use = "describe <name>",
+       .aliases = {"get"},
+       .shortText = "Return a specific profile.",
+       .args = require::ExactArgs(1),
+       .scope = cli::Scope::kNone},
+      std::string(describeTemplate), [](describeOpts& opts) { return opts.Run(); });
 }
 
 }  // namespace tessocli::cli::config

@@ -13,9 +13,8 @@ namespace tessocli::cli::config {
 inline constexpr std::string_view describeTemplate =
     "SETTING\tVALUE{{ range $key, $value := . }}\n{{$key}}\t{{$value}}{{end}}\n";
 
-struct describeOpts {
-  std::string name;
-  cli::OutputOpts output;
+struct describeOpts : cli::OutputOpts {
+  std::string name;  // the first positional argument
   tessocli::config::Profile* profile = nullptr;
 
   // Makes the described profile the active one, so its own output setting

@@ -1,26 +1,22 @@
 #include "internal/cli/config/list.h"
 
+#include "internal/cli/command_builders.h"
+
 namespace tessocli::cli::config {
 
 // The profile given to the builder supplies the output setting, as the
 // process-wide one does for every other command.
 Status listOpts::Run() {
-  if (output.Output.empty()) output.Output = profile->Output();
-  return output.Print(profile->List());
+  if (Output.empty()) Output = profile->Output();
+  return Print(profile->List());
 }
 
 std::unique_ptr<cmdline::Command> ListBuilder(tessocli::config::Profile& profile) {
   auto opts = std::make_shared<listOpts>();
   opts->profile = &profile;
-  auto cmd = std::make_unique<cmdline::Command>("list");
-  cmd->Aliases = {"ls"};
-  cmd->Short = "List available profiles.";
-  cmd->PreRun = [opts](cmdline::Command& c, const cmdline::ArgList&) {
-    (void)opts->output.InitOutput(c.OutOrStdout(), std::string(listTemplate))();
-  };
-  cmd->RunE = [opts](cmdline::Command&, const cmdline::ArgList&) { return opts->Run(); };
-  opts->output.AddOutputOptFlags(*cmd);
-  return cmd;
+  return cli::ProfileCommand(
+      opts, {.use = "list", .aliases = {"ls"}, .shortText = "List available profiles.", .scope = cli::Scope::kNone},
+      std::string(listTemplate), [](listOpts& opts) { return opts.Run(); });
 }
 
 }  // namespace tessocli::cli::config

@@ -12,8 +12,7 @@ namespace tessocli::cli::config {
 
 inline constexpr std::string_view listTemplate = "PROFILE NAME{{range .}}\n{{.}}{{end}}\n";
 
-struct listOpts {
-  cli::OutputOpts output;
+struct listOpts : cli::OutputOpts {
   tessocli::config::Profile* profile = nullptr;
 
   Status Run();

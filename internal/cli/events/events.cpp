@@ -1,5 +1,6 @@
 #include "internal/cli/events/events.h"
 
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::events {
@@ -17,7 +18,7 @@ tesseracirra::EventListOptions EventListOpts::NewEventListOptions(const cli::Lis
 }
 
 void EventListOpts::AddFilterFlags(cmdline::Command& cmd) {
-  cmd.Flags().StringSliceVar(&EventType, "type", {}, "Type of event that will trigger an alert.");
+  cmd.Flags().StringSliceVar(&EventType, "type", {}, cli::usage::EventType);
   cmd.Flags().StringVar(&MaxDate, "maxDate", "", "Returns events whose created date is less than or equal to it.");
   cmd.Flags().StringVar(&MinDate, "minDate", "", "Returns events whose created date is greater than or equal to it.");
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/performance_advisor_opts.h"
 #include "internal/cli/require/require.h"
 #include "tesseracirra/performance_advisor_records.h"
@@ -46,9 +47,7 @@ std::unique_ptr<cmdline::Command> AdvisorListCommand(std::shared_ptr<Opts> opts,
                                   std::move(call));
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->HostID, "hostId", "", "The unique identifier for the host of a Tessera process. ");
-  flags.StringVar(
-      &opts->ProcessName, "processName", "",
-      "The unique identifier for the host of a Tessera process in the following format: {hostname}:{port}.");
+  flags.StringVar(&opts->ProcessName, "processName", "", cli::usage::ProcessHostPort);
   flags.Int64Var(&opts->since, "since", 0,
                  "Point in time, specified as milliseconds since the Unix Epoch, from which you want to receive "
                  "results.");

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "internal/cli/flag_names.h"
 #include "internal/cli/performanceadvisor/list_opts.h"
 #include "internal/cli/performanceadvisor/performanceadvisor.h"
 #include "internal/store/performance_advisor.h"
@@ -34,7 +35,7 @@ std::unique_ptr<cmdline::Command> SlowQueryLogsListBuilder() {
           return store.PerformanceAdvisorSlowQueries(opts.ConfigProjectID(), process, opts.NewSlowQueryOptions());
         });
       });
-  cmd->Flags().Int64Var(&opts->nLog, "nLog", 20000, "Maximum number of log lines to return.");
+  cmd->Flags().Int64Var(&opts->nLog, "nLog", 20000, cli::usage::LogLines);
   cmd->Flags().StringVar(&opts->namespaces, "namespaces", "",
                          "Namespaces from which to retrieve suggested slow query logs, as <database>.<collection>.");
   return cmd;

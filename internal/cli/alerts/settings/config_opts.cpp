@@ -1,4 +1,5 @@
 #include "internal/cli/alerts/settings/settings.h"
+#include "internal/cli/flag_names.h"
 #include "internal/utf8/case.h"
 
 namespace tessocli::alerts::settings {
@@ -62,7 +63,7 @@ tesseracirra::Notification ConfigOpts::newNotification() const {
 
 void ConfigOpts::AddFlags(cmdline::Command& cmd) {
   auto& f = cmd.Flags();
-  f.StringVar(&event, "event", "", "Type of event that will trigger an alert.");
+  f.StringVar(&event, "event", "", cli::usage::EventType);
   f.BoolVar(&enabled, "enabled", false, "If set to true, the alert configuration is enabled.");
   f.StringVar(&matcherFieldName, "matcherFieldName", "", "Name of the field in the target object to match on.");
   f.StringVar(&matcherOperator, "matcherOperator", "", "Operator to test the field’s value.");

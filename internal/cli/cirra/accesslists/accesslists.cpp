@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/accesslists/accesslists.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/aliases.h"
 #include "internal/store/security.h"
@@ -70,7 +71,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       });
   cmd->Flags().StringVar(&opts->entryType, "type", "ipAddress",
                          "Type of access list entry.\nValid values: cidrBlock|ipAddress|awsSecurityGroup");
-  cmd->Flags().StringVar(&opts->comment, "comment", "", "Optional description or comment for the entry.");
+  cmd->Flags().StringVar(&opts->comment, "comment", "", cli::usage::Comment);
   cmd->Flags().StringVar(&opts->deleteAfter, "deleteAfter", "",
                          "ISO-8601-formatted UTC date after which Cirra removes the entry from the entry.");
   return cmd;

@@ -65,7 +65,7 @@ void AddOwnFlags(cmdline::Command& cmd, ListOpts& opts) {
   flags.StringVar(&opts.clusterName, kClusterNameFlag, "", "Name of the cluster whose access logs to return.");
   flags.StringVar(&opts.start, cli::flag::Start, "", kTimeUsage);
   flags.StringVar(&opts.end, cli::flag::End, "", kTimeUsage);
-  flags.Int64Var(&opts.nLogs, "nLog", 0, "Maximum number of log lines to return.");
+  flags.Int64Var(&opts.nLogs, "nLog", 0, cli::usage::LogLines);
   flags.StringVar(&opts.ipAddresses, "ip", "",
                   "IP address that attempted to authenticate with the database; only its attempts are returned.");
   flags.StringVar(&opts.authResult, kAuthResultFlag, "",

@@ -80,7 +80,7 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
       });
   cmd->ValidArgs = {kAutomated, kDownload, kPointInTime};
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->clusterName, "clusterName", "", "Name of the cluster.");
+  flags.StringVar(&opts->clusterName, "clusterName", "", cli::usage::ClusterName);
   flags.StringVar(&opts->snapshotID, "snapshotId", "", cli::usage::RestoreSnapshotID);
   flags.StringVar(&opts->targetProjectID, "targetProjectId", "", cli::usage::RestoreTargetProjectID);
   flags.StringVar(&opts->targetClusterName, "targetClusterName", "",

@@ -93,12 +93,12 @@ void AddOwnFlags(cmdline::Command& cmd, CreateOpts& opts) {
   flags.StringVar(&opts.provider, "provider", "", cli::usage::Provider);
   flags.StringVar(&opts.region, "region", "r", "", kRegionUsage);
   flags.Int64Var(&opts.members, "members", "m", 3, "Number of members in the replica set.");
-  flags.StringVar(&opts.tier, "tier", "M2", "Tier for each data-bearing server in the cluster.");
-  flags.Float64Var(&opts.diskSizeGB, "diskSizeGB", 2, "Capacity, in gigabytes, of the host’s root volume.");
-  flags.StringVar(&opts.tdbVersion, "tdbVersion", default_version, "Tessera version of the cluster to deploy.");
+  flags.StringVar(&opts.tier, "tier", "M2", cli::usage::Tier);
+  flags.Float64Var(&opts.diskSizeGB, "diskSizeGB", 2, cli::usage::DiskSizeGB);
+  flags.StringVar(&opts.tdbVersion, "tdbVersion", default_version, cli::usage::TesseraVersion);
   flags.BoolVar(&opts.backup, "backup", false, "If true, enables Continuous Cloud Backup for your cluster.");
   flags.BoolVar(&opts.lensway, "lensway", false, "If true, enables Lensway for Cirra on the cluster.");
-  flags.StringVar(&opts.filename, "file", "f", "", "Filename to use, optional file with a json cluster configuration.");
+  flags.StringVar(&opts.filename, "file", "f", "", cli::usage::ClusterFile);
   (void)cmd.MarkFlagFilename("file");
   flags.StringVar(&opts.clusterType, "type", "REPLICASET",
                   "Type of the cluster that you want to create.\nValid values: REPLICASET|SHARDED.");

@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/clusters/cluster_request.h"
 #include "internal/cli/cirra/clusters/clusters.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/file/load.h"
 #include "internal/store/clusters.h"
@@ -60,10 +61,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
       "Updating cluster '{{.Name}}'.\n",
       [](store::CirraClusterGetterUpdater& store, UpdateOpts& opts) { return opts.Update(store); });
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->tier, "tier", "", "Tier for each data-bearing server in the cluster.");
-  flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 0, "Capacity, in gigabytes, of the host’s root volume.");
-  flags.StringVar(&opts->tdbVersion, "tdbVersion", "", "Tessera version of the cluster to deploy.");
-  flags.StringVar(&opts->filename, "file", "f", "", "Filename to use, optional file with a json cluster configuration.");
+  flags.StringVar(&opts->tier, "tier", "", cli::usage::Tier);
+  flags.Float64Var(&opts->diskSizeGB, "diskSizeGB", 0, cli::usage::DiskSizeGB);
+  flags.StringVar(&opts->tdbVersion, "tdbVersion", "", cli::usage::TesseraVersion);
+  flags.StringVar(&opts->filename, "file", "f", "", cli::usage::ClusterFile);
   (void)cmd->MarkFlagFilename("file");
   return cmd;
 }

@@ -1,15 +1,15 @@
 #include "internal/cli/cirra/dbusers/dbusers.h"
 
 #include "internal/cli/cirra/dbusers/certs/certs.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::dbusers {
 
 void AddUserFlags(cmdline::Command& cmd, UserFlags& flags) {
-  cmd.Flags().StringVar(&flags.username, "username", "u", "", "Username for authenticating to Tessera.");
-  cmd.Flags().StringVar(&flags.password, "password", "p", "", "User’s password.");
-  cmd.Flags().StringSliceVar(&flags.roles, "role", {},
-                             "User's roles and the databases or collections on which the roles apply.");
+  cmd.Flags().StringVar(&flags.username, "username", "u", "", cli::usage::Username);
+  cmd.Flags().StringVar(&flags.password, "password", "p", "", cli::usage::Password);
+  cmd.Flags().StringSliceVar(&flags.roles, "role", {}, cli::usage::DBUserRoles);
   cmd.Flags().StringSliceVar(&flags.scopes, "scope", {},
                              "Array of clusters and Cirra Data Lakes that this user has access to.");
 }

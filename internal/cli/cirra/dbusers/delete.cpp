@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/dbusers/dbusers.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/security.h"
 
@@ -23,7 +24,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
       [](store::DatabaseUserDeleter& store, DeleteOpts& opts) {
         return store.DeleteDatabaseUser(opts.authDB, opts.ConfigProjectID(), opts.Entry);
       });
-  cmd->Flags().StringVar(&opts->authDB, "authDB", "admin", "Authentication database name.");
+  cmd->Flags().StringVar(&opts->authDB, "authDB", "admin", cli::usage::AuthDB);
   return cmd;
 }
 

@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/dbusers/dbusers.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/security.h"
 #include "internal/validate/validate.h"
@@ -29,7 +30,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
       [](store::DatabaseUserDescriber& store, DescribeOpts& opts) {
         return store.DatabaseUser(opts.authDB, opts.ConfigProjectID(), opts.name);
       });
-  cmd->Flags().StringVar(&opts->authDB, "authDB", "admin", "Authentication database name.");
+  cmd->Flags().StringVar(&opts->authDB, "authDB", "admin", cli::usage::AuthDB);
   return cmd;
 }
 

@@ -3,6 +3,7 @@
 
 #include "internal/cli/cirra/integrations/integrations.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/networking.h"
 #include "tesseracirra/networking_records.h"
@@ -17,7 +18,7 @@ using Integration = tesseracirra::ThirdPartyIntegration;
 struct IntegrationFlag {
   const char* name;
   std::string Integration::*field;
-  const char* help;
+  std::string_view help;
   const char* defaultValue = "";
   bool required = true;
 };
@@ -45,7 +46,7 @@ const std::vector<IntegrationKind>& Kinds() {
         {"readToken", &Integration::ReadToken, "Your Query Key."}}},
       {"OPS_GENIE", {"ops_genie", "opsGenie"}, "Create or update the Ops Genie integration.",
        "Ops Genie integration configured.\n",
-       {{"apiKey", &Integration::APIKey, "API Key."},
+       {{"apiKey", &Integration::APIKey, cli::usage::APIKey},
         {"region", &Integration::Region, kRegionHelp, "US", false}}},
       {"PAGER_DUTY", {"pager_duty", "pagerDuty"}, "Create or update the PagerDuty integration.",
        "Pager Duty integration configured.\n", {{"serviceKey", &Integration::ServiceKey, "Your Service Key."}}},
@@ -54,7 +55,7 @@ const std::vector<IntegrationKind>& Kinds() {
         {"region", &Integration::Region, kRegionHelp, "US", false}}},
       {"VICTOR_OPS", {"victor_ops", "victorOps"}, "Create or update the VictorOps integrations",
        "Victor Ops integration configured.\n",
-       {{"apiKey", &Integration::APIKey, "API Key."},
+       {{"apiKey", &Integration::APIKey, cli::usage::APIKey},
         {"routingKey", &Integration::RoutingKey, "An optional field for your Routing Key."}}},
       {"FLOWDOCK", {"flowdock"}, "Create or update the Flowdock integration.", "Flowdock integration configured.\n",
        {{"flowName", &Integration::FlowName, "Flowdock flow name."},

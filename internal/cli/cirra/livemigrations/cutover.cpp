@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/livemigrations/livemigrations.h"
 #include "internal/cli/cirra/livemigrations/options/options.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/store/live_migrations.h"
 
 namespace tessocli::cirra::livemigrations {
@@ -22,8 +23,7 @@ std::unique_ptr<cmdline::Command> CutoverBuilder() {
       [](store::LiveMigrationCutoverCreator& store, CutoverOpts& opts) {
         return store.CreateLiveMigrationCutover(opts.ConfigProjectID(), opts.liveMigrationID);
       });
-  cmd->Flags().StringVar(&opts->liveMigrationID, "liveMigrationId", "",
-                         "Unique 24-hexadecimal digit string that identifies the live migration job.");
+  cmd->Flags().StringVar(&opts->liveMigrationID, "liveMigrationId", "", cli::usage::LiveMigrationID);
   (void)cmd->MarkFlagRequired("liveMigrationId");
   return cmd;
 }

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "internal/cli/cirra/onlinearchive/onlinearchive.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/online_archives.h"
 #include "tesseracirra/online_archive_records.h"
@@ -49,13 +50,12 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       });
   AddClusterNameFlag(*cmd, opts->clusterName);
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->dbName, "db", "", "Database name.");
-  flags.StringVar(&opts->collection, "collection", "", "Collection name.");
+  flags.StringVar(&opts->dbName, "db", "", cli::usage::Database);
+  flags.StringVar(&opts->collection, "collection", "", cli::usage::Collection);
   flags.StringVar(&opts->dateField, "dateField", "", "Name of an already indexed date field from the documents.");
   flags.StringVar(&opts->dateFormat, "dateFormat", "ISODATE",
                   "Date format for the date field. \nValid values: ISODATE|EPOCH_SECONDS|EPOCH_MILLIS|EPOCH_NANOSECONDS.");
-  flags.Float64Var(&opts->archiveAfter, "archiveAfter", 0,
-                   "Number of days that specifies the age limit for the data in the live Cirra cluster.");
+  flags.Float64Var(&opts->archiveAfter, "archiveAfter", 0, cli::usage::ArchiveAfterDays);
   flags.StringSliceVar(&opts->partitions, "partition", {},
                        "Fields to use to partition data. You can specify up to two frequently queried fields to use "
                        "for partitioning data.");

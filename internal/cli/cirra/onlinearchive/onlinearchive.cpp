@@ -1,11 +1,12 @@
 #include "internal/cli/cirra/onlinearchive/onlinearchive.h"
 
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::onlinearchive {
 
 void AddClusterNameFlag(cmdline::Command& cmd, std::string& clusterName, bool required) {
-  cmd.Flags().StringVar(&clusterName, "clusterName", "", "Name of the cluster.");
+  cmd.Flags().StringVar(&clusterName, "clusterName", "", cli::usage::ClusterName);
   if (required) (void)cmd.MarkFlagRequired("clusterName");
 }
 

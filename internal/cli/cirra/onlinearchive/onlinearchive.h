@@ -45,7 +45,7 @@ std::unique_ptr<cmdline::Command> UpdateArchiveCommand(
     std::shared_ptr<UpdateOpts> opts, const cli::Texts& texts, std::string tmpl,
     std::function<void(const UpdateOpts&, tesseracirra::OnlineArchive&)> change);
 
-// --clusterName, "Name of the cluster.", required unless a watch.
+// --clusterName, cli::usage::ClusterName, required unless a watch.
 void AddClusterNameFlag(cmdline::Command& cmd, std::string& clusterName, bool required = true);
 
 }  // namespace tessocli::cirra::onlinearchive

@@ -1,4 +1,5 @@
 #include "internal/cli/cirra/onlinearchive/onlinearchive.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/online_archives.h"
 #include "tesseracirra/online_archive_records.h"
@@ -32,8 +33,7 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
         // Only the age limit changes; 0 is a limit too and is sent.
         archive.Criteria = tesseracirra::OnlineArchiveCriteria{.ExpireAfterDays = opts.archiveAfter};
       });
-  cmd->Flags().Float64Var(&opts->archiveAfter, "archiveAfter", 0,
-                          "Number of days that specifies the age limit for the data in the live Cirra cluster.");
+  cmd->Flags().Float64Var(&opts->archiveAfter, "archiveAfter", 0, cli::usage::ArchiveAfterDays);
   (void)cmd->MarkFlagRequired("archiveAfter");
   return cmd;
 }

@@ -29,13 +29,13 @@ namespace {
 
 void AddOwnFlags(cmdline::Command& cmd, Opts& opts) {
   auto& flags = cmd.Flags();
-  flags.StringVar(&opts.ClusterName, "clusterName", "", "Name of the cluster.");
-  flags.StringVar(&opts.tier, "tier", "M0", "Tier for each data-bearing server in the cluster.");
+  flags.StringVar(&opts.ClusterName, "clusterName", "", cli::usage::ClusterName);
+  flags.StringVar(&opts.tier, "tier", "M0", cli::usage::Tier);
   flags.StringVar(&opts.Provider, "provider", "", cli::usage::Provider);
   flags.StringVar(&opts.Region, "region", "r", "", clusters::kRegionUsage);
   flags.StringSliceVar(&opts.IPAddresses, "accessListIp", {}, kAccessListHelp);
-  flags.StringVar(&opts.DBUsername, "username", "", kUsernameHelp);
-  flags.StringVar(&opts.DBUserPassword, "password", "", kPasswordHelp);
+  flags.StringVar(&opts.DBUsername, "username", "", cli::usage::Username);
+  flags.StringVar(&opts.DBUserPassword, "password", "", cli::usage::Password);
   flags.BoolVar(&opts.SkipSampleData, "skipSampleData", false, "Don't load sample data into your Cirra Cluster.");
   flags.BoolVar(&opts.SkipTessosh, "skipTessosh", false, "Don't access your deployment with Tessera Shell.");
   flags.BoolVar(&opts.defaultValue, "default", "Y", false,

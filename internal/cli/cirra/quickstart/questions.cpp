@@ -90,7 +90,7 @@ Status Opts::askClusterQuestions() {
     auto asked = AskInto(*prompter,
                          prompt::Input{.Message = "Cluster Name [This can't be changed later]",
                                        .Default = ClusterName,
-                                       .Help = "Name of the cluster.",
+                                       .Help = std::string(cli::usage::ClusterName),
                                        .Validate = AllOf({Required, validate::ClusterName})},
                          ClusterName);
     if (!asked) return asked;
@@ -158,7 +158,7 @@ Status Opts::askDBUser() {
         *prompter,
         prompt::Input{.Message = "Database User Username",
                       .Default = DBUsername,
-                      .Help = std::string(kUsernameHelp),
+                      .Help = std::string(cli::usage::Username),
                       .Validate = AllOf({Required, validate::DBUsername,
                                          [this](const config::Value& answer) { return uniqueUsername(answer); }})},
         DBUsername);
@@ -172,7 +172,7 @@ Status Opts::askDBUser() {
                        prompt::Password{.Message = fmt::format("Database User Password [Press Enter to use an "
                                                                "auto-generated password '{}']",
                                                                DBUserPassword),
-                                        .Help = std::string(kPasswordHelp),
+                                        .Help = std::string(cli::usage::Password),
                                         .Validate = [](const config::Value& answer) -> Status {
                                           if (config::ValueText(answer).empty()) return Ok();
                                           return validate::WeakPassword(answer);

@@ -12,8 +12,6 @@ inline constexpr std::string_view kConfigureURL = "https://docs.tessera.example/
 inline constexpr std::string_view kShellDownloadURL = "https://www.tessera.example/try/download/shell";
 inline constexpr std::string_view kSampleDataURL = "https://docs.tessera.example/cirra/sample-data/";
 
-inline constexpr std::string_view kUsernameHelp = "Username for authenticating to Tessera.";
-inline constexpr std::string_view kPasswordHelp = "User’s password.";
 inline constexpr std::string_view kAccessListHelp = "IP address to be allowed to access the deployment.";
 inline constexpr std::string_view kShellHelp =
     "Tessera CLI will use your installed version of Tessera Shell to access your deployments.";

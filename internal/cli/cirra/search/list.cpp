@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/search/search.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/search_indexes.h"
 #include "tesseracirra/search_records.h"
@@ -23,8 +24,8 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
                                    opts.NewListOptions());
       });
   AddClusterNameFlag(*cmd, opts->clusterName);
-  cmd->Flags().StringVar(&opts->dbName, "db", "", "Database name.");
-  cmd->Flags().StringVar(&opts->collName, "collection", "", "Collection name.");
+  cmd->Flags().StringVar(&opts->dbName, "db", "", cli::usage::Database);
+  cmd->Flags().StringVar(&opts->collName, "collection", "", cli::usage::Collection);
   (void)cmd->MarkFlagRequired("db");
   (void)cmd->MarkFlagRequired("collection");
   return cmd;

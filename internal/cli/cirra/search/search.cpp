@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 #include "internal/file/load.h"
 #include "tesseracirra/search_records.h"
@@ -76,8 +77,8 @@ void AddIndexFlags(cmdline::Command& cmd, IndexOpts& opts, bool update) {
     flags.StringVar(&opts.indexName, "indexName", "", "Name of the index.");
     older.insert(older.begin(), "indexName");
   }
-  flags.StringVar(&opts.dbName, "db", "", "Database name.");
-  flags.StringVar(&opts.collection, "collection", "", "Collection name.");
+  flags.StringVar(&opts.dbName, "db", "", cli::usage::Database);
+  flags.StringVar(&opts.collection, "collection", "", cli::usage::Collection);
   flags.StringVar(&opts.analyzer, "analyzer", kDefaultAnalyzer, "Analyzer to use when creating the index");
   flags.StringVar(&opts.searchAnalyzer, "searchAnalyzer", kDefaultAnalyzer, "Analyzer to use when searching the index.");
   flags.BoolVar(&opts.dynamic, "dynamic", false, "Indicates whether the index uses dynamic or static mappings.");
@@ -88,7 +89,7 @@ void AddIndexFlags(cmdline::Command& cmd, IndexOpts& opts, bool update) {
 }
 
 void AddClusterNameFlag(cmdline::Command& cmd, std::string& clusterName) {
-  cmd.Flags().StringVar(&clusterName, "clusterName", "", "Name of the cluster.");
+  cmd.Flags().StringVar(&clusterName, "clusterName", "", cli::usage::ClusterName);
   (void)cmd.MarkFlagRequired("clusterName");
 }
 

@@ -1,6 +1,7 @@
 #include "corvmgr/agents_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/agents/agents.h"
+#include "internal/cli/flag_names.h"
 #include "internal/store/agents.h"
 
 namespace tessocli::corvane::agents {
@@ -16,7 +17,7 @@ std::unique_ptr<cmdline::Command> APIKeysCreateBuilder() {
       "API Key '{{.Key}}' created.\n", [](store::AgentAPIKeyCreator& store, APIKeysCreateOpts& opts) {
         return store.CreateAgentAPIKey(opts.ConfigProjectID(), corvmgr::AgentAPIKeysRequest{.Desc = opts.desc});
       });
-  cmd->Flags().StringVar(&opts->desc, "desc", "", "Description of the API key.");
+  cmd->Flags().StringVar(&opts->desc, "desc", "", cli::usage::APIKeyDescription);
   (void)cmd->MarkFlagRequired("desc");
   return cmd;
 }

@@ -1,6 +1,7 @@
 #include "corvmgr/backup_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/backups.h"
 
@@ -61,7 +62,7 @@ std::unique_ptr<cmdline::Command> ConfigUpdateBuilder() {
   flags.StringVar(&opts->authMechanism, "authMechanism", "",
                   "Authentication mechanism needed to connect to the sync source database.");
   flags.StringVar(&opts->username, "username", "", "Username of the user.");
-  flags.StringVar(&opts->password, "password", "", "User\u2019s password.");
+  flags.StringVar(&opts->password, "password", "", cli::usage::Password);
   flags.BoolVar(&opts->provisioned, "provisioned", false,
                 "Flag that indicates if Corvane has provisioned the resources needed to store a backup.");
   flags.BoolVar(&opts->encryption, "encryption", false,

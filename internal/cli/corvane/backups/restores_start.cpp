@@ -115,7 +115,7 @@ std::unique_ptr<cmdline::Command> RestoresStartBuilder() {
   cmd->ValidArgs = {kAutomatedRestore, kHTTP};
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->snapshotID, "snapshotId", "", cli::usage::RestoreSnapshotID);
-  flags.StringVar(&opts->clusterID, "clusterId", "", "Unique identifier of the cluster.");
+  flags.StringVar(&opts->clusterID, "clusterId", "", cli::usage::ClusterID);
   flags.StringVar(&opts->targetClusterID, "targetClusterId", "",
                   "Unique identifier of the target cluster.\nFor use only with automated restore jobs.");
   flags.StringVar(&opts->checkpointID, "checkpointId", "",

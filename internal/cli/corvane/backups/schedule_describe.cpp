@@ -1,5 +1,6 @@
 #include "corvmgr/backup_records.h"
 #include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/flag_names.h"
 #include "internal/store/backups.h"
 
 namespace tessocli::corvane::backups {
@@ -21,7 +22,7 @@ std::unique_ptr<cmdline::Command> ScheduleDescribeBuilder() {
       [](store::SnapshotScheduleDescriber& store, ScheduleDescribeOpts& opts) {
         return store.GetSnapshotSchedule(opts.ConfigProjectID(), opts.clusterID);
       });
-  cmd->Flags().StringVar(&opts->clusterID, "clusterId", "", "Unique identifier of the cluster.");
+  cmd->Flags().StringVar(&opts->clusterID, "clusterId", "", cli::usage::ClusterID);
   (void)cmd->MarkFlagRequired("clusterId");
   return cmd;
 }

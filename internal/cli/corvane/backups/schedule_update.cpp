@@ -1,5 +1,6 @@
 #include "corvmgr/backup_records.h"
 #include "internal/cli/corvane/backups/backups.h"
+#include "internal/cli/flag_names.h"
 #include "internal/store/backups.h"
 
 namespace tessocli::corvane::backups {
@@ -52,7 +53,7 @@ std::unique_ptr<cmdline::Command> ScheduleUpdateBuilder() {
         return store.UpdateSnapshotSchedule(opts.ConfigProjectID(), opts.clusterID, opts.NewSnapshotSchedule());
       });
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->clusterID, "clusterId", "", "Unique identifier of the cluster.");
+  flags.StringVar(&opts->clusterID, "clusterId", "", cli::usage::ClusterID);
   flags.StringVar(&opts->referenceTimeZoneOffset, "referenceTimeZoneOffset", "",
                   "The ISO-8601 timezone offset where the Corvane host resides.");
   flags.Int64Var(&opts->dailySnapshotRetentionDays, "dailySnapshotRetentionDays", 0,

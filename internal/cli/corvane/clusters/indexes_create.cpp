@@ -5,6 +5,7 @@
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/clusters/clusters.h"
 #include "internal/cli/corvane/clusters/patch.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/automation.h"
 #include "tesseracirra/clusters_records.h"
@@ -62,10 +63,10 @@ struct IndexesCreateOpts : cli::GlobalOpts {
 
 void AddIndexFlags(cmdline::Command& cmd, IndexesCreateOpts& opts) {
   auto& flags = cmd.Flags();
-  flags.StringVar(&opts.db, "db", "", "Database name.");
+  flags.StringVar(&opts.db, "db", "", cli::usage::Database);
   flags.StringVar(&opts.rsName, "rsName", "", "The replica set that the index is built on.");
-  flags.StringVar(&opts.collection, "collectionName", "", "Collection name.");
-  flags.StringSliceVar(&opts.keys, "key", {}, "Index keys. Should be formatted as field:type.");
+  flags.StringVar(&opts.collection, "collectionName", "", cli::usage::Collection);
+  flags.StringSliceVar(&opts.keys, "key", {}, cli::usage::IndexKeys);
   flags.StringVar(&opts.locale, "locale", "", "Locale that the ICU defines.");
   flags.StringVar(&opts.caseFirst, "caseFirst", "",
                   "Determines the sort order of case differences during tertiary level comparisons. ");
@@ -87,7 +88,7 @@ void AddIndexFlags(cmdline::Command& cmd, IndexesCreateOpts& opts) {
   flags.BoolVar(&opts.backwards, "backwards", false,
                 "If true, strings with diacritics sort from the back to the front of the string.");
   flags.Int64Var(&opts.strength, "strength", 0, "Level of comparison to perform.");
-  flags.BoolVar(&opts.sparse, "sparse", false, "Create a sparse index.");
+  flags.BoolVar(&opts.sparse, "sparse", false, cli::usage::SparseIndex);
   for (const char* required : {"db", "rsName", "collectionName", "key"}) (void)cmd.MarkFlagRequired(required);
 }
 

@@ -6,6 +6,7 @@
 #include "corvmgr/automation_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/clusters/patch.h"
+#include "internal/cli/flag_names.h"
 #include "internal/store/automation.h"
 
 namespace tessocli::corvane::clusters {
@@ -43,9 +44,7 @@ std::unique_ptr<cmdline::Command> ProcessStateCommand(const cli::Texts& texts, c
         return PatchAutomationConfig(store, opts.ConfigProjectID(),
                                      [&](corvmgr::AutomationConfig& config) { return edit(config, request); });
       });
-  cmd->Flags().StringSliceVar(&opts->processes, "processName", {},
-                              "The unique identifier for the host of a Tessera process in the following format: "
-                              "{hostname}:{port}.");
+  cmd->Flags().StringSliceVar(&opts->processes, "processName", {}, cli::usage::ProcessHostPort);
   if (withTimestamp) {
     cmd->Flags().StringVar(&opts->timestamp, "timestamp", "",
                            "Timestamp in ISO 8601 format when the service reclaims the space. If not set, defaults "

@@ -5,6 +5,7 @@
 #include "corvmgr/automation_records.h"
 #include "internal/cli/automation_patch.h"
 #include "internal/cli/corvane/dbusers/dbusers.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/input_opts.h"
 #include "internal/cli/require/require.h"
 #include "internal/convert/roles.h"
@@ -60,11 +61,10 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       {cli::Patching, cli::Input}, &CreateOpts::AskPassword,
       [](CreateOpts& opts, corvmgr::AutomationConfig& config) { return opts.AddTo(config); });
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->username, "username", "u", "", "Username for authenticating to Tessera.");
-  flags.StringVar(&opts->password, "password", "p", "", "User\u2019s password.");
-  flags.StringVar(&opts->authDB, "authDB", kDefaultAuthDB, "Authentication database name.");
-  flags.StringSliceVar(&opts->roles, "role", {},
-                       "User's roles and the databases or collections on which the roles apply.");
+  flags.StringVar(&opts->username, "username", "u", "", cli::usage::Username);
+  flags.StringVar(&opts->password, "password", "p", "", cli::usage::Password);
+  flags.StringVar(&opts->authDB, "authDB", kDefaultAuthDB, cli::usage::AuthDB);
+  flags.StringSliceVar(&opts->roles, "role", {}, cli::usage::DBUserRoles);
   flags.StringSliceVar(&opts->mechanisms, "mechanisms", {"SCRAM-SHA-1"},
                        "Authentication mechanism. \nValid values: SCRAM-SHA-1|SCRAM-SHA-256");
   (void)cmd->MarkFlagRequired("username");

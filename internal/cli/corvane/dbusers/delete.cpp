@@ -3,6 +3,7 @@
 #include "atmcfg/atmcfg.h"
 #include "internal/cli/automation_patch.h"
 #include "internal/cli/corvane/dbusers/dbusers.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 
 namespace tessocli::corvane::dbusers {
@@ -28,7 +29,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
       [](DeleteOpts& opts, corvmgr::AutomationConfig& config) {
         return atmcfg::RemoveUser(config, opts.Entry, opts.authDB);
       });
-  cmd->Flags().StringVar(&opts->authDB, "authDB", kDefaultAuthDB, "Authentication database name.");
+  cmd->Flags().StringVar(&opts->authDB, "authDB", kDefaultAuthDB, cli::usage::AuthDB);
   cli::AddForceFlag(*cmd, *opts);
   return cmd;
 }

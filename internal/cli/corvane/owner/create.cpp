@@ -3,6 +3,7 @@
 #include "corvmgr/owner_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/owner/owner.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/input_opts.h"
 #include "internal/config/profile.h"
 #include "internal/cli/require/require.h"
@@ -68,12 +69,12 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
        cli::Prepare(&CreateOpts::AskPassword)},
       [](store::OwnerCreator& store, CreateOpts& opts) { return opts.Run(store); });
   auto& flags = cmd->Flags();
-  flags.StringVar(&opts->email, "email", "", "User’s email address.");
-  flags.StringVar(&opts->password, "password", "p", "", "User’s password.");
+  flags.StringVar(&opts->email, "email", "", cli::usage::Email);
+  flags.StringVar(&opts->password, "password", "p", "", cli::usage::Password);
   flags.StringVar(&opts->firstName, "firstName", "", "User’s first name.");
   flags.StringVar(&opts->lastName, "lastName", "", "User’s last name.");
-  flags.StringSliceVar(&opts->accessIps, "accessListIp", {}, "IP addresses to add to the new user’s access list.");
-  flags.StringSliceVar(&opts->accessIps, "whitelistIp", {}, "IP addresses to add to the new user’s access list.");
+  flags.StringSliceVar(&opts->accessIps, "accessListIp", {}, cli::usage::AccessListIP);
+  flags.StringSliceVar(&opts->accessIps, "whitelistIp", {}, cli::usage::AccessListIP);
   (void)flags.MarkDeprecated("whitelistIp", "please use --accessListIp instead");
   cli::AddOutputFlag(*cmd, *opts);
   for (const char* required : {"email", "firstName", "lastName"}) (void)cmd->MarkFlagRequired(required);

@@ -1,6 +1,7 @@
 #include "corvmgr/hosts_records.h"
 #include "internal/cli/command_builders.h"
 #include "internal/cli/corvane/processes/processes.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/hosts.h"
 
@@ -24,7 +25,7 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
         return store.Hosts(opts.ConfigProjectID(),
                            {.ListOptions = opts.NewListOptions(), .ClusterID = opts.clusterID});
       });
-  cmd->Flags().StringVar(&opts->clusterID, "clusterId", "", "Unique identifier of the cluster.");
+  cmd->Flags().StringVar(&opts->clusterID, "clusterId", "", cli::usage::ClusterID);
   return cmd;
 }
 

@@ -3,6 +3,7 @@
 #include "corvmgr/apikeys_records.h"
 #include "internal/cli/aliases.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/apikeys.h"
 
@@ -47,7 +48,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
         entry.Description = opts.description;
         return store.CreateGlobalAPIKeyWhitelist(entry);
       });
-  cmd->Flags().StringVar(&opts->cidr, "cidr", "", "Whitelist entry in CIDR notation to be added for a given API key.");
+  cmd->Flags().StringVar(&opts->cidr, "cidr", "", cli::usage::APIKeyAccessListCIDR);
   cmd->Flags().StringVar(&opts->description, "desc", "", "Description of the IP access list entry.");
   (void)cmd->MarkFlagRequired("cidr");
   (void)cmd->MarkFlagRequired("desc");

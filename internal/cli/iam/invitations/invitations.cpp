@@ -1,13 +1,13 @@
 #include "internal/cli/iam/invitations/invitations.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/identity.h"
 
 namespace tessocli::iam::invitations {
 namespace {
 
-constexpr const char* kEmailHelp = "User’s email address.";
 constexpr const char* kRoleHelp = "User's roles  for the associated organization.";
 constexpr const char* kTable = "ID\tUSERNAME\tCREATED AT\tEXPIRES AT";
 constexpr const char* kRow = "{{.ID}}\t{{.Username}}\t{{.CreatedAt}}\t{{.ExpiresAt}}";
@@ -112,7 +112,7 @@ std::unique_ptr<cmdline::Command> List() {
         return S::List(store, S::ID(opts), &options);
       });
   S::AddFlag(*cmd, *opts);
-  cmd->Flags().StringVar(&opts->username, "email", "", kEmailHelp);
+  cmd->Flags().StringVar(&opts->username, "email", "", cli::usage::Email);
   return cmd;
 }
 
@@ -164,7 +164,7 @@ std::unique_ptr<cmdline::Command> Invite() {
       });
   S::AddFlag(*cmd, *opts);
   AddRoleFlag(*cmd, *opts);
-  cmd->Flags().StringSliceVar(&opts->teamIDs, "teamId", {}, "The ID of the team.");
+  cmd->Flags().StringSliceVar(&opts->teamIDs, "teamId", {}, cli::usage::TeamID);
   return cmd;
 }
 
@@ -183,7 +183,7 @@ std::unique_ptr<cmdline::Command> Update() {
         return S::Update(store, S::ID(opts), opts.name, opts.Record());
       });
   AddRoleFlag(*cmd, *opts);
-  cmd->Flags().StringVar(&opts->username, "email", "", kEmailHelp);
+  cmd->Flags().StringVar(&opts->username, "email", "", cli::usage::Email);
   return cmd;
 }
 

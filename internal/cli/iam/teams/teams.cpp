@@ -1,13 +1,12 @@
 #include "internal/cli/iam/teams/teams.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/identity.h"
 
 namespace tessocli::iam::teams {
 namespace {
-
-constexpr const char* kTeamIDHelp = "The ID of the team.";
 
 // Exactly one of --id and --name names the team.
 struct TeamDescribeOpts : cli::DescribeCommandOpts {
@@ -41,7 +40,7 @@ struct TeamUserDeleteOpts : cli::DeleteCommandOpts {
 
 template <class Opts>
 void AddTeamIDFlag(cmdline::Command& cmd, Opts& opts) {
-  cmd.Flags().StringVar(&opts.teamID, "teamId", "", kTeamIDHelp);
+  cmd.Flags().StringVar(&opts.teamID, "teamId", "", cli::usage::TeamID);
   (void)cmd.MarkFlagRequired("teamId");
 }
 
@@ -72,7 +71,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
         return store.TeamByID(opts.ConfigOrgID(), opts.id);
       });
   cmd->Flags().StringVar(&opts->name, "name", "", "Name of the team.");
-  cmd->Flags().StringVar(&opts->id, "id", "", kTeamIDHelp);
+  cmd->Flags().StringVar(&opts->id, "id", "", cli::usage::TeamID);
   return cmd;
 }
 

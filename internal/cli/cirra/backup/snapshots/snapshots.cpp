@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/backup/snapshots/snapshots.h"
 
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::backup::snapshots {
@@ -15,7 +16,7 @@ std::unique_ptr<cmdline::Command> Builder() {
 }
 
 void AddRequiredClusterNameFlag(cmdline::Command& cmd, std::string& clusterName) {
-  cmd.Flags().StringVar(&clusterName, "clusterName", "", "Name of the cluster.");
+  cmd.Flags().StringVar(&clusterName, "clusterName", "", cli::usage::ClusterName);
   (void)cmd.MarkFlagRequired("clusterName");
 }
 

@@ -27,7 +27,7 @@ std::unique_ptr<cmdline::Command> ListBuilder() {
         return store.CloudProviderRegions(opts.ConfigProjectID(), opts.tier, {opts.provider});
       });
   cmd->Flags().StringVar(&opts->provider, "provider", "", cli::usage::Provider);
-  cmd->Flags().StringVar(&opts->tier, "tier", "", "Tier for each data-bearing server in the cluster.");
+  cmd->Flags().StringVar(&opts->tier, "tier", "", cli::usage::Tier);
   (void)cmd->MarkFlagRequired("provider");
   (void)cmd->MarkFlagRequired("tier");
   return cmd;

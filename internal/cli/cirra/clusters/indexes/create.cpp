@@ -2,6 +2,7 @@
 
 #include "internal/cli/cirra/clusters/indexes/indexes.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/clusters.h"
 #include "tesseracirra/clusters_records.h"
@@ -57,11 +58,11 @@ namespace {
 
 void AddOwnFlags(cmdline::Command& cmd, CreateOpts& opts) {
   auto& flags = cmd.Flags();
-  flags.StringVar(&opts.clusterName, "clusterName", "", "Name of the cluster.");
-  flags.StringVar(&opts.db, "db", "", "Database name.");
-  flags.StringVar(&opts.collection, "collection", "", "Collection name.");
-  flags.StringSliceVar(&opts.keys, "key", {}, "Index keys. Should be formatted as field:type.");
-  flags.BoolVar(&opts.sparse, "sparse", false, "Create a sparse index.");
+  flags.StringVar(&opts.clusterName, "clusterName", "", cli::usage::ClusterName);
+  flags.StringVar(&opts.db, "db", "", cli::usage::Database);
+  flags.StringVar(&opts.collection, "collection", "", cli::usage::Collection);
+  flags.StringSliceVar(&opts.keys, "key", {}, cli::usage::IndexKeys);
+  flags.BoolVar(&opts.sparse, "sparse", false, cli::usage::SparseIndex);
   for (const char* required : {"clusterName", "db", "collection", "key"}) {
     (void)cmd.MarkFlagRequired(required);
   }

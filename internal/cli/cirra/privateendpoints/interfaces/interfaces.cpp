@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/privateendpoints/interfaces/interfaces.h"
 
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::privateendpoints::interfaces {
@@ -13,8 +14,7 @@ std::unique_ptr<cmdline::Command> Builder() {
 }
 
 void AddPrivateLinkFlag(cmdline::Command& cmd, std::string& privateLinkID) {
-  cmd.Flags().StringVar(&privateLinkID, "privateEndpointId", "",
-                        "Unique identifier of the AWS PrivateLink connection.");
+  cmd.Flags().StringVar(&privateLinkID, "privateEndpointId", "", cli::usage::AWSPrivateEndpointID);
   (void)cmd.MarkFlagRequired("privateEndpointId");
 }
 

@@ -1,6 +1,7 @@
 #include "internal/cli/cirra/privateendpoints/providers/providers.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/new_command.h"
 
 namespace tessocli::cirra::privateendpoints::providers {
@@ -20,7 +21,7 @@ const Provider kAWS{
     .interfaceDescribeShort = "Return a specific AWS private endpoint interface for your project.",
     .interfaceDeleteShort =
         "Delete a specific AWS private endpoint interface and the related endpoint service for your project.",
-    .privateEndpointIDUsage = "Unique identifier of the AWS PrivateLink connection.",
+    .privateEndpointIDUsage = cli::usage::AWSPrivateEndpointID,
     .interfaceCreatedTemplate = "Interface endpoint '{{.InterfaceEndpointID}}' created.\n",
     .interfaceDescribeTemplate =
         "ID\tSTATUS\tERROR\n{{.InterfaceEndpointID}}\t{{.AWSConnectionStatus}}\t{{.ErrorMessage}}\n",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "tesseracirra/apikeys_records.h"
 
 namespace tessocli::iam::organizations::apikeys {
@@ -36,8 +37,8 @@ struct KeyInputOpts : cli::DescribeCommandOpts {
 
 // --role and --desc, both required when `required`.
 inline void AddKeyInputFlags(cmdline::Command& cmd, KeyInputOpts& opts, bool required) {
-  cmd.Flags().StringSliceVar(&opts.roles, "role", {}, "List of roles for the API key.");
-  cmd.Flags().StringVar(&opts.desc, "desc", "", "Description of the API key.");
+  cmd.Flags().StringSliceVar(&opts.roles, "role", {}, cli::usage::APIKeyRoles);
+  cmd.Flags().StringVar(&opts.desc, "desc", "", cli::usage::APIKeyDescription);
   if (required) {
     (void)cmd.MarkFlagRequired("role");
     (void)cmd.MarkFlagRequired("desc");

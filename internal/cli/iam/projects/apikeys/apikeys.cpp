@@ -1,6 +1,7 @@
 #include "internal/cli/iam/projects/apikeys/apikeys.h"
 
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/iam/organizations/apikeys/key_input.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/apikeys.h"
@@ -54,7 +55,7 @@ std::unique_ptr<cmdline::Command> AssignBuilder() {
         assignment.Roles = wire::List<std::string>(opts.roles);
         return store.AssignProjectAPIKey(opts.ConfigProjectID(), opts.name, assignment);
       });
-  cmd->Flags().StringSliceVar(&opts->roles, "role", {}, "List of roles for the API key.");
+  cmd->Flags().StringSliceVar(&opts->roles, "role", {}, cli::usage::APIKeyRoles);
   (void)cmd->MarkFlagRequired("role");
   return cmd;
 }

@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/networking/peering/create/create.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/peering.h"
 
@@ -36,12 +37,11 @@ std::unique_ptr<cmdline::Command> AWSBuilder() {
       [](store::AWSPeeringConnectionCreator& store, AWSOpts& opts) { return opts.Run(store); });
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->accountID, "accountId", "", "Unique identifier of the AWS account that owns the peer VPC.");
-  flags.StringVar(&opts->region, "region", "", "Cirra region where the container resides.");
+  flags.StringVar(&opts->region, "region", "", cli::usage::ContainerRegion);
   flags.StringVar(&opts->routeTableCidrBlock, "routeTableCidrBlock", "",
                   "Peer VPC CIDR block or subnet.");
   flags.StringVar(&opts->vpcID, "vpcId", "", "Unique identifier of the peer VPC.");
-  flags.StringVar(&opts->cirraCIDRBlock, "cirraCidrBlock", "",
-                  "CIDR block that Cirra uses for your clusters.");
+  flags.StringVar(&opts->cirraCIDRBlock, "cirraCidrBlock", "", cli::usage::CirraCIDRBlock);
   for (const char* required : {"accountId", "region", "routeTableCidrBlock", "vpcId"}) {
     (void)cmd->MarkFlagRequired(required);
   }

@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/networking/peering/create/create.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/peering.h"
 #include "internal/utf8/case.h"
@@ -45,9 +46,8 @@ std::unique_ptr<cmdline::Command> AzureBuilder() {
   flags.StringVar(&opts->resourceGroup, "resourceGroup", "",
                   "Name of your Azure resource group.");
   flags.StringVar(&opts->vNetName, "vnet", "", "Name of your Azure VNet.");
-  flags.StringVar(&opts->region, "region", "", "Cirra region where the container resides.");
-  flags.StringVar(&opts->cirraCIDRBlock, "cirraCidrBlock", "",
-                  "CIDR block that Cirra uses for your clusters.");
+  flags.StringVar(&opts->region, "region", "", cli::usage::ContainerRegion);
+  flags.StringVar(&opts->cirraCIDRBlock, "cirraCidrBlock", "", cli::usage::CirraCIDRBlock);
   for (const char* required : {"directoryId", "subscriptionId", "resourceGroup", "vnet", "region"}) {
     (void)cmd->MarkFlagRequired(required);
   }

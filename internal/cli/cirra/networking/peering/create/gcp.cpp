@@ -1,5 +1,6 @@
 #include "internal/cli/cirra/networking/peering/create/create.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/store/peering.h"
 
@@ -32,8 +33,7 @@ std::unique_ptr<cmdline::Command> GCPBuilder() {
   auto& flags = cmd->Flags();
   flags.StringVar(&opts->gcpProjectID, "gcpProjectId", "", "Unique identifier of the GCP project in which the network peer resides.");
   flags.StringVar(&opts->network, "network", "", "Name of the peer network.");
-  flags.StringVar(&opts->cirraCIDRBlock, "cirraCidrBlock", "",
-                  "CIDR block that Cirra uses for your clusters.");
+  flags.StringVar(&opts->cirraCIDRBlock, "cirraCidrBlock", "", cli::usage::CirraCIDRBlock);
   flags.StringSliceVar(&opts->regions, "region", {}, "List of Cirra regions where the container resides.");
   (void)cmd->MarkFlagRequired("cirraCidrBlock");
   return cmd;

@@ -5,6 +5,7 @@
 
 #include "internal/cli/aliases.h"
 #include "internal/cli/command_builders.h"
+#include "internal/cli/flag_names.h"
 #include "internal/cli/require/require.h"
 #include "internal/cli/service_version.h"
 #include "internal/config/profile.h"
@@ -14,8 +15,6 @@
 
 namespace tessocli::iam::organizations::apikeys::accesslists {
 namespace {
-
-constexpr const char* kCidrUsage = "Whitelist entry in CIDR notation to be added for a given API key.";
 
 // The key named by the argument.
 struct AccessListListOpts : cli::ListCommandOpts {
@@ -71,8 +70,8 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
         if (*accessList) return store.CreateOrganizationAPIKeyAccessList(opts.ConfigOrgID(), opts.apiKey, *entries);
         return store.CreateOrganizationAPIKeyWhitelist(opts.ConfigOrgID(), opts.apiKey, *entries);
       });
-  cmd->Flags().StringVar(&opts->apiKey, "apiKey", "", "API Key.");
-  cmd->Flags().StringSliceVar(&opts->cidrs, "cidr", {}, kCidrUsage);
+  cmd->Flags().StringVar(&opts->apiKey, "apiKey", "", cli::usage::APIKey);
+  cmd->Flags().StringSliceVar(&opts->cidrs, "cidr", {}, cli::usage::APIKeyAccessListCIDR);
   cmd->Flags().StringSliceVar(&opts->ips, "ip", {}, "IP address to be allowed for a given API key.");
   (void)cmd->MarkFlagRequired("apiKey");
   return cmd;
@@ -98,7 +97,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
         });
       });
   cli::AddForceFlag(*cmd, *opts);
-  cmd->Flags().StringVar(&opts->apiKey, "apiKey", "", "API Key.");
+  cmd->Flags().StringVar(&opts->apiKey, "apiKey", "", cli::usage::APIKey);
   return cmd;
 }
 
