@@ -1,13 +1,14 @@
 // The program's entry points into the libraries of lazy_functions.inc (x86-64).
-// Each is a jump through a slot that first leads to a binder: it opens the
-// library, looks the function up, stores it in the slot and jumps there, so
-// later calls cost one indirect jump. One generic entry serves any signature,
+// Each jumps through a slot; while the slot is empty it goes to a binder that
+// opens the library, looks the function up, stores it in the slot and jumps
+// there, so later calls cost a load and one indirect jump. The records hold
+// no address the loader must relocate, so a start never touches them. One generic entry serves any signature,
 // variadic ones included, because the binder restores every argument
 // register before the jump. The entries are hidden: only the program binds to
 // them, never a library it opens.
 
 // The record of a library: its handle once opened, and where its soname is
-// (from the record, so the loader has nothing to relocate but the slots).
+// (counted from the record).
 .macro lazy_library id, soname
   .pushsection .data, "aw", @progbits
   .p2align 3
@@ -21,13 +22,13 @@ tessocli_lazy_soname_\id:
   .popsection
 .endm
 
-// The record of a function (its slot, where its library and its name are)
-// and its entry.
+// The record of a function (its slot, empty until bound, and where its
+// library and its name are) and its entry.
 .macro lazy_function id, name
-  .pushsection .data.rel.local, "aw", @progbits
+  .pushsection .data, "aw", @progbits
   .p2align 3
 tessocli_lazy_row_\name:
-  .quad tessocli_lazy_bind_\name
+  .quad 0
   .long tessocli_lazy_library_\id - .
   .long tessocli_lazy_name_\name - .
   .popsection
@@ -39,8 +40,11 @@ tessocli_lazy_name_\name:
   .hidden \name
   .type \name, @function
 \name:
-  jmp *tessocli_lazy_row_\name(%rip)
-tessocli_lazy_bind_\name:
+  mov tessocli_lazy_row_\name(%rip), %r11
+  test %r11, %r11
+  jz 1f
+  jmp *%r11
+1:
   lea tessocli_lazy_row_\name(%rip), %r11
   jmp tessocli_lazy_bind_entry
   .size \name, . - \name

@@ -20,11 +20,20 @@ target_link_options(tessocli PRIVATE
 # The program exports no symbol (see exports.map).
 target_link_options(tessocli PRIVATE -Wl,--version-script=${TESSOCLI_MODULE_DIR}/exports.map)
 set_property(TARGET tessocli APPEND PROPERTY LINK_DEPENDS ${TESSOCLI_MODULE_DIR}/exports.map)
-# Sections nothing refers to are dropped, and on the gold linker functions
-# whose code is identical and whose address is never compared are folded.
-target_link_options(tessocli PRIVATE -Wl,--gc-sections
-  $<$<BOOL:${TESSOCLI_HAVE_GOLD}>:-Wl,--icf=safe>
-  $<$<BOOL:${TESSOCLI_LINK_OPTIMISED}>:-flto=auto>)
+# Sections nothing refers to are dropped.
+target_link_options(tessocli PRIVATE -Wl,--gc-sections $<$<BOOL:${TESSOCLI_LINK_OPTIMISED}>:-flto=auto>)
+# Most of what the loader does at every start is relocating the program's own
+# twenty thousand pointers; packed, they take a fraction of the time. Only the
+# default linker packs them, so the program links with it where it can; where
+# it cannot, the gold linker folds functions whose code is identical instead.
+set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
+check_linker_flag(CXX -Wl,-z,pack-relative-relocs TESSOCLI_HAVE_PACKED_RELOCATIONS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+if(TESSOCLI_HAVE_PACKED_RELOCATIONS)
+  target_link_options(tessocli PRIVATE -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+elseif(TESSOCLI_HAVE_GOLD)
+  target_link_options(tessocli PRIVATE -Wl,--icf=safe)
+endif()
 if(TESSOCLI_BUILD_TESTS)
   # What the program exports and which shared libraries it loads at start.
   add_test(NAME program_exports_test
