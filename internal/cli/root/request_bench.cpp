@@ -56,7 +56,12 @@ Setting& Shared() {
   return setting;
 }
 
-std::string Program() { return std::string(TESSOCLI_BINARY_DIR) + "/tessocli"; }
+// The program of this build, or the one $TESSOCLI_BENCH_PROGRAM names (to
+// compare two builds of it on the same server).
+std::string Program() {
+  const char* chosen = std::getenv("TESSOCLI_BENCH_PROGRAM");
+  return chosen != nullptr ? chosen : std::string(TESSOCLI_BINARY_DIR) + "/tessocli";
+}
 
 std::vector<std::string> CurlDigest(const std::string& path) {
   return {"/usr/bin/curl", "-sf", "--digest", "-u", std::string(clitest::FakeService::kPublicKey) + ":" + clitest::FakeService::kPrivateKey, Shared().base + path};
@@ -106,14 +111,19 @@ void BM_CurlDigestListIntoJq(benchmark::State& state) {
 }
 
 // Both describes in one loop, alternating, so a busy machine slows both alike:
-// the counters give each one's mean wall time, its minor page faults and
-// their ratio (the program's time over curl's; at most 1 is the goal).
+// the counters give each one's mean wall time, processor time (user and
+// system) and minor page faults, and the ratios of the program's wall and
+// processor time over curl's (at most 1 is the goal). Pinned to one processor
+// (taskset -c N), the runs vary less.
 double Millis(const timespec& from, const timespec& to) {
   return (to.tv_sec - from.tv_sec) * 1e3 + (to.tv_nsec - from.tv_nsec) / 1e6;
 }
 
+double Millis(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
+
 struct Tally {
   double millis = 0;
+  double cpu_millis = 0;
   double faults = 0;
 
   bool Add(const std::vector<std::string>& command) {
@@ -123,6 +133,7 @@ struct Tally {
     const bool ran = testsupport::RunQuiet(command, Shared().home.env(), &usage);
     clock_gettime(CLOCK_MONOTONIC, &to);
     millis += Millis(from, to);
+    cpu_millis += Millis(usage.ru_utime) + Millis(usage.ru_stime);
     faults += static_cast<double>(usage.ru_minflt);
     return ran;
   }
@@ -142,6 +153,9 @@ void BM_DescribeBesideCurl(benchmark::State& state) {
   state.counters["program_ms"] = mine.millis / runs;
   state.counters["curl_ms"] = theirs.millis / runs;
   state.counters["ratio"] = mine.millis / theirs.millis;
+  state.counters["program_cpu_ms"] = mine.cpu_millis / runs;
+  state.counters["curl_cpu_ms"] = theirs.cpu_millis / runs;
+  state.counters["cpu_ratio"] = mine.cpu_millis / theirs.cpu_millis;
   state.counters["program_minflt"] = mine.faults / runs;
   state.counters["curl_minflt"] = theirs.faults / runs;
 }
