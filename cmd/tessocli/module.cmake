@@ -1,3 +1,7 @@
+# The entries of lazy_functions.S are written for x86-64 only.
+if(NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+  message(FATAL_ERROR "tessocli is built for x86-64 only (cmd/tessocli/lazy_functions.S), not ${CMAKE_SYSTEM_PROCESSOR}")
+endif()
 add_executable(tessocli
   ${TESSOCLI_MODULE_DIR}/main.cpp
   ${TESSOCLI_MODULE_DIR}/execute.cpp
