@@ -188,13 +188,13 @@ Status CheckURL(const std::string& text) {
   const std::string shown = errors::RedactedCredentialAddress(text);
   const auto without_trailing_slash = [&] { return Fail(Errorf("'{}' must have a trailing slash", shown)); };
   if (text.empty() || text.back() != '/') return without_trailing_slash();
-  // A cut password is named before what the cut leaves.
+  // Refused with the reason a command would give, the cut of a password first;
+  // what a command would still take but is no request address, without one.
   const auto refused = address::RefusalAsBase(text);
-  const bool split = refused && refused->kind == address::BaseRefusal::kSplitPassword;
-  if (!split && !IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", shown));
-  if (!refused) return Ok();
-  if (refused->kind == address::BaseRefusal::kNoTrailingSlash) return without_trailing_slash();
-  return Fail(Errorf("'{}' is not a valid URL: {}", shown, refused->reason));
+  if (refused && refused->kind == address::BaseRefusal::kNoTrailingSlash) return without_trailing_slash();
+  if (refused) return Fail(Errorf("'{}' is not a valid URL: {}", shown, refused->reason));
+  if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", shown));
+  return Ok();
 }
 
 Status CheckPath(const std::string& path) {
