@@ -107,9 +107,7 @@ std::optional<BaseRefusal> RefusalAsBase(std::string_view address) {
   if (!parsed->has_scheme() || !parts || parts->scheme.empty()) {
     return refused(BaseRefusal::kNoScheme, "missing protocol scheme");
   }
-  std::string scheme = parts->scheme;
-  std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (scheme != "http" && scheme != "https") {
+  if (const std::string scheme = SchemeOf(*parts); scheme != "http" && scheme != "https") {
     return refused(BaseRefusal::kUnsupportedScheme, "unsupported protocol scheme \"" + parts->scheme + "\"");
   }
   return std::nullopt;

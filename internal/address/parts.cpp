@@ -1,5 +1,8 @@
 #include "internal/address/parts.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "internal/address/address.h"
 
 namespace tessocli::address {
@@ -43,6 +46,18 @@ std::optional<Parts> PartsOf(std::string_view address) {
   const std::string_view rest = address.substr(authority->end);
   parts.target = std::string(rest.substr(0, rest.find('#')));
   return parts;
+}
+
+std::string SchemeOf(const Parts& parts) {
+  std::string scheme = parts.scheme;
+  std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  return scheme;
+}
+
+std::string PortOf(const Parts& parts) {
+  if (!parts.port.empty()) return parts.port;
+  const std::string scheme = SchemeOf(parts);
+  return scheme == "https" ? "443" : scheme == "http" ? "80" : "";
 }
 
 std::string Decoded(std::string_view text) {

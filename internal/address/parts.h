@@ -24,6 +24,13 @@ struct Parts {
 // empty one ("http:///h/" names no host, whatever follows it).
 std::optional<Parts> PartsOf(std::string_view address);
 
+// The scheme in lower case ("HTTPS" is "https"); empty when the address has none.
+std::string SchemeOf(const Parts& parts);
+
+// The port a request goes to: the one named, else the scheme's own (443 for
+// https, 80 for http); empty for another scheme that names none.
+std::string PortOf(const Parts& parts);
+
 // text with each valid percent escape decoded; "%", "%4" and "%zz" stay as
 // they are, as a user part is read by the libraries that send it.
 std::string Decoded(std::string_view text);

@@ -17,10 +17,7 @@ namespace urls = boost::urls;
 // scheme://host:port as the address reading places them, the default port
 // filled in. Only for an address the reading places a host in.
 std::string Origin(const address::Parts& parts) {
-  const std::string scheme = AsciiLower(parts.scheme);
-  std::string port = parts.port;
-  if (port.empty()) port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
-  return scheme + "://" + AsciiLower(parts.host) + ":" + port;
+  return address::SchemeOf(parts) + "://" + AsciiLower(parts.host) + ":" + address::PortOf(parts);
 }
 
 bool IsRedirect(int status) {

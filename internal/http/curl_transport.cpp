@@ -523,9 +523,8 @@ bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed) 
                            CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
     return false;
   }
-  const std::string scheme = AsciiLower(parts.scheme);
-  const std::string default_port = scheme == "https" ? "443" : scheme == "http" ? "80" : "";
-  const std::string port = parts.port.empty() ? default_port : parts.port;
+  const std::string scheme = address::SchemeOf(parts);
+  const std::string port = address::PortOf(parts);
   return (!scheme.empty() && scheme != AsciiLower(Part(url.get(), CURLUPART_SCHEME, 0))) ||
          !SameHost(parts.host, Part(url.get(), CURLUPART_HOST, 0), Part(url.get(), CURLUPART_ZONEID, 0)) ||
          (!port.empty() && !SamePort(port, Part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)));

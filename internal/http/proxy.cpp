@@ -87,9 +87,9 @@ std::optional<Target> ParseTarget(std::string_view url) {
   if (!parts) return std::nullopt;
   std::string_view host = parts->host;
   if (host.starts_with('[')) host = host.substr(1, host.size() - 2);
-  Target target{.scheme = AsciiLower(parts->scheme), .host = AsciiLower(address::Decoded(host))};
-  target.port = !parts->port.empty() ? parts->port : target.scheme == "https" ? "443" : "80";
-  return target;
+  return Target{.scheme = address::SchemeOf(*parts),
+                .host = AsciiLower(address::Decoded(host)),
+                .port = address::PortOf(*parts)};
 }
 
 // One NO_PROXY entry, already trimmed and in lower case.
