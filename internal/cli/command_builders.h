@@ -531,7 +531,7 @@ std::unique_ptr<cmdline::Command> StoreCommand(std::shared_ptr<Opts> opts, const
 // A command with no store that prints what run(opts), a Status, reads from
 // the configuration (config describe, config list): the steps, which set up
 // the output (Output with tmpl, by default), then run(opts). It has --output
-// and no scope's flag.
+// and no scope's flag (texts.scope is not read).
 template <class Opts, class Run>
 std::unique_ptr<cmdline::Command> ProfileCommand(std::shared_ptr<Opts> opts, const Texts& texts, std::string tmpl,
                                                  PreRun<Opts, Needs::kOutput> steps, Run run) {

@@ -21,8 +21,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder(tessocli::config::Profile& pro
       {.use = "describe <name>",
        .aliases = {"get"},
        .shortText = "Return a specific profile.",
-       .args = require::ExactArgs(1),
-       .scope = cli::Scope::kNone},
+       .args = require::ExactArgs(1)},
       std::string(describeTemplate), [](describeOpts& opts) { return opts.Run(); });
 }
 

@@ -15,7 +15,7 @@ std::unique_ptr<cmdline::Command> ListBuilder(tessocli::config::Profile& profile
   auto opts = std::make_shared<listOpts>();
   opts->profile = &profile;
   return cli::ProfileCommand(
-      opts, {.use = "list", .aliases = {"ls"}, .shortText = "List available profiles.", .scope = cli::Scope::kNone},
+      opts, {.use = "list", .aliases = {"ls"}, .shortText = "List available profiles."},
       std::string(listTemplate), [](listOpts& opts) { return opts.Run(); });
 }
 
