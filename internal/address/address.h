@@ -4,11 +4,11 @@
 // first "/", "?" or "#"; its user part runs to the authority's last "@"; what
 // follows must be a host, never empty, with an optional numeric port (":"
 // alone meaning the scheme's own). No URL library reads an address to send
-// it: some take the longest IPv4-looking start of a host for the host. Libraries that
-// read the user part up to its first "@", or skip an empty authority, would
-// send a request elsewhere than a message says, so an address is written for
-// sending with the user part's "@" escaped, and one this reading cannot place
-// is refused.
+// it: some take the longest IPv4-looking start of a host for the host.
+// Libraries that read the user part up to its first "@", or skip an empty
+// authority, would send a request elsewhere than a message says, so an
+// address is written for sending with the user part's "@" escaped, and one
+// this reading cannot place is refused.
 
 #include <cstddef>
 #include <optional>
@@ -67,12 +67,12 @@ enum class Extent {
 std::optional<std::string> SpellingFault(std::string_view address, Extent extent);
 
 // Why an address cannot be the base that a service's requests are built on,
-// in the order the reasons are checked. Where the address is set and where it
-// is used both ask this, so that both refuse the same values for the same
-// reasons.
+// in the order the reasons are checked. Where a client takes the base and
+// where it builds each request both ask this, so that both refuse the same
+// values for the same reasons.
 struct BaseRefusal {
   enum Kind {
-    kSplitPassword,    // named first: what the URL library makes of the rest comes from the cut
+    kSplitPassword,    // named first: whatever is read of the rest comes from the cut
     kUnreadable,       // SpellingFault, for an address with "scheme://" or "//"
     kNoTrailingSlash,  // its path does not end with "/"
     kNoHost,

@@ -515,9 +515,9 @@ bool SamePort(std::string_view ours, std::string_view curls) {
 }
 
 // Whether curl's own reading of the address it is handed names another
-// scheme, host or port than the address reading placed. A scheme or port the
-// address leaves out is curl's to fill in (a proxy's); an address curl cannot
-// read at all fails its transfer before anything is sent.
+// scheme, host or port than the address reading placed. A scheme a proxy
+// leaves out is curl's to fill in (http), its port is handed apart; an
+// address curl cannot read at all fails its transfer before anything is sent.
 bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
   if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(),
@@ -568,8 +568,8 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   const auto misspelt = address::SpellingFault(proxy.url, address::Extent::kAuthority);
   if (fault != address::Fault::kNone) {
     // Where the host cannot be placed, the spelling says why when it can.
-    const std::string why = fault == address::Fault::kNoHost && misspelt ? *misspelt : std::string(address::Explain(fault));
-    return Fail(RequestError(request, fmt::format("proxy '{}': {}", shown, why)));
+    const bool said = fault == address::Fault::kNoHost && misspelt;
+    return Fail(RequestError(request, fmt::format("proxy '{}': {}", shown, said ? *misspelt : address::Explain(fault))));
   }
   Handed handed = HandedOf(*parts);
   // A line break would end the header it goes into, a NUL the C string: such
@@ -578,7 +578,9 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: its user or password holds a control character",
                                                   shown, proxy.variable)));
   }
-  if (misspelt) return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, *misspelt)));
+  if (misspelt) {
+    return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, *misspelt)));
+  }
   if (CurlReadsElsewhere(*parts, handed.url)) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, kReadElsewhere)));
   }
