@@ -16,7 +16,8 @@
   X(FuzzDigestChallenge, "digest")         \
   X(FuzzWireJson, "wirejson")              \
   X(FuzzConfig, "config")                  \
-  X(FuzzDescriptionFile, "description")
+  X(FuzzDescriptionFile, "description")    \
+  X(FuzzAddress, "address")
 
 namespace tessocli::fuzz {
 

@@ -1,6 +1,6 @@
 #include "tesseracirra/core.h"
 
-#include <boost/url.hpp>
+#include <algorithm>
 
 #include "internal/address/address.h"
 #include "internal/errors/gofmt.h"
@@ -11,8 +11,6 @@
 
 namespace tessocli::tesseracirra {
 namespace {
-
-namespace urls = boost::urls;
 
 constexpr std::size_t kDrainLimit = 2048;
 
@@ -40,15 +38,29 @@ class BodySource : public wire::ByteSource {
   http::Body& body_;
 };
 
-// A relative path without scheme, authority or dot segments.
-bool IsPlainRelativePath(const urls::url_view& reference) {
-  if (reference.has_scheme() || reference.has_authority()) return false;
-  std::string_view path = reference.encoded_path();
-  if (path.empty() || path.front() == '/') return false;
-  for (auto segment : reference.encoded_segments()) {
+// A relative path without scheme, authority or dot segments ("a:b" starts
+// with a scheme).
+bool IsPlainRelativePath(std::string_view reference) {
+  const std::size_t end = std::min(reference.find_first_of("?#"), reference.size());
+  const std::string_view path = reference.substr(0, end);
+  if (path.empty() || path.front() == '/' || path.substr(0, path.find('/')).find(':') != std::string_view::npos) {
+    return false;
+  }
+  for (std::size_t begin = 0; begin <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', begin), path.size());
+    const std::string_view segment = path.substr(begin, slash - begin);
     if (segment == "." || segment == "..") return false;
+    begin = slash + 1;
   }
   return true;
+}
+
+// base (its path ending with "/") with path appended to its path, and path's
+// query: no dot segment of the base is removed, nothing re-encoded.
+std::string Appended(std::string_view base, std::string_view path) {
+  const std::size_t authority_end = address::Read(base, address::Form::kAddress)->end;
+  const std::size_t path_end = std::min(base.find_first_of("?#", authority_end), base.size());
+  return std::string(base.substr(0, path_end)) + std::string(path);
 }
 
 // The base as messages show it: it carries credentials of its own.
@@ -78,27 +90,18 @@ Status ClientCore::SetBaseURLText(std::string_view text) {
 Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
                                         const std::optional<wire::Ref>& body) {
   if (auto refused = address::RefusalAsBase(base_url_)) return Fail(BaseError(base_url_, *refused));
-  // The URL library reads the user part only up to its first "@": it is given
-  // the base as the address reading sends it, which it reads with a scheme.
+  // Built on the base as the address reading sends it; no URL library reads
+  // the base anew.
+  if (auto fault = address::ReferenceFault(path)) return Fail(ParseError(path, *fault));
   const std::string sent_base = address::ForSending(base_url_);
-  auto base = urls::parse_uri_reference(sent_base);
-  if (!base) return Fail(ParseError(Shown(base_url_), base.error().message()));
-  auto reference = urls::parse_uri_reference(path);
-  if (!reference) return Fail(ParseError(path, reference.error().message()));
-  urls::url resolved;
-  if (auto result = urls::resolve(urls::url_view(*base), *reference, resolved); !result) {
-    return Fail(ParseError(path, result.error().message()));
-  }
-  // The URL library's resolution turns "%2F" inside a segment back into a
-  // slash, which would split an escaped identifier into two segments; a plain
-  // relative path (what every service method sends) is merged by hand.
-  if (IsPlainRelativePath(*reference)) {
-    resolved.set_encoded_path(std::string(base->encoded_path()) + std::string(reference->encoded_path()));
-  }
+  // A plain relative path (what every service method sends) is appended as
+  // it is: an escaped "/" stays inside its segment.
+  const std::string url =
+      IsPlainRelativePath(path) ? Appended(sent_base, path) : address::Resolve(sent_base, path);
 
   http::Request request;
   request.method = std::string(method);
-  request.url = std::string(resolved.buffer());
+  request.url = url;
   request.written_address = base_url_;
   request.ctx = ctx;
   if (body) {

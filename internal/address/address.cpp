@@ -1,28 +1,17 @@
 #include "internal/address/address.h"
 #include "internal/address/parts.h"
+#include "internal/address/spelling.h"
 
 #include <algorithm>
-#include <cctype>
-
-#include <boost/url/parse.hpp>
 
 namespace tessocli::address {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// "http", "git+ssh": a letter, then letters, digits, "+", "-" or ".".
-bool IsScheme(std::string_view text) {
-  if (text.empty() || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
-  return std::all_of(text.begin(), text.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-  });
-}
-
 // "host", "host:port" or "[address]" with or without ":port": the host never
 // empty (a library that skips an empty authority would send to what follows
-// it), the port digits only and at least one ("u:" may as well be a user
-// whose password began with a "/").
+// it), the port digits only, or none after the ":" (the scheme's own).
 bool IsHostAndPort(std::string_view text) {
   std::string_view port;
   if (text.starts_with('[')) {
@@ -38,7 +27,7 @@ bool IsHostAndPort(std::string_view text) {
     if (colon == std::string_view::npos) return true;
     port = text.substr(colon + 1);
   }
-  return !port.empty() && std::all_of(port.begin(), port.end(), IsDigit);
+  return std::all_of(port.begin(), port.end(), IsDigit);
 }
 
 std::optional<std::size_t> AuthorityBegin(std::string_view text, Form form) {
@@ -48,7 +37,7 @@ std::optional<std::size_t> AuthorityBegin(std::string_view text, Form form) {
     if (scheme_end == std::string_view::npos) return std::nullopt;
     return scheme_end + 3;
   }
-  const bool has_scheme = scheme_end != std::string_view::npos && IsScheme(text.substr(0, scheme_end));
+  const bool has_scheme = scheme_end != std::string_view::npos && spelling::IsScheme(text.substr(0, scheme_end));
   return has_scheme ? scheme_end + 3 : 0;
 }
 
@@ -88,25 +77,35 @@ std::string_view Explain(Fault fault) {
   return {};
 }
 
+std::optional<std::string> SpellingFault(std::string_view address, Extent extent) {
+  const auto authority = Read(address, Form::kAddress);
+  const std::size_t host_begin = authority->at == kNone ? authority->begin : authority->at + 1;
+  if (authority->at != kNone) {
+    const std::string_view user_part = address.substr(authority->begin, authority->at - authority->begin);
+    if (auto fault = spelling::UserPartFault(user_part)) return fault;
+  }
+  if (auto fault = spelling::HostAndPortFault(address.substr(host_begin, authority->end - host_begin))) return fault;
+  if (extent == Extent::kAuthority) return std::nullopt;
+  return spelling::PathFault(address.substr(authority->end));
+}
+
 std::optional<BaseRefusal> RefusalAsBase(std::string_view address) {
   const auto refused = [](BaseRefusal::Kind kind, std::string_view reason) {
     return std::optional<BaseRefusal>(BaseRefusal{kind, std::string(reason)});
   };
   const Fault fault = FaultOf(address, Use::kCredentials);
   if (fault == Fault::kSplitPassword) return refused(BaseRefusal::kSplitPassword, Explain(fault));
-  // The URL library reads the user part only up to its first "@": it is
-  // given the address as it is sent.
-  const std::string sent = ForSending(address);
-  const auto parsed = boost::urls::parse_uri_reference(sent);
-  if (!parsed) return refused(BaseRefusal::kUnreadable, parsed.error().message());
-  if (!parsed->encoded_path().ends_with("/")) return refused(BaseRefusal::kNoTrailingSlash, "");
-  if (fault != Fault::kNone) return refused(BaseRefusal::kNoHost, Explain(fault));
-  // The URL library takes "user" of "user:pw@host/" for a scheme; the
-  // reading finds one only before "://".
-  const auto parts = PartsOf(address);
-  if (!parsed->has_scheme() || !parts || parts->scheme.empty()) {
-    return refused(BaseRefusal::kNoScheme, "missing protocol scheme");
+  const auto authority = Read(address, Form::kAddress);
+  // Without "scheme://" or "//" the reading's authority is a guess ("user:pw@host/"),
+  // whose spelling says nothing a user would act on.
+  if (authority->begin > 0) {
+    if (auto why = SpellingFault(address, Extent::kWhole)) return refused(BaseRefusal::kUnreadable, *why);
   }
+  const std::string_view rest = address.substr(authority->end);
+  if (!rest.substr(0, rest.find_first_of("?#")).ends_with("/")) return refused(BaseRefusal::kNoTrailingSlash, "");
+  if (fault != Fault::kNone) return refused(BaseRefusal::kNoHost, Explain(fault));
+  const auto parts = PartsOf(address);  // none for a value that starts with its path
+  if (!parts || parts->scheme.empty()) return refused(BaseRefusal::kNoScheme, "missing protocol scheme");
   if (const std::string scheme = SchemeOf(*parts); scheme != "http" && scheme != "https") {
     return refused(BaseRefusal::kUnsupportedScheme, "unsupported protocol scheme \"" + parts->scheme + "\"");
   }

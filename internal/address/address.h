@@ -1,12 +1,14 @@
 #pragma once
-// The one reading of an address that the program both sends to and shows:
-// after "scheme://" (or a leading "//") the authority runs to the first "/",
-// "?" or "#"; its user part runs to the authority's last "@"; what follows
-// must be a host, never empty, with an optional numeric port. Libraries that
-// read the user part up to its first "@", or skip an empty authority, would
-// send a request elsewhere than a message says, so an address is written for
-// sending with the user part's "@" escaped, and one this reading cannot place
-// is refused.
+// The one reading of an address that the program keeps, shows, compares and
+// sends to: after "scheme://" (or a leading "//") the authority runs to the
+// first "/", "?" or "#"; its user part runs to the authority's last "@"; what
+// follows must be a host, never empty, with an optional numeric port (":"
+// alone meaning the scheme's own). No URL library reads an address to send
+// it: some take the longest IPv4-looking start of a host for the host.
+// Libraries that read the user part up to its first "@", or skip an empty
+// authority, would send a request elsewhere than a message says, so an
+// address is written for sending with the user part's "@" escaped, and one
+// this reading cannot place is refused.
 
 #include <cstddef>
 #include <optional>
@@ -50,14 +52,28 @@ Fault FaultOf(std::string_view address, Use use);
 // Why an address with that fault is refused, in words that quote none of it.
 std::string_view Explain(Fault fault);
 
+// How much of an address SpellingFault looks at.
+enum class Extent {
+  kAuthority,  // the user part, host and port (a proxy)
+  kWhole,      // and the path, query and fragment
+};
+
+// Why the transport's library could read the address otherwise than the
+// reading does, in plain words that quote nothing of its user part: an
+// invalid escape, a character that must be percent-encoded, a "[" without
+// "]", a port beyond 65535, a host name of other characters than letters,
+// digits, "-", ".", "_" and "~" (a name in another script is sent only in
+// its ASCII form). None when each part is well spelt.
+std::optional<std::string> SpellingFault(std::string_view address, Extent extent);
+
 // Why an address cannot be the base that a service's requests are built on,
-// in the order the reasons are checked. Where the address is set and where it
-// is used both ask this, so that both refuse the same values for the same
-// reasons.
+// in the order the reasons are checked. Where a client takes the base and
+// where it builds each request both ask this, so that both refuse the same
+// values for the same reasons.
 struct BaseRefusal {
   enum Kind {
-    kSplitPassword,    // named first: what the URL library makes of the rest comes from the cut
-    kUnreadable,       // the URL library cannot read it as sent
+    kSplitPassword,    // named first: whatever is read of the rest comes from the cut
+    kUnreadable,       // SpellingFault, for an address with "scheme://" or "//"
     kNoTrailingSlash,  // its path does not end with "/"
     kNoHost,
     kNoScheme,
@@ -77,5 +93,13 @@ std::string ForSending(std::string_view address);
 // gives that start; else sent as it is. Messages show an address as its user
 // wrote it, whatever was escaped for sending.
 std::string AsWritten(std::string_view sent, std::string_view written);
+
+// Why reference (a path to build a request on, a redirect's target) is no URI
+// reference, in SpellingFault's words; none when it is one.
+std::optional<std::string> ReferenceFault(std::string_view reference);
+
+// reference resolved against base as RFC 3986 resolves a URI reference, both
+// well spelt, base absolute; nothing of either is decoded or re-encoded.
+std::string Resolve(std::string_view base, std::string_view reference);
 
 }  // namespace tessocli::address

@@ -40,17 +40,17 @@ TEST(Address, IsReadUpToTheAuthoritysLastAt) {
       {"http://u:p@:1/", Fault::kNoHost, Fault::kNoHost, "http://u:p@:1/"},
       {"http://[]:1/", Fault::kNoHost, Fault::kNoHost, "http://[]:1/"},
       {"//", Fault::kNoHost, Fault::kNoHost, "//"},
-      // So is a port without digits.
-      {"http://127.0.0.1:/", Fault::kNoHost, Fault::kNoHost, "http://127.0.0.1:/"},
-      {"http://[::1]:/", Fault::kNoHost, Fault::kNoHost, "http://[::1]:/"},
-      {"http://u:p@h.example:/", Fault::kNoHost, Fault::kNoHost, "http://u:p@h.example:/"},
+      // An empty port is the scheme's own.
+      {"http://127.0.0.1:/", Fault::kNone, Fault::kNone, "http://127.0.0.1:/"},
+      {"http://[::1]:/", Fault::kNone, Fault::kNone, "http://[::1]:/"},
+      {"http://u:p@h.example:/", Fault::kNone, Fault::kNone, "http://u:p@h.example:/"},
       // A value that starts with its path has no authority to place.
       {"/x/", Fault::kNone, Fault::kNone, "/x/"},
       // Ordinary addresses are sent as they are.
       {"http://user:pass@host:8080/api/", Fault::kNone, Fault::kNone, "http://user:pass@host:8080/api/"},
       {"https://host/users/a@b.com?x=1", Fault::kNone, Fault::kSplitPassword, "https://host/users/a@b.com?x=1"},
       {"http://u:p%40s@host:1/", Fault::kNone, Fault::kNone, "http://u:p%40s@host:1/"},
-      {"http://u:/SECRET@h/", Fault::kNoHost, Fault::kSplitPassword, "http://u:/SECRET@h/"},
+      {"http://u:/SECRET@h/", Fault::kNone, Fault::kSplitPassword, "http://u:/SECRET@h/"},
       {"http://[::1]:8080/", Fault::kNone, Fault::kNone, "http://[::1]:8080/"},
   };
   for (const Case& c : cases) {
@@ -74,29 +74,78 @@ TEST(Address, AsWrittenRestoresTheStartThatSendingEscaped) {
   for (const auto& [sent, written, shown] : cases) EXPECT_EQ(AsWritten(sent, written), shown) << sent;
 }
 
-// Where a base is set and where requests are built on it, one check decides.
+// Where requests are built on a base, one check decides, the reason in
+// plain words that quote nothing of the user part.
 TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
-  const std::pair<const char*, std::optional<BaseRefusal::Kind>> cases[] = {
-      {"http://u:p@h:1/api/", std::nullopt},
-      {"http://a@b:p@[::1]:1/", std::nullopt},
-      {"http://u:p?ss@h:1/", BaseRefusal::kSplitPassword},
-      {"http://u:p/ss@[::1]:1/", BaseRefusal::kSplitPassword},
-      {"http://h/ x/", BaseRefusal::kUnreadable},
-      {"http://[]:1/", BaseRefusal::kUnreadable},
-      {"http://h:1?x/", BaseRefusal::kNoTrailingSlash},
-      {"http://h/x#/", BaseRefusal::kNoTrailingSlash},
-      {"http:///127.0.0.1:1/x/", BaseRefusal::kNoHost},
-      {"http://127.0.0.1:/", BaseRefusal::kNoHost},
-      {"/x/", BaseRefusal::kNoScheme},
-      {"//h/", BaseRefusal::kNoScheme},
-      {"user:pw@127.0.0.1:1/x/", BaseRefusal::kNoScheme},
-      {"ftp://127.0.0.1:1/x/", BaseRefusal::kUnsupportedScheme},
-      {"HTTPS://h/", std::nullopt},
+  struct Case {
+    const char* base;
+    std::optional<BaseRefusal::Kind> kind;
+    const char* reason;
   };
-  for (const auto& [base, kind] : cases) {
-    const auto refused = RefusalAsBase(base);
-    EXPECT_EQ(refused ? std::optional(refused->kind) : std::nullopt, kind) << base;
+  const Case cases[] = {
+      {"http://u:p@h:1/api/", std::nullopt, ""},
+      {"http://a@b:p@[::1]:1/", std::nullopt, ""},
+      {"HTTPS://h/", std::nullopt, ""},
+      {"http://h:/", std::nullopt, ""},
+      {"http://u:p@10.9.8.7.nip.io:8080/api/", std::nullopt, ""},
+      {"http://u:p?ss@h:1/", BaseRefusal::kSplitPassword, nullptr},
+      {"http://u:p/ss@[::1]:1/", BaseRefusal::kSplitPassword, nullptr},
+      {"http://h/ x/", BaseRefusal::kUnreadable, R"(invalid character " " in path)"},
+      {"http://h/%zz/", BaseRefusal::kUnreadable, R"(invalid URL escape "%zz")"},
+      {"http://h/x%4/", BaseRefusal::kUnreadable, R"(invalid URL escape "%4/")"},
+      {"http://[::1/", BaseRefusal::kUnreadable, "missing ']' in host"},
+      {"http://[::g]/", BaseRefusal::kUnreadable, R"(invalid IPv6 address "[::g]" in host)"},
+      {"http://[::1]x/", BaseRefusal::kUnreadable, R"(invalid port "x" after host)"},
+      {"http://h:99999/", BaseRefusal::kUnreadable, R"(invalid port ":99999" after host)"},
+      {"http://h:x/", BaseRefusal::kUnreadable, R"(invalid port ":x" after host)"},
+      {"http://u:S3c@ho st/", BaseRefusal::kUnreadable, R"(invalid character " " in host name)"},
+      {"http://127.0.0.1%2F:1/", BaseRefusal::kUnreadable, R"(invalid character "/" in host name)"},
+      {"http://b%C3%BCcher.localhost:1/", BaseRefusal::kUnreadable,
+       R"(invalid character "ü" in host name: write a name in another script in its ASCII form ("xn--..."))"},
+      {"http://u:S3 c@h/", BaseRefusal::kUnreadable,
+       "its user or password holds a character that must be percent-encoded (a space as %20)"},
+      {"http://u:S3c%zz@h/", BaseRefusal::kUnreadable, "its user or password holds an invalid URL escape"},
+      {"http://h/\x1b[31m/", BaseRefusal::kUnreadable, R"(invalid character "\x1b" in path)"},
+      {"http://h:1?x/", BaseRefusal::kNoTrailingSlash, ""},
+      {"http://h/x#/", BaseRefusal::kNoTrailingSlash, ""},
+      {"http:///127.0.0.1:1/x/", BaseRefusal::kNoHost, nullptr},
+      {"http://[]:1/", BaseRefusal::kNoHost, nullptr},
+      {"/x/", BaseRefusal::kNoScheme, "missing protocol scheme"},
+      {"//h/", BaseRefusal::kNoScheme, "missing protocol scheme"},
+      {"user:pw@127.0.0.1:1/x/", BaseRefusal::kNoScheme, "missing protocol scheme"},
+      {"ftp://127.0.0.1:1/x/", BaseRefusal::kUnsupportedScheme, R"(unsupported protocol scheme "ftp")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    const auto refused = RefusalAsBase(c.base);
+    EXPECT_EQ(refused ? std::optional(refused->kind) : std::nullopt, c.kind);
+    if (refused && c.reason != nullptr) EXPECT_EQ(refused->reason, c.reason);
   }
+}
+
+// Requests are built on a base, and redirects followed, as RFC 3986 resolves
+// a reference; nothing is decoded, so an escaped "/" stays in its segment.
+TEST(Address, AReferenceIsResolvedAsTheRFCSays) {
+  const std::string base = "http://a%40b:p@10.9.8.7.example:8/b/c/d;p?q";
+  const std::pair<const char*, const char*> cases[] = {
+      {"g", "http://a%40b:p@10.9.8.7.example:8/b/c/g"},
+      {"./g/", "http://a%40b:p@10.9.8.7.example:8/b/c/g/"},
+      {"/g", "http://a%40b:p@10.9.8.7.example:8/g"},
+      {"//g", "http://g"},
+      {"?y", "http://a%40b:p@10.9.8.7.example:8/b/c/d;p?y"},
+      {"g?y#s", "http://a%40b:p@10.9.8.7.example:8/b/c/g?y#s"},
+      {"", "http://a%40b:p@10.9.8.7.example:8/b/c/d;p?q"},
+      {"../../../g", "http://a%40b:p@10.9.8.7.example:8/g"},
+      {"g/../h/%2F/./i", "http://a%40b:p@10.9.8.7.example:8/b/c/h/%2F/i"},
+      {"HTTPS://other.example:1/x/../y", "HTTPS://other.example:1/y"},
+  };
+  for (const auto& [reference, resolved] : cases) {
+    EXPECT_FALSE(ReferenceFault(reference)) << reference;
+    EXPECT_EQ(Resolve(base, reference), resolved) << reference;
+  }
+  EXPECT_EQ(ReferenceFault("x y"), R"(invalid character " " in path)");
+  EXPECT_EQ(ReferenceFault("http://h:99999/"), R"(invalid port ":99999" after host)");
+  EXPECT_EQ(ReferenceFault("/a?b%zz"), R"(invalid URL escape "%zz")");
 }
 
 TEST(Address, ATextHasAnAuthorityOnlyAfterASchemeOrALeadingDoubleSlash) {

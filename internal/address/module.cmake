@@ -1,2 +1,2 @@
-tessocli_library(NAME tessocli_address DEPS Boost::url)
+tessocli_library(NAME tessocli_address DEPS tessocli_utf8 tessocli_fmtlib)
 tessocli_test(NAME address_test DEPS tessocli_address)

@@ -23,6 +23,30 @@ void SplitHostAndPort(std::string_view text, Parts& parts) {
   if (colon != std::string_view::npos) parts.port = std::string(text.substr(colon + 1));
 }
 
+// Four decimal octets, each 0 to 255 without a leading zero, and nothing else.
+bool IsIPv4(std::string_view host) {
+  for (int octet = 0; octet < 4; ++octet) {
+    if (octet > 0) {
+      if (!host.starts_with('.')) return false;
+      host.remove_prefix(1);
+    }
+    std::size_t digits = 0;
+    int value = 0;
+    while (digits < host.size() && digits < 4 && host[digits] >= '0' && host[digits] <= '9') {
+      value = value * 10 + (host[digits] - '0');
+      ++digits;
+    }
+    if (digits == 0 || digits > 3 || value > 255 || (digits > 1 && host.front() == '0')) return false;
+    host.remove_prefix(digits);
+  }
+  return host.empty();
+}
+
+HostKind KindOf(std::string_view host) {
+  if (host.starts_with('[')) return HostKind::kIPv6;
+  return IsIPv4(host) ? HostKind::kIPv4 : HostKind::kName;
+}
+
 }  // namespace
 
 std::optional<Parts> PartsOf(std::string_view address) {
@@ -42,6 +66,7 @@ std::optional<Parts> PartsOf(std::string_view address) {
   }
   SplitHostAndPort(address.substr(host_begin, authority->end - host_begin), parts);
   if (parts.host.empty()) return std::nullopt;
+  parts.host_kind = KindOf(parts.host);
   parts.without_user = std::string(address.substr(0, authority->begin)) + std::string(address.substr(host_begin));
   const std::string_view rest = address.substr(authority->end);
   parts.target = std::string(rest.substr(0, rest.find('#')));

@@ -313,7 +313,8 @@ TEST(URLPassword, HidingAShortPasswordChangesNoOtherWord) {
       << unresolved.err;
 
   const ClosedPort closed_port;
-  for (const char* password : {"e", "0", ":", " ", "1", "."}) {
+  // A space is written "%20": a raw one is refused like a server address's.
+  for (const char* password : {"e", "0", ":", "%20", "1", "."}) {
     const std::string proxy = "http://u:" + std::string(password) + "@127.0.0.1:" + closed_port.Text();
     ThroughEveryProxyVariable(proxy, [&](const std::string& base_url, const auto& result) {
       EXPECT_EQ(result.exit_status, 1);

@@ -106,7 +106,7 @@ TEST(GoFormat, ACredentialAddressShowsNothingOfASplitPassword) {
       {"http://SECRETTOKEN?abc@127.0.0.1:1", "http://***@127.0.0.1:1"},
       {"SECRET#TOKEN@h:1/", "***@h:1/"},
       {"http://SE/CRET:x@h/", "http://***@h/"},
-      {"http://SECRET@h:/", "http://***@h:/"},
+      {"http://SECRET@:1/", "http://***@:1/"},
       {"http://tok@h/", "http://tok@h/"},
       {"http://admin:P@ssw0rd@h:8080/", "http://admin:***@h:8080/"},
       {"http://u:pw@host/", "http://u:***@host/"},

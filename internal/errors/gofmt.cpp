@@ -104,7 +104,10 @@ struct UserInformation {
 std::optional<UserInformation> FindPassword(std::string_view text, address::Form form, bool credentials) {
   const auto authority = address::Read(text, form);
   if (!authority) return std::nullopt;
-  const bool placed = authority->host_reads && !(credentials && authority->at_follows);
+  // "u:" reads as a host with an empty port; before a later "@" it may as well
+  // be a user whose password began with a "/".
+  const bool empty_port = authority->end > authority->begin && text[authority->end - 1] == ':';
+  const bool placed = authority->host_reads && !((credentials || empty_port) && authority->at_follows);
   const std::size_t at = placed ? authority->at : text.rfind('@');
   if (at == std::string_view::npos || at < authority->begin) return std::nullopt;
   const std::size_t colon = text.find(':', authority->begin);

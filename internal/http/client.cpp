@@ -1,7 +1,5 @@
 #include "internal/http/client.h"
 
-#include <boost/url.hpp>
-
 #include <cctype>
 
 #include "internal/address/address.h"
@@ -11,8 +9,6 @@
 
 namespace tessocli::http {
 namespace {
-
-namespace urls = boost::urls;
 
 // scheme://host:port as the address reading places them, the default port
 // filled in. Only for an address the reading places a host in.
@@ -25,16 +21,10 @@ bool IsRedirect(int status) {
 }
 
 Result<std::string> Resolve(const std::string& base, const std::string& location) {
-  auto base_url = urls::parse_uri(base);
-  auto reference = urls::parse_uri_reference(location);
-  if (!base_url || !reference) {
+  if (address::ReferenceFault(location)) {
     return Fail(Errorf("failed to parse Location header {}", errors::Quote(errors::RedactedURL(location))));
   }
-  urls::url resolved;
-  if (auto result = urls::resolve(*base_url, *reference, resolved); !result) {
-    return Fail(Errorf("failed to parse Location header {}", errors::Quote(errors::RedactedURL(location))));
-  }
-  return std::string(resolved.buffer());
+  return address::Resolve(base, location);
 }
 
 }  // namespace
@@ -70,7 +60,8 @@ Result<Response> Client::Do(Request request) const {
       DrainAndClose(*response);
       return Fail(RequestError(request, target.error().Message()));
     }
-    auto scheme = AsciiLower(urls::parse_uri(*target)->scheme());
+    // Resolved against an absolute URL, the target starts with its scheme.
+    auto scheme = AsciiLower(target->substr(0, target->find(':')));
     if (scheme != "http" && scheme != "https") {
       DrainAndClose(*response);
       return Fail(RequestError(request,

@@ -243,6 +243,28 @@ TEST_F(ClientTest, EverySpellingOfTheHostReachesIt) {
   }
 }
 
+// The transport compares its library's reading with the address as its user
+// wrote it, not only with the URL built on it: while a request keeps to its
+// first origin (it may carry credentials), another host or port is refused.
+TEST_F(ClientTest, ARequestLandsOnlyWhereItsWrittenAddressSays) {
+  fake_.On("GET", "/here", {200, "here", "text/plain"});
+  const std::string authority = base_.substr(std::string("http://").size());
+  Request built_elsewhere = Make("GET", base_ + "/here");
+  built_elsewhere.written_address = "http://u:p@10.9.8.7.nip.io:" + authority.substr(authority.find(':') + 1) + "/";
+  auto refused = curl_->RoundTrip(built_elsewhere);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().Message(),
+            "Get \"" + base_ + "/here\": the transport reads another scheme, host or port in it");
+  EXPECT_TRUE(fake_.Requests().empty());
+
+  built_elsewhere.send_credentials = false;  // a redirect left the origin
+  EXPECT_TRUE(curl_->RoundTrip(built_elsewhere));
+  Request as_written = Make("GET", base_ + "/here");
+  as_written.written_address = "HTTP://" + authority + "/api/";
+  EXPECT_TRUE(curl_->RoundTrip(as_written));
+  EXPECT_EQ(fake_.Requests().size(), 2u);
+}
+
 TEST(Drain, ReadsSmallBodiesAndClosesAll) {
   struct Case {
     std::int64_t announced;

@@ -455,6 +455,7 @@ struct Handed {
   std::string url;  // empty: no proxy
   std::optional<std::string> user;
   std::optional<std::string> password;
+  std::optional<long> port;  // a proxy's, where curl would choose another
 };
 
 Handed HandedOf(const address::Parts& parts) {
@@ -514,9 +515,9 @@ bool SamePort(std::string_view ours, std::string_view curls) {
 }
 
 // Whether curl's own reading of the address it is handed names another
-// scheme, host or port than the address reading placed. A scheme or port the
-// address leaves out is curl's to fill in (a proxy's); an address curl cannot
-// read at all fails its transfer before anything is sent.
+// scheme, host or port than the address reading placed. A scheme a proxy
+// leaves out is curl's to fill in (http), its port is handed apart; an
+// address curl cannot read at all fails its transfer before anything is sent.
 bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
   if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(),
@@ -534,27 +535,41 @@ constexpr std::string_view kReadElsewhere = "the transport reads another scheme,
 
 // The request's address as curl gets it, or why it is not sent: the scheme,
 // host and port are the address reading's, the credentials its user part's.
+// While the request keeps to its first origin, curl's reading must name the
+// scheme, host and port of the address as its user wrote it, so that no
+// step between (a URL built on it, a redirect) can send its credentials
+// elsewhere.
 Result<Handed> HandedRequest(const Request& request) {
   const auto parts = address::PartsOf(request.url);
   if (!parts) return Fail(RequestError(request, address::Explain(address::Fault::kNoHost)));
   if (parts->scheme.empty()) return Fail(RequestError(request, "unsupported protocol scheme \"\""));
+  if (auto why = address::SpellingFault(request.url, address::Extent::kAuthority)) {
+    return Fail(RequestError(request, *why));
+  }
   Handed handed = HandedOf(*parts);
   // A C string ends at the first NUL: such a credential cannot be handed.
   if (CredentialsHold(handed, IsNul)) return Fail(RequestError(request, curl_easy_strerror(CURLE_URL_MALFORMAT)));
-  if (CurlReadsElsewhere(*parts, handed.url)) return Fail(RequestError(request, kReadElsewhere));
+  const bool at_written_origin = request.send_credentials && !request.written_address.empty();
+  const auto written = at_written_origin ? address::PartsOf(request.written_address) : std::nullopt;
+  if (at_written_origin && !written) return Fail(RequestError(request, kReadElsewhere));
+  if (CurlReadsElsewhere(written ? *written : *parts, handed.url)) return Fail(RequestError(request, kReadElsewhere));
   return handed;
 }
 
 // The proxy as curl gets it (nothing: direct), or why the request cannot go
-// through it as the address reading places it; curl never reads a refused one.
+// through it as the address reading places it; curl never reads a refused
+// one. A proxy is read by the rules of a server address.
 Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   if (proxy.url.empty()) return Handed{};
   const std::string shown = errors::RedactedCredentialAddress(proxy.url);
   address::Fault fault = address::FaultOf(proxy.url, address::Use::kCredentials);
   const auto parts = address::PartsOf(proxy.url);
   if (fault == address::Fault::kNone && !parts) fault = address::Fault::kNoHost;
+  const auto misspelt = address::SpellingFault(proxy.url, address::Extent::kAuthority);
   if (fault != address::Fault::kNone) {
-    return Fail(RequestError(request, fmt::format("proxy '{}': {}", shown, address::Explain(fault))));
+    // Where the host cannot be placed, the spelling says why when it can.
+    const bool said = fault == address::Fault::kNoHost && misspelt;
+    return Fail(RequestError(request, fmt::format("proxy '{}': {}", shown, said ? *misspelt : address::Explain(fault))));
   }
   Handed handed = HandedOf(*parts);
   // A line break would end the header it goes into, a NUL the C string: such
@@ -563,8 +578,17 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: its user or password holds a control character",
                                                   shown, proxy.variable)));
   }
+  if (misspelt) {
+    return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, *misspelt)));
+  }
   if (CurlReadsElsewhere(*parts, handed.url)) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, kReadElsewhere)));
+  }
+  // curl's own default for a proxy is 1080; an http proxy, or one written
+  // without a scheme, is used at 80, an https one at 443.
+  const std::string scheme = address::SchemeOf(*parts);
+  if (scheme.empty() || scheme == "http" || scheme == "https") {
+    handed.port = parts->port.empty() ? (scheme == "https" ? 443L : 80L) : std::stol(parts->port);
   }
   return handed;
 }
@@ -574,6 +598,7 @@ void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
   if (target.password) Option(easy, CURLOPT_PASSWORD, target.password->c_str());
   if (proxy.user) Option(easy, CURLOPT_PROXYUSERNAME, proxy.user->c_str());
   if (proxy.password) Option(easy, CURLOPT_PROXYPASSWORD, proxy.password->c_str());
+  if (proxy.port) Option(easy, CURLOPT_PROXYPORT, *proxy.port);
 }
 
 }  // namespace

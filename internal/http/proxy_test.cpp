@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "internal/errors/gofmt.h"
 #include "internal/http/curl_transport.h"
 #include "internal/clitest/fake_service.h"
 
@@ -157,8 +158,8 @@ TEST(CurlTransportProxy, AProxyPasswordIsReadUpToTheLastAt) {
     EXPECT_EQ(BodyOf(transport, "http://service.example/api"), "from the proxy");
   }
   {
-    // Escapes are decoded where valid, as in any user part.
-    ProxyEnvironment env({{"HTTP_PROXY", "http://svc:P%3Ass%zz@" + authority}});
+    // Escapes are decoded, as in any user part.
+    ProxyEnvironment env({{"HTTP_PROXY", "http://svc:P%3Ass%25zz@" + authority}});
     CurlTransport transport(TransportSettings{});
     EXPECT_EQ(BodyOf(transport, "http://service.example/api"), "from the proxy");
   }
@@ -193,6 +194,49 @@ TEST(CurlTransportProxy, AControlCharacterInTheUserPartIsRefusedNotBypassed) {
     const std::string user = user_part.substr(0, user_part.find(':'));
     EXPECT_EQ(BodyOf(transport, url), "error: Get \"" + url + "\": proxy 'http://" + user + ":***@" + authority +
                                           "' from " + variable + ": its user or password holds a control character");
+  }
+  EXPECT_TRUE(proxy.AllRequests().empty());
+}
+
+// A proxy without a port is used at its scheme's (nothing listens on
+// 127.0.0.2 at either), not at the transport library's own default, 1080.
+TEST(CurlTransportProxy, OneWithoutAPortIsUsedAtItsSchemesPort) {
+  const std::pair<std::string, std::string> values[] = {
+      {"http://u:S3cR3t@127.0.0.2", "80"}, {"127.0.0.2", "80"}, {"HTTPS://127.0.0.2/", "443"}, {"http://127.0.0.2:/", "80"},
+  };
+  for (const auto& [value, port] : values) {
+    SCOPED_TRACE(value);
+    ProxyEnvironment env(Env{{"HTTP_PROXY", value}});
+    CurlTransport transport(TransportSettings{});
+    const std::string body = BodyOf(transport, "http://api.invalid/x");
+    EXPECT_NE(body.find("Failed to connect to 127.0.0.2 port " + port + " "), std::string::npos) << body;
+  }
+}
+
+// A proxy is read by the rules of a server address: what its user part, host
+// or port cannot hold as written is refused in plain words before anything
+// is sent, the password hidden.
+TEST(CurlTransportProxy, WhatAServerAddressCouldNotHoldIsRefusedInPlainWords) {
+  FakeProxy proxy;
+  const std::string authority = proxy.url().substr(std::string("http://").size());
+  const std::string port = authority.substr(authority.find(':') + 1);
+  const std::string percent_encode = "its user or password holds a character that must be percent-encoded (a space as %20)";
+  const std::pair<std::string, std::string> values[] = {
+      {"http://pu:p w@" + authority, percent_encode},
+      {"http://p u:S3cR3t@" + authority, percent_encode},
+      {"http://pu:S3c\"R3t@" + authority, percent_encode},
+      {"http://pu:S3c%zzR3t@" + authority, "its user or password holds an invalid URL escape"},
+      {"http://pu:S3cR3t@127.0.0.1:99999", "invalid port \":99999\" after host"},
+      {"http://pu:S3cR3t@127.0.0.1.localhost%2F:" + port, "invalid character \"/\" in host name"},
+  };
+  for (const auto& [value, reason] : values) {
+    SCOPED_TRACE(value);
+    ProxyEnvironment env(Env{{"http_proxy", value}});
+    CurlTransport transport(TransportSettings{});
+    const std::string shown = errors::RedactedCredentialAddress(value);
+    EXPECT_EQ(BodyOf(transport, "http://api.invalid/x"),
+              "error: Get \"http://api.invalid/x\": proxy '" + shown + "' from http_proxy: " + reason);
+    EXPECT_EQ(shown.find("S3c"), std::string::npos);
   }
   EXPECT_TRUE(proxy.AllRequests().empty());
 }

@@ -154,6 +154,12 @@ std::optional<std::string_view> Scheme(std::string_view text) {
   return std::string_view();
 }
 
+// Whether the text starts with "http://" or "https://", in any letter case.
+bool IsHTTP(std::string_view text) {
+  const std::string start = utf8::ToLower(text.substr(0, 8));
+  return start.starts_with("http://") || start.starts_with("https://");
+}
+
 // An absolute URL with a scheme and a hierarchical part, or an absolute path,
 // as an HTTP request line would carry it.
 bool IsRequestURI(std::string_view text) {
@@ -181,19 +187,22 @@ bool IsRequestURI(std::string_view text) {
   return ValidEscapes(rest);
 }
 
-// An address set here carries credentials: it is refused where the address
-// reading would send it elsewhere than its text seems to say, and wherever
-// requests could not be built on it, for the reason a command would give.
+// A text ending with "/" that is a request URI. An address set here carries
+// credentials: beyond that, it is refused only where the address reading
+// would send them elsewhere than its text seems to say (a password cut by a
+// raw "/", "?" or "#", named before anything the cut leaves) or to no host
+// at all. What no request can use otherwise ("/x/", "ftp://x/") is kept, and
+// refused where a command uses it.
 Status CheckURL(const std::string& text) {
   const std::string shown = errors::RedactedCredentialAddress(text);
-  const auto without_trailing_slash = [&] { return Fail(Errorf("'{}' must have a trailing slash", shown)); };
-  if (text.empty() || text.back() != '/') return without_trailing_slash();
-  // Refused with the reason a command would give, the cut of a password first;
-  // what a command would still take but is no request address, without one.
-  const auto refused = address::RefusalAsBase(text);
-  if (refused && refused->kind == address::BaseRefusal::kNoTrailingSlash) return without_trailing_slash();
-  if (refused) return Fail(Errorf("'{}' is not a valid URL: {}", shown, refused->reason));
+  if (text.empty() || text.back() != '/') return Fail(Errorf("'{}' must have a trailing slash", shown));
+  const auto refused = [&](address::Fault fault) {
+    return Fail(Errorf("'{}' is not a valid URL: {}", shown, address::Explain(fault)));
+  };
+  const address::Fault fault = address::FaultOf(text, address::Use::kCredentials);
+  if (fault == address::Fault::kSplitPassword) return refused(fault);
   if (!IsRequestURI(text)) return Fail(Errorf("'{}' is not a valid URL", shown));
+  if (fault == address::Fault::kNoHost && IsHTTP(text)) return refused(fault);
   return Ok();
 }
 

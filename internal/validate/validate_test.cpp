@@ -32,35 +32,49 @@ void Check(const std::vector<Case>& cases) {
   }
 }
 
+// A setting holds any request URI that ends with "/"; only a password cut
+// by a raw "/", "?" or "#" and an http or https address without a host are
+// refused besides, with the reason. What no request can use is refused where
+// a command uses it.
 TEST(ValidateTest, URLs) {
+  const std::string split =
+      R"(is not a valid URL: its password holds a raw "/", "?" or "#": percent-encode the password ("/" as %2F, "?" as %3F, "#" as %23))";
+  const std::string no_host = "is not a valid URL: its authority holds no host with an optional numeric port";
   Check({
       {"absolute with slash", URL(std::string("https://host:8080/api/")), {}},
-      // Refused as every command refuses it, in its words: requests are built
-      // on such an address only with a scheme, a host and a path ending in "/".
-      {"absolute path", URL(std::string("/api/")), "'/api/' is not a valid URL: missing protocol scheme"},
-      {"empty host", URL(std::string("http:///127.0.0.1:1/")),
-       "'http:///127.0.0.1:1/' is not a valid URL: its authority holds no host with an optional numeric port"},
-      {"empty port", URL(std::string("http://u:p@h.example:/")),
-       "'http://u:***@h.example:/' is not a valid URL: its authority holds no host with an optional numeric port"},
-      {"a query after the path", URL(std::string("http://h/x?y/")), "'http://h/x?y/' must have a trailing slash"},
-      {"unreadable", URL(std::string("http://h/ x/")), "'http://h/ x/' is not a valid URL: leftover"},
-      {"token as user", URL(std::string("http://S3c/R3t@h/")),
-       R"('http://***@h/' is not a valid URL: its password holds a raw "/", "?" or "#": percent-encode the password ("/" as %2F, "?" as %3F, "#" as %23))"},
-      {"missing slash", URL(std::string("https://host")), "'https://host' must have a trailing slash"},
-      {"empty", URL(std::string()), "'' must have a trailing slash"},
-      {"no scheme", URL(std::string("host.example.com/")), "'host.example.com/' is not a valid URL: missing protocol scheme"},
-      {"a user read as a scheme", URL(std::string("user:pw@h.example:1/x/")),
-       "'user:***@h.example:1/x/' is not a valid URL: missing protocol scheme"},
-      {"another scheme", URL(std::string("ftp://h.example/")),
-       "'ftp://h.example/' is not a valid URL: unsupported protocol scheme \"ftp\""},
-      {"opaque", URL(std::string("mailto:a/")), "'mailto:a/' is not a valid URL: its authority holds no host with an optional numeric port"},
-      {"bad port", URL(std::string("http://host:port/")), "'http://host:port/' is not a valid URL: its authority holds no host with an optional numeric port"},
-      {"bad escape", URL(std::string("http://host/%zz/")), "'http://host/%zz/' is not a valid URL: mismatch"},
+      {"absolute path", URL(std::string("/only/path/")), {}},
+      {"another scheme", URL(std::string("ftp://x/")), {}},
+      {"no host outside http", URL(std::string("file:///srv/")), {}},
+      {"no scheme", URL(std::string("//h/")), {}},
+      {"a query after the port", URL(std::string("http://h:1?x/")), {}},
+      {"a query alone", URL(std::string("http://h?/")), {}},
+      {"a space in the path", URL(std::string("http://h/ x/")), {}},
+      {"empty port", URL(std::string("http://h:/")), {}},
+      {"empty port after an IPv6 address", URL(std::string("http://[::1]:/")), {}},
+      {"empty port and a path", URL(std::string("http://u:p@h:/api/")), {}},
       {"user information", URL(std::string("https://u:p%40@h.example/")), {}},
-      {"space in user information", URL(std::string("https://u s@h/")), "'https://u s@h/' is not a valid URL: leftover"},
       {"IPv6 host", URL(std::string("http://[::1]:8080/")), {}},
-      {"space in host", URL(std::string("http://ho st/")), "'http://ho st/' is not a valid URL: leftover"},
-      {"control character", URL(std::string("http://host/\t/")), "'http://host/\t/' is not a valid URL: leftover"},
+      {"a name that starts like an IPv4 address", URL(std::string("http://op:s3cret@10.9.8.7.nip.io:8080/api/")), {}},
+      {"no scheme nor slash", URL(std::string("host/")), "'host/' is not a valid URL"},
+      {"bad escape", URL(std::string("http://h/%zz/")), "'http://h/%zz/' is not a valid URL"},
+      {"bad port", URL(std::string("http://h:x/")), "'http://h:x/' is not a valid URL"},
+      {"no closing bracket", URL(std::string("http://[::1/")), "'http://[::1/' is not a valid URL"},
+      {"a leading space", URL(std::string(" http://h/")), "' http://h/' is not a valid URL"},
+      {"a query that ends with a slash", URL(std::string("?q/")), "'?q/' is not a valid URL"},
+      {"a fragment that ends with a slash", URL(std::string("http://h#/")), "'http://h#/' is not a valid URL"},
+      {"opaque", URL(std::string("mailto:a/")), "'mailto:a/' is not a valid URL"},
+      {"a user read as a scheme", URL(std::string("user:pw@h.example:1/x/")), "'user:***@h.example:1/x/' is not a valid URL"},
+      {"space in user information", URL(std::string("https://u s@h/")), "'https://u s@h/' is not a valid URL"},
+      {"space in host", URL(std::string("http://ho st/")), "'http://ho st/' is not a valid URL"},
+      {"control character", URL(std::string("http://host/\t/")), "'http://host/\t/' is not a valid URL"},
+      {"missing slash", URL(std::string("https://host")), "'https://host' must have a trailing slash"},
+      {"a query after the path", URL(std::string("http://h/x?y")), "'http://h/x?y' must have a trailing slash"},
+      {"empty", URL(std::string()), "'' must have a trailing slash"},
+      {"token as user", URL(std::string("http://S3c/R3t@h/")), "'http://***@h/' " + split},
+      {"a password cut short by a query", URL(std::string("http://u:S3c?R3t@h/")), "'http://u:***@h/' " + split},
+      {"empty host", URL(std::string("http:///127.0.0.1:1/")), "'http:///127.0.0.1:1/' " + no_host},
+      {"empty host with a port", URL(std::string("HTTPS://u:S3c@:1/")), "'HTTPS://u:***@:1/' " + no_host},
+      {"empty IPv6 host", URL(std::string("http://[]:1/")), "'http://[]:1/' " + no_host},
       {"not a text", URL(int64_t{5}), "'5' is not valid"},
       {"no value", URL(Value{}), "'<nil>' is not valid"},
       {"optional empty", OptionalURL(std::string()), {}},

@@ -109,6 +109,52 @@ TEST_F(ConfigCommandsTest, SetWritesOneProperty) {
   }
 }
 
+// A server address is kept when it is a request URI that ends with "/",
+// refused besides only where credentials would go astray; what a request
+// cannot use is refused where a command uses it.
+TEST_F(ConfigCommandsTest, SetKeepsAnyRequestURIEndingWithASlash) {
+  const std::pair<std::string, std::optional<std::string>> cases[] = {
+      {"/only/path/", {}},
+      {"file:///srv/", {}},
+      {"ftp://x/", {}},
+      {"//h/", {}},
+      {"http://h:1?x/", {}},
+      {"http://h?/", {}},
+      {"http://h/ x/", {}},
+      {"http://h:/", {}},
+      {"http://[::1]:/", {}},
+      {"http://h:/api/", {}},
+      {"http://op:s3cret@10.9.8.7.nip.io:8080/api/", {}},
+      {"host/", "'host/' is not a valid URL"},
+      {"http://h/%zz/", "'http://h/%zz/' is not a valid URL"},
+      {"http://h:x/", "'http://h:x/' is not a valid URL"},
+      {"http://[::1/", "'http://[::1/' is not a valid URL"},
+      {" http://h/", "' http://h/' is not a valid URL"},
+      {"?q/", "'?q/' is not a valid URL"},
+      {"http://h#/", "'http://h#/' is not a valid URL"},
+      {"http://h", "'http://h' must have a trailing slash"},
+      {"", "'' must have a trailing slash"},
+      {"http://u:S3c/R3t@h/",
+       R"('http://u:***@h/' is not a valid URL: its password holds a raw "/", "?" or "#": percent-encode the password ("/" as %2F, "?" as %3F, "#" as %23))"},
+      {"http://S3c?R3t@h/",
+       R"('http://***@h/' is not a valid URL: its password holds a raw "/", "?" or "#": percent-encode the password ("/" as %2F, "?" as %3F, "#" as %23))"},
+      {"http://u:S3c@:1/", "'http://u:***@:1/' is not a valid URL: its authority holds no host with an optional numeric port"},
+  };
+  for (const auto& [value, refusal] : cases) {
+    SCOPED_TRACE(value);
+    fs::remove_all(dir_.path());
+    Outcome got = Run({"config", "set", "corvane_url", value});
+    EXPECT_EQ(got.error, refusal);
+    if (refusal) {
+      EXPECT_EQ(got.out, "");
+      EXPECT_FALSE(fs::exists(dir_.File("tessocli.toml")));
+      continue;
+    }
+    EXPECT_EQ(got.out, "Updated property 'corvane_url'\n");
+    EXPECT_EQ(Reread("default")->GetString("corvane_url"), value);
+  }
+}
+
 TEST_F(ConfigCommandsTest, SetOnActiveProfileKeepsTheRest) {
   WriteConfig("skip_update_check = true\n[work]\nprivate_api_key = \"secret\"\n[other]\noutput = \"json\"\n");
   fs::permissions(dir_.File("tessocli.toml"), fs::perms(0644));
