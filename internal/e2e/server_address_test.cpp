@@ -12,7 +12,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_server_address {
+namespace tessocli::e2e::server_address {
 namespace {
 
 using clitest::kProject;
@@ -75,4 +75,4 @@ TEST(ServerAddress, OneWithoutAHostIsRefusedWhereverItComesFrom) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_server_address
+}  // namespace tessocli::e2e::server_address
