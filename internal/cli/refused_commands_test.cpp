@@ -70,9 +70,9 @@ std::string ProfileCommand(const std::string& steps) {
          "}  // namespace tessocli::cli::config\n";
 }
 
-// A watch that passes a store on to a helper that takes `helper`, as
-// clusters/watch.cpp does: `passed` is the store it hands over, its own
-// (`store`, of the type `store` names) or one it makes.
+// A watch whose run step takes the store as `store` and hands `passed` (that
+// store, or one it makes) to a helper that takes `helper`, as
+// clusters/watch.cpp hands its store to ClusterIdle.
 std::string WatchCommand(const std::string& store, const std::string& helper, const std::string& passed) {
   return "namespace tessocli::cirra::clusters {\n"
          "Result<bool> ClusterIdle(" + helper + "& store, const std::string& project, const std::string& name);\n"
