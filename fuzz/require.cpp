@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -31,9 +32,26 @@ Halves SplitLine(std::string_view input) {
   return {input.substr(0, end), input.substr(end + 1)};
 }
 
+namespace {
+
+// The scratch directories made, by user; each is removed with all it holds
+// when the process ends, so a run leaves nothing behind.
+struct ScratchDirs {
+  std::map<std::string, std::string> made;
+
+  ~ScratchDirs() {
+    for (const auto& [user, dir] : made) {
+      std::error_code ignored;
+      std::filesystem::remove_all(dir, ignored);
+    }
+  }
+};
+
+}  // namespace
+
 const std::string& ScratchDir(const std::string& user) {
-  static std::map<std::string, std::string> made;
-  auto [dir, fresh] = made.try_emplace(user, "/tmp/tessocli-fuzz-" + user + "-XXXXXX");
+  static ScratchDirs dirs;
+  auto [dir, fresh] = dirs.made.try_emplace(user, "/tmp/tessocli-fuzz-" + user + "-XXXXXX");
   if (fresh) Require(mkdtemp(dir->second.data()) != nullptr, "a scratch directory can be made");
   return dir->second;
 }

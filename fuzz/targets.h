@@ -34,7 +34,7 @@ void Require(bool holds, std::string_view property);
 void NoteInput(std::string_view input);
 
 // A private directory named after its user ("config", "description"),
-// made once and kept while the process lives.
+// made once, kept while the process lives and removed when it ends.
 const std::string& ScratchDir(const std::string& user);
 
 // Writes text as the whole file at path.

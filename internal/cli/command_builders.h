@@ -208,9 +208,13 @@ class PreRun {
     static_assert(kNeeds == Needs::kOutput || (builder::kMakesStore<Steps> || ...),
                   "the pre-run steps make no store for the run step: list cli::Store, "
                   "cli::Store(&Fn) or a chain that holds it (Printing, Deleting, Patching)");
-    static_assert(kNeeds == Needs::kStore || (builder::kSetsUpOutput<Steps> || ...),
+    static_assert(kNeeds != Needs::kStoreAndOutput || (builder::kSetsUpOutput<Steps> || ...),
                   "the pre-run steps of a printing command set up no output for the run step: list "
                   "cli::Output, cli::Output(\"...\"), cli::Output(&Opts::Fn) or the chain cli::Printing");
+    static_assert(kNeeds != Needs::kOutput || (builder::kSetsUpOutput<Steps> || ...),
+                  "the pre-run steps of a profile command set up no output for the run step: list "
+                  "cli::Output, cli::Output(\"...\") or cli::Output(&Opts::Fn) (it has no store, so no "
+                  "chain that makes one)");
     static_assert(kNeeds != Needs::kStore || !std::derived_from<Opts, OutputOpts> ||
                       (builder::kSetsUpOutput<Steps> || ...),
                   "the pre-run steps of a command whose record holds the output options (cli::OutputOpts) "
@@ -259,7 +263,7 @@ struct StoreMadeByStep {
 struct StoreStep {
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
-    return ctx.keepStore(NewStore(ctx.cmd.Context()));
+    return ctx.keepStore(CurrentFactory::Make(ctx.cmd.Context()));
   }
   StoreMadeByStep operator()(StoreMaker make) const { return {make}; }
 };

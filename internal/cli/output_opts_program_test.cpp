@@ -9,9 +9,10 @@
 #include "internal/testsupport/run_program.h"
 #include "internal/testsupport/temp_dir.h"
 
+namespace tessocli::cli {
 namespace {
 
-using Outcome = tessocli::testsupport::ProgramResult;
+using Outcome = testsupport::ProgramResult;
 
 class OutputProgram : public testing::Test {
  protected:
@@ -22,12 +23,12 @@ class OutputProgram : public testing::Test {
 
   // Runs the program with only this test's configuration directory.
   Outcome Run(std::vector<std::string> args) const {
-    return tessocli::testsupport::RunProgram(
+    return testsupport::RunProgram(
         {.args = std::move(args),
          .env = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + home_.path().string(), "PATH=/usr/bin:/bin"}});
   }
 
-  tessocli::testsupport::TempDir home_{"tessocli-output"};
+  testsupport::TempDir home_{"tessocli-output"};
 };
 
 TEST_F(OutputProgram, ConfigListInEveryForm) {
@@ -60,3 +61,4 @@ TEST_F(OutputProgram, ConfigListInEveryForm) {
 }
 
 }  // namespace
+}  // namespace tessocli::cli

@@ -70,20 +70,22 @@ std::string ProfileCommand(const std::string& steps) {
          "}  // namespace tessocli::cli::config\n";
 }
 
-// A watch that passes its store on to a helper, as clusters/watch.cpp does.
-std::string WatchCommand(const std::string& store) {
+// A watch whose run step takes the store as `store` and hands `passed` (that
+// store, or one it makes) to a helper that takes `helper`, as
+// clusters/watch.cpp hands its store to ClusterIdle.
+std::string WatchCommand(const std::string& store, const std::string& helper, const std::string& passed) {
   return "namespace tessocli::cirra::clusters {\n"
-         "Result<bool> ClusterIdle(store::CirraClusterDescriber& store, const std::string& project,\n"
-         "                         const std::string& name);\n"
+         "Result<bool> ClusterIdle(" + helper + "& store, const std::string& project, const std::string& name);\n"
          "std::unique_ptr<cmdline::Command> WatchBuilder() {\n"
          "  return cli::WatchCommand(\n"
          "      {.use = \"watch <clusterName>\"}, \"Cluster available.\\n\",\n"
          "      [](" + store + "& store, cli::WatchCommandOpts& opts) {\n"
-         "        return ClusterIdle(store, opts.ConfigProjectID(), opts.name);\n"
+         "        return ClusterIdle(" + passed + ", opts.ConfigProjectID(), opts.name);\n"
          "      });\n"
          "}\n"
          "}  // namespace tessocli::cirra::clusters\n";
 }
+std::string WatchCommand(const std::string& store) { return WatchCommand(store, store, "store"); }
 
 const std::vector<std::string> kCommandHeaders = {"internal/cli/command_builders.h", "internal/store/clusters.h",
                                                   "tesseracirra/clusters_records.h"};
@@ -134,12 +136,19 @@ TEST(RefusedCommands, TheCommandCompilesUntilOneMistakeIsMade) {
        PrintingStoreCommand("cli::CheckScope, cli::Store"),
        "the pre-run steps of a command whose record holds the output options (cli::OutputOpts) set up no output "
        "for the run step"},
+      // The hint names only what a command without a store may list.
       {"a profile command sets up no output", ProfileCommand("cli::Check(&ShowOpts::Validate)"),
-       "the pre-run steps of a printing command set up no output for the run step"},
+       "the pre-run steps of a profile command set up no output for the run step: list cli::Output, "
+       "cli::Output(\"...\") or cli::Output(&Opts::Fn) (it has no store"},
       {"the store itself, called", Command("cli::Printing", "store::Store"),
        "a command holds a narrow store interface, not store::Store"},
       {"the store itself, passed on to a helper", WatchCommand("store::Store"),
        "a command holds a narrow store interface, not store::Store"},
+      {"a store of its own, made in the run step and passed on to a helper",
+       WatchCommand("store::CirraClusterDescriber", "store::Store", "**cli::NewStore(Context::Background())"),
+       "a command holds a narrow store interface, not store::Store"},
+      {"every operation at once", Command("cli::Printing", "store::Operations"),
+       "a command holds a narrow store interface, not store::Operations"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mistake);

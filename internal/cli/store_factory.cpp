@@ -17,7 +17,7 @@ StoreFactory& CurrentStoreFactory() {
 
 }  // namespace
 
-Result<std::shared_ptr<store::Store>> NewStore(const Context& ctx) { return CurrentStoreFactory()(ctx); }
+Result<std::shared_ptr<store::Store>> CurrentFactory::Make(const Context& ctx) { return CurrentStoreFactory()(ctx); }
 
 ScopedStoreFactory::ScopedStoreFactory(StoreFactory factory)
     : previous_(std::exchange(CurrentStoreFactory(), std::move(factory))) {}

@@ -16,9 +16,36 @@ namespace tessocli::cli {
 
 using StoreFactory = std::function<Result<std::shared_ptr<store::Store>>(const Context&)>;
 
+namespace builder {
+struct StoreStep;
+}  // namespace builder
+
 // The store of the current factory; by default the active profile's
-// authenticated store bound to ctx.
-Result<std::shared_ptr<store::Store>> NewStore(const Context& ctx);
+// authenticated store bound to ctx. Only the pre-run step that makes a
+// command's store (cli::Store) asks for it, and keeps it as the command's
+// narrow interface: a store a command made for itself would be the whole
+// store.
+class CurrentFactory {
+  static Result<std::shared_ptr<store::Store>> Make(const Context& ctx);
+  friend struct builder::StoreStep;
+};
+
+namespace builder {
+template <class...>
+inline constexpr bool kNever = false;
+}  // namespace builder
+
+// A command does not make its own store: it lists the step that makes it
+// (cli::Store) and its run step takes the narrow interface. A call of this
+// stops the build naming the rule.
+template <class... Args>
+auto NewStore(const Args&...) {
+  static_assert(builder::kNever<Args...>,
+                "a command holds a narrow store interface, not store::Store: it does not make a store of its "
+                "own (cli::NewStore); list the step that makes it (cli::Store) and take the interface "
+                "(internal/store/<family>.h) that covers the command's calls");
+  return Result<std::shared_ptr<store::Store>>();
+}
 
 // Replaces the factory while it lives; the one before comes back after.
 class ScopedStoreFactory {

@@ -129,6 +129,17 @@ TEST_F(ProfileTest, LoadReportsUnreadableFiles) {
   EXPECT_THAT(loaded.error().Message(), ::testing::HasSubstr("not a regular file"));
 }
 
+// A time offset where the time should stand breaks an invariant the TOML
+// reader asserts: the file is reported as any other that does not parse, in
+// every build, and no build aborts.
+TEST_F(ProfileTest, AnOffsetWhereTheTimeStandsIsAParseError) {
+  WriteFile("tessocli.toml", "[p]\nd = 1979-05-27T-05-27T07:32:00Z\n");
+  Profile profile("default", dir_.path().string());
+  auto loaded = profile.Load(false);
+  ASSERT_FALSE(loaded);
+  EXPECT_THAT(loaded.error().Message(), ::testing::HasSubstr("line 2, column 16: Error while parsing time"));
+}
+
 TEST_F(ProfileTest, LayersAndPrecedence) {
   const std::string file =
       "[work]\n"

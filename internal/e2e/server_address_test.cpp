@@ -13,7 +13,7 @@
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 
-namespace tessocli::e2e_server_address {
+namespace tessocli::e2e::server_address {
 namespace {
 
 using clitest::kProject;
@@ -166,4 +166,4 @@ TEST(ServerAddress, OneTheTransportCouldReadOtherwiseIsRefusedInPlainWords) {
 }
 
 }  // namespace
-}  // namespace tessocli::e2e_server_address
+}  // namespace tessocli::e2e::server_address

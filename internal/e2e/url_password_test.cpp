@@ -305,14 +305,17 @@ TEST(URLPassword, AnAddressWithoutHttpOrHttpsIsRefusedBeforeAnythingIsSent) {
 // A password is hidden where it stands, never by its text: however short it
 // is, every other word of the transport's message stays as it was.
 TEST(URLPassword, HidingAShortPasswordChangesNoOtherWord) {
-  clitest::CliSandbox sandbox("http://u:e@corv.invalid:1/", kProject);
-  const auto unresolved = sandbox.Run({"iam", "projects", "describe", kProject});
-  EXPECT_NE(unresolved.err.find("Error: Get \"http://u:***@corv.invalid:1/api/cirra/v1.0/groups/" +
-                                std::string(kProject) + "\": Could not resolve host: corv.invalid"),
-            std::string::npos)
-      << unresolved.err;
-
   const ClosedPort closed_port;
+  // A name of this machine, which the transport never asks a resolver for.
+  const std::string host = "corv.localhost:" + closed_port.Text();
+  clitest::CliSandbox sandbox("http://u:e@" + host + "/", kProject);
+  const auto refused = sandbox.Run({"iam", "projects", "describe", kProject});
+  EXPECT_NE(refused.err.find("Error: Get \"http://u:***@" + host + "/api/cirra/v1.0/groups/" + std::string(kProject) +
+                             "\": Failed to connect to corv.localhost port " + closed_port.Text() + " after "),
+            std::string::npos)
+      << refused.err;
+  EXPECT_NE(refused.err.find(" ms: Couldn't connect to server"), std::string::npos) << refused.err;
+
   // A space is written "%20": a raw one is refused like a server address's.
   for (const char* password : {"e", "0", ":", "%20", "1", "."}) {
     const std::string proxy = "http://u:" + std::string(password) + "@127.0.0.1:" + closed_port.Text();

@@ -13,13 +13,15 @@ struct AlertConfiguration;
 struct AlertsListOptions;
 struct AlertsResponse;
 struct ListOptions;
-using MatcherFieldNames = wire::List<std::string>;
 }  // namespace tessocli::tesseracirra
 namespace tessocli::corvmgr {
 struct GlobalAlerts;
 }  // namespace tessocli::corvmgr
 
 namespace tessocli::store {
+
+// The lists the operations below answer or take, as the client names them.
+using MatcherFieldNames = wire::List<std::string>;
 
 // One page of a project's alert configurations, its elements only.
 using AlertConfigurationList = wire::List<tesseracirra::AlertConfiguration>;

@@ -12,7 +12,6 @@ struct ListOptions;
 struct SampleDatasetJob;
 }  // namespace tessocli::tesseracirra
 namespace tessocli::corvmgr {
-struct AllClustersProjects;
 struct Cluster;
 }  // namespace tessocli::corvmgr
 

@@ -12,10 +12,12 @@ struct DataLakeCreateRequest;
 struct DataLakeUpdateRequest;
 struct ListOptions;
 struct ServerlessCreateRequestParams;
-using DataLakeList = wire::List<DataLake>;
 }  // namespace tessocli::tesseracirra
 
 namespace tessocli::store {
+
+// The lists the operations below answer or take, as the client names them.
+using DataLakeList = wire::List<tesseracirra::DataLake>;
 
 #define TESSOCLI_STORE_TABLE "internal/store/datalakes.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE

@@ -68,8 +68,6 @@ std::vector<Row> ManagerRows() {
   return {
       {"describe", [](Store& s) { return Drop(static_cast<CorvaneClusterDescriber&>(s).CorvaneCluster(kProject, "id1")); },
        "GET", "/api/public/v1.0/groups/" + p + "/clusters/id1", ""},
-      {"all projects", [](Store& s) { return Drop(static_cast<AllProjectClustersLister&>(s).ListAllProjectClusters()); },
-       "GET", "/api/public/v1.0/clusters", ""},
       {"automation config", [](Store& s) { return Drop(static_cast<AutomationGetter&>(s).GetAutomationConfig(kProject)); },
        "GET", "/api/public/v1.0/groups/" + p + "/automationConfig", ""},
       {"automation update",

@@ -10,11 +10,13 @@ struct Container;
 struct ContainersListOptions;
 struct ListOptions;
 struct Peer;
-using ContainerList = wire::List<Container>;
-using PeerList = wire::List<Peer>;
 }  // namespace tessocli::tesseracirra
 
 namespace tessocli::store {
+
+// The lists the operations below answer or take, as the client names them.
+using ContainerList = wire::List<tesseracirra::Container>;
+using PeerList = wire::List<tesseracirra::Peer>;
 
 #define TESSOCLI_STORE_TABLE "internal/store/peering.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE

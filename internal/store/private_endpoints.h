@@ -13,11 +13,13 @@ struct ListOptions;
 struct PrivateEndpointConnection;
 struct PrivateEndpointConnectionDeprecated;
 struct RegionalizedPrivateEndpointSetting;
-using PrivateEndpointConnections = wire::List<PrivateEndpointConnection>;
-using PrivateEndpointConnectionsDeprecated = wire::List<PrivateEndpointConnectionDeprecated>;
 }  // namespace tessocli::tesseracirra
 
 namespace tessocli::store {
+
+// The lists the operations below answer or take, as the client names them.
+using PrivateEndpointConnections = wire::List<tesseracirra::PrivateEndpointConnection>;
+using PrivateEndpointConnectionsDeprecated = wire::List<tesseracirra::PrivateEndpointConnectionDeprecated>;
 
 #define TESSOCLI_STORE_TABLE "internal/store/private_endpoints.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE

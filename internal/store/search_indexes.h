@@ -7,10 +7,12 @@
 namespace tessocli::tesseracirra {
 struct ListOptions;
 struct SearchIndex;
-using SearchIndexes = wire::List<SearchIndex>;
 }  // namespace tessocli::tesseracirra
 
 namespace tessocli::store {
+
+// The lists the operations below answer or take, as the client names them.
+using SearchIndexes = wire::List<tesseracirra::SearchIndex>;
 
 #define TESSOCLI_STORE_TABLE "internal/store/search_indexes.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE

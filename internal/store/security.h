@@ -17,13 +17,15 @@ struct ListOptions;
 struct ProjectIPAccessList;
 struct ProjectIPAccessLists;
 struct UserCertificate;
-using CustomDBRoleList = wire::List<CustomDBRole>;
-using DatabaseUserList = wire::List<DatabaseUser>;
-using UserCertificateList = wire::List<UserCertificate>;
-using AccessListEntries = std::vector<ProjectIPAccessList>;
 }  // namespace tessocli::tesseracirra
 
 namespace tessocli::store {
+
+// The lists the operations below answer or take, as the client names them.
+using CustomDBRoleList = wire::List<tesseracirra::CustomDBRole>;
+using DatabaseUserList = wire::List<tesseracirra::DatabaseUser>;
+using UserCertificateList = wire::List<tesseracirra::UserCertificate>;
+using AccessListEntries = std::vector<tesseracirra::ProjectIPAccessList>;
 
 #define TESSOCLI_STORE_TABLE "internal/store/security.inc"
 #define TESSOCLI_STORE_SIGNATURE TESSOCLI_STORE_INTERFACE

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -18,6 +19,11 @@ namespace {
 // The child's ends of the pipes, for the seams.
 int heldPipe = -1;
 int goPipe = -1;
+
+// Far longer than a child takes to reach a lock on a busy machine; a wait the
+// kernel never lists ends the wait there, failing the test instead of
+// hanging it.
+constexpr auto kLockWaitLimit = std::chrono::seconds(60);
 
 }  // namespace
 
@@ -64,7 +70,8 @@ bool HeldChild::Held() {
 void HeldChild::LetGo() { (void)::write(go_[1], "g", 1); }
 
 bool HeldChild::WaitsForALock() const {
-  for (;;) {
+  const auto deadline = std::chrono::steady_clock::now() + kLockWaitLimit;
+  while (std::chrono::steady_clock::now() < deadline) {
     std::ifstream locks("/proc/locks");
     for (std::string line; std::getline(locks, line);) {
       std::istringstream fields(line);
@@ -78,6 +85,7 @@ bool HeldChild::WaitsForALock() const {
     }
     ::usleep(1000);
   }
+  return false;
 }
 
 int HeldChild::Status() {

@@ -31,7 +31,7 @@ class HeldChild {
   bool Held();
   void LetGo();
   // Waits until the child waits for a lock (the kernel lists it so in
-  // /proc/locks) or has ended; true when it waits.
+  // /proc/locks) or has ended, for a minute at most; true when it waits.
   bool WaitsForALock() const;
   // Waits for the child to end: its wait status.
   int Status();

@@ -21,6 +21,7 @@
 #include "internal/testsupport/run_program.h"
 #include "internal/testsupport/temp_dir.h"
 
+namespace tessocli::cli::config {
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +29,7 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::Not;
 
-using Process = tessocli::testsupport::ProgramResult;
+using Process = testsupport::ProgramResult;
 
 std::string Slurp(const fs::path& path) {
   std::ifstream in(path);
@@ -57,7 +58,7 @@ class Program : public ::testing::Test {
     std::vector<std::string> environment = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + ConfigDir().string(),
                                             "PATH=/usr/bin:/bin"};
     environment.insert(environment.end(), env.begin(), env.end());
-    return tessocli::testsupport::RunProgram({.args = args, .env = environment, .input = input});
+    return testsupport::RunProgram({.args = args, .env = environment, .input = input});
   }
 
   // The names in the configuration directory.
@@ -74,7 +75,7 @@ class Program : public ::testing::Test {
     return info.st_mode & 0777;
   }
 
-  tessocli::testsupport::TempDir home_{"tessocli-program"};
+  testsupport::TempDir home_{"tessocli-program"};
 };
 
 // A Unix socket bound at path (left there when the descriptor closes).
@@ -262,7 +263,7 @@ TEST_F(Program, TextThatIsNotUTF8IsRefusedBeforeTheFileIsWritten) {
 TEST_F(Program, WriteBeyondTheFileSizeLimitFailsAndLeavesNoTemporaryFile) {
   const std::string file = "[work]\noutput = '" + std::string(4096, 'x') + "'\n";
   WriteConfig(file);
-  Process p = tessocli::testsupport::RunProgram(
+  Process p = testsupport::RunProgram(
       {.args = {"-P", "other", "config", "set", "output", "json"},
        .env = {"HOME=" + home_.path().string(), "XDG_CONFIG_HOME=" + ConfigDir().string()},
        .file_size_limit = 512});
@@ -326,3 +327,4 @@ TEST_F(Program, WriteRefusesANameThatLeadsToASpecialFile) {
 }
 
 }  // namespace
+}  // namespace tessocli::cli::config

@@ -10,6 +10,7 @@
 #include "internal/testsupport/run_program.h"
 #include "internal/testsupport/temp_dir.h"
 
+namespace tessocli::corvane {
 namespace {
 
 using ::testing::HasSubstr;
@@ -18,7 +19,7 @@ using ::testing::StartsWith;
 
 TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
   // A configuration that cannot be read would end any run that loads it.
-  const tessocli::testsupport::TempDir home("tessocli-manager-roots");
+  const testsupport::TempDir home("tessocli-manager-roots");
   std::ofstream(home.File("tessocli.toml")) << "[work\n";
 
   struct Case {
@@ -40,7 +41,7 @@ TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
-    auto p = tessocli::testsupport::RunProgram(
+    auto p = testsupport::RunProgram(
         {.args = c.args, .env = {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.path().string(), "PATH=/usr/bin:/bin"}});
     EXPECT_EQ(p.exit_status, 0);
     EXPECT_THAT(p.out, StartsWith(c.head));
@@ -52,10 +53,10 @@ TEST(ManagerRootsProgram, HelpNeedsNoProfile) {
 // `rm` runs `delete` in the clusters groups as everywhere: the help of
 // `unmanage` names no alias that never reaches it.
 TEST(ManagerRootsProgram, UnmanageHelpNamesNoAlias) {
-  const tessocli::testsupport::TempDir home("tessocli-manager-unmanage");
+  const testsupport::TempDir home("tessocli-manager-unmanage");
   for (const char* root : {"corvane", "ambrel"}) {
     SCOPED_TRACE(root);
-    auto p = tessocli::testsupport::RunProgram({.args = {root, "clusters", "unmanage", "--help"},
+    auto p = testsupport::RunProgram({.args = {root, "clusters", "unmanage", "--help"},
                                                 .env = {"HOME=" + home.path().string(),
                                                         "XDG_CONFIG_HOME=" + home.path().string(), "PATH=/usr/bin:/bin"}});
     EXPECT_EQ(p.exit_status, 0);
@@ -65,3 +66,4 @@ TEST(ManagerRootsProgram, UnmanageHelpNamesNoAlias) {
 }
 
 }  // namespace
+}  // namespace tessocli::corvane

@@ -12,6 +12,7 @@
 
 extern char** environ;
 
+namespace tessocli::root {
 namespace {
 
 using ::testing::HasSubstr;
@@ -21,7 +22,7 @@ using ::testing::StartsWith;
 const std::string kBinaryDir = TESSOCLI_BINARY_DIR;
 const std::string kProgram = kBinaryDir + "/tessocli";
 
-using Process = tessocli::testsupport::ProgramResult;
+using Process = testsupport::ProgramResult;
 
 // Runs argv[0] (a path) with the inherited environment; the additions
 // replace inherited variables of the same name.
@@ -36,7 +37,7 @@ Process Spawn(const std::vector<std::string>& argv, const std::vector<std::strin
     if (!replaced) env.emplace_back(entry);
   }
   env.insert(env.end(), env_extra.begin(), env_extra.end());
-  return tessocli::testsupport::RunProgram(
+  return testsupport::RunProgram(
       {.args = {argv.begin() + 1, argv.end()}, .env = std::move(env), .program = argv[0]});
 }
 
@@ -111,3 +112,4 @@ try "tessocli -P work i"
 }
 
 }  // namespace
+}  // namespace tessocli::root

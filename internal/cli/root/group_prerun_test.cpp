@@ -66,17 +66,20 @@ TEST(GroupPreRun, ServiceValueAndCredentials) {
     // Each case works on a profile of its own name, so in-memory settings of
     // earlier cases do not leak into it.
     profile.SetName(fmt::format("group-prerun-{}", n++));
-    if (c.keys) {
-      profile.SetPublicAPIKey("pub");
-      profile.SetPrivateAPIKey("priv");
-    }
-    if (!c.storedService.empty()) profile.SetService(c.storedService);
-
+    // The tree is built while the profile names no service: building
+    // `cirra clusters create` asks the service for its default version, and
+    // a cloud profile's service is beyond this machine.
     bool ran = false;
     auto root = clitest::TestRoot(/*print_errors=*/true);
     auto group = c.group();
     AddLeaf(*group, c.leaf, &ran);
     root->AddCommand(std::move(group));
+
+    if (c.keys) {
+      profile.SetPublicAPIKey("pub");
+      profile.SetPrivateAPIKey("priv");
+    }
+    if (!c.storedService.empty()) profile.SetService(c.storedService);
     auto [status, out, err] = clitest::RunCommand(*root, c.args);
 
     EXPECT_EQ(ran, c.wantRan);
