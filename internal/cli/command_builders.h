@@ -44,9 +44,8 @@
 //
 // The steps:
 //   CheckScope          the scope's identifier (--projectId, --orgId or none)
-//   Store               builds the command's store; Store(&Fn) the one Fn
-//                       makes, `Result<std::shared_ptr<store::Store>>
-//                       Fn(const Context&)`
+//   Store               builds the command's store; Store(&Fn) the one of
+//                       the options `store::Option Fn()` gives (a preset)
 //   Output              the output with the shape's template; Output("...")
 //                       with one of its own; Output(&Opts::Fn) with the one
 //                       `std::string Fn() const` gives
@@ -249,14 +248,16 @@ struct CheckScopeStep {
   }
 };
 
-using StoreMaker = Result<std::shared_ptr<store::Store>> (*)(const Context&);
+// What a command's own store is made of: the options (a preset, most often)
+// read when its pre-run runs, so that they see the profile of its flags.
+using StoreOptions = store::Option (*)();
 
 struct StoreMadeByStep {
-  StoreMaker make;
+  StoreOptions options;
 
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
-    return ctx.keepStore(make(ctx.cmd.Context()));
+    return ctx.keepStore(WholeStore::Make(options(), ctx.cmd.Context()));
   }
 };
 
@@ -265,7 +266,7 @@ struct StoreStep {
   Status operator()(PreRunContext<Opts>& ctx) const {
     return ctx.keepStore(CurrentFactory::Make(ctx.cmd.Context()));
   }
-  StoreMadeByStep operator()(StoreMaker make) const { return {make}; }
+  StoreMadeByStep operator()(StoreOptions options) const { return {options}; }
 };
 
 // Output("..."): the output with a template of the command's own.
@@ -388,8 +389,8 @@ inline constexpr bool kSetsUpOutput<Chain<Steps...>> = (kSetsUpOutput<Steps> || 
 // The scope's identifier check: --projectId, --orgId or none, by the texts.
 inline constexpr builder::CheckScopeStep CheckScope{};
 // Builds the command's store: the profile's, from the store factory;
-// Store(&Fn) the one `Result<std::shared_ptr<store::Store>> Fn(const Context&)`
-// makes, for a command that stands on another.
+// Store(&Fn) the one of the options `store::Option Fn()` gives, for a command
+// that stands on another.
 inline constexpr builder::StoreStep Store{};
 // The output set-up: the shape's template; Output("...") a template of its
 // own; Output(&Opts::Fn) the template `std::string Fn() const` returns.

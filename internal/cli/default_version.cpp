@@ -1,7 +1,7 @@
 #include "internal/cli/default_version.h"
 
+#include "internal/cli/store_factory.h"
 #include "internal/config/profile.h"
-#include "internal/store/narrow.h"
 #include "internal/store/options.h"
 #include "internal/store/service_facts.h"
 
@@ -13,11 +13,11 @@ std::string cachedDefaultVersion;
 
 Result<std::string> DefaultTesseraMajorVersion() {
   if (!cachedDefaultVersion.empty()) return cachedDefaultVersion;
-  auto s = store::New({store::UnauthenticatedPreset(config::Default())});
-  if (!s) return Fail(s.error());
+  auto facts = MakeStore<store::DefaultVersionGetter>(store::UnauthenticatedPreset(config::Default()),
+                                                      Context::Background());
+  if (!facts) return Fail(facts.error());
   // The lookup's own error is not the caller's concern: no default is known.
-  cachedDefaultVersion =
-      store::Narrow<store::DefaultVersionGetter>(std::move(*s))->DefaultTesseraVersion().value_or("");
+  cachedDefaultVersion = (*facts)->DefaultTesseraVersion().value_or("");
   return cachedDefaultVersion;
 }
 

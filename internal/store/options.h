@@ -20,9 +20,32 @@ class AuthenticatedConfig;
 class ManifestGetter;
 }  // namespace tessocli::config
 
+namespace tessocli::cli {
+class WholeStore;
+}  // namespace tessocli::cli
+namespace tessocli::storetest {
+struct WholeStoreKeys;
+}  // namespace tessocli::storetest
+
 namespace tessocli::store {
 
 class Store;
+
+namespace detail {
+template <class...>
+inline constexpr bool kNever = false;
+}  // namespace detail
+
+// What New and NewVersionManifest ask of their caller: only the frame that
+// hands each command its narrow interface (cli::WholeStore) and the tests'
+// support make one. A command that made a store itself would hold it whole.
+class WholeStoreKey {
+  WholeStoreKey() = default;
+  friend class cli::WholeStore;
+  friend struct storetest::WholeStoreKeys;
+  // The store's own look-up of the caller's address.
+  friend std::string IPAddress(const config::AuthenticatedConfig& profile);
+};
 
 // "unsupported service": a routed operation that the store's service does not
 // offer wraps it as "%w: %s" with the service value, before any request.
@@ -43,7 +66,16 @@ using Option = std::function<Status(Store&)>;
 // transport (a CA file, else skip-verify, else the verifying default), wraps
 // it in digest authentication when both API keys are set, and makes the
 // client of the service: "unsupported service: %s" for any other value.
-Result<std::shared_ptr<Store>> New(std::vector<Option> options);
+Result<std::shared_ptr<Store>> New(WholeStoreKey, std::vector<Option> options);
+// Without the key: a command's call stops the build naming the rule.
+template <class Never = void>
+Result<std::shared_ptr<Store>> New(std::vector<Option>) {
+  static_assert(detail::kNever<Never>,
+                "a command holds a narrow store interface, not store::Store: it does not make a store of its "
+                "own (store::New); list the step that makes it (cli::Store, or cli::Store(&Fn) with the options "
+                "Fn gives) or ask cli::MakeStore for the interfaces (internal/store/<family>.h) it calls");
+  return {};
+}
 
 Option WithService(std::string service);
 // Reads the keys when the option is applied.
@@ -64,7 +96,17 @@ Option NetworkPresets(const config::TransportConfigGetter& profile);
 // The store that reads version manifests: "corvane" only, from the profile's
 // manifest URL or the public site, without credentials, through the verifying
 // default client.
-Result<std::shared_ptr<Store>> NewVersionManifest(const Context& ctx, const config::ManifestGetter& getter);
+Result<std::shared_ptr<Store>> NewVersionManifest(WholeStoreKey, const Context& ctx,
+                                                  const config::ManifestGetter& getter);
+// Without the key: a command's call stops the build naming the rule.
+template <class Never = void>
+Result<std::shared_ptr<Store>> NewVersionManifest(const Context&, const config::ManifestGetter&) {
+  static_assert(detail::kNever<Never>,
+                "a command holds a narrow store interface, not store::Store: it does not make a store of its "
+                "own (store::NewVersionManifest); ask cli::MakeVersionManifestStore for the interface "
+                "(internal/store/<family>.h) it calls");
+  return {};
+}
 
 // The caller's public address, or the empty text on any failure.
 std::string IPAddress(const config::AuthenticatedConfig& profile);

@@ -103,8 +103,8 @@ Status Store::setClient(std::shared_ptr<http::Client> client) {
   return Fail(Errorf("unsupported service: {}", service()));
 }
 
-Result<std::shared_ptr<Store>> New(std::vector<Option> options) {
-  auto store = std::make_shared<Store>();
+Result<std::shared_ptr<Store>> New(WholeStoreKey, std::vector<Option> options) {
+  std::shared_ptr<Store> store(new Store());
   for (const Option& option : options) {
     if (auto status = option(*store); !status) return Fail(status.error());
   }
@@ -117,8 +117,9 @@ Result<std::shared_ptr<Store>> New(std::vector<Option> options) {
   return store;
 }
 
-Result<std::shared_ptr<Store>> NewVersionManifest(const Context& ctx, const config::ManifestGetter& getter) {
-  auto store = std::make_shared<Store>();
+Result<std::shared_ptr<Store>> NewVersionManifest(WholeStoreKey, const Context& ctx,
+                                                  const config::ManifestGetter& getter) {
+  std::shared_ptr<Store> store(new Store());
   store->settings_.ctx = ctx;
   store->settings_.service = getter.Service();
   if (store->service() != "corvane") {
@@ -217,7 +218,7 @@ Result<tesseracirra::IPInfo> Store::IPInfo() {
 }
 
 std::string IPAddress(const config::AuthenticatedConfig& profile) {
-  auto store = New({AuthenticatedPreset(profile)});
+  auto store = New(WholeStoreKey(), {AuthenticatedPreset(profile)});
   if (!store) return "";
   auto info = (*store)->IPInfo();
   return info ? info->CurrentIPv4Address : "";

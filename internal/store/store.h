@@ -53,7 +53,6 @@ class Store : public OrganizationLister, public ProjectLister, public Operations
     std::optional<Context> ctx;
   };
 
-  Store();
   ~Store() override;
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
@@ -91,9 +90,15 @@ class Store : public OrganizationLister, public ProjectLister, public Operations
   Result<ProjectsPage> GetOrgProjects(std::string_view orgID, const tesseracirra::ListOptions* options) override;
   Result<ProjectsPage> Projects(const tesseracirra::ListOptions* options) override;
 
+ protected:
+  // Made whole only by New and NewVersionManifest, or as the base of a
+  // tests' stand-in: a command holds a narrow interface, never a Store.
+  Store();
+
  private:
-  friend Result<std::shared_ptr<Store>> New(std::vector<Option> options);
-  friend Result<std::shared_ptr<Store>> NewVersionManifest(const Context& ctx, const config::ManifestGetter& getter);
+  friend Result<std::shared_ptr<Store>> New(WholeStoreKey, std::vector<Option> options);
+  friend Result<std::shared_ptr<Store>> NewVersionManifest(WholeStoreKey, const Context& ctx,
+                                                           const config::ManifestGetter& getter);
   Status setClient(std::shared_ptr<http::Client> client);
 
   Settings settings_;

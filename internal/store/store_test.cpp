@@ -12,6 +12,7 @@
 #include "corvmgr/client.h"
 #include "internal/clitest/fake_service.h"
 #include "internal/config/profile.h"
+#include "internal/storetest/whole_store_keys.h"
 #include "internal/testsupport/temp_dir.h"
 #include "internal/version/version.h"
 #include "tesseracirra/client.h"
@@ -33,6 +34,8 @@ struct FakeProfile : config::AuthenticatedConfig, config::ManifestGetter {
   std::string CorvaneSkipVerify() const override { return skip; }
   std::string CorvaneVersionManifestURL() const override { return manifest; }
 };
+
+const WholeStoreKey kKey = storetest::WholeStoreKeys::Key();
 
 std::string ProgramAgent() {
   return fmt::format("tessocli/{} ({};{})", version::Version(), version::OS(), version::Arch());
@@ -56,7 +59,7 @@ TEST(StoreNew, EachServiceReachesItsRootWithTheProgramsUserAgent) {
     FakeProfile profile;
     profile.service = c.service;
     profile.url = base;
-    auto store = New({AuthenticatedPreset(profile), WithContext(Context::Background())});
+    auto store = New(kKey, {AuthenticatedPreset(profile), WithContext(Context::Background())});
     ASSERT_TRUE(store) << store.error().Message();
     EXPECT_EQ((*store)->cloud() != nullptr, c.cloud);
     EXPECT_EQ((*store)->manager() != nullptr, !c.cloud);
@@ -112,7 +115,7 @@ TEST(StoreRouting, OrganizationsAndProjectsUseTheServicesRoot) {
     FakeProfile profile;
     profile.service = c.service;
     profile.url = base;
-    auto store = New({AuthenticatedPreset(profile)}).value();
+    auto store = New(kKey, {AuthenticatedPreset(profile)}).value();
     tesseracirra::OrganizationsListOptions options{.Name = "a b", .ListOptions = {.PageNum = 2}};
     auto orgs = store->Organizations(&options);
     ASSERT_TRUE(orgs) << orgs.error().Message();
@@ -179,7 +182,7 @@ TEST(StoreNew, ServiceValuesAndBaseURLs) {
     FakeProfile profile;
     profile.service = c.service;
     profile.url = c.url;
-    auto store = New({UnauthenticatedPreset(profile)});
+    auto store = New(kKey, {UnauthenticatedPreset(profile)});
     if (!c.error.empty()) {
       ASSERT_FALSE(store) << c.service;
       EXPECT_TRUE(store.error().Message().starts_with(c.error)) << store.error().Message();
@@ -197,15 +200,16 @@ TEST(StoreNew, VersionManifestStoreIsForCorvaneOnly) {
   FakeProfile profile;
   for (std::string service : {"ambrel", "cloud", ""}) {
     profile.service = service;
-    auto store = NewVersionManifest(Context::Background(), profile);
+    auto store = NewVersionManifest(kKey, Context::Background(), profile);
     ASSERT_FALSE(store);
     EXPECT_TRUE(store.error().Is(errUnsupportedService()));
     EXPECT_EQ(store.error().Message(), "unsupported service: " + service);
   }
   profile.service = "corvane";
-  EXPECT_EQ(NewVersionManifest(Context::Background(), profile).value()->manager()->BaseURLText(), kVersionManifestURL);
+  EXPECT_EQ(NewVersionManifest(kKey, Context::Background(), profile).value()->manager()->BaseURLText(),
+            kVersionManifestURL);
   profile.manifest = "https://mirror.example/";
-  EXPECT_EQ(NewVersionManifest(Context::Background(), profile).value()->manager()->BaseURLText(),
+  EXPECT_EQ(NewVersionManifest(kKey, Context::Background(), profile).value()->manager()->BaseURLText(),
             "https://mirror.example/");
 }
 
@@ -274,7 +278,7 @@ class TLSStoreTest : public ::testing::Test {
     profile.url = *base_;
     profile.ca = ca;
     profile.skip = skip;
-    return New({AuthenticatedPreset(profile)});
+    return New(kKey, {AuthenticatedPreset(profile)});
   }
 
   static bool Reaches(const std::shared_ptr<Store>& store) { return store->ServiceVersion().has_value(); }
@@ -323,7 +327,7 @@ TEST_F(TLSStoreTest, ALaterKeylessStoreNeverTurnsVerificationOffForOthers) {
   FakeProfile profile;
   profile.service = "corvane";
   profile.manifest = *base_;
-  auto manifest = NewVersionManifest(Context::Background(), profile).value();
+  auto manifest = NewVersionManifest(kKey, Context::Background(), profile).value();
   EXPECT_FALSE(Reaches(manifest));
 }
 

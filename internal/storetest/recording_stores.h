@@ -7,6 +7,7 @@
 
 #include "internal/clitest/fake_service.h"
 #include "internal/store/store.h"
+#include "internal/storetest/whole_store_keys.h"
 
 namespace tessocli::storetest {
 
@@ -14,7 +15,7 @@ class RecordingStores : public clitest::FakeService {
  public:
   RecordingStores() : FakeService(clitest::kNoAuth) { Answer({200, "{}"}); }
   std::shared_ptr<store::Store> StoreFor(const std::string& service) {
-    return store::New({store::WithService(service), store::WithBaseURL(BaseURL())}).value();
+    return store::New(WholeStoreKeys::Key(), {store::WithService(service), store::WithBaseURL(BaseURL())}).value();
   }
 };
 

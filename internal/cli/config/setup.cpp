@@ -5,14 +5,15 @@
 
 #include <ostream>
 #include <string_view>
+#include <tuple>
 
 #include <fmt/core.h>
 
 #include "corvmgr/projects_records.h"
 #include "internal/cli/config/config.h"
+#include "internal/cli/store_factory.h"
 #include "internal/prompt/prompt.h"
 #include "internal/store/identity.h"
-#include "internal/store/narrow.h"
 #include "internal/store/options.h"
 #include "internal/termsafe/termsafe.h"
 #include "internal/tessosh/tessosh.h"
@@ -104,10 +105,10 @@ Status configOpts::SetUpAccess(prompt::Prompter& prompter) {
 }
 
 Status configOpts::initStore(const Context& ctx) {
-  auto made = store::New({store::AuthenticatedPreset(*profile), store::WithContext(ctx)});
+  auto made =
+      cli::MakeStore<store::OrganizationLister, store::ProjectLister>(store::AuthenticatedPreset(*profile), ctx);
   if (!made) return Fail(made.error());
-  store.orgs = store::Narrow<store::OrganizationLister>(*made);
-  store.projects = store::Narrow<store::ProjectLister>(std::move(*made));
+  std::tie(store.orgs, store.projects) = std::move(*made);
   return Ok();
 }
 

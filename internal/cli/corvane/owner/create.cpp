@@ -19,9 +19,7 @@ constexpr const char* kOwnerTemplate =
     "Private API Key: {{.ProgrammaticAPIKey.PrivateKey}}\n{{- end}}\n";
 
 // There is no API key yet: the server's unauthenticated interface takes the call.
-Result<std::shared_ptr<store::Store>> UnauthenticatedStore(const Context& ctx) {
-  return store::New({store::UnauthenticatedPreset(config::Default()), store::WithContext(ctx)});
-}
+store::Option Unauthenticated() { return store::UnauthenticatedPreset(config::Default()); }
 
 }  // namespace
 
@@ -65,7 +63,7 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
                    "Corvane installation.",
        .args = require::OnlyValidArgs(),
        .scope = cli::Scope::kNone},
-      {cli::Store(&UnauthenticatedStore), cli::Output(kOwnerTemplate), cli::Input,
+      {cli::Store(&Unauthenticated), cli::Output(kOwnerTemplate), cli::Input,
        cli::Prepare(&CreateOpts::AskPassword)},
       [](store::OwnerCreator& store, CreateOpts& opts) { return opts.Run(store); });
   auto& flags = cmd->Flags();

@@ -5,7 +5,6 @@
 #include "internal/cli/require/require.h"
 #include "internal/cli/service_version.h"
 #include "internal/config/profile.h"
-#include "internal/store/options.h"
 #include "internal/store/version_manifest.h"
 #include "tesseracirra/response.h"
 
@@ -19,9 +18,9 @@ struct UpdateOpts : cli::GlobalOpts, cli::OutputOpts {
 
   // The pre-run step Prepare(&UpdateOpts::OpenManifestSite).
   Status OpenManifestSite(cmdline::Command& c, const cmdline::ArgList&) {
-    auto made = store::NewVersionManifest(c.Context(), config::Default());
+    auto made = cli::MakeVersionManifestStore<store::VersionManifestGetter>(c.Context(), config::Default());
     if (!made) return Fail(made.error());
-    storeStaticPath = cli::AsInterface<store::VersionManifestGetter>(std::move(*made));
+    storeStaticPath = std::move(*made);
     return Ok();
   }
 
