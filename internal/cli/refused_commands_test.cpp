@@ -147,7 +147,7 @@ TEST(RefusedCommands, TheCommandCompilesUntilOneMistakeIsMade) {
       {"a store of its own, made in the run step and passed on to a helper",
        WatchCommand("store::CirraClusterDescriber", "store::Store", "**cli::NewStore(Context::Background())"),
        "a command holds a narrow store interface, not store::Store"},
-      {"a store of its own, made by the store module itself in the run step",
+      {"a store of its own, made with store::New in the run step and passed on to a helper",
        WatchCommand("store::CirraClusterDescriber", "store::Store", "**store::New({store::WithService(\"cloud\")})"),
        "a command holds a narrow store interface, not store::Store"},
       {"every operation at once", Command("cli::Printing", "store::Operations"),
