@@ -67,6 +67,8 @@ endif()
 # (scripts/lazy-functions), derived from the installed libraries each time the
 # archives it reads change: every function the program's archives and
 # libcurl's call that a shared library defines.
+# The assembler only for the entries; libcurl's archive, where the tests use
+# the shared library.
 enable_language(ASM)
 find_library(TESSOCLI_CURL_ARCHIVE NAMES libcurl.a REQUIRED)
 add_library(tessocli_cmd_tessocli_lazy OBJECT ${TESSOCLI_MODULE_DIR}/lazy_functions.cpp ${TESSOCLI_MODULE_DIR}/lazy_functions.S
