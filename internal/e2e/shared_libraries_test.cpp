@@ -137,6 +137,31 @@ TEST(LibraryOpenedAtStart, MissingIsAnErrorBeforeAnyFileIsMade) {
   EXPECT_TRUE(server.AllRequests().empty()) << "a request was sent";
 }
 
+// What a plain request opens is what the table opens at start: the loader
+// says which libraries the program opened (LD_DEBUG).
+TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
+  clitest::FakeService server;
+  server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  testsupport::ProgramRun download = sandbox.Program({"corvane", "logs", "jobs", "download", kJob, "--out", "l.gz"});
+  download.env.push_back("LD_DEBUG=files");
+  download.env.push_back("LD_DEBUG_OUTPUT=" + sandbox.Dir().string() + "/loader");
+  auto run = testsupport::RunProgram(download);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  std::set<std::string> opened;
+  const std::regex line(R"re(.*file=(\S+) \[0\];  dynamically loaded by .*)re");
+  for (const auto& entry : fs::directory_iterator(sandbox.Dir())) {
+    if (!entry.path().filename().string().starts_with("loader")) continue;
+    std::ifstream in(entry.path());
+    std::smatch m;
+    for (std::string text; std::getline(in, text);) {
+      if (std::regex_match(text, m, line)) opened.insert(m[1]);
+    }
+  }
+  const Table table = ReadTable();
+  EXPECT_EQ(opened, std::set<std::string>(table.opened_at_start.begin(), table.opened_at_start.end()));
+}
+
 TEST(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
   clitest::FakeService lookup{clitest::kNoAuth};
   int lookups = 0;
