@@ -21,6 +21,11 @@
 #include "internal/http/curl_transport.h"
 #include "internal/signalcleanup/signal_cleanup.h"
 
+// The libraries every request needs, as offsets of their records
+// (lazy_functions.S).
+extern "C" const std::int32_t tessocli_lazy_start_libraries[];
+extern "C" const std::int32_t tessocli_lazy_start_libraries_end[];
+
 namespace tessocli {
 namespace {
 
@@ -54,11 +59,8 @@ Result<void*> Open(Library& library) {
   return handle;
 }
 
-// The libraries every request needs, each after those it needs, so that the
-// error names the one that is missing rather than one built on it.
-extern "C" const std::int32_t tessocli_lazy_start_libraries[];
-extern "C" const std::int32_t tessocli_lazy_start_libraries_end[];
-
+// The libraries every request needs, opened each after those it needs, so that
+// the error names the one that is missing rather than one built on it.
 Status OpenAtStart() {
   for (const std::int32_t* at = tessocli_lazy_start_libraries; at != tessocli_lazy_start_libraries_end; ++at) {
     if (auto opened = Open(*At<Library>(*at)); !opened) return Fail(opened.error());

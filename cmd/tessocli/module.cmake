@@ -63,12 +63,11 @@ if(NOT TESSOCLI_LAZY_LINK)
   return()
 endif()
 
-# The lazy link: the entries and their binder, and the table of the entries
-# (scripts/lazy-functions), derived from the installed libraries each time the
-# archives it reads change: every function the program's archives and
-# libcurl's call that a shared library defines.
-# The assembler only for the entries; libcurl's archive, where the tests use
-# the shared library.
+# The lazy link: libcurl's archive (the tests use the shared library), the
+# entries (the assembler is for them alone) and their binder, and the table of
+# the entries (scripts/lazy-functions), derived from the installed libraries
+# each time the archives it reads change: every function the program's
+# archives and libcurl's call that a shared library defines.
 enable_language(ASM)
 find_library(TESSOCLI_CURL_ARCHIVE NAMES libcurl.a REQUIRED)
 add_library(tessocli_cmd_tessocli_lazy OBJECT ${TESSOCLI_MODULE_DIR}/lazy_functions.cpp ${TESSOCLI_MODULE_DIR}/lazy_functions.S
