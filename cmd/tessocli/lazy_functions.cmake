@@ -77,23 +77,26 @@ function(tessocli_linked_files item)
   set(shared ${shared} PARENT_SCOPE)
 endfunction()
 
-# tessocli_derive_lazy_functions(<output> <target>...): the table for the
-# libcurl archive and every archive the targets link.
-function(tessocli_derive_lazy_functions output)
+# tessocli_derive_lazy_functions(<output> <binder> <target>...): the table for
+# the libcurl archive and every archive the targets link; the binder's object
+# library holds the program's stand-ins for data of a library.
+function(tessocli_derive_lazy_functions output binder)
   set(seen)
   set(archives)
   set(archive_targets)
   set(shared)
   tessocli_imported_file(curl_shared CURL::libcurl)
   set(archives ${TESSOCLI_CURL_ARCHIVE})
-  foreach(target IN LISTS ARGN)
+  foreach(target IN LISTS binder ARGN)
     tessocli_linked_files(${target})
   endforeach()
   list(REMOVE_DUPLICATES shared)
   add_custom_command(OUTPUT ${output}
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions ${output} ${CMAKE_NM} ${CMAKE_READELF}
-            -a ${archives} -n ${curl_shared} -s ${shared} -r ${TESSOCLI_RUNTIME_LIBRARIES}
+            -a ${archives} -o $<TARGET_OBJECTS:${binder}> -n ${curl_shared} -s ${shared}
+            -r ${TESSOCLI_RUNTIME_LIBRARIES}
     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/lazy-functions ${TESSOCLI_CURL_ARCHIVE} ${archive_targets}
+            $<TARGET_OBJECTS:${binder}>
     COMMENT "Deriving the lazy link's table from the installed libraries"
     VERBATIM)
 endfunction()

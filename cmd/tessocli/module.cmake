@@ -39,7 +39,9 @@ function(tessocli_link_program target)
   foreach(part IN LISTS ARGN)
     list(APPEND objects $<TARGET_OBJECTS:${part}>)
     get_target_property(more ${part} INTERFACE_LINK_LIBRARIES)
-    list(APPEND libraries ${more})
+    if(more)
+      list(APPEND libraries ${more})
+    endif()
   endforeach()
   add_executable(${target} ${objects})
   target_link_libraries(${target} PRIVATE ${libraries})
@@ -70,18 +72,20 @@ endif()
 # archives and libcurl's call that a shared library defines.
 enable_language(ASM)
 find_library(TESSOCLI_CURL_ARCHIVE NAMES libcurl.a REQUIRED)
-add_library(tessocli_cmd_tessocli_lazy OBJECT ${TESSOCLI_MODULE_DIR}/lazy_functions.cpp ${TESSOCLI_MODULE_DIR}/lazy_functions.S
+add_library(tessocli_cmd_tessocli_binder OBJECT ${TESSOCLI_MODULE_DIR}/lazy_functions.cpp)
+target_link_libraries(tessocli_cmd_tessocli_binder PUBLIC tessocli_http tessocli_signalcleanup tessocli_errors
+  tessocli_fmtlib)
+add_library(tessocli_cmd_tessocli_entries OBJECT ${TESSOCLI_MODULE_DIR}/lazy_functions.S
   ${CMAKE_BINARY_DIR}/cmd/tessocli/lazy_functions.inc)
-target_link_libraries(tessocli_cmd_tessocli_lazy PUBLIC tessocli_http tessocli_signalcleanup tessocli_errors tessocli_fmtlib)
-target_include_directories(tessocli_cmd_tessocli_lazy PRIVATE ${CMAKE_BINARY_DIR})
+target_include_directories(tessocli_cmd_tessocli_entries PRIVATE ${CMAKE_BINARY_DIR})
 set_source_files_properties(${TESSOCLI_MODULE_DIR}/lazy_functions.S PROPERTIES
   OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/cmd/tessocli/lazy_functions.inc)
-tessocli_link_program(tessocli tessocli_cmd_tessocli_lazy)
+tessocli_link_program(tessocli tessocli_cmd_tessocli_binder tessocli_cmd_tessocli_entries)
 target_link_options(tessocli PRIVATE "SHELL:-Wl,--whole-archive ${TESSOCLI_CURL_ARCHIVE} -Wl,--no-whole-archive")
 include(${TESSOCLI_MODULE_DIR}/lazy_functions.cmake)
 # Once every module has declared its libraries.
 cmake_language(DEFER CALL tessocli_derive_lazy_functions ${CMAKE_BINARY_DIR}/cmd/tessocli/lazy_functions.inc
-  tessocli_cmd_tessocli_main tessocli_cmd_tessocli_lazy)
+  tessocli_cmd_tessocli_binder tessocli_cmd_tessocli_main)
 if(TESSOCLI_BUILD_TESTS)
   # The ordinary link of the same objects, built and run by the tests too so
   # that it keeps working where it is not the program.
