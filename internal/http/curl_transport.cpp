@@ -313,13 +313,11 @@ CurlTransport::CurlTransport(TransportSettings settings)
 
 // The transfer machinery starts with the first request, not with the
 // transport: most runs build a store without ever sending anything.
-Status CurlTransport::StartPool() {
-  if (pool_->multi != nullptr) return {};
-  if (auto started = StartCurl(); !started) return started;
+void CurlTransport::StartPool() {
+  if (pool_->multi != nullptr) return;
   pool_->multi = curl_multi_init();
   curl_multi_setopt(pool_->multi, CURLMOPT_MAXCONNECTS, settings_.max_idle_connections);
   curl_multi_setopt(pool_->multi, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
-  return {};
 }
 
 CurlTransport::~CurlTransport() = default;
@@ -587,6 +585,7 @@ void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
 }  // namespace
 
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  // Nothing of libcurl runs before its libraries are open.
   if (auto started = StartCurl(); !started) return Fail(started.error());
   auto target = HandedRequest(request);
   if (!target) return Fail(target.error());
@@ -597,7 +596,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   if (!proxy) return Fail(proxy.error());
   // Held until the end, so a failed transfer leaves the pool under the lock.
   std::lock_guard lock(pool_->mutex);
-  if (auto started = StartPool(); !started) return Fail(started.error());
+  StartPool();
   auto transfer = std::make_shared<Transfer>();
   transfer->pool = pool_;
   transfer->shown = {.method = request.method, .url = request.url, .written_address = request.written_address};

@@ -19,7 +19,7 @@ namespace tessocli::http {
 // state. The error names the library that could not be opened; every later
 // call gives it again, and no request is sent. Call it before making a file
 // that a request fills, so that a failure leaves nothing behind; a transport
-// calls it before its first request.
+// calls it before each request.
 Status StartCurl();
 
 // How the program opens the shared libraries every request needs, when it
@@ -57,7 +57,7 @@ class CurlTransport : public RoundTripper {
   struct Pool;
 
  private:
-  Status StartPool();
+  void StartPool();
 
   TransportSettings settings_;
   std::shared_ptr<Pool> pool_;
