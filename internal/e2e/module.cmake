@@ -9,7 +9,7 @@ if(TESSOCLI_BUILD_TESTS)
     OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
   if(TARGET e2e_test)
     add_dependencies(e2e_test tessocli)
-    if(TARGET tessocli_ordinary)
+    if(TESSOCLI_LAZY_LINK)
       add_dependencies(e2e_test tessocli_ordinary)
       target_compile_definitions(e2e_test PRIVATE TESSOCLI_LAZY_LINK=1
         TESSOCLI_ORDINARY_PROGRAM="$<TARGET_FILE:tessocli_ordinary>")

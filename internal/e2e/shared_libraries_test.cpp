@@ -42,10 +42,10 @@ TEST(OrdinaryLink, AnswersAsTheProgramDoes) {
   };
   const fs::path program = testsupport::ProgramPath(), ordinary = TESSOCLI_ORDINARY_PROGRAM;
   EXPECT_EQ(run(ordinary, {"--version"}).out, run(program, {"--version"}).out);
-  for (const fs::path& each : {ordinary, program}) {
-    run(each, {"corvane", "logs", "jobs", "download", kJob, "--out", each.filename().string()});
-    std::ifstream in(sandbox.Dir() / each.filename());
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the logs");
+  for (const auto& [each, out] : {std::pair{ordinary, "ordinary.gz"}, std::pair{program, "program.gz"}}) {
+    run(each, {"corvane", "logs", "jobs", "download", kJob, "--out", out});
+    std::ifstream in(sandbox.Dir() / out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the logs") << each;
   }
   EXPECT_EQ(server.Targets(), std::vector<std::string>(2, "GET " + kDownload));
 }
