@@ -2,10 +2,17 @@
 # completion scripts where bash, zsh and fish look for them under DIR/share.
 # The built program writes the scripts each time it is linked, so they match
 # its commands and are there whatever built it (scripts/run.sh builds only the
-# program).
+# program). A program built for another processor runs under
+# CMAKE_CROSSCOMPILING_EMULATOR; without one, no completion script is written.
 include(GNUInstallDirs)
 
 install(TARGETS tessocli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  message(STATUS "No completion scripts: the program cannot run here without CMAKE_CROSSCOMPILING_EMULATOR")
+  return()
+endif()
+# The emulator and its arguments, as one word of the command.
+string(REPLACE ";" "|" emulator "${CMAKE_CROSSCOMPILING_EMULATOR}")
 
 # shell|file name|directory under share/
 set(TESSOCLI_COMPLETIONS
@@ -19,7 +26,8 @@ foreach(completion IN LISTS TESSOCLI_COMPLETIONS)
   list(GET completion 2 directory)
   set(script ${CMAKE_BINARY_DIR}/completions/${shell}/${name})
   add_custom_command(TARGET tessocli POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:tessocli> -DSHELL_NAME=${shell} -DOUTPUT=${script}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:tessocli> "-DEMULATOR=${emulator}" -DSHELL_NAME=${shell}
+            -DOUTPUT=${script}
             -P ${CMAKE_SOURCE_DIR}/cmake/write_completion.cmake
     VERBATIM)
   install(FILES ${script} DESTINATION ${CMAKE_INSTALL_DATADIR}/${directory})

@@ -1,4 +1,5 @@
-// The program's entry points into the libraries of lazy_functions.inc (x86-64).
+// The program's entry points into the libraries of lazy_functions.inc (x86-64),
+// the table scripts/lazy-functions derives when the program is built.
 // Each jumps through a slot; while the slot is empty it goes to a binder that
 // opens the library, looks the function up, stores it in the slot and jumps
 // there, so later calls cost a load and one indirect jump. The records hold
@@ -50,11 +51,31 @@ tessocli_lazy_name_\name:
   .size \name, . - \name
 .endm
 
+// A library opened when the transport starts: where its record is, in the
+// list the binder walks, each after the libraries it needs.
+.macro lazy_open_at_start id
+  .pushsection .rodata.tessocli_lazy_start, "a", @progbits
+  .long tessocli_lazy_library_\id - .
+  .popsection
+.endm
+
 #define TESSOCLI_LAZY_LIBRARY(id, soname) lazy_library id, soname
+#define TESSOCLI_LAZY_OPEN_AT_START(id) lazy_open_at_start id
 #define TESSOCLI_LAZY_FUNCTION(id, name) lazy_function id, name
 
+  .pushsection .rodata.tessocli_lazy_start, "a", @progbits
+  .p2align 2
+  .globl tessocli_lazy_start_libraries
+  .hidden tessocli_lazy_start_libraries
+tessocli_lazy_start_libraries:
+  .popsection
   .text
 #include "cmd/tessocli/lazy_functions.inc"
+  .pushsection .rodata.tessocli_lazy_start, "a", @progbits
+  .globl tessocli_lazy_start_libraries_end
+  .hidden tessocli_lazy_start_libraries_end
+tessocli_lazy_start_libraries_end:
+  .popsection
 
 // Called as the function itself, with the record in %r11: saves the argument
 // registers (%rax holds the count of vector arguments of a variadic call),

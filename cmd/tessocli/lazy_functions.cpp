@@ -1,14 +1,32 @@
 // The binder of the entries of lazy_functions.S. Opening libcurl's TLS,
 // compression, IDN, HTTP/2, SSH, LDAP and Kerberos libraries at every start
 // would cost more than the request that uses a few of them: start-up loads
-// only the C library, and a plain HTTP request opens only what it calls.
+// only the C library, and a request opens only what it needs.
+//
+// The libraries every request needs are opened when the transport starts, so
+// that one that cannot be opened is an error like any other, before a command
+// has made a file. A library opened later, on the first call of a function no
+// plain request reaches, that cannot be opened ends the run as a fatal signal
+// does: what the run made half way is undone first.
 
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
+#include <fmt/core.h>
+
+#include "internal/errors/error.h"
+#include "internal/http/curl_transport.h"
+#include "internal/signalcleanup/signal_cleanup.h"
+
+// The libraries every request needs, as offsets of their records
+// (lazy_functions.S).
+extern "C" const std::int32_t tessocli_lazy_start_libraries[];
+extern "C" const std::int32_t tessocli_lazy_start_libraries_end[];
+
+namespace tessocli {
 namespace {
 
 // The address `offset` bytes from the offset itself.
@@ -29,17 +47,34 @@ struct Function {
   std::int32_t name;
 };
 
-void* Open(Library& library) {
+// The library's handle, opened now if it is not yet; the reason it cannot be
+// opened otherwise.
+Result<void*> Open(Library& library) {
   if (void* handle = __atomic_load_n(&library.handle, __ATOMIC_ACQUIRE)) return handle;
   const char* soname = At<const char>(library.soname);
   // Lazily bound, as the libraries a program is linked with are.
   void* handle = dlopen(soname, RTLD_LAZY | RTLD_LOCAL);
-  if (handle == nullptr) {
-    std::fprintf(stderr, "cannot load %s: %s\n", soname, dlerror());
-    std::exit(1);
-  }
+  if (handle == nullptr) return Fail(fmt::format("cannot load {}: {}", soname, dlerror()));
   __atomic_store_n(&library.handle, handle, __ATOMIC_RELEASE);
   return handle;
+}
+
+// The libraries every request needs, opened each after those it needs, so that
+// the error names the one that is missing rather than one built on it.
+Status OpenAtStart() {
+  for (const std::int32_t* at = tessocli_lazy_start_libraries; at != tessocli_lazy_start_libraries_end; ++at) {
+    if (auto opened = Open(*At<Library>(*at)); !opened) return Fail(opened.error());
+  }
+  return {};
+}
+
+const bool openerSet = (http::SetLibraryOpener(OpenAtStart), true);
+
+// A first call that cannot be bound: nothing can go back up through the
+// caller, a library's code.
+[[noreturn]] void EndRun(const std::string& message) {
+  std::fprintf(stderr, "Error: %s\n", message.c_str());
+  signalcleanup::UndoAndExit(1);
 }
 
 // The Kerberos name type libcurl passes to its GSS-API calls, a constant OID
@@ -53,19 +88,20 @@ char host_based_service_bytes[] = "\x2a\x86\x48\x86\xf7\x12\x01\x02\x01\x04";
 Oid host_based_service{10, host_based_service_bytes};
 
 }  // namespace
+}  // namespace tessocli
 
 extern "C" {
 
-__attribute__((visibility("hidden"))) Oid* GSS_C_NT_HOSTBASED_SERVICE = &host_based_service;
+__attribute__((visibility("hidden"))) tessocli::Oid* GSS_C_NT_HOSTBASED_SERVICE = &tessocli::host_based_service;
 
 // Called by an entry's first call: the address to jump to, kept in its slot.
-__attribute__((visibility("hidden"))) void* tessocli_lazy_bind(Function* function) {
+__attribute__((visibility("hidden"))) void* tessocli_lazy_bind(tessocli::Function* function) {
+  using namespace tessocli;
   const char* name = At<const char>(function->name);
-  void* symbol = dlsym(Open(*At<Library>(function->library)), name);
-  if (symbol == nullptr) {
-    std::fprintf(stderr, "%s not found: %s\n", name, dlerror());
-    std::exit(1);
-  }
+  auto library = Open(*At<Library>(function->library));
+  if (!library) EndRun(library.error().Message());
+  void* symbol = dlsym(*library, name);
+  if (symbol == nullptr) EndRun(fmt::format("{} not found: {}", name, dlerror()));
   __atomic_store_n(&function->target, symbol, __ATOMIC_RELEASE);
   return symbol;
 }

@@ -28,13 +28,7 @@ namespace {
 constexpr std::size_t kPauseAbove = 64 * 1024;
 constexpr int kPollMillis = 50;
 
-void GlobalInit() {
-  static const bool done = [] {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    return true;
-  }();
-  (void)done;
-}
+Status (*libraryOpener)() = nullptr;
 
 // Certificates parsed once from the CA file; every TLS connection of the
 // transport gets a fresh store holding only these.
@@ -299,6 +293,19 @@ bool Idempotent(std::string_view method) {
 
 }  // namespace
 
+void SetLibraryOpener(Status (*open)()) { libraryOpener = open; }
+
+Status StartCurl() {
+  static const Status started = []() -> Status {
+    if (libraryOpener != nullptr) {
+      if (auto opened = libraryOpener(); !opened) return opened;
+    }
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return {};
+  }();
+  return started;
+}
+
 CurlTransport::CurlTransport(TransportSettings settings)
     : settings_(std::move(settings)), pool_(std::make_shared<Pool>()) {
   if (settings_.ca_pem) pool_->roots = ParseRoots(*settings_.ca_pem);
@@ -308,7 +315,6 @@ CurlTransport::CurlTransport(TransportSettings settings)
 // transport: most runs build a store without ever sending anything.
 void CurlTransport::StartPool() {
   if (pool_->multi != nullptr) return;
-  GlobalInit();
   pool_->multi = curl_multi_init();
   curl_multi_setopt(pool_->multi, CURLMOPT_MAXCONNECTS, settings_.max_idle_connections);
   curl_multi_setopt(pool_->multi, CURLMOPT_PIPELINING, CURLPIPE_NOTHING);
@@ -604,6 +610,8 @@ void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
 }  // namespace
 
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
+  // Nothing of libcurl runs before its libraries are open.
+  if (auto started = StartCurl(); !started) return Fail(started.error());
   auto target = HandedRequest(request);
   if (!target) return Fail(target.error());
   // The proxy is chosen here from both spellings of the variables; curl,

@@ -9,9 +9,23 @@
 #include <optional>
 #include <string>
 
+#include "internal/errors/error.h"
 #include "internal/http/transport.h"
 
 namespace tessocli::http {
+
+// Starts what every request needs, once for the process: the shared libraries
+// the program opens itself (see SetLibraryOpener), then libcurl's global
+// state. The error names the library that could not be opened; every later
+// call gives it again, and no request is sent. Call it before making a file
+// that a request fills, so that a failure leaves nothing behind; a transport
+// calls it before each request.
+Status StartCurl();
+
+// How the program opens the shared libraries every request needs, when it
+// opens them itself rather than the loader at start; set before any transport
+// starts. Unset, StartCurl opens nothing.
+void SetLibraryOpener(Status (*open)());
 
 struct TransportSettings {
   // false: the server's certificate is not verified at all.

@@ -109,6 +109,15 @@ bool PassToGuardingThread(int signal) {
   return guarding != 0 && ::tgkill(::getpid(), guarding, signal) == 0;
 }
 
+void UndoAll() {
+  for (std::size_t i = kSlots; i-- > 0;) {
+    if (const UndoOnSignal::Undo* undo = slots[i].load()) {
+      (void)Run(*undo);
+      Step();
+    }
+  }
+}
+
 // The handler runs with every handled signal held, its own too: a second
 // Ctrl-C waits for the undo instead of ending the process half way through
 // it, and the first signal then ends the process, however many came.
@@ -119,12 +128,7 @@ extern "C" void UndoAndStop(int signal) {
   // it makes a file and its guard. Once that thread has ended no change of
   // its goes on, and the undo is done here.
   if (::gettid() != guardingThread.load() && PassToGuardingThread(signal)) return;
-  for (std::size_t i = kSlots; i-- > 0;) {
-    if (const UndoOnSignal::Undo* undo = slots[i].load()) {
-      (void)Run(*undo);
-      Step();
-    }
-  }
+  UndoAll();
   // A quit's default action would also write a core image, which holds the
   // keys the run read.
   if (signal == SIGQUIT) ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
@@ -209,6 +213,14 @@ UndoOnSignal::UndoOnSignal(int fd, const termios& mode)
 UndoOnSignal::~UndoOnSignal() { Unregister(slot_); }
 
 bool UndoOnSignal::UndoNow() const { return Run(*undo_); }
+
+void UndoAndExit(int status) {
+  // A signal that comes meanwhile waits: the undo runs once.
+  const sigset_t held = SetOf(kUndoingSignals);
+  ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
+  UndoAll();
+  ::_exit(status);
+}
 
 void SetUndoStepSeamForTesting(void (*step)()) { undoStep = step; }
 

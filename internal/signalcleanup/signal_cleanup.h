@@ -109,6 +109,11 @@ std::thread ThreadWithSignalsHeld(Args&&... args) {
   return std::thread(std::forward<Args>(args)...);
 }
 
+// Undoes what the guards name, latest first, as a signal that ends the
+// process does, and ends it with status: for a failure that cannot go back up
+// to the program's error path. Safe in a signal handler.
+[[noreturn]] void UndoAndExit(int status);
+
 // Seam for tests, which set it in a child process of their own: runs after
 // each step of an undo (a file's old text written back, before the file is
 // cut to its length; each guard's undo done).

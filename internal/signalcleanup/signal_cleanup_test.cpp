@@ -255,6 +255,25 @@ TEST_F(SignalCleanupTest, GuardOfAThreadThatEndedIsUndoneWhereTheSignalIsTaken) 
   EXPECT_FALSE(fs::exists(made));
 }
 
+// A failure that cannot go back up the program's error path ends the process
+// after the same undo, with the status it gives.
+TEST_F(SignalCleanupTest, UndoAndExitUndoesEveryGuardedChangeAndExits) {
+  const std::string made = Path("made"), rewritten = Path("rewritten");
+  Write(rewritten, "old text\n");
+  EXPECT_EXIT(
+      {
+        Write(made, "partial");
+        const UndoOnSignal remove(made, Identity(made));
+        const int fd = ::open(rewritten.c_str(), O_RDWR);
+        const UndoOnSignal restore(fd, "old text\n");
+        if (::pwrite(fd, "a longer new text\n", 18, 0) != 18) ::_exit(3);
+        UndoAndExit(7);
+      },
+      ::testing::ExitedWithCode(7), "");
+  EXPECT_FALSE(fs::exists(made));
+  EXPECT_EQ(Read(rewritten), "old text\n");
+}
+
 TEST_F(SignalCleanupTest, UndoNowLeavesTheProcessRunning) {
   const std::string made = Path("made"), rewritten = Path("rewritten");
   Write(made, "partial");

@@ -6,6 +6,7 @@
 #include "digest/transport.h"
 #include "internal/config/profile.h"
 #include "internal/http/client.h"
+#include "internal/http/curl_transport.h"
 #include "internal/store/transports.h"
 #include "internal/version/version.h"
 #include "tesseracirra/client.h"
@@ -31,7 +32,10 @@ bool InFamily(Services family, std::string_view service) {
   return false;
 }
 
+// The libraries a request needs are opened here, before a command makes a
+// file that its request fills.
 Result<std::shared_ptr<http::RoundTripper>> ChooseTransport(const Store::Settings& settings) {
+  if (auto started = http::StartCurl(); !started) return Fail(started.error());
   if (!settings.caCertificate.empty()) return caTransport(settings.caCertificate);
   if (settings.skipVerify) return skipVerifyTransport();
   return defaultTransport();

@@ -15,6 +15,9 @@ tessocli_test(NAME cli_root_test DEPS tessocli_cli_root tessocli_cli_require tes
   tessocli_cli_ambrel tessocli_cli_cirra tessocli_cli_corvane tessocli_cli_iam tessocli_config)
 if(TARGET cli_root_test AND TESSOCLI_BUILD_TESTS)
   add_dependencies(cli_root_test tessocli)
+  if(TESSOCLI_LAZY_LINK)
+    target_compile_definitions(cli_root_test PRIVATE TESSOCLI_LAZY_LINK=1)
+  endif()
 endif()
 # Whole runs of the built program: start-up, requests beside curl's, and peak
 # memory on large answers and files.

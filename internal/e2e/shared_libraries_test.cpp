@@ -1,0 +1,210 @@
+// Both links of the program: the ordinary one (libcurl and its libraries loaded
+// at start) answers as the program does; the lazy one, when a library it opens
+// itself cannot be opened, fails as on any other error and leaves nothing
+// behind. A library is hidden by an empty file of its name on
+// LD_LIBRARY_PATH, which the loader searches first.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
+#include "internal/testsupport/run_program.h"
+#include "internal/testsupport/temp_dir.h"
+
+namespace tessocli::e2e::libraries {
+namespace {
+
+namespace fs = std::filesystem;
+using clitest::kProject;
+
+const std::string kJob = "5e2211c17a3e5a48f5497de4";
+const std::string kDownload =
+    std::string("/api/public/v1.0/groups/") + kProject + "/logCollectionJobs/" + kJob + "/download";
+
+TEST(OrdinaryLink, AnswersAsTheProgramDoes) {
+  clitest::FakeService server;
+  server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  auto run = [&](const fs::path& program, const std::vector<std::string>& args) {
+    testsupport::ProgramRun run = sandbox.Program(args);
+    run.program = program;
+    auto result = testsupport::RunProgram(run);
+    EXPECT_EQ(result.exit_status, 0) << program << ": " << result.err;
+    return result;
+  };
+  const fs::path program = testsupport::ProgramPath(), ordinary = TESSOCLI_ORDINARY_PROGRAM;
+  EXPECT_EQ(run(ordinary, {"--version"}).out, run(program, {"--version"}).out);
+  for (const auto& [each, out] : {std::pair{ordinary, "ordinary.gz"}, std::pair{program, "program.gz"}}) {
+    run(each, {"corvane", "logs", "jobs", "download", kJob, "--out", out});
+    std::ifstream in(sandbox.Dir() / out);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the logs") << each;
+  }
+  EXPECT_EQ(server.Targets(), std::vector<std::string>(2, "GET " + kDownload));
+}
+
+#ifdef TESSOCLI_LAZY_LINK
+
+// The derived table of the lazy link's entries.
+struct Table {
+  std::vector<std::string> opened_at_start;  // sonames, each after those it needs
+  std::map<std::string, std::string> library_of;  // function: soname
+};
+
+Table ReadTable() {
+  std::ifstream in(std::string(TESSOCLI_BINARY_DIR) + "/cmd/tessocli/lazy_functions.inc");
+  const std::regex library(R"re(TESSOCLI_LAZY_LIBRARY\((\d+), "([^"]+)"\))re");
+  const std::regex start(R"re(TESSOCLI_LAZY_OPEN_AT_START\((\d+)\))re");
+  const std::regex function(R"re(TESSOCLI_LAZY_FUNCTION\((\d+), (\w+)\))re");
+  std::map<std::string, std::string> soname;
+  Table table;
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_match(line, m, library)) soname[m[1]] = m[2];
+    if (std::regex_match(line, m, start)) table.opened_at_start.push_back(soname.at(m[1]));
+    if (std::regex_match(line, m, function)) table.library_of[m[2]] = soname.at(m[1]);
+  }
+  return table;
+}
+
+std::set<std::string> Names(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A sandbox whose runs find an empty file in place of a library.
+class HiddenLibrary {
+ public:
+  HiddenLibrary(const std::string& base_url, const std::string& soname) : sandbox_(base_url, kProject) {
+    std::ofstream(hidden_.File(soname));
+    expected_error_ = "Error: cannot load " + soname + ": " + hidden_.File(soname).string() + ": file too short\n";
+  }
+
+  std::vector<std::string> Env() const {
+    auto env = sandbox_.Env();
+    env.push_back("LD_LIBRARY_PATH=" + hidden_.path().string());
+    return env;
+  }
+  testsupport::ProgramResult Run(const std::vector<std::string>& args) const {
+    testsupport::ProgramRun run = sandbox_.Program(args);
+    run.env = Env();
+    return testsupport::RunProgram(run);
+  }
+  const clitest::CliSandbox& sandbox() const { return sandbox_; }
+  const std::string& expected_error() const { return expected_error_; }
+
+ private:
+  testsupport::TempDir hidden_{"hidden-library"};
+  clitest::CliSandbox sandbox_;
+  std::string expected_error_;
+};
+
+TEST(LibraryOpenedAtStart, MissingIsAnErrorBeforeAnyFileIsMade) {
+  const Table table = ReadTable();
+  ASSERT_FALSE(table.opened_at_start.empty());
+  clitest::FakeService server{clitest::kNoAuth};
+  server.OnMatch("GET", ".*/logs/tessera.gz", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("the new log", "application/gzip");
+  });
+  for (const std::string& soname : table.opened_at_start) {
+    SCOPED_TRACE(soname);
+    HiddenLibrary hidden(server.BaseURL(), soname);
+    const fs::path dir = hidden.sandbox().Dir();
+    fs::create_directory(dir / "logs");
+    hidden.sandbox().WriteFile("logs/old.gz", "the old log");
+    // A second run fails as the first did: the first left nothing in the way.
+    for (int run = 0; run < 2; ++run) {
+      for (const auto& extra : std::vector<std::vector<std::string>>{
+               {"--out", "logs/new.gz"}, {"--out", "logs/old.gz", "--force"}}) {
+        std::vector<std::string> args = {"cirra", "logs", "download", "h1", "tessera.gz"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto failed = hidden.Run(args);
+        EXPECT_EQ(failed.exit_status, 1);
+        EXPECT_EQ(failed.out, "");
+        EXPECT_EQ(failed.err, hidden.expected_error());
+        EXPECT_EQ(Names(dir / "logs"), std::set<std::string>{"old.gz"}) << "a file was left behind";
+      }
+    }
+  }
+  EXPECT_TRUE(server.AllRequests().empty()) << "a request was sent";
+}
+
+// What a plain request opens is what the table opens at start: the loader
+// says which libraries the program opened (LD_DEBUG).
+TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
+  clitest::FakeService server;
+  server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  testsupport::ProgramRun download = sandbox.Program({"corvane", "logs", "jobs", "download", kJob, "--out", "l.gz"});
+  download.env.push_back("LD_DEBUG=files");
+  download.env.push_back("LD_DEBUG_OUTPUT=" + sandbox.Dir().string() + "/loader");
+  auto run = testsupport::RunProgram(download);
+  ASSERT_EQ(run.exit_status, 0) << run.err;
+  std::set<std::string> opened;
+  const std::regex line(R"re(.*file=(\S+) \[0\];  dynamically loaded by .*)re");
+  for (const auto& entry : fs::directory_iterator(sandbox.Dir())) {
+    if (!entry.path().filename().string().starts_with("loader")) continue;
+    std::ifstream in(entry.path());
+    std::smatch m;
+    for (std::string text; std::getline(in, text);) {
+      if (std::regex_match(text, m, line)) opened.insert(m[1]);
+    }
+  }
+  const Table table = ReadTable();
+  EXPECT_EQ(opened, std::set<std::string>(table.opened_at_start.begin(), table.opened_at_start.end()));
+}
+
+TEST(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
+  clitest::FakeService lookup{clitest::kNoAuth};
+  int lookups = 0;
+  lookup.OnMatch("GET", "/latest", [&](const httplib::Request&, httplib::Response& res) {
+    ++lookups;
+    res.set_content(R"({"tag_name":"v99.0.0","published_at":"2020-01-01T00:00:00Z"})", "application/json");
+  });
+  HiddenLibrary hidden(lookup.BaseURL(), ReadTable().opened_at_start.front());
+  auto env = hidden.Env();
+  env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
+  auto run = testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+  EXPECT_EQ(run.exit_status, 0) << run.output;
+  EXPECT_EQ(run.output, "Updated property 'output'\r\n");
+  EXPECT_EQ(lookups, 0);
+}
+
+// A library no plain request opens, opened by a first call half way through a
+// download (curl's conversion of a proxy's international name, after the file
+// is made), ends the run as a fatal signal does: the file is removed first.
+TEST(LibraryOpenedOnFirstCall, MissingEndsTheRunAsASignalWould) {
+  const Table table = ReadTable();
+  const auto converter = table.library_of.find("idn2_lookup_ul");
+  if (converter == table.library_of.end()) GTEST_SKIP() << "libcurl is built without international names";
+  clitest::FakeService server{clitest::kNoAuth};
+  const std::string port = std::to_string(server.Port());
+  HiddenLibrary hidden("http://tessera.localhost:" + port + "/", converter->second);
+  auto env = hidden.Env();
+  env.push_back("http_proxy=http://b\xc3\xbccher.localhost:" + port + "/");
+  const fs::path dir = hidden.sandbox().Dir();
+  fs::create_directory(dir / "logs");
+  for (int run = 0; run < 2; ++run) {
+    testsupport::ProgramRun download =
+        hidden.sandbox().Program({"corvane", "logs", "jobs", "download", kJob, "--out", "logs/new.gz"});
+    download.env = env;
+    auto failed = testsupport::RunProgram(download);
+    EXPECT_EQ(failed.exit_status, 1);
+    EXPECT_EQ(failed.err, hidden.expected_error());
+    EXPECT_TRUE(Names(dir / "logs").empty()) << "the partial file was left behind";
+  }
+  EXPECT_TRUE(server.AllRequests().empty());
+}
+
+#endif
+
+}  // namespace
+}  // namespace tessocli::e2e::libraries
