@@ -119,7 +119,9 @@ TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
     SCOPED_TRACE(c.base);
     const auto refused = RefusalAsBase(c.base);
     EXPECT_EQ(refused ? std::optional(refused->kind) : std::nullopt, c.kind);
-    if (refused && c.reason != nullptr) EXPECT_EQ(refused->reason, c.reason);
+    if (refused && c.reason != nullptr) {
+      EXPECT_EQ(refused->reason, c.reason);
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "internal/clitest/automation_doc.h"
 #include "internal/clitest/fake_service.h"
 #include "internal/clitest/run_cli.h"
 #include "internal/testsupport/run_program.h"
@@ -178,30 +179,26 @@ TEST(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
   EXPECT_EQ(lookups, 0);
 }
 
-// A library no plain request opens, opened by a first call half way through a
-// download (curl's conversion of a proxy's international name, after the file
-// is made), ends the run as a fatal signal does: the file is removed first.
+// A library no request opens, opened by a first call half way through a run
+// (the password preparation of new database credentials, after the
+// automation document is read), ends the run as a fatal signal does: with the
+// error, exit 1 and nothing written back, the second run as the first.
 TEST(LibraryOpenedOnFirstCall, MissingEndsTheRunAsASignalWould) {
   const Table table = ReadTable();
-  const auto converter = table.library_of.find("idn2_lookup_ul");
-  if (converter == table.library_of.end()) GTEST_SKIP() << "libcurl is built without international names";
+  const auto preparation = table.library_of.find("stringprep_profile");
+  ASSERT_NE(preparation, table.library_of.end());
   clitest::FakeService server{clitest::kNoAuth};
-  const std::string port = std::to_string(server.Port());
-  HiddenLibrary hidden("http://tessera.localhost:" + port + "/", converter->second);
-  auto env = hidden.Env();
-  env.push_back("http_proxy=http://b\xc3\xbccher.localhost:" + port + "/");
-  const fs::path dir = hidden.sandbox().Dir();
-  fs::create_directory(dir / "logs");
+  const std::string config = clitest::AutomationConfigPath(kProject);
+  server.On("GET", config, {200, clitest::AutomationDoc{}.Text()});
+  server.On("PUT", config, {200, "{}"});
+  HiddenLibrary hidden(server.BaseURL(), preparation->second);
   for (int run = 0; run < 2; ++run) {
-    testsupport::ProgramRun download =
-        hidden.sandbox().Program({"corvane", "logs", "jobs", "download", kJob, "--out", "logs/new.gz"});
-    download.env = env;
-    auto failed = testsupport::RunProgram(download);
+    auto failed = hidden.Run({"corvane", "dbusers", "create", "-u", "bob", "-p", "pw", "--mechanisms", "SCRAM-SHA-256"});
     EXPECT_EQ(failed.exit_status, 1);
+    EXPECT_EQ(failed.out, "");
     EXPECT_EQ(failed.err, hidden.expected_error());
-    EXPECT_TRUE(Names(dir / "logs").empty()) << "the partial file was left behind";
   }
-  EXPECT_TRUE(server.AllRequests().empty());
+  EXPECT_EQ(server.Targets(), std::vector<std::string>(2, "GET " + config));
 }
 
 #endif
