@@ -264,7 +264,7 @@ struct StoreMadeByStep {
 struct StoreStep {
   template <class Opts>
   Status operator()(PreRunContext<Opts>& ctx) const {
-    return ctx.keepStore(CurrentFactory::Make(ctx.cmd.Context()));
+    return ctx.keepStore(WholeStore::Current(ctx.cmd.Context()));
   }
   StoreMadeByStep operator()(StoreOptions options) const { return {options}; }
 };
@@ -482,7 +482,7 @@ std::unique_ptr<cmdline::Command> Assemble(std::shared_ptr<Opts> opts, const Tex
                      cmdline::Command& c, const cmdline::ArgList& args) -> Status {
     const StoreKeeper keepStore = [&](Result<std::shared_ptr<store::Store>> made) -> Status {
       if (!made) return Fail(made.error());
-      *store = AsInterface<Interface>(std::move(*made));
+      *store = store::Narrow<Interface>(std::move(*made));
       return Ok();
     };
     return RunPreRun(*opts, steps, c, args, scope, tmpl, keepStore);

@@ -22,7 +22,7 @@ Result<std::shared_ptr<store::Store>> WholeStore::MakeVersionManifest(const Cont
   return store::NewVersionManifest(store::WholeStoreKey(), ctx, getter);
 }
 
-Result<std::shared_ptr<store::Store>> CurrentFactory::Make(const Context& ctx) {
+Result<std::shared_ptr<store::Store>> WholeStore::Current(const Context& ctx) {
   if (const StoreFactory& replaced = CurrentStoreFactory()) return replaced(ctx);
   return WholeStore::Make(store::AuthenticatedPreset(config::Default()), ctx);
 }

@@ -52,27 +52,21 @@ Result<std::shared_ptr<Interface>> MakeVersionManifestStore(const Context& ctx,
 // store::New and store::NewVersionManifest ask for. Nothing of it is public;
 // the steps and makers that use it hand a command its narrow interfaces only.
 class WholeStore {
+  // The store of the current factory; by default the active profile's
+  // authenticated store bound to ctx. Only the pre-run step that makes a
+  // command's store (cli::Store) asks for it.
+  static Result<std::shared_ptr<store::Store>> Current(const Context& ctx);
   static Result<std::shared_ptr<store::Store>> Make(store::Option options, const Context& ctx);
   static Result<std::shared_ptr<store::Store>> MakeVersionManifest(const Context& ctx,
                                                                    const tessocli::config::ManifestGetter& getter);
 
-  friend class CurrentFactory;
+  friend struct builder::StoreStep;
   friend struct builder::StoreMadeByStep;
   template <class... Interfaces>
   friend Result<NarrowStores<Interfaces...>> MakeStore(store::Option options, const Context& ctx);
   template <class Interface>
   friend Result<std::shared_ptr<Interface>> MakeVersionManifestStore(const Context& ctx,
                                                                      const tessocli::config::ManifestGetter& getter);
-};
-
-// The store of the current factory; by default the active profile's
-// authenticated store bound to ctx. Only the pre-run step that makes a
-// command's store (cli::Store) asks for it, and keeps it as the command's
-// narrow interface: a store a command made for itself would be the whole
-// store.
-class CurrentFactory {
-  static Result<std::shared_ptr<store::Store>> Make(const Context& ctx);
-  friend struct builder::StoreStep;
 };
 
 // A command does not make its own store: it lists the step that makes it
@@ -99,14 +93,6 @@ class ScopedStoreFactory {
   StoreFactory previous_;
 };
 
-// The store seen as a command's narrow interface; the one place that knows
-// how a Store becomes one. It takes a whole store, which only the frame
-// makes, and refuses to hand one back (store::Narrow).
-template <class Interface>
-std::shared_ptr<Interface> AsInterface(std::shared_ptr<store::Store> made) {
-  return store::Narrow<Interface>(std::move(made));
-}
-
 // A store of its own for a command that needs one beside (or instead of) the
 // step's: the store of options (a preset, or several in store::Options) bound
 // to ctx, seen as the interfaces asked for, all sharing the one store.
@@ -120,9 +106,9 @@ Result<NarrowStores<Interfaces...>> MakeStore(store::Option options, const Conte
   auto made = WholeStore::Make(std::move(options), ctx);
   if (!made) return Fail(made.error());
   if constexpr (sizeof...(Interfaces) == 1) {
-    return AsInterface<Interfaces...>(std::move(*made));
+    return store::Narrow<Interfaces...>(std::move(*made));
   } else {
-    return NarrowStores<Interfaces...>{AsInterface<Interfaces>(*made)...};
+    return NarrowStores<Interfaces...>{store::Narrow<Interfaces>(*made)...};
   }
 }
 
@@ -133,7 +119,7 @@ Result<std::shared_ptr<Interface>> MakeVersionManifestStore(const Context& ctx,
                                                             const tessocli::config::ManifestGetter& getter) {
   auto made = WholeStore::MakeVersionManifest(ctx, getter);
   if (!made) return Fail(made.error());
-  return AsInterface<Interface>(std::move(*made));
+  return store::Narrow<Interface>(std::move(*made));
 }
 
 }  // namespace tessocli::cli

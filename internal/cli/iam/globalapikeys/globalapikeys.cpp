@@ -8,13 +8,15 @@
 namespace tessocli::iam::globalapikeys {
 namespace {
 
-using iam::organizations::apikeys::KeyInputOpts;
+// The key's input, templates and messages are those of the organization's keys.
+namespace keys = iam::organizations::apikeys;
+using keys::KeyInputOpts;
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   return cli::ListCommand(
       {.use = "list", .aliases = {"ls"}, .shortText = "List Global API Keys.", .args = require::NoArgs(),
        .scope = cli::Scope::kNone},
-      iam::organizations::apikeys::kKeyListTemplate, [](store::GlobalAPIKeyLister& store, cli::ListCommandOpts& opts) {
+      keys::kKeyListTemplate, [](store::GlobalAPIKeyLister& store, cli::ListCommandOpts& opts) {
         auto paging = opts.NewListOptions();
         return store.GlobalAPIKeys(&paging);
       });
@@ -24,18 +26,18 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
   return cli::DescribeCommand(
       {.use = "describe <ID>", .aliases = {"show"}, .shortText = "Get a specific Global API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kNone},
-      iam::organizations::apikeys::kKeyDescribeTemplate,
+      keys::kKeyDescribeTemplate,
       [](store::GlobalAPIKeyDescriber& store, cli::DescribeCommandOpts& opts) { return store.GlobalAPIKey(opts.name); });
 }
 
 std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<KeyInputOpts>();
   auto cmd = cli::DescribeCommand(opts, {.use = "create", .shortText = "Create a Global API Key.", .scope = cli::Scope::kNone},
-                                  iam::organizations::apikeys::kKeyCreateTemplate,
+                                  keys::kKeyCreateTemplate,
                                   [](store::GlobalAPIKeyCreator& store, KeyInputOpts& opts) {
                                     return store.CreateGlobalAPIKey(opts.Input());
                                   });
-  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  keys::AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -46,10 +48,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
       opts,
       {.use = "update <ID>", .shortText = "Update a Global API Key.", .args = require::ExactArgs(1),
        .scope = cli::Scope::kNone},
-      iam::organizations::apikeys::kKeyUpdateTemplate, [](store::GlobalAPIKeyUpdater& store, KeyInputOpts& opts) {
+      keys::kKeyUpdateTemplate, [](store::GlobalAPIKeyUpdater& store, KeyInputOpts& opts) {
         return store.UpdateGlobalAPIKey(opts.name, opts.Input());
       });
-  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  keys::AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -57,7 +59,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cli::DeleteCommand(
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete a Global API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kNone},
-      iam::organizations::apikeys::kKeyDeleted, iam::organizations::apikeys::kKeyNotDeleted,
+      keys::kKeyDeleted, keys::kKeyNotDeleted,
       [](store::GlobalAPIKeyDeleter& store, cli::DeleteCommandOpts& opts) {
         return store.DeleteGlobalAPIKey(opts.Entry);
       });

@@ -9,13 +9,11 @@
 namespace tessocli::iam::organizations::apikeys {
 namespace {
 
-using iam::organizations::apikeys::KeyInputOpts;
-
 std::unique_ptr<cmdline::Command> ListBuilder() {
   return cli::ListCommand(
       {.use = "list", .aliases = {"ls"}, .shortText = "List API Keys for your organization.",
        .args = require::NoArgs(), .scope = cli::Scope::kOrg},
-      iam::organizations::apikeys::kKeyListTemplate, [](store::OrganizationAPIKeyLister& store, cli::ListCommandOpts& opts) {
+      kKeyListTemplate, [](store::OrganizationAPIKeyLister& store, cli::ListCommandOpts& opts) {
         auto paging = opts.NewListOptions();
         return store.OrganizationAPIKeys(opts.ConfigOrgID(), &paging);
       });
@@ -25,7 +23,7 @@ std::unique_ptr<cmdline::Command> DescribeBuilder() {
   return cli::DescribeCommand(
       {.use = "describe <ID>", .aliases = {"show"}, .shortText = "Get a specific Organization API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kOrg},
-      iam::organizations::apikeys::kKeyDescribeTemplate,
+      kKeyDescribeTemplate,
       [](store::OrganizationAPIKeyDescriber& store, cli::DescribeCommandOpts& opts) {
         return store.OrganizationAPIKey(opts.ConfigOrgID(), opts.name);
       });
@@ -39,10 +37,10 @@ std::unique_ptr<cmdline::Command> UpdateBuilder() {
       opts,
       {.use = "assign <ID>", .aliases = {"updates"}, .shortText = "Update an Organization API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kOrg},
-      iam::organizations::apikeys::kKeyUpdateTemplate, [](store::OrganizationAPIKeyUpdater& store, KeyInputOpts& opts) {
+      kKeyUpdateTemplate, [](store::OrganizationAPIKeyUpdater& store, KeyInputOpts& opts) {
         return store.UpdateOrganizationAPIKey(opts.ConfigOrgID(), opts.name, opts.Input());
       });
-  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, false);
+  AddKeyInputFlags(*cmd, *opts, false);
   return cmd;
 }
 
@@ -52,10 +50,10 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
       opts,
       {.use = "create", .shortText = "Create an Organization API Key.", .args = require::NoArgs(),
        .scope = cli::Scope::kOrg},
-      iam::organizations::apikeys::kKeyCreateTemplate, [](store::OrganizationAPIKeyCreator& store, KeyInputOpts& opts) {
+      kKeyCreateTemplate, [](store::OrganizationAPIKeyCreator& store, KeyInputOpts& opts) {
         return store.CreateOrganizationAPIKey(opts.ConfigOrgID(), opts.Input());
       });
-  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -63,7 +61,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cli::DeleteCommand(
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete an Organization API Key.",
        .args = require::ExactArgs(1), .scope = cli::Scope::kOrg},
-      iam::organizations::apikeys::kKeyDeleted, iam::organizations::apikeys::kKeyNotDeleted,
+      kKeyDeleted, kKeyNotDeleted,
       [](store::OrganizationAPIKeyDeleter& store, cli::DeleteCommandOpts& opts) {
         return store.DeleteOrganizationAPIKey(opts.ConfigOrgID(), opts.Entry);
       });

@@ -9,7 +9,9 @@
 namespace tessocli::iam::projects::apikeys {
 namespace {
 
-using iam::organizations::apikeys::KeyInputOpts;
+// The key's input, templates and messages are those of the organization's keys.
+namespace keys = iam::organizations::apikeys;
+using keys::KeyInputOpts;
 
 std::unique_ptr<cmdline::Command> ListBuilder() {
   return cli::ListCommand(
@@ -25,10 +27,10 @@ std::unique_ptr<cmdline::Command> CreateBuilder() {
   auto opts = std::make_shared<KeyInputOpts>();
   auto cmd = cli::DescribeCommand(
       opts, {.use = "create", .shortText = "Create an API Key for your project.", .args = require::NoArgs()},
-      iam::organizations::apikeys::kKeyCreateTemplate, [](store::ProjectAPIKeyCreator& store, KeyInputOpts& opts) {
+      keys::kKeyCreateTemplate, [](store::ProjectAPIKeyCreator& store, KeyInputOpts& opts) {
         return store.CreateProjectAPIKey(opts.ConfigProjectID(), opts.Input());
       });
-  iam::organizations::apikeys::AddKeyInputFlags(*cmd, *opts, true);
+  keys::AddKeyInputFlags(*cmd, *opts, true);
   return cmd;
 }
 
@@ -37,7 +39,7 @@ std::unique_ptr<cmdline::Command> DeleteBuilder() {
   return cli::DeleteCommand(
       {.use = "delete <ID>", .aliases = {"rm"}, .shortText = "Delete an API Key for your project.",
        .args = require::ExactArgs(1)},
-      iam::organizations::apikeys::kKeyDeleted, "APIKey not deleted",
+      keys::kKeyDeleted, "APIKey not deleted",
       [](store::ProjectAPIKeyDeleter& store, cli::DeleteCommandOpts& opts) {
         return store.DeleteProjectAPIKey(opts.ConfigProjectID(), opts.Entry);
       });
