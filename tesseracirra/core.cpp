@@ -77,27 +77,31 @@ Error BaseError(std::string_view base, const address::BaseRefusal& refusal) {
 }  // namespace
 
 ClientCore::ClientCore(std::shared_ptr<http::Client> http_client)
-    : client(http_client ? std::move(http_client) : http::DefaultClient()), base_url_(kDefaultBaseURL) {}
+    : client(http_client ? std::move(http_client) : http::DefaultClient()),
+      base_url_(kDefaultBaseURL),
+      sent_base_(kDefaultBaseURL) {}
 
 Status ClientCore::SetBaseURLText(std::string_view text) {
   // What cannot be read is refused here, the rest where a request is built on it.
   const auto refused = address::RefusalAsBase(text);
   if (refused && refused->kind <= address::BaseRefusal::kUnreadable) return Fail(BaseError(text, *refused));
   base_url_ = std::string(text);
+  sent_base_ = address::ForSending(text);
+  base_refusal_.reset();
+  if (refused) base_refusal_ = BaseError(text, *refused);
   return Ok();
 }
 
 Result<http::Request> ClientCore::Build(const Context& ctx, std::string_view method, std::string_view path,
                                         const std::optional<wire::Ref>& body) {
-  if (auto refused = address::RefusalAsBase(base_url_)) return Fail(BaseError(base_url_, *refused));
+  if (base_refusal_) return Fail(*base_refusal_);
   // Built on the base as the address reading sends it; no URL library reads
   // the base anew.
   if (auto fault = address::ReferenceFault(path)) return Fail(ParseError(path, *fault));
-  const std::string sent_base = address::ForSending(base_url_);
   // A plain relative path (what every service method sends) is appended as
-  // it is: an escaped "/" stays inside its segment.
+  // it is, the base's own dot segments kept.
   const std::string url =
-      IsPlainRelativePath(path) ? Appended(sent_base, path) : address::Resolve(sent_base, path);
+      IsPlainRelativePath(path) ? Appended(sent_base_, path) : address::Resolve(sent_base_, path);
 
   http::Request request;
   request.method = std::string(method);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tesseracirra/doer.h"
@@ -50,6 +51,10 @@ class ClientCore : public RequestDoer, public GZipRequestDoer, public PlainReque
   Result<http::Request> Build(const Context& ctx, std::string_view method, std::string_view path,
                               const std::optional<wire::Ref>& body);
   std::string base_url_;
+  // Read once from base_url_: the base as it is sent, and why no request can
+  // be built on it (none when one can).
+  std::string sent_base_;
+  std::optional<Error> base_refusal_;
 };
 
 // Sends a copy of the request bound to ctx through client; when ctx is done

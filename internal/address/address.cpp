@@ -79,12 +79,9 @@ std::string_view Explain(Fault fault) {
 
 std::optional<std::string> SpellingFault(std::string_view address, Extent extent) {
   const auto authority = Read(address, Form::kAddress);
-  const std::size_t host_begin = authority->at == kNone ? authority->begin : authority->at + 1;
-  if (authority->at != kNone) {
-    const std::string_view user_part = address.substr(authority->begin, authority->at - authority->begin);
-    if (auto fault = spelling::UserPartFault(user_part)) return fault;
+  if (auto fault = spelling::AuthorityFault(address.substr(authority->begin, authority->end - authority->begin))) {
+    return fault;
   }
-  if (auto fault = spelling::HostAndPortFault(address.substr(host_begin, authority->end - host_begin))) return fault;
   if (extent == Extent::kAuthority) return std::nullopt;
   return spelling::PathFault(address.substr(authority->end));
 }

@@ -83,13 +83,7 @@ std::string Merged(const Reference& base, std::string_view path) {
 std::optional<std::string> ReferenceFault(std::string_view reference) {
   const Reference split = Split(reference);
   if (split.authority) {
-    const std::size_t at = split.authority->rfind('@');
-    if (at != std::string_view::npos) {
-      if (auto fault = spelling::UserPartFault(split.authority->substr(0, at))) return fault;
-    }
-    if (auto fault = spelling::HostAndPortFault(split.authority->substr(at == std::string_view::npos ? 0 : at + 1))) {
-      return fault;
-    }
+    if (auto fault = spelling::AuthorityFault(*split.authority)) return fault;
   }
   // The path, query and fragment end the reference.
   return spelling::PathFault(reference.substr(static_cast<std::size_t>(split.path.data() - reference.data())));

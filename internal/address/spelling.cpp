@@ -138,6 +138,14 @@ std::optional<std::string> HostAndPortFault(std::string_view host_and_port) {
   return PortFault(host_and_port.substr(colon));
 }
 
+std::optional<std::string> AuthorityFault(std::string_view authority) {
+  const std::size_t at = authority.rfind('@');
+  if (at != std::string_view::npos) {
+    if (auto fault = UserPartFault(authority.substr(0, at))) return fault;
+  }
+  return HostAndPortFault(authority.substr(at == std::string_view::npos ? 0 : at + 1));
+}
+
 std::optional<std::string> PathFault(std::string_view rest) {
   std::string_view part = "path";
   for (std::size_t i = 0; i < rest.size(); ++i) {

@@ -16,6 +16,10 @@ std::optional<std::string> UserPartFault(std::string_view user_part);
 // fault here (whoever needs a host says so).
 std::optional<std::string> HostAndPortFault(std::string_view host_and_port);
 
+// "user:password@host:port", the user part (up to the last "@") optional:
+// UserPartFault, then HostAndPortFault.
+std::optional<std::string> AuthorityFault(std::string_view authority);
+
 // What follows the authority: the path, then any "?query" and "#fragment".
 std::optional<std::string> PathFault(std::string_view rest);
 

@@ -31,10 +31,9 @@ Result<std::string> Resolve(const std::string& base, const std::string& location
 
 Result<Response> Client::Do(Request request) const {
   if (!transport_) return Fail("http: no transport");
-  // A redirect's target is resolved by a URL library that ends the user part
-  // at its first "@": from here on the URL is the one the address reading
-  // sends, or refused. The target that library writes leaves no such doubt,
-  // and is read as every address is before it is followed.
+  // From here on the URL is the one the address reading sends (its user
+  // part's "@" escaped), or refused; a redirect's target is read as every
+  // address is before it is followed.
   request.url = address::ForSending(request.url);
   if (auto fault = address::FaultOf(request.url, address::Use::kRequest); fault != address::Fault::kNone) {
     return Fail(RequestError(request, address::Explain(fault)));
