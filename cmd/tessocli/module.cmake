@@ -94,8 +94,7 @@ if(TESSOCLI_BUILD_TESTS)
   add_test(NAME program_exports_test
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-exports $<TARGET_FILE:tessocli> ${TESSOCLI_START_LIBRARIES})
   # The derivation of the table, on archives of its own.
-  tessocli_imported_file(curl_shared CURL::libcurl)
   add_test(NAME lazy_functions_test
-    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions-test ${CMAKE_CXX_COMPILER} ${curl_shared}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions-test ${CMAKE_CXX_COMPILER} ${TESSOCLI_CURL_SHARED}
             ${OPENSSL_SSL_LIBRARY} ${OPENSSL_CRYPTO_LIBRARY} ${TESSOCLI_RUNTIME_LIBRARIES})
 endif()
