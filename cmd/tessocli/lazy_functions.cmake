@@ -36,6 +36,7 @@ function(tessocli_imported_file variable target)
   endif()
   set(${variable} ${file} PARENT_SCOPE)
 endfunction()
+tessocli_imported_file(TESSOCLI_CURL_SHARED CURL::libcurl)
 
 # Adds to `archives` and `shared` the static and shared libraries `item`
 # links, itself and through what it links.
@@ -82,18 +83,16 @@ endfunction()
 # library holds the program's stand-ins for data of a library.
 function(tessocli_derive_lazy_functions output binder)
   set(seen)
-  set(archives)
+  set(archives ${TESSOCLI_CURL_ARCHIVE})
   set(archive_targets)
   set(shared)
-  tessocli_imported_file(curl_shared CURL::libcurl)
-  set(archives ${TESSOCLI_CURL_ARCHIVE})
   foreach(target IN LISTS binder ARGN)
     tessocli_linked_files(${target})
   endforeach()
   list(REMOVE_DUPLICATES shared)
   add_custom_command(OUTPUT ${output}
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions ${output} ${CMAKE_NM} ${CMAKE_READELF}
-            -a ${archives} -o $<TARGET_OBJECTS:${binder}> -n ${curl_shared} -s ${shared}
+            -a ${archives} -o $<TARGET_OBJECTS:${binder}> -n ${TESSOCLI_CURL_SHARED} -s ${shared}
             -r ${TESSOCLI_RUNTIME_LIBRARIES}
     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/lazy-functions ${TESSOCLI_CURL_ARCHIVE} ${archive_targets}
             $<TARGET_OBJECTS:${binder}>

@@ -25,8 +25,11 @@ add_library(tessocli_cmd_tessocli_main OBJECT
   ${TESSOCLI_MODULE_DIR}/init_config.cpp)
 target_link_libraries(tessocli_cmd_tessocli_main PUBLIC tessocli_cli_root tessocli_config tessocli_cmdline tessocli_errors
   tessocli_standardout tessocli_context)
-set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
-check_linker_flag(CXX -Wl,-z,pack-relative-relocs TESSOCLI_HAVE_PACKED_RELOCATIONS)
+# A linker that cannot pack them for the processor (arm64's in Debian 12)
+# takes the flag and says it ignores it.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd -Wl,-z,pack-relative-relocs)
+check_cxx_source_compiles("int main() {}" TESSOCLI_HAVE_PACKED_RELOCATIONS FAIL_REGEX "pack-relative-relocs ignored")
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
 # A link of the program's objects and those of the object libraries named
@@ -94,8 +97,7 @@ if(TESSOCLI_BUILD_TESTS)
   add_test(NAME program_exports_test
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-exports $<TARGET_FILE:tessocli> ${TESSOCLI_START_LIBRARIES})
   # The derivation of the table, on archives of its own.
-  tessocli_imported_file(curl_shared CURL::libcurl)
   add_test(NAME lazy_functions_test
-    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions-test ${CMAKE_CXX_COMPILER} ${curl_shared}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions-test ${CMAKE_CXX_COMPILER} ${TESSOCLI_CURL_SHARED}
             ${OPENSSL_SSL_LIBRARY} ${OPENSSL_CRYPTO_LIBRARY} ${TESSOCLI_RUNTIME_LIBRARIES})
 endif()
