@@ -3,6 +3,7 @@
 // itself cannot be opened, fails as on any other error and leaves nothing
 // behind. A library is hidden by an empty file of its name on
 // LD_LIBRARY_PATH, which the loader searches first.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -140,18 +141,15 @@ TEST(LibraryOpenedAtStart, MissingIsAnErrorBeforeAnyFileIsMade) {
 
 // What a plain request opens is what the table opens at start: the loader
 // says which libraries the program opened (LD_DEBUG).
-TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
-  clitest::FakeService server;
-  server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
-  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
-  testsupport::ProgramRun download = sandbox.Program({"corvane", "logs", "jobs", "download", kJob, "--out", "l.gz"});
-  download.env.push_back("LD_DEBUG=files");
-  download.env.push_back("LD_DEBUG_OUTPUT=" + sandbox.Dir().string() + "/loader");
-  auto run = testsupport::RunProgram(download);
-  ASSERT_EQ(run.exit_status, 0) << run.err;
+// The libraries the program opened itself in a run, as the loader reports them.
+std::set<std::string> OpenedBy(testsupport::ProgramRun run, const fs::path& dir) {
+  run.env.push_back("LD_DEBUG=files");
+  run.env.push_back("LD_DEBUG_OUTPUT=" + dir.string() + "/loader");
+  auto result = testsupport::RunProgram(run);
+  EXPECT_EQ(result.exit_status, 0) << result.err;
   std::set<std::string> opened;
   const std::regex line(R"re(.*file=(\S+) \[0\];  dynamically loaded by .*)re");
-  for (const auto& entry : fs::directory_iterator(sandbox.Dir())) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
     if (!entry.path().filename().string().starts_with("loader")) continue;
     std::ifstream in(entry.path());
     std::smatch m;
@@ -159,8 +157,30 @@ TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
       if (std::regex_match(text, m, line)) opened.insert(m[1]);
     }
   }
+  return opened;
+}
+
+TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
+  clitest::FakeService server;
+  server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
+  clitest::CliSandbox sandbox(server.BaseURL(), kProject);
+  const auto opened = OpenedBy(sandbox.Program({"corvane", "logs", "jobs", "download", kJob, "--out", "l.gz"}),
+                               sandbox.Dir());
   const Table table = ReadTable();
   EXPECT_EQ(opened, std::set<std::string>(table.opened_at_start.begin(), table.opened_at_start.end()));
+}
+
+// Without a profile, the store a help page's command tree asks for (the
+// default version's lookup) cannot be made: no library is opened for it.
+TEST(LibraryOpenedAtStart, AHelpPageWithoutAProfileOpensNone) {
+  const testsupport::TempDir home("home");
+  const char* path = std::getenv("PATH");
+  const testsupport::ProgramRun help{
+      .args = {"cirra", "clusters", "list", "--help"},
+      .env = {"HOME=" + home.path().string(), "XDG_CONFIG_HOME=" + home.File("config").string(),
+              std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")},
+      .dir = home.path()};
+  EXPECT_EQ(OpenedBy(help, home.path()), std::set<std::string>{});
 }
 
 TEST(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {

@@ -41,6 +41,15 @@ Result<std::shared_ptr<http::RoundTripper>> ChooseTransport(const Store::Setting
   return defaultTransport();
 }
 
+// A store is made only for a service it has a client for, checked before its
+// transport opens any library: a store nothing can use (the default version's
+// lookup while the command tree is built for a help page, with no profile)
+// then costs the start nothing.
+Status KnownService(std::string_view service) {
+  if (IsCloud(service) || IsManager(service)) return Ok();
+  return Fail(Errorf("unsupported service: {}", service));
+}
+
 // Each store keeps the transport it chose: a keyless store gets a client of
 // its own rather than changing a process-wide one under earlier stores.
 Result<std::shared_ptr<http::Client>> ChooseClient(const Store::Settings& settings,
@@ -104,7 +113,7 @@ Status Store::setClient(std::shared_ptr<http::Client> client) {
     client_ = *made;
     return Ok();
   }
-  return Fail(Errorf("unsupported service: {}", service()));
+  return KnownService(service());
 }
 
 Result<std::shared_ptr<Store>> New(WholeStoreKey, std::vector<Option> options) {
@@ -112,6 +121,7 @@ Result<std::shared_ptr<Store>> New(WholeStoreKey, std::vector<Option> options) {
   for (const Option& option : options) {
     if (auto status = option(*store); !status) return Fail(status.error());
   }
+  if (auto known = KnownService(store->service()); !known) return Fail(known.error());
   auto transport = ChooseTransport(store->settings_);
   if (!transport) return Fail(transport.error());
   auto client = ChooseClient(store->settings_, *transport);
