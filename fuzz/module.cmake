@@ -17,7 +17,7 @@ add_library(tessocli_fuzz STATIC ${TESSOCLI_FUZZ_SOURCES})
 target_include_directories(tessocli_fuzz PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(tessocli_fuzz PUBLIC
   tessocli_texttemplate tessocli_jsonpath tessocli_digest tessocli_wire tessocli_file
-  tessocli_config tessocli_tesseracirra tessocli_corvmgr tessocli_address)
+  tessocli_config tessocli_tesseracirra tessocli_corvmgr tessocli_address tessocli_testsupport)
 # Only the fuzzers and their test link this library.
 set_target_properties(tessocli_fuzz PROPERTIES EXCLUDE_FROM_ALL ON)
 

@@ -1,12 +1,10 @@
-#include <stdlib.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
 #include "fuzz/targets.h"
+#include "internal/testsupport/temp_dir.h"
 
 namespace tessocli::fuzz {
 namespace {
@@ -32,28 +30,9 @@ Halves SplitLine(std::string_view input) {
   return {input.substr(0, end), input.substr(end + 1)};
 }
 
-namespace {
-
-// The scratch directories made, by user; each is removed with all it holds
-// when the process ends, so a run leaves nothing behind.
-struct ScratchDirs {
-  std::map<std::string, std::string> made;
-
-  ~ScratchDirs() {
-    for (const auto& [user, dir] : made) {
-      std::error_code ignored;
-      std::filesystem::remove_all(dir, ignored);
-    }
-  }
-};
-
-}  // namespace
-
-const std::string& ScratchDir(const std::string& user) {
-  static ScratchDirs dirs;
-  auto [dir, fresh] = dirs.made.try_emplace(user, "/tmp/tessocli-fuzz-" + user + "-XXXXXX");
-  if (fresh) Require(mkdtemp(dir->second.data()) != nullptr, "a scratch directory can be made");
-  return dir->second;
+std::string ScratchDir(const std::string& user) {
+  static std::map<std::string, testsupport::TempDir> made;
+  return made.try_emplace(user, "tessocli-fuzz-" + user).first->second.path().string();
 }
 
 void WriteScratchFile(const std::string& path, std::string_view text) {

@@ -35,7 +35,7 @@ void NoteInput(std::string_view input);
 
 // A private directory named after its user ("config", "description"),
 // made once, kept while the process lives and removed when it ends.
-const std::string& ScratchDir(const std::string& user);
+std::string ScratchDir(const std::string& user);
 
 // Writes text as the whole file at path.
 void WriteScratchFile(const std::string& path, std::string_view text);
