@@ -46,6 +46,17 @@ std::string QuotedValue(const std::string& header, size_t& pos) {
 }
 
 
+// The target as the server behind a proxy gets it: a request sent through a
+// proxy names the absolute URL, whose path and query are what the digest
+// answer signs.
+std::string OriginForm(const std::string& target) {
+  const size_t scheme_end = target.find("://");
+  if (target.starts_with('/') || scheme_end == std::string::npos) return target;
+  const size_t path = target.find_first_of("/?", scheme_end + 3);
+  if (path == std::string::npos) return "/";
+  return target[path] == '/' ? target.substr(path) : "/" + target.substr(path);
+}
+
 std::string RouteKey(const std::string& method, const std::string& path) {
   return method + " " + path;
 }
@@ -244,13 +255,14 @@ bool FakeService::Authorized(const httplib::Request& request) const {
   // The server library hands header values over URL-decoded, so the uri
   // parameter is compared with the decoded target, and the digest is taken
   // over the target as sent, which the client's uri named.
+  const std::string target = OriginForm(request.target);
   if (params["username"] != kPublicKey || params["realm"] != kRealm || params["nonce"] != kNonce ||
-      params["uri"] != httplib::detail::decode_url(request.target, false)) {
+      params["uri"] != httplib::detail::decode_url(target, false)) {
     return false;
   }
   auto hash = [&digest](const std::string& text) { return HexHash(digest.algorithm, text); };
   std::string ha1 = hash(std::string(kPublicKey) + ":" + kRealm + ":" + kPrivateKey);
-  std::string ha2 = hash(request.method + ":" + request.target);
+  std::string ha2 = hash(request.method + ":" + target);
   std::string expected = params["qop"] == "auth"
                              ? hash(ha1 + ":" + kNonce + ":" + params["nc"] + ":" + params["cnonce"] + ":auth:" + ha2)
                              : hash(ha1 + ":" + kNonce + ":" + ha2);

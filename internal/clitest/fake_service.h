@@ -2,7 +2,9 @@
 // The one fake Tessera service of the tests: an HTTP (or HTTPS) server on
 // 127.0.0.1 that demands digest authentication (or none), answers each route
 // with a canned reply (or every request with one answer), and records every
-// request so a test can assert method, path, query, headers and body.
+// request so a test can assert method, path, query, headers and body. It
+// takes digest credentials only for the target it was sent; standing as a
+// proxy, asked for an absolute URL, for that URL's path and query.
 
 #include <functional>
 #include <map>

@@ -328,6 +328,9 @@ namespace {
 void SetConnection(CURL* easy, const Request& request, const std::string& url, const std::string& proxy,
                    const TransportSettings& settings) {
   Option(easy, CURLOPT_URL, url.c_str());
+  // The path goes out as the program built it, "." and ".." segments too:
+  // it is what the digest answer signs, and a server compares the two.
+  Option(easy, CURLOPT_PATH_AS_IS, 1L);
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   Option(easy, CURLOPT_PROXY, proxy.c_str());
   Option(easy, CURLOPT_NOPROXY, "");
@@ -520,16 +523,18 @@ bool SamePort(std::string_view ours, std::string_view curls) {
   return ours == curls;
 }
 
+// How curl reads the address of a transfer (its path as it is, as the
+// transfer sends it) and that of a proxy.
+constexpr unsigned kTargetReading = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS;
+constexpr unsigned kProxyReading = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
+
 // Whether curl's own reading of the address it is handed names another
 // scheme, host or port than the address reading placed. A scheme a proxy
 // leaves out is curl's to fill in (http), its port is handed apart; an
 // address curl cannot read at all fails its transfer before anything is sent.
-bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed) {
+bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed, unsigned reading) {
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(),
-                           CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
-    return false;
-  }
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(), reading) != CURLUE_OK) return false;
   const std::string scheme = address::SchemeOf(parts);
   const std::string port = address::PortOf(parts);
   return (!scheme.empty() && scheme != AsciiLower(Part(url.get(), CURLUPART_SCHEME, 0))) ||
@@ -558,7 +563,9 @@ Result<Handed> HandedRequest(const Request& request) {
   const bool at_written_origin = request.send_credentials && !request.written_address.empty();
   const auto written = at_written_origin ? address::PartsOf(request.written_address) : std::nullopt;
   if (at_written_origin && !written) return Fail(RequestError(request, kReadElsewhere));
-  if (CurlReadsElsewhere(written ? *written : *parts, handed.url)) return Fail(RequestError(request, kReadElsewhere));
+  if (CurlReadsElsewhere(written ? *written : *parts, handed.url, kTargetReading)) {
+    return Fail(RequestError(request, kReadElsewhere));
+  }
   return handed;
 }
 
@@ -587,7 +594,7 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   if (misspelt) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, *misspelt)));
   }
-  if (CurlReadsElsewhere(*parts, handed.url)) {
+  if (CurlReadsElsewhere(*parts, handed.url, kProxyReading)) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, kReadElsewhere)));
   }
   // curl's own default for a proxy is 1080; an http proxy, or one written

@@ -1,0 +1,74 @@
+// A base address may hold dot segments ("/chal/x/../"), which `config set`
+// and every command accept. The request line carries the path as the program
+// builds it on that base, and the digest answer signs that same path: the
+// fake service, which takes credentials only when the signed uri is the
+// target it was sent, answers directly, as a proxy and after a redirect.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
+
+namespace tessocli::e2e::signed_path {
+namespace {
+
+using clitest::kProject;
+
+std::string Groups() { return std::string("api/cirra/v1.0/groups/") + kProject; }
+
+// Runs `iam projects describe` on the base, through the proxy when one is
+// given, and expects it signed at the targets and nowhere else (a request
+// whose signed uri is not its target shows both).
+void ExpectSignedAt(clitest::FakeService& service, const std::string& base, const std::string& proxy,
+                    const std::vector<std::string>& targets) {
+  const std::size_t before = service.AllRequests().size();
+  const clitest::CliSandbox sandbox(base, kProject);
+  auto run = sandbox.Program({"iam", "projects", "describe", kProject});
+  if (!proxy.empty()) run.env.push_back("HTTP_PROXY=" + proxy);
+  const auto result = testsupport::RunProgram(run);
+  EXPECT_EQ(result.exit_status, 0) << result.err;
+  std::vector<std::string> signed_requests;
+  const auto requests = service.AllRequests();
+  for (std::size_t i = before; i < requests.size(); ++i) {
+    const auto& request = requests[i];
+    if (request.authorization.empty()) continue;  // the first send, which the service challenges
+    const std::string refusal = " refused: signed " + clitest::DigestParams(request.authorization)["uri"];
+    signed_requests.push_back(request.method + " " + request.target + (request.authenticated ? "" : refusal));
+  }
+  EXPECT_EQ(signed_requests, targets);
+}
+
+TEST(SignedPath, TheDigestAnswerSignsThePathTheRequestLineCarries) {
+  clitest::FakeService service;
+  service.Answer({200, "{}"});
+  const std::string origin = "http://127.0.0.1:" + std::to_string(service.Port());
+  for (const std::string path : {"/chal/x/../", "/./", "/a/b/../../", "/chal/%2E%2E/"}) {
+    SCOPED_TRACE(path);
+    ExpectSignedAt(service, origin + path, "", {"GET " + path + Groups()});
+    // Through a proxy, the request line names the absolute URL: its path is
+    // the one signed too.
+    ExpectSignedAt(service, "http://api.example" + path, service.BaseURL(),
+                     {"GET http://api.example" + path + Groups()});
+  }
+}
+
+// A redirect's target is resolved as RFC 3986 says: a reference with a path
+// loses its dot segments, one with a query alone keeps the base's path as
+// it is; either way, what goes out is what is signed.
+TEST(SignedPath, ARedirectSignsThePathItSends) {
+  clitest::FakeService service;
+  const std::string base = "http://127.0.0.1:" + std::to_string(service.Port()) + "/chal/x/../";
+  const std::string first = "/chal/x/../" + Groups();
+  service.OnSequence("GET", first, {{302, "", "", {{"Location", "?pageNum=2"}}}, {200, "{}"}});
+  ExpectSignedAt(service, base, "", {"GET " + first, "GET " + first + "?pageNum=2"});
+
+  const std::string moved = "/chal/api/cirra/v1.0/moved";
+  service.On("GET", first, {302, "", "", {{"Location", "../x/./../moved"}}});
+  service.On("GET", moved, {200, "{}"});
+  ExpectSignedAt(service, base, "", {"GET " + first, "GET " + moved});
+}
+
+}  // namespace
+}  // namespace tessocli::e2e::signed_path
