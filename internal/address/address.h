@@ -60,7 +60,8 @@ enum class Extent {
 
 // Why the transport's library could read the address otherwise than the
 // reading does, in plain words that quote nothing of its user part: an
-// invalid escape, a character that must be percent-encoded, a "[" without
+// invalid escape, a character that must be percent-encoded (named by its
+// kind in a user part: a space, a non-ASCII one, another), a "[" without
 // "]", a port beyond 65535, a host name of other characters than letters,
 // digits, "-", ".", "_" and "~" (a name in another script is sent only in
 // its ASCII form). None when each part is well spelt.

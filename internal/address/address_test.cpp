@@ -104,6 +104,11 @@ TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
        R"(invalid character "ü" in host name: write a name in another script in its ASCII form ("xn--..."))"},
       {"http://u:S3 c@h/", BaseRefusal::kUnreadable,
        "its user or password holds a character that must be percent-encoded (a space as %20)"},
+      {"http://u:S3äc@h/", BaseRefusal::kUnreadable,
+       "its user or password holds a non-ASCII character that must be percent-encoded (each byte of its UTF-8 form "
+       "as % and two hex digits)"},
+      {"http://u<:S3c@h/", BaseRefusal::kUnreadable,
+       "its user or password holds a character that a URL may hold only percent-encoded (as % and two hex digits)"},
       {"http://u:S3c%zz@h/", BaseRefusal::kUnreadable, "its user or password holds an invalid URL escape"},
       {"http://h/\x1b[31m/", BaseRefusal::kUnreadable, R"(invalid character "\x1b" in path)"},
       {"http://h:1?x/", BaseRefusal::kNoTrailingSlash, ""},

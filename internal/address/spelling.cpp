@@ -98,6 +98,18 @@ std::optional<std::string> NameFault(std::string_view name) {
   return std::nullopt;
 }
 
+// Why a user part cannot hold c raw: the kind of character, and how to
+// escape it. The reason quotes neither, as c may sit in the password.
+std::string UnescapedInUserPart(char c) {
+  const std::string holds = "its user or password holds ";
+  if (c == ' ') return holds + "a character that must be percent-encoded (a space as %20)";
+  if (static_cast<unsigned char>(c) >= 0x80) {
+    return holds +
+           "a non-ASCII character that must be percent-encoded (each byte of its UTF-8 form as % and two hex digits)";
+  }
+  return holds + "a character that a URL may hold only percent-encoded (as % and two hex digits)";
+}
+
 }  // namespace
 
 bool IsScheme(std::string_view text) {
@@ -116,7 +128,7 @@ std::optional<std::string> UserPartFault(std::string_view user_part) {
     }
     // A raw "@" is the reading's to escape: the user part runs to the last one.
     if (IsUnreserved(c) || IsSubDelim(c) || c == ':' || c == '@') continue;
-    return "its user or password holds a character that must be percent-encoded (a space as %20)";
+    return UnescapedInUserPart(c);
   }
   return std::nullopt;
 }

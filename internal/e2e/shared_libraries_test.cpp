@@ -2,7 +2,8 @@
 // at start) answers as the program does; the lazy one, when a library it opens
 // itself cannot be opened, fails as on any other error and leaves nothing
 // behind. A library is hidden by an empty file of its name on
-// LD_LIBRARY_PATH, which the loader searches first.
+// LD_LIBRARY_PATH, which the loader searches first. Where the program itself
+// is linked the ordinary way, each of these tests is skipped, saying why.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,14 @@ const std::string kJob = "5e2211c17a3e5a48f5497de4";
 const std::string kDownload =
     std::string("/api/public/v1.0/groups/") + kProject + "/logCollectionJobs/" + kJob + "/download";
 
+#ifdef TESSOCLI_LAZY_LINK
+constexpr bool kLazyLink = true;
+#else
+constexpr bool kLazyLink = false;
+#endif
+
 TEST(OrdinaryLink, AnswersAsTheProgramDoes) {
+  if (!kLazyLink) GTEST_SKIP() << "the program itself is linked the ordinary way: there is no other link to compare";
   clitest::FakeService server;
   server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
   clitest::CliSandbox sandbox(server.BaseURL(), kProject);
@@ -52,7 +60,18 @@ TEST(OrdinaryLink, AnswersAsTheProgramDoes) {
   EXPECT_EQ(server.Targets(), std::vector<std::string>(2, "GET " + kDownload));
 }
 
-#ifdef TESSOCLI_LAZY_LINK
+// The tests of the libraries the lazy link opens itself.
+class LazyLink : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kLazyLink) {
+      GTEST_SKIP() << "the program is linked the ordinary way: the loader opens every library at start, "
+                      "the program none itself";
+    }
+  }
+};
+class LibraryOpenedAtStart : public LazyLink {};
+class LibraryOpenedOnFirstCall : public LazyLink {};
 
 // The derived table of the lazy link's entries.
 struct Table {
@@ -109,7 +128,7 @@ class HiddenLibrary {
   std::string expected_error_;
 };
 
-TEST(LibraryOpenedAtStart, MissingIsAnErrorBeforeAnyFileIsMade) {
+TEST_F(LibraryOpenedAtStart, MissingIsAnErrorBeforeAnyFileIsMade) {
   const Table table = ReadTable();
   ASSERT_FALSE(table.opened_at_start.empty());
   clitest::FakeService server{clitest::kNoAuth};
@@ -160,7 +179,7 @@ std::set<std::string> OpenedBy(testsupport::ProgramRun run, const fs::path& dir)
   return opened;
 }
 
-TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
+TEST_F(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
   clitest::FakeService server;
   server.On("GET", kDownload, {.body = "the logs", .content_type = "application/gzip"});
   clitest::CliSandbox sandbox(server.BaseURL(), kProject);
@@ -172,7 +191,7 @@ TEST(LibraryOpenedAtStart, APlainRequestOpensNothingElse) {
 
 // Without a profile, the store a help page's command tree asks for (the
 // default version's lookup) cannot be made: no library is opened for it.
-TEST(LibraryOpenedAtStart, AHelpPageWithoutAProfileOpensNone) {
+TEST_F(LibraryOpenedAtStart, AHelpPageWithoutAProfileOpensNone) {
   const testsupport::TempDir home("home");
   const char* path = std::getenv("PATH");
   const testsupport::ProgramRun help{
@@ -183,7 +202,7 @@ TEST(LibraryOpenedAtStart, AHelpPageWithoutAProfileOpensNone) {
   EXPECT_EQ(OpenedBy(help, home.path()), std::set<std::string>{});
 }
 
-TEST(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
+TEST_F(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
   clitest::FakeService lookup{clitest::kNoAuth};
   int lookups = 0;
   lookup.OnMatch("GET", "/latest", [&](const httplib::Request&, httplib::Response& res) {
@@ -203,7 +222,7 @@ TEST(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
 // (the password preparation of new database credentials, after the
 // automation document is read), ends the run as a fatal signal does: with the
 // error, exit 1 and nothing written back, the second run as the first.
-TEST(LibraryOpenedOnFirstCall, MissingEndsTheRunAsASignalWould) {
+TEST_F(LibraryOpenedOnFirstCall, MissingEndsTheRunAsASignalWould) {
   const Table table = ReadTable();
   const auto preparation = table.library_of.find("stringprep_profile");
   ASSERT_NE(preparation, table.library_of.end());
@@ -220,8 +239,6 @@ TEST(LibraryOpenedOnFirstCall, MissingEndsTheRunAsASignalWould) {
   }
   EXPECT_EQ(server.Targets(), std::vector<std::string>(2, "GET " + config));
 }
-
-#endif
 
 }  // namespace
 }  // namespace tessocli::e2e::libraries

@@ -220,11 +220,22 @@ TEST(CurlTransportProxy, WhatAServerAddressCouldNotHoldIsRefusedInPlainWords) {
   FakeProxy proxy;
   const std::string authority = proxy.url().substr(std::string("http://").size());
   const std::string port = authority.substr(authority.find(':') + 1);
-  const std::string percent_encode = "its user or password holds a character that must be percent-encoded (a space as %20)";
+  const std::string holds = "its user or password holds ";
+  const std::string space = holds + "a character that must be percent-encoded (a space as %20)";
+  const std::string non_ascii =
+      holds + "a non-ASCII character that must be percent-encoded (each byte of its UTF-8 form as % and two hex digits)";
+  const std::string not_raw = holds + "a character that a URL may hold only percent-encoded (as % and two hex digits)";
   const std::pair<std::string, std::string> values[] = {
-      {"http://pu:p w@" + authority, percent_encode},
-      {"http://p u:S3cR3t@" + authority, percent_encode},
-      {"http://pu:S3c\"R3t@" + authority, percent_encode},
+      {"http://pu:p w@" + authority, space},
+      {"http://p u:S3cR3t@" + authority, space},
+      {"http://pu:S3c R3t@" + authority, space},
+      {"http://pu:S3cäR3t@" + authority, non_ascii},
+      {"http://päu:S3cR3t@" + authority, non_ascii},
+      {"http://pu:S3c\xffR3t@" + authority, non_ascii},
+      {"http://pu:S3c\"R3t@" + authority, not_raw},
+      {"http://p\"u:S3cR3t@" + authority, not_raw},
+      {"http://pu:S3c{R3t@" + authority, not_raw},
+      {"http://p|u:S3cR3t@" + authority, not_raw},
       {"http://pu:S3c%zzR3t@" + authority, "its user or password holds an invalid URL escape"},
       {"http://pu:S3cR3t@127.0.0.1:99999", "invalid port \":99999\" after host"},
       {"http://pu:S3cR3t@127.0.0.1.localhost%2F:" + port, "invalid character \"/\" in host name"},
@@ -234,9 +245,10 @@ TEST(CurlTransportProxy, WhatAServerAddressCouldNotHoldIsRefusedInPlainWords) {
     ProxyEnvironment env(Env{{"http_proxy", value}});
     CurlTransport transport(TransportSettings{});
     const std::string shown = errors::RedactedCredentialAddress(value);
-    EXPECT_EQ(BodyOf(transport, "http://api.invalid/x"),
-              "error: Get \"http://api.invalid/x\": proxy '" + shown + "' from http_proxy: " + reason);
-    EXPECT_EQ(shown.find("S3c"), std::string::npos);
+    const std::string body = BodyOf(transport, "http://api.invalid/x");
+    EXPECT_EQ(body, "error: Get \"http://api.invalid/x\": proxy '" + shown + "' from http_proxy: " + reason);
+    EXPECT_EQ(body.find("S3c"), std::string::npos);
+    EXPECT_EQ(body.find("R3t"), std::string::npos);
   }
   EXPECT_TRUE(proxy.AllRequests().empty());
 }
