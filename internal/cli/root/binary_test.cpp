@@ -71,16 +71,17 @@ TEST(Program, StreamsAndExitStatus) {
   }
 }
 
-#ifdef TESSOCLI_LAZY_LINK
 // libcurl pulls some thirty libraries into every start; the lazy link takes
 // libcurl in and opens the others on use instead (cmd/tessocli/module.cmake).
 TEST(Program, DoesNotLoadLibcurlAtStart) {
+#ifndef TESSOCLI_LAZY_LINK
+  GTEST_SKIP() << "the program is linked the ordinary way: the loader loads libcurl at every start";
+#endif
   Process p = Spawn({"/usr/bin/readelf", "-d", kProgram});
   ASSERT_EQ(p.exit_status, 0) << p.err;
   EXPECT_THAT(p.out, HasSubstr("(NEEDED)"));
   EXPECT_THAT(p.out, Not(HasSubstr("libcurl"))) << "the program is not linked lazily";
 }
-#endif
 
 // The bash script, sourced in a real bash, completes through the program.
 TEST(Program, BashCompletion) {
