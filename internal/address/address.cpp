@@ -96,7 +96,16 @@ std::optional<BaseRefusal> RefusalAsBase(std::string_view address) {
   // Without "scheme://" or "//" the reading's authority is a guess ("user:pw@host/"),
   // whose spelling says nothing a user would act on.
   if (authority->begin > 0) {
-    if (auto why = SpellingFault(address, Extent::kWhole)) return refused(BaseRefusal::kUnreadable, *why);
+    // With a scheme, an authority that cannot be taken apart comes before
+    // anything else; without one ("//h/") every request fails anyway, so a
+    // client takes it, as the set-up's question does.
+    if (!address.starts_with("//")) {
+      const std::string_view inside = address.substr(authority->begin, authority->end - authority->begin);
+      if (auto why = spelling::AuthorityFault(inside, spelling::Scope::kReading)) {
+        return refused(BaseRefusal::kUnreadable, *why);
+      }
+    }
+    if (auto why = SpellingFault(address, Extent::kWhole)) return refused(BaseRefusal::kMisspelt, *why);
   }
   const std::string_view rest = address.substr(authority->end);
   if (!rest.substr(0, rest.find_first_of("?#")).ends_with("/")) return refused(BaseRefusal::kNoTrailingSlash, "");

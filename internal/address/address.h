@@ -70,11 +70,15 @@ std::optional<std::string> SpellingFault(std::string_view address, Extent extent
 // Why an address cannot be the base that a service's requests are built on,
 // in the order the reasons are checked. Where a client takes the base and
 // where it builds each request both ask this, so that both refuse the same
-// values for the same reasons.
+// values for the same reasons: the client refuses up to kUnreadable when it
+// takes the base, the rest only when it builds a request on it.
 struct BaseRefusal {
   enum Kind {
     kSplitPassword,    // named first: whatever is read of the rest comes from the cut
-    kUnreadable,       // SpellingFault, for an address with "scheme://" or "//"
+    kUnreadable,       // its authority cannot be taken apart: a user part that must be percent-encoded,
+                       // an escape that is none, a "[" without "]" (for an address with "scheme://")
+    kMisspelt,         // SpellingFault otherwise: a host name's characters, an IPv6 address, the port,
+                       // the path, query and fragment
     kNoTrailingSlash,  // its path does not end with "/"
     kNoHost,
     kNoScheme,

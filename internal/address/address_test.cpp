@@ -74,8 +74,8 @@ TEST(Address, AsWrittenRestoresTheStartThatSendingEscaped) {
   for (const auto& [sent, written, shown] : cases) EXPECT_EQ(AsWritten(sent, written), shown) << sent;
 }
 
-// Where requests are built on a base, one check decides, the reason in
-// plain words that quote nothing of the user part.
+// Where a client takes a base and where it builds requests on it, one check
+// decides, the reason in plain words that quote nothing of the user part.
 TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
   struct Case {
     const char* base;
@@ -90,18 +90,6 @@ TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
       {"http://u:p@10.9.8.7.nip.io:8080/api/", std::nullopt, ""},
       {"http://u:p?ss@h:1/", BaseRefusal::kSplitPassword, nullptr},
       {"http://u:p/ss@[::1]:1/", BaseRefusal::kSplitPassword, nullptr},
-      {"http://h/ x/", BaseRefusal::kUnreadable, R"(invalid character " " in path)"},
-      {"http://h/%zz/", BaseRefusal::kUnreadable, R"(invalid URL escape "%zz")"},
-      {"http://h/x%4/", BaseRefusal::kUnreadable, R"(invalid URL escape "%4/")"},
-      {"http://[::1/", BaseRefusal::kUnreadable, "missing ']' in host"},
-      {"http://[::g]/", BaseRefusal::kUnreadable, R"(invalid IPv6 address "[::g]" in host)"},
-      {"http://[::1]x/", BaseRefusal::kUnreadable, R"(invalid port "x" after host)"},
-      {"http://h:99999/", BaseRefusal::kUnreadable, R"(invalid port ":99999" after host)"},
-      {"http://h:x/", BaseRefusal::kUnreadable, R"(invalid port ":x" after host)"},
-      {"http://u:S3c@ho st/", BaseRefusal::kUnreadable, R"(invalid character " " in host name)"},
-      {"http://127.0.0.1%2F:1/", BaseRefusal::kUnreadable, R"(invalid character "/" in host name)"},
-      {"http://b%C3%BCcher.localhost:1/", BaseRefusal::kUnreadable,
-       R"(invalid character "ü" in host name: write a name in another script in its ASCII form ("xn--..."))"},
       {"http://u:S3 c@h/", BaseRefusal::kUnreadable,
        "its user or password holds a character that must be percent-encoded (a space as %20)"},
       {"http://u:S3äc@h/", BaseRefusal::kUnreadable,
@@ -110,7 +98,25 @@ TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
       {"http://u<:S3c@h/", BaseRefusal::kUnreadable,
        "its user or password holds a character that a URL may hold only percent-encoded (as % and two hex digits)"},
       {"http://u:S3c%zz@h/", BaseRefusal::kUnreadable, "its user or password holds an invalid URL escape"},
-      {"http://h/\x1b[31m/", BaseRefusal::kUnreadable, R"(invalid character "\x1b" in path)"},
+      {"http://[::1/", BaseRefusal::kUnreadable, "missing ']' in host"},
+      {"http://h%zz:99999/", BaseRefusal::kUnreadable, R"(invalid URL escape "%zz")"},
+      {"//u s@h/", BaseRefusal::kMisspelt,
+       "its user or password holds a character that must be percent-encoded (a space as %20)"},
+      {"http://h/ x/", BaseRefusal::kMisspelt, R"(invalid character " " in path)"},
+      {"http://h/%zz/", BaseRefusal::kMisspelt, R"(invalid URL escape "%zz")"},
+      {"http://h/x%4/", BaseRefusal::kMisspelt, R"(invalid URL escape "%4/")"},
+      {"http://[::g]/", BaseRefusal::kMisspelt, R"(invalid IPv6 address "[::g]" in host)"},
+      {"http://[::1]x/", BaseRefusal::kMisspelt, R"(invalid port "x" after host)"},
+      {"http://h:99999/", BaseRefusal::kMisspelt, R"(invalid port ":99999" after host)"},
+      {"http://h:x/", BaseRefusal::kMisspelt, R"(invalid port ":x" after host)"},
+      {"http://h!x/", BaseRefusal::kMisspelt, R"(invalid character "!" in host name)"},
+      {"http://u:S3c@ho st/", BaseRefusal::kMisspelt, R"(invalid character " " in host name)"},
+      {"http://127.0.0.1%2F:1/", BaseRefusal::kMisspelt, R"(invalid character "/" in host name)"},
+      {"http://b%C3%BCcher.localhost:1/", BaseRefusal::kMisspelt,
+       R"(invalid character "ü" in host name: write a name in another script in its ASCII form ("xn--..."))"},
+      {"http://hö/", BaseRefusal::kMisspelt,
+       R"(invalid character "ö" in host name: write a name in another script in its ASCII form ("xn--..."))"},
+      {"http://h/\x1b[31m/", BaseRefusal::kMisspelt, R"(invalid character "\x1b" in path)"},
       {"http://h:1?x/", BaseRefusal::kNoTrailingSlash, ""},
       {"http://h/x#/", BaseRefusal::kNoTrailingSlash, ""},
       {"http:///127.0.0.1:1/x/", BaseRefusal::kNoHost, nullptr},
@@ -126,6 +132,10 @@ TEST(Address, ABaseIsRefusedForTheFirstReasonThatHolds) {
     EXPECT_EQ(refused ? std::optional(refused->kind) : std::nullopt, c.kind);
     if (refused && c.reason != nullptr) {
       EXPECT_EQ(refused->reason, c.reason);
+    }
+    // A base refused when it is taken gives the reason its requests would.
+    if (refused && refused->kind == BaseRefusal::kUnreadable) {
+      EXPECT_EQ(SpellingFault(c.base, Extent::kWhole), refused->reason);
     }
   }
 }

@@ -83,11 +83,12 @@ std::optional<std::string> PortFault(std::string_view port) {
 
 // A name as resolvers and the transport take it, once its escapes are
 // decoded: letters, digits, "-", ".", "_" and "~". A name in another script
-// is sent only in its ASCII form.
-std::optional<std::string> NameFault(std::string_view name) {
+// is sent only in its ASCII form. Its reading needs only escapes it can decode.
+std::optional<std::string> NameFault(std::string_view name, Scope scope) {
   for (std::size_t i = 0; i < name.size(); ++i) {
     if (name[i] == '%' && !IsEscapeAt(name, i)) return BadEscapeAt(name, i);
   }
+  if (scope == Scope::kReading) return std::nullopt;
   const std::string decoded = Decoded(name);
   for (std::size_t i = 0; i < decoded.size(); ++i) {
     if (IsUnreserved(decoded[i])) continue;
@@ -133,10 +134,11 @@ std::optional<std::string> UserPartFault(std::string_view user_part) {
   return std::nullopt;
 }
 
-std::optional<std::string> HostAndPortFault(std::string_view host_and_port) {
+std::optional<std::string> HostAndPortFault(std::string_view host_and_port, Scope scope) {
   if (host_and_port.starts_with('[')) {
     const std::size_t close = host_and_port.find(']');
     if (close == std::string_view::npos) return "missing ']' in host";
+    if (scope == Scope::kReading) return std::nullopt;
     const std::string_view inside = host_and_port.substr(1, close - 1);
     if (!inside.empty() && !IsIPv6Literal(inside)) {
       return "invalid IPv6 address " + Quoted(host_and_port.substr(0, close + 1)) + " in host";
@@ -146,16 +148,17 @@ std::optional<std::string> HostAndPortFault(std::string_view host_and_port) {
     return PortFault(rest);
   }
   const std::size_t colon = std::min(host_and_port.find(':'), host_and_port.size());
-  if (auto fault = NameFault(host_and_port.substr(0, colon))) return fault;
+  if (auto fault = NameFault(host_and_port.substr(0, colon), scope)) return fault;
+  if (scope == Scope::kReading) return std::nullopt;
   return PortFault(host_and_port.substr(colon));
 }
 
-std::optional<std::string> AuthorityFault(std::string_view authority) {
+std::optional<std::string> AuthorityFault(std::string_view authority, Scope scope) {
   const std::size_t at = authority.rfind('@');
   if (at != std::string_view::npos) {
     if (auto fault = UserPartFault(authority.substr(0, at))) return fault;
   }
-  return HostAndPortFault(authority.substr(at == std::string_view::npos ? 0 : at + 1));
+  return HostAndPortFault(authority.substr(at == std::string_view::npos ? 0 : at + 1), scope);
 }
 
 std::optional<std::string> PathFault(std::string_view rest) {

@@ -5,6 +5,7 @@
 #include "corvmgr/client.h"
 #include "digest/transport.h"
 #include "internal/config/profile.h"
+#include "internal/fileread/fileread.h"
 #include "internal/http/client.h"
 #include "internal/http/curl_transport.h"
 #include "internal/store/transports.h"
@@ -32,11 +33,21 @@ bool InFamily(Services family, std::string_view service) {
   return false;
 }
 
+// The text of the CA file the settings name, none without one; the file's
+// read error as it is. Reading it opens no library.
+Result<std::optional<std::string>> ReadCACertificates(const Store::Settings& settings) {
+  if (settings.caCertificate.empty()) return std::optional<std::string>();
+  auto pem = fileread::ReadRegular(settings.caCertificate);
+  if (!pem) return Fail(pem.error());
+  return std::optional<std::string>(std::move(*pem));
+}
+
 // The libraries a request needs are opened here, before a command makes a
 // file that its request fills.
-Result<std::shared_ptr<http::RoundTripper>> ChooseTransport(const Store::Settings& settings) {
+Result<std::shared_ptr<http::RoundTripper>> ChooseTransport(const Store::Settings& settings,
+                                                            std::optional<std::string> ca_pem) {
   if (auto started = http::StartCurl(); !started) return Fail(started.error());
-  if (!settings.caCertificate.empty()) return caTransport(settings.caCertificate);
+  if (ca_pem) return caTransport(std::move(*ca_pem));
   if (settings.skipVerify) return skipVerifyTransport();
   return defaultTransport();
 }
@@ -121,8 +132,12 @@ Result<std::shared_ptr<Store>> New(WholeStoreKey, std::vector<Option> options) {
   for (const Option& option : options) {
     if (auto status = option(*store); !status) return Fail(status.error());
   }
+  // The CA file is read first, with the options: its error comes before the
+  // service's, and neither opens a library.
+  auto ca_pem = ReadCACertificates(store->settings_);
+  if (!ca_pem) return Fail(ca_pem.error());
   if (auto known = KnownService(store->service()); !known) return Fail(known.error());
-  auto transport = ChooseTransport(store->settings_);
+  auto transport = ChooseTransport(store->settings_, std::move(*ca_pem));
   if (!transport) return Fail(transport.error());
   auto client = ChooseClient(store->settings_, *transport);
   if (!client) return Fail(client.error());

@@ -163,36 +163,62 @@ TEST(StoreNew, CredentialsOnlyWithBothKeys) {
   }
 }
 
+// A store is refused for its CA file, then for its service, then for a base
+// whose authority cannot be taken apart; a base no request can use otherwise
+// is kept as written, and each request on it refused.
 TEST(StoreNew, ServiceValuesAndBaseURLs) {
   struct Case {
     std::string service, url;
     std::string error;  // empty: built
     std::string base;
+    std::string refused_request = "";  // what a request on the built store fails with, when it must fail
+    std::string ca = "";
   };
+  const std::string missing_ca = "/nonexistent/ca.pem";
   const Case cases[] = {
       {"", "", "unsupported service: ", ""},
       {"Cloud", "", "unsupported service: Cloud", ""},
+      {"bogus", "", "open " + missing_ca + ": No such file or directory", "", "", missing_ca},
+      {"cloud", "http://h:99999/", "open " + missing_ca + ": No such file or directory", "", "", missing_ca},
       {"cloud", "", "", std::string(tesseracirra::kDefaultBaseURL)},
       {"cloudgov", "", "", std::string(kCloudGovServiceURL)},
       {"cloudgov", "https://own.example/", "", "https://own.example/"},
       {"corvane", "", "", std::string(tesseracirra::kDefaultBaseURL)},
       {"ambrel", "http://[::1", "parse", ""},
+      {"corvane", "http://u:S3 cR3t@h/", R"(parse "http://u:***@h/": its user or password holds a character)", ""},
+      {"cloud", "http://h%zz:99999/", R"(parse "http://h%zz:99999/": invalid URL escape "%zz")", ""},
+      {"cloud", "http://h:99999/", "", "http://h:99999/",
+       R"(parse "http://h:99999/": invalid port ":99999" after host)"},
+      {"cloudgov", "http://h!x/", "", "http://h!x/", R"(parse "http://h!x/": invalid character "!" in host name)"},
+      {"corvane", "http://u:S3cR3t@hö/", "", "http://u:S3cR3t@hö/",
+       R"(parse "http://u:***@hö/": invalid character "ö" in host name: )"
+       R"(write a name in another script in its ASCII form ("xn--..."))"},
+      {"ambrel", "http://h/ x/", "", "http://h/ x/", R"(parse "http://h/ x/": invalid character " " in path)"},
+      {"ambrel", "http://[::g]:99999/", "", "http://[::g]:99999/",
+       R"(parse "http://[::g]:99999/": invalid IPv6 address "[::g]" in host)"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.service + " " + c.url);
     FakeProfile profile;
     profile.service = c.service;
     profile.url = c.url;
+    profile.ca = c.ca;
     auto store = New(kKey, {UnauthenticatedPreset(profile)});
     if (!c.error.empty()) {
       ASSERT_FALSE(store) << c.service;
       EXPECT_TRUE(store.error().Message().starts_with(c.error)) << store.error().Message();
       EXPECT_FALSE(store.error().Is(errUnsupportedService()));
+      for (const char* part : {"S3c", "R3t"}) EXPECT_EQ(store.error().Message().find(part), std::string::npos);
       continue;
     }
     ASSERT_TRUE(store) << c.service << ": " << store.error().Message();
     auto* core = (*store)->cloud() ? static_cast<tesseracirra::ClientCore*>((*store)->cloud())
                                    : static_cast<tesseracirra::ClientCore*>((*store)->manager());
     EXPECT_EQ(core->BaseURLText(), c.base) << c.service;
+    if (c.refused_request.empty()) continue;
+    auto version = (*store)->ServiceVersion();
+    ASSERT_FALSE(version);
+    EXPECT_EQ(version.error().Message(), c.refused_request);
   }
 }
 
@@ -211,6 +237,10 @@ TEST(StoreNew, VersionManifestStoreIsForCorvaneOnly) {
   profile.manifest = "https://mirror.example/";
   EXPECT_EQ(NewVersionManifest(kKey, Context::Background(), profile).value()->manager()->BaseURLText(),
             "https://mirror.example/");
+  // An address no request can use is refused by the lookup, not by the store.
+  profile.manifest = "http://h:99999/";
+  EXPECT_EQ(NewVersionManifest(kKey, Context::Background(), profile).value()->manager()->BaseURLText(),
+            "http://h:99999/");
 }
 
 // A self-signed certificate for 127.0.0.1, made for the test.

@@ -1,7 +1,6 @@
 #include "internal/store/transports.h"
 
 #include "internal/errors/gofmt.h"
-#include "internal/fileread/fileread.h"
 #include "internal/http/curl_transport.h"
 
 namespace tessocli::store {
@@ -33,12 +32,10 @@ std::shared_ptr<http::RoundTripper> skipVerifyTransport() {
   return transport;
 }
 
-Result<std::shared_ptr<http::RoundTripper>> caTransport(const std::string& path) {
-  auto pem = fileread::ReadRegular(path);
-  if (!pem) return Fail(pem.error());
+std::shared_ptr<http::RoundTripper> caTransport(std::string pem) {
   http::TransportSettings settings = Hardened();
-  settings.ca_pem = std::move(*pem);
-  return std::shared_ptr<http::RoundTripper>(std::make_shared<http::CurlTransport>(std::move(settings)));
+  settings.ca_pem = std::move(pem);
+  return std::make_shared<http::CurlTransport>(std::move(settings));
 }
 
 }  // namespace tessocli::store

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "internal/errors/error.h"
-
 namespace tessocli::http {
 class RoundTripper;
 }
@@ -18,8 +16,7 @@ namespace tessocli::store {
 std::shared_ptr<http::RoundTripper> defaultTransport();
 // Does not verify the server's certificate.
 std::shared_ptr<http::RoundTripper> skipVerifyTransport();
-// Verifies against the certificates of the PEM file only; the file's read
-// error is returned as it is.
-Result<std::shared_ptr<http::RoundTripper>> caTransport(const std::string& path);
+// Verifies against the certificates of the PEM text (a CA file's) only.
+std::shared_ptr<http::RoundTripper> caTransport(std::string pem);
 
 }  // namespace tessocli::store

@@ -128,6 +128,37 @@ TEST(CirraClusters, DeleteAnsweredNoSendsNothing) {
   EXPECT_TRUE(fake.Requests().empty());
 }
 
+// An address no request can be built on fails only where a request is
+// built: a delete answered "n" ends as with any address, a download names
+// its existing file first, and a request gives the reason, password hidden.
+TEST(CirraClusters, AnAddressNoRequestCanUseFailsOnlyWhereARequestIsBuilt) {
+  struct Case {
+    std::string base;
+    std::string refused;
+  };
+  const Case cases[] = {
+      {"http://h:99999/", R"(parse "http://h:99999/": invalid port ":99999" after host)"},
+      {"http://h!x/", R"(parse "http://h!x/": invalid character "!" in host name)"},
+      {"http://u:S3cR3t@hö/", R"(parse "http://u:***@hö/": invalid character "ö" in host name: )"},
+      {"http://h/ x/", R"(parse "http://h/ x/": invalid character " " in path)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    CliSandbox sandbox(c.base, kProject);
+    CliResult declined = sandbox.Run(Cirra({"clusters", "delete", "c1"}), "n\n");
+    EXPECT_EQ(declined.exit_status, 0) << declined.err;
+    EXPECT_TRUE(declined.out.ends_with("Cluster not deleted\n")) << declined.out;
+    sandbox.WriteFile("kept.gz", "old");
+    CliResult download = sandbox.Run(Cirra({"logs", "download", "h1", "tessera.gz", "--out", "kept.gz"}));
+    EXPECT_EQ(download.exit_status, 1);
+    EXPECT_EQ(download.err, "Error: open kept.gz: File exists\n");
+    CliResult described = sandbox.Run(Cirra({"clusters", "describe", "c1"}));
+    EXPECT_EQ(described.exit_status, 1);
+    EXPECT_TRUE(described.err.starts_with("Error: " + c.refused)) << described.err;
+    EXPECT_EQ(described.err.find("S3c"), std::string::npos) << described.err;
+  }
+}
+
 TEST(CirraClusters, CreateAndUpdateSendTheClusterDescription) {
   const std::string p = kProject;
   const std::string json_file =

@@ -175,6 +175,34 @@ TEST(ConfigSetUpDefaults, AServerAddressWithASplitPasswordIsRefused) {
   EXPECT_TRUE(fake.AllRequests().empty());
 }
 
+// An address the question takes is saved however a request would refuse it,
+// typed or kept with Enter: nothing can be listed on it, so the set-up says
+// why and asks the identifiers.
+TEST(ConfigSetUpDefaults, AnAddressNoRequestCanUseIsSavedAndTheIdentifiersAsked) {
+  const std::string org = "eeeeeeeeeeeeeeeeeeeeee05";
+  for (const std::string url : {"http://h:99999/", "http://h!x/", "http://hö/", "http://h/ x/"}) {
+    for (const bool typed : {true, false}) {
+      SCOPED_TRACE(url + (typed ? " typed" : " kept"));
+      FakeService fake;
+      CliSandbox sandbox(fake.BaseURL(), kProfileProject);
+      std::ofstream(sandbox.Dir() / "config" / "tessocli.toml")
+          << "[default]\npublic_api_key = 'k'\n" << (typed ? "" : "corvane_url = \"" + url + "\"\n");
+      // The address, the public key kept, a private key, the organisation and project, the format.
+      auto result = sandbox.Run({"config", "--service", "corvane"},
+                                (typed ? url : "") + "\n\nsk\n" + org + "\n" + kListedProject + "\n\n");
+      ASSERT_EQ(result.exit_status, 0) << result.err;
+      EXPECT_THAT(result.out, HasSubstr("there was a problem fetching orgs: parse \"" + url + "\": "));
+      EXPECT_THAT(result.out, HasSubstr("? Default Org ID:"));
+      EXPECT_THAT(result.out, HasSubstr("? Default Project ID:"));
+      const std::string saved = ConfigText(sandbox);
+      EXPECT_THAT(saved, HasSubstr(url));
+      EXPECT_THAT(saved, HasSubstr("org_id = '" + org + "'"));
+      EXPECT_THAT(saved, HasSubstr(std::string("project_id = '") + kListedProject + "'"));
+      EXPECT_TRUE(fake.AllRequests().empty());
+    }
+  }
+}
+
 TEST_F(ConfigSetUp, WithoutKeysAsksTheIdentifiersAndCreatesAPrivateFile) {
   std::filesystem::remove(sandbox_.Dir() / "config" / "tessocli.toml");
   const std::string org = "eeeeeeeeeeeeeeeeeeeeee05";
