@@ -6,13 +6,15 @@
 // The libraries every request needs are opened when the transport starts, so
 // that one that cannot be opened is an error like any other, before a command
 // has made a file. A library opened later, on the first call of a function no
-// plain request reaches, that cannot be opened ends the run as a fatal signal
-// does: what the run made half way is undone first.
+// plain request reaches (one an answer brings about, such as a transfer
+// coding's decoder), that cannot be opened ends the run as a fatal signal
+// does: what the run made half way is undone first. A request whose failure
+// must change nothing else (the update notice's) has every library opened and
+// every entry bound before it is sent, so that no first call is left for it.
 
 #include <dlfcn.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include <fmt/core.h>
@@ -25,6 +27,9 @@
 // (lazy_functions.S).
 extern "C" const std::int32_t tessocli_lazy_start_libraries[];
 extern "C" const std::int32_t tessocli_lazy_start_libraries_end[];
+// The records of every function, one after another (lazy_functions.S).
+extern "C" char tessocli_lazy_functions[];
+extern "C" char tessocli_lazy_functions_end[];
 
 namespace tessocli {
 namespace {
@@ -46,6 +51,7 @@ struct Function {
   std::int32_t library;
   std::int32_t name;
 };
+static_assert(sizeof(Function) == 16, "the size of a function's record in lazy_functions.S");
 
 // The library's handle, opened now if it is not yet; the reason it cannot be
 // opened otherwise.
@@ -68,14 +74,30 @@ Status OpenAtStart() {
   return {};
 }
 
-const bool openerSet = (http::SetLibraryOpener(OpenAtStart), true);
-
-// A first call that cannot be bound: nothing can go back up through the
-// caller, a library's code.
-[[noreturn]] void EndRun(const std::string& message) {
-  std::fprintf(stderr, "Error: %s\n", message.c_str());
-  signalcleanup::UndoAndExit(1);
+// The function's address, kept in its slot, looked up in its library (opened
+// now if it is not yet) when the slot is empty.
+Result<void*> Bind(Function& function) {
+  if (void* bound = __atomic_load_n(&function.target, __ATOMIC_ACQUIRE)) return bound;
+  const char* name = At<const char>(function.name);
+  auto library = Open(*At<Library>(function.library));
+  if (!library) return Fail(library.error());
+  void* symbol = dlsym(*library, name);
+  if (symbol == nullptr) return Fail(fmt::format("{} not found: {}", name, dlerror()));
+  __atomic_store_n(&function.target, symbol, __ATOMIC_RELEASE);
+  return symbol;
 }
+
+// Every library opened and every entry bound, so that no call is ever a first
+// one; the error names the first that cannot be.
+Status BindEvery() {
+  auto* const end = reinterpret_cast<Function*>(tessocli_lazy_functions_end);
+  for (auto* function = reinterpret_cast<Function*>(tessocli_lazy_functions); function != end; ++function) {
+    if (auto bound = Bind(*function); !bound) return Fail(bound.error());
+  }
+  return {};
+}
+
+const bool openersSet = (http::SetLibraryOpener(OpenAtStart), http::SetEveryLibraryPreparer(BindEvery), true);
 
 // The Kerberos name type libcurl passes to its GSS-API calls, a constant OID
 // (1.2.840.113554.1.2.1.4) that the library exports as data, which no entry
@@ -95,15 +117,13 @@ extern "C" {
 __attribute__((visibility("hidden"))) tessocli::Oid* GSS_C_NT_HOSTBASED_SERVICE = &tessocli::host_based_service;
 
 // Called by an entry's first call: the address to jump to, kept in its slot.
+// A first call that cannot be bound ends the run: nothing can go back up
+// through the caller, a library's code.
 __attribute__((visibility("hidden"))) void* tessocli_lazy_bind(tessocli::Function* function) {
   using namespace tessocli;
-  const char* name = At<const char>(function->name);
-  auto library = Open(*At<Library>(function->library));
-  if (!library) EndRun(library.error().Message());
-  void* symbol = dlsym(*library, name);
-  if (symbol == nullptr) EndRun(fmt::format("{} not found: {}", name, dlerror()));
-  __atomic_store_n(&function->target, symbol, __ATOMIC_RELEASE);
-  return symbol;
+  auto bound = Bind(*function);
+  if (!bound) signalcleanup::UndoAndExit(1, fmt::format("Error: {}\n", bound.error().Message()));
+  return *bound;
 }
 
 }  // extern "C"

@@ -20,14 +20,14 @@
 #include "internal/wire/text.h"
 
 namespace tessocli::cli {
-namespace {
 
-// The descriptor of the process stream behind writer, or -1.
 int ProcessFile(const std::ostream& writer) {
   if (&writer == &std::cout) return STDOUT_FILENO;
   if (&writer == &std::cerr || &writer == &std::clog) return STDERR_FILENO;
   return -1;
 }
+
+namespace {
 
 // A template file, read only when it is a regular file (a FIFO would hang
 // the run, /dev/zero never end); the cause in the lower-case form of our

@@ -77,6 +77,8 @@ struct OutputOpts {
   Status PrintInForm(wire::Ref value);
 };
 
+// The descriptor of the process stream behind writer, or -1.
+int ProcessFile(const std::ostream& writer);
 // True when writer is the process's standard output or error stream and that
 // file is a terminal.
 bool IsTerminal(const std::ostream& writer);

@@ -43,7 +43,8 @@ Status WatchOpts::Watch(const Watcher& watcher) {
   const bool terminal = Terminal(out);
   SpinnerScope scope(s);
   if (terminal) {
-    s = std::make_unique<spinner::Spinner>(out);
+    s = std::make_unique<spinner::Spinner>(out, spinner::DefaultFrames(), spinner::kDefaultInterval,
+                                           ProcessFile(out));
     s->Start();
   }
   for (;;) {

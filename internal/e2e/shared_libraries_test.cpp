@@ -72,6 +72,7 @@ class LazyLink : public testing::Test {
 };
 class LibraryOpenedAtStart : public LazyLink {};
 class LibraryOpenedOnFirstCall : public LazyLink {};
+class LibraryAnAnswerNeeds : public LazyLink {};
 
 // The derived table of the lazy link's entries.
 struct Table {
@@ -128,32 +129,42 @@ class HiddenLibrary {
   std::string expected_error_;
 };
 
+// Downloads into logs/, of a new file and over logs/old.gz, each failing with
+// the hidden library's error and leaving logs/ as it was; the second round
+// as the first, which left nothing in the way. The number of runs.
+int ExpectDownloadsFailLeavingNothing(const HiddenLibrary& hidden) {
+  const fs::path dir = hidden.sandbox().Dir();
+  fs::create_directory(dir / "logs");
+  hidden.sandbox().WriteFile("logs/old.gz", "the old log");
+  int runs = 0;
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& extra : std::vector<std::vector<std::string>>{
+             {"--out", "logs/new.gz"}, {"--out", "logs/old.gz", "--force"}}) {
+      std::vector<std::string> args = {"cirra", "logs", "download", "h1", "tessera.gz"};
+      args.insert(args.end(), extra.begin(), extra.end());
+      auto failed = hidden.Run(args);
+      ++runs;
+      EXPECT_EQ(failed.exit_status, 1);
+      EXPECT_EQ(failed.out, "");
+      EXPECT_EQ(failed.err, hidden.expected_error());
+      EXPECT_EQ(Names(dir / "logs"), std::set<std::string>{"old.gz"}) << "a file was left behind";
+    }
+  }
+  return runs;
+}
+
+const char kLogPath[] = ".*/logs/tessera.gz";
+
 TEST_F(LibraryOpenedAtStart, MissingIsAnErrorBeforeAnyFileIsMade) {
   const Table table = ReadTable();
   ASSERT_FALSE(table.opened_at_start.empty());
   clitest::FakeService server{clitest::kNoAuth};
-  server.OnMatch("GET", ".*/logs/tessera.gz", [](const httplib::Request&, httplib::Response& res) {
+  server.OnMatch("GET", kLogPath, [](const httplib::Request&, httplib::Response& res) {
     res.set_content("the new log", "application/gzip");
   });
   for (const std::string& soname : table.opened_at_start) {
     SCOPED_TRACE(soname);
-    HiddenLibrary hidden(server.BaseURL(), soname);
-    const fs::path dir = hidden.sandbox().Dir();
-    fs::create_directory(dir / "logs");
-    hidden.sandbox().WriteFile("logs/old.gz", "the old log");
-    // A second run fails as the first did: the first left nothing in the way.
-    for (int run = 0; run < 2; ++run) {
-      for (const auto& extra : std::vector<std::vector<std::string>>{
-               {"--out", "logs/new.gz"}, {"--out", "logs/old.gz", "--force"}}) {
-        std::vector<std::string> args = {"cirra", "logs", "download", "h1", "tessera.gz"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        auto failed = hidden.Run(args);
-        EXPECT_EQ(failed.exit_status, 1);
-        EXPECT_EQ(failed.out, "");
-        EXPECT_EQ(failed.err, hidden.expected_error());
-        EXPECT_EQ(Names(dir / "logs"), std::set<std::string>{"old.gz"}) << "a file was left behind";
-      }
-    }
+    ExpectDownloadsFailLeavingNothing(HiddenLibrary(server.BaseURL(), soname));
   }
   EXPECT_TRUE(server.AllRequests().empty()) << "a request was sent";
 }
@@ -216,6 +227,69 @@ TEST_F(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
   EXPECT_EQ(run.exit_status, 0) << run.output;
   EXPECT_EQ(run.output, "Updated property 'output'\r\n");
   EXPECT_EQ(lookups, 0);
+}
+
+// A transfer coding an answer names needs its decoder's library, which no
+// plain request opens: the transfer opens it on its first call, half way
+// through the request. Each coding with a function of its library.
+struct Coding {
+  const char* name;
+  const char* decoder;
+};
+constexpr Coding kCodings[] = {{"br", "BrotliDecoderCreateInstance"}, {"zstd", "ZSTD_createDStream"}};
+
+// Answers every request in the coding.
+clitest::FakeService::Handler AnswerIn(const Coding& coding) {
+  return [&coding](const httplib::Request&, httplib::Response& res) {
+    res.set_header("Transfer-Encoding", coding.name);
+    res.set_content("not in any coding", "application/json");
+  };
+}
+
+// The update notice follows a command that succeeded: whatever its lookup's
+// answer makes the transfer need, the outcome stays the command's.
+TEST_F(LibraryAnAnswerNeeds, MissingLeavesTheUpdateNoticeSilent) {
+  const Table table = ReadTable();
+  for (const Coding& coding : kCodings) {
+    SCOPED_TRACE(coding.name);
+    clitest::FakeService lookup{clitest::kNoAuth};
+    lookup.OnMatch("GET", "/latest", AnswerIn(coding));
+    HiddenLibrary hidden(lookup.BaseURL(), table.library_of.at(coding.decoder));
+    auto env = hidden.Env();
+    env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
+    auto run = testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    EXPECT_EQ(run.output, "Updated property 'output'\r\n");
+  }
+}
+
+// A command's own request ends as a fatal signal would end it, with the
+// error: the partial download is removed.
+TEST_F(LibraryAnAnswerNeeds, MissingEndsADownloadLeavingNothing) {
+  const Table table = ReadTable();
+  for (const Coding& coding : kCodings) {
+    SCOPED_TRACE(coding.name);
+    clitest::FakeService server{clitest::kNoAuth};
+    server.OnMatch("GET", kLogPath, AnswerIn(coding));
+    const HiddenLibrary hidden(server.BaseURL(), table.library_of.at(coding.decoder));
+    const int runs = ExpectDownloadsFailLeavingNothing(hidden);
+    EXPECT_EQ(server.AllRequests().size(), static_cast<std::size_t>(runs));
+  }
+}
+
+// A watch on a terminal: the spinner's frame is erased before the error, which
+// starts its line, and none is drawn after it.
+TEST_F(LibraryAnAnswerNeeds, MissingEndsAWatchWithItsFrameErased) {
+  const Coding& coding = kCodings[0];
+  clitest::FakeService server{clitest::kNoAuth};
+  server.OnMatch("GET", ".*/clusters/c1", AnswerIn(coding));
+  HiddenLibrary hidden(server.BaseURL(), ReadTable().library_of.at(coding.decoder));
+  auto run = testsupport::RunOnTerminal({.args = {"cirra", "clusters", "watch", "c1"}, .env = hidden.Env()});
+  EXPECT_EQ(run.exit_status, 1);
+  std::string error = hidden.expected_error();
+  error.insert(error.size() - 1, "\r");
+  // Drawn before the request failed, or not yet.
+  EXPECT_TRUE(run.output == error || run.output == "|\b \b" + error) << run.output;
 }
 
 // A library no request opens, opened by a first call half way through a run

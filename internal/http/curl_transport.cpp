@@ -29,6 +29,7 @@ constexpr std::size_t kPauseAbove = 64 * 1024;
 constexpr int kPollMillis = 50;
 
 Status (*libraryOpener)() = nullptr;
+Status (*everyLibraryPreparer)() = nullptr;
 
 // Certificates parsed once from the CA file; every TLS connection of the
 // transport gets a fresh store holding only these.
@@ -294,6 +295,10 @@ bool Idempotent(std::string_view method) {
 }  // namespace
 
 void SetLibraryOpener(Status (*open)()) { libraryOpener = open; }
+
+void SetEveryLibraryPreparer(Status (*prepare)()) { everyLibraryPreparer = prepare; }
+
+Status PrepareEveryLibrary() { return everyLibraryPreparer != nullptr ? everyLibraryPreparer() : Ok(); }
 
 Status StartCurl() {
   static const Status started = []() -> Status {

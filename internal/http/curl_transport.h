@@ -27,6 +27,20 @@ Status StartCurl();
 // starts. Unset, StartCurl opens nothing.
 void SetLibraryOpener(Status (*open)());
 
+// Makes ready every shared library the transport could ever call, and every
+// function of theirs, where the program opens them itself (see
+// SetEveryLibraryPreparer), for a request whose failure must change nothing
+// but its own result (the update notice's lookup). A library no request
+// needs is otherwise opened on its first call, which an answer can bring
+// about (a transfer coding's decoder), and one that cannot be opened there
+// ends the run. The error names what is missing. Unset, there is nothing to
+// make ready: the loader loaded every library at start.
+Status PrepareEveryLibrary();
+
+// How the program makes every library ready, when it opens them itself; set
+// before any transport starts.
+void SetEveryLibraryPreparer(Status (*prepare)());
+
 struct TransportSettings {
   // false: the server's certificate is not verified at all.
   bool verify_peer = true;

@@ -1,6 +1,7 @@
 #include "internal/signalcleanup/signal_cleanup.h"
 
 #include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +30,11 @@ struct UndoOnSignal::Undo {
     int fd;
     termios mode;
   };
-  std::variant<Remove, Restore, RestoreTerminal> action;
+  struct EraseFrame {
+    int fd;
+    DrawnFrame* frame;
+  };
+  std::variant<Remove, Restore, RestoreTerminal, EraseFrame> action;
 };
 
 namespace {
@@ -55,9 +60,9 @@ bool installed[kSignalCount] = {};
 void (*undoStep)() = nullptr;
 
 // Only async-signal-safe calls from here to the handler: lstat, unlink,
-// pwrite, ftruncate, fsync, tcsetattr, tcflush, prctl, sigaction,
-// pthread_sigmask, gettid, getpid, tgkill, raise, _exit; nothing that
-// allocates.
+// pwrite, write, ftruncate, fsync, tcsetattr, tcflush, prctl, sigaction,
+// pthread_sigmask, gettid, getpid, tgkill, raise, _exit, and sched_yield (a
+// bare system call); nothing that allocates.
 void Step() {
   if (undoStep != nullptr) undoStep();
 }
@@ -89,9 +94,44 @@ bool PutModeBack(const UndoOnSignal::Undo::RestoreTerminal& restore) {
   return ::tcflush(restore.fd, TCIFLUSH) == 0 && set;
 }
 
-bool Run(const UndoOnSignal::Undo& undo) {
+// Writes the bytes whole to fd; false when a write fails.
+bool WriteWhole(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Writes c count times to fd.
+bool WriteRepeated(int fd, char c, std::size_t count) {
+  char run[16];
+  for (char& each : run) each = c;
+  for (std::size_t left = count; left > 0;) {
+    const std::size_t part = left < sizeof run ? left : sizeof run;
+    if (!WriteWhole(fd, run, part)) return false;
+    left -= part;
+  }
+  return true;
+}
+
+// Backspaces over the frame, blanks it, and backs up again.
+bool Erase(const UndoOnSignal::Undo::EraseFrame& erase) {
+  const std::size_t width = erase.frame->StopDrawing();
+  return WriteRepeated(erase.fd, '\b', width) && WriteRepeated(erase.fd, ' ', width) &&
+         WriteRepeated(erase.fd, '\b', width);
+}
+
+// A frame is erased only before last words (see the head of the header).
+bool Run(const UndoOnSignal::Undo& undo, bool lastWordsFollow) {
   if (const auto* remove = std::get_if<UndoOnSignal::Undo::Remove>(&undo.action)) return RemoveIfStillNames(*remove);
   if (const auto* restore = std::get_if<UndoOnSignal::Undo::Restore>(&undo.action)) return WriteBack(*restore);
+  if (const auto* erase = std::get_if<UndoOnSignal::Undo::EraseFrame>(&undo.action)) {
+    return !lastWordsFollow || Erase(*erase);
+  }
   return PutModeBack(std::get<UndoOnSignal::Undo::RestoreTerminal>(undo.action));
 }
 
@@ -109,10 +149,10 @@ bool PassToGuardingThread(int signal) {
   return guarding != 0 && ::tgkill(::getpid(), guarding, signal) == 0;
 }
 
-void UndoAll() {
+void UndoAll(bool lastWordsFollow) {
   for (std::size_t i = kSlots; i-- > 0;) {
     if (const UndoOnSignal::Undo* undo = slots[i].load()) {
-      (void)Run(*undo);
+      (void)Run(*undo, lastWordsFollow);
       Step();
     }
   }
@@ -128,7 +168,7 @@ extern "C" void UndoAndStop(int signal) {
   // it makes a file and its guard. Once that thread has ended no change of
   // its goes on, and the undo is done here.
   if (::gettid() != guardingThread.load() && PassToGuardingThread(signal)) return;
-  UndoAll();
+  UndoAll(false);
   // A quit's default action would also write a core image, which holds the
   // keys the run read.
   if (signal == SIGQUIT) ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
@@ -210,15 +250,38 @@ UndoOnSignal::UndoOnSignal(int fd, std::string text)
 UndoOnSignal::UndoOnSignal(int fd, const termios& mode)
     : undo_(new Undo{Undo::RestoreTerminal{fd, mode}}), slot_(Register(undo_.get())) {}
 
+UndoOnSignal::UndoOnSignal(int fd, DrawnFrame& frame)
+    : undo_(new Undo{Undo::EraseFrame{fd, &frame}}), slot_(Register(undo_.get())) {}
+
 UndoOnSignal::~UndoOnSignal() { Unregister(slot_); }
 
-bool UndoOnSignal::UndoNow() const { return Run(*undo_); }
+bool UndoOnSignal::UndoNow() const { return Run(*undo_, false); }
 
-void UndoAndExit(int status) {
+bool DrawnFrame::BeginDrawing() {
+  if ((state_.fetch_or(kDrawing) & kStopped) == 0) return true;
+  state_.fetch_and(~kDrawing);  // the eraser may be waiting for it
+  return false;
+}
+
+void DrawnFrame::EndDrawing(std::size_t width) {
+  std::size_t state = state_.load();
+  while (!state_.compare_exchange_weak(state, (width << kWidthShift) | (state & kStopped))) {
+  }
+}
+
+std::size_t DrawnFrame::StopDrawing() {
+  std::size_t state = state_.fetch_or(kStopped);
+  // A drawing under way is a few bytes written by another thread.
+  while ((state = state_.load()) & kDrawing) ::sched_yield();
+  return state >> kWidthShift;
+}
+
+void UndoAndExit(int status, std::string_view lastWords) {
   // A signal that comes meanwhile waits: the undo runs once.
   const sigset_t held = SetOf(kUndoingSignals);
   ::pthread_sigmask(SIG_BLOCK, &held, nullptr);
-  UndoAll();
+  UndoAll(!lastWords.empty());
+  (void)WriteWhole(STDERR_FILENO, lastWords.data(), lastWords.size());
   ::_exit(status);
 }
 

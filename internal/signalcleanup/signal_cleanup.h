@@ -16,6 +16,11 @@
 // process. So a hang-up that came after a termination request may be the one
 // that ends the process.
 //
+// A frame drawn in place on a terminal (a spinner's) is erased only before the
+// last words of UndoAndExit, so that they start where the frame stood: a
+// signal says nothing, and the terminal may have echoed the key that sent it
+// (^C) right after the frame, which an erasure would blank instead.
+//
 // A quit leaves no core image: it would hold the keys. A signal that was
 // ignored when the guards began (nohup) stays ignored. Guards nest: the
 // handlers are in place while any guard lives, and the earlier handling is back
@@ -28,9 +33,12 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -60,6 +68,27 @@ std::optional<FileIdentity> RegularFileIdentity(const struct stat& st);
 // fails (errno says why). Safe in a signal handler.
 int StillNames(const char* path, const FileIdentity& file);
 
+// A frame drawn in place on a terminal, with the width it takes there. Its
+// drawing and its erasure by the undo exclude each other without a lock, as
+// a signal handler needs: the erasure waits for a drawing under way, and no
+// frame is drawn once it is done.
+class DrawnFrame {
+ public:
+  // False once the frame is erased for good: nothing more may be drawn.
+  // Otherwise the drawing is under way until EndDrawing.
+  bool BeginDrawing();
+  // The drawing is done; width columns of it now stand before the cursor.
+  void EndDrawing(std::size_t width);
+  // Waits for a drawing under way, stops any later one, and gives the width
+  // that then stands drawn. Safe in a signal handler.
+  std::size_t StopDrawing();
+
+ private:
+  // The width, shifted past the two flags.
+  static constexpr std::size_t kDrawing = 1, kStopped = 2, kWidthShift = 2;
+  std::atomic<std::size_t> state_{0};
+};
+
 class UndoOnSignal {
  public:
   // Removes path when it still names file.
@@ -70,6 +99,9 @@ class UndoOnSignal {
   // Puts the mode back on the terminal open as fd and drops what was typed
   // but not read (half a secret would reach the next reader, echoed).
   UndoOnSignal(int fd, const termios& mode);
+  // Erases the frame drawn on the terminal open as fd, backspacing over it,
+  // before the last words of UndoAndExit; frame outlives the guard.
+  UndoOnSignal(int fd, DrawnFrame& frame);
   UndoOnSignal(const UndoOnSignal&) = delete;
   UndoOnSignal& operator=(const UndoOnSignal&) = delete;
   ~UndoOnSignal();
@@ -110,9 +142,11 @@ std::thread ThreadWithSignalsHeld(Args&&... args) {
 }
 
 // Undoes what the guards name, latest first, as a signal that ends the
-// process does, and ends it with status: for a failure that cannot go back up
-// to the program's error path. Safe in a signal handler.
-[[noreturn]] void UndoAndExit(int status);
+// process does (and, when there are lastWords, erases a frame drawn on a
+// terminal), writes lastWords to standard error and ends the process with
+// status: for a failure that cannot go back up to the program's error path.
+// Safe in a signal handler.
+[[noreturn]] void UndoAndExit(int status, std::string_view lastWords = {});
 
 // Seam for tests, which set it in a child process of their own: runs after
 // each step of an undo (a file's old text written back, before the file is

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -44,17 +45,33 @@ class SignalCleanupTest : public ::testing::Test {
 
 void ExitWith42(int) { ::_exit(42); }
 
+// Draws text as a frame width columns wide on fd, a file standing in for a
+// terminal.
+void DrawFrame(DrawnFrame& frame, int fd, std::string_view text, std::size_t width) {
+  if (!frame.BeginDrawing() || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    ::_exit(3);
+  }
+  frame.EndDrawing(width);
+}
+
 // Each case runs in a child process that the signal ends; what it left is
 // checked here.
 TEST_F(SignalCleanupTest, SignalUndoesEveryGuardedChangeAndEndsTheProcessByIt) {
   for (int signal : kUndoingSignals) {
     SCOPED_TRACE(signal);
-    const std::string made = Path("made"), rewritten = Path("rewritten"), replaced = Path("replaced");
+    const std::string made = Path("made"), rewritten = Path("rewritten"), replaced = Path("replaced"),
+                      terminal = Path("terminal");
     Write(rewritten, "old text\n");
     Write(replaced, "someone else's");
+    Write(terminal, "");
     EXPECT_EXIT(
         {
           NoCoreFile();
+          // A frame stays as it is: no last words will follow it.
+          DrawnFrame frame;
+          const int drawn = ::open(terminal.c_str(), O_WRONLY);
+          const UndoOnSignal erase(drawn, frame);
+          DrawFrame(frame, drawn, "|", 1);
           Write(made, "partial");
           const UndoOnSignal remove(made, Identity(made));
           // A name that another file took meanwhile is left to it.
@@ -71,6 +88,7 @@ TEST_F(SignalCleanupTest, SignalUndoesEveryGuardedChangeAndEndsTheProcessByIt) {
     EXPECT_FALSE(fs::exists(made));
     EXPECT_EQ(Read(rewritten), "old text\n");
     EXPECT_EQ(Read(replaced), "new");
+    EXPECT_EQ(Read(terminal), "|");
   }
 }
 
@@ -256,22 +274,54 @@ TEST_F(SignalCleanupTest, GuardOfAThreadThatEndedIsUndoneWhereTheSignalIsTaken) 
 }
 
 // A failure that cannot go back up the program's error path ends the process
-// after the same undo, with the status it gives.
+// after the same undo, with the status it gives; last words come after the
+// frame drawn on the terminal is erased.
 TEST_F(SignalCleanupTest, UndoAndExitUndoesEveryGuardedChangeAndExits) {
-  const std::string made = Path("made"), rewritten = Path("rewritten");
+  const std::string made = Path("made"), rewritten = Path("rewritten"), terminal = Path("terminal");
   Write(rewritten, "old text\n");
-  EXPECT_EXIT(
-      {
-        Write(made, "partial");
-        const UndoOnSignal remove(made, Identity(made));
-        const int fd = ::open(rewritten.c_str(), O_RDWR);
-        const UndoOnSignal restore(fd, "old text\n");
-        if (::pwrite(fd, "a longer new text\n", 18, 0) != 18) ::_exit(3);
-        UndoAndExit(7);
-      },
-      ::testing::ExitedWithCode(7), "");
-  EXPECT_FALSE(fs::exists(made));
-  EXPECT_EQ(Read(rewritten), "old text\n");
+  for (const char* lastWords : {"", "Error: gone\n"}) {
+    SCOPED_TRACE(lastWords);
+    Write(terminal, "");
+    EXPECT_EXIT(
+        {
+          DrawnFrame frame;
+          const int drawn = ::open(terminal.c_str(), O_WRONLY | O_APPEND);
+          const UndoOnSignal erase(drawn, frame);
+          DrawFrame(frame, drawn, "ab", 2);
+          Write(made, "partial");
+          const UndoOnSignal remove(made, Identity(made));
+          const int fd = ::open(rewritten.c_str(), O_RDWR);
+          const UndoOnSignal restore(fd, "old text\n");
+          if (::pwrite(fd, "a longer new text\n", 18, 0) != 18) ::_exit(3);
+          UndoAndExit(7, lastWords);
+        },
+        ::testing::ExitedWithCode(7), std::string("^") + lastWords + "$");
+    EXPECT_FALSE(fs::exists(made));
+    EXPECT_EQ(Read(rewritten), "old text\n");
+    EXPECT_EQ(Read(terminal), *lastWords == '\0' ? "ab" : "ab\b\b  \b\b");
+  }
+}
+
+// The erasure waits for a drawing under way on another thread, and no
+// drawing starts after it.
+TEST(DrawnFrameTest, StoppingWaitsForTheDrawingAndEndsIt) {
+  DrawnFrame frame;
+  std::atomic<bool> stopped{false}, drawnAfterwards{false};
+  std::atomic<int> drawings{0};
+  std::thread drawing([&] {
+    while (frame.BeginDrawing()) {
+      if (stopped.load()) drawnAfterwards = true;
+      drawings.fetch_add(1);
+      drawings.notify_all();
+      frame.EndDrawing(3);
+    }
+  });
+  drawings.wait(0);
+  EXPECT_EQ(frame.StopDrawing(), 3u);
+  stopped = true;
+  drawing.join();
+  EXPECT_FALSE(drawnAfterwards.load());
+  EXPECT_FALSE(frame.BeginDrawing());
 }
 
 TEST_F(SignalCleanupTest, UndoNowLeavesTheProcessRunning) {
