@@ -1,7 +1,8 @@
 # A toolchain file for building on another machine for arm64 Linux with
 # Debian's cross compiler (g++-aarch64-linux-gnu) and the arm64 -dev packages
-# (dpkg --add-architecture arm64):
-#   cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake
+# (dpkg --add-architecture arm64); README.md gives the whole recipe, packages
+# and yaml-cpp's archive included:
+#   cmake -S . -B build-arm64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake ...
 # The program is linked the ordinary way there. With qemu-user installed, the
 # built program runs under it, which writes the completion scripts and runs
 # the tests.

@@ -1,8 +1,9 @@
 # The table of the lazy link's entries, derived by scripts/lazy-functions.
 
 # The shared libraries of the runtime, whose functions stay ordinary calls:
-# those the program loads at start (the C library, the loader, and the
-# sanitizers' when they are on) and the C++ runtime, which it links in.
+# those the program loads at start (the C library, its math library, the
+# loader, and the sanitizers' when they are on) and the C++ runtime, which it
+# links in.
 function(tessocli_compiler_files variable)
   set(files)
   foreach(name IN LISTS ARGN)

@@ -1,7 +1,8 @@
 // The binder of the entries of lazy_functions.S. Opening libcurl's TLS,
 // compression, IDN, HTTP/2, SSH, LDAP and Kerberos libraries at every start
 // would cost more than the request that uses a few of them: start-up loads
-// only the C library, and a request opens only what it needs.
+// only the C library, its math library and the loader, and a request opens
+// only what it needs.
 //
 // The libraries every request needs are opened when the transport starts, so
 // that one that cannot be opened is an error like any other, before a command

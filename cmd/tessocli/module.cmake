@@ -2,11 +2,11 @@
 # the default there) takes libcurl in whole and reaches the libraries it and
 # the program call (TLS, compression, IDN, HTTP/2, SSH, LDAP, Kerberos) through
 # the entries of lazy_functions.S, which open each on its first call: a start
-# loads no shared library but the C library, and a request opens only the few
-# it needs instead of libcurl's thirty-odd. The ordinary link (every other
-# processor, or TESSOCLI_LAZY_LINK=OFF) loads libcurl and its libraries at
-# start, as shared libraries, so their updates reach the program without a
-# rebuild.
+# loads no shared library but the C library, its math library and the loader,
+# and a request opens only the few it needs instead of libcurl's thirty-odd.
+# The ordinary link (every other processor, or TESSOCLI_LAZY_LINK=OFF) loads
+# libcurl and its libraries at start, as shared libraries, so their updates
+# reach the program without a rebuild.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
   set(TESSOCLI_LAZY_LINK_DEFAULT ON)
 else()
