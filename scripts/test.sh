@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The map of the code first: it needs no build, so it fails within seconds
-# (about 4 on eight cores, 8 on two) where the build takes minutes.
+# (about 3.5 on eight cores, 7.5 on two) where the build takes minutes.
 scripts/check-includes
 TESSOCLI_BUILD_DIR=build-tests TESSOCLI_OPTIMIZE=-O1 TESSOCLI_LTO=OFF bash scripts/build.sh
 ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)" --timeout 300

@@ -81,7 +81,10 @@ endfunction()
 
 # tessocli_derive_lazy_functions(<output> <binder> <target>...): the table for
 # the libcurl archive and every archive the targets link; the binder's object
-# library holds the program's stand-ins for data of a library.
+# library holds the program's stand-ins for data of a library. The shared
+# libraries it reads, libcurl's among them, are inputs through the depfile the
+# script writes, each also at its SONAME: an upgrade that changes one derives
+# the table again instead of leaving a name the program cannot open.
 function(tessocli_derive_lazy_functions output binder)
   set(seen)
   set(archives ${TESSOCLI_CURL_ARCHIVE})
@@ -94,9 +97,10 @@ function(tessocli_derive_lazy_functions output binder)
   add_custom_command(OUTPUT ${output}
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions ${output} ${CMAKE_NM} ${CMAKE_READELF}
             -a ${archives} -o $<TARGET_OBJECTS:${binder}> -n ${TESSOCLI_CURL_SHARED} -s ${shared}
-            -r ${TESSOCLI_RUNTIME_LIBRARIES}
+            -r ${TESSOCLI_RUNTIME_LIBRARIES} -d ${output}.d
     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/lazy-functions ${TESSOCLI_CURL_ARCHIVE} ${archive_targets}
             $<TARGET_OBJECTS:${binder}>
+    DEPFILE ${output}.d
     COMMENT "Deriving the lazy link's table from the installed libraries"
     VERBATIM)
 endfunction()
