@@ -298,8 +298,6 @@ void SetLibraryOpener(Status (*open)()) { libraryOpener = open; }
 
 void SetEveryLibraryPreparer(Status (*prepare)()) { everyLibraryPreparer = prepare; }
 
-Status PrepareEveryLibrary() { return everyLibraryPreparer != nullptr ? everyLibraryPreparer() : Ok(); }
-
 Status StartCurl() {
   static const Status started = []() -> Status {
     if (libraryOpener != nullptr) {
@@ -624,6 +622,9 @@ void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
   // Nothing of libcurl runs before its libraries are open.
   if (auto started = StartCurl(); !started) return Fail(started.error());
+  if (request.ctx.IsQuietLookup() && everyLibraryPreparer != nullptr) {
+    if (auto prepared = everyLibraryPreparer(); !prepared) return Fail(prepared.error());
+  }
   auto target = HandedRequest(request);
   if (!target) return Fail(target.error());
   // The proxy is chosen here from both spellings of the variables; curl,

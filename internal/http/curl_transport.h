@@ -27,18 +27,15 @@ Status StartCurl();
 // starts. Unset, StartCurl opens nothing.
 void SetLibraryOpener(Status (*open)());
 
-// Makes ready every shared library the transport could ever call, and every
-// function of theirs, where the program opens them itself (see
-// SetEveryLibraryPreparer), for a request whose failure must change nothing
-// but its own result (the update notice's lookup). A library no request
-// needs is otherwise opened on its first call, which an answer can bring
-// about (a transfer coding's decoder), and one that cannot be opened there
-// ends the run. The error names what is missing. Unset, there is nothing to
-// make ready: the loader loaded every library at start.
-Status PrepareEveryLibrary();
-
-// How the program makes every library ready, when it opens them itself; set
-// before any transport starts.
+// How the program makes ready every shared library the transport could ever
+// call, and every function of theirs, when it opens them itself; set before
+// any transport starts. A transport calls it before a request whose context
+// is a quiet lookup (Context::QuietLookup), whose failure must change nothing
+// but its own result: a library no plain request needs is otherwise opened on
+// its first call, which an answer can bring about (a transfer coding's
+// decoder), and one that cannot be opened there ends the run. Its error, which
+// names what is missing, is the request's. Unset, there is nothing to make
+// ready: the loader loaded every library at start.
 void SetEveryLibraryPreparer(Status (*prepare)());
 
 struct TransportSettings {

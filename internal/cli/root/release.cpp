@@ -10,7 +10,6 @@
 
 #include "internal/context/context.h"
 #include "internal/http/client.h"
-#include "internal/http/curl_transport.h"
 #include "internal/signalcleanup/signal_cleanup.h"
 
 namespace tessocli::root {
@@ -140,11 +139,10 @@ Result<ReleaseInformation> DecodeRelease(std::string_view body) {
 }
 
 Result<ReleaseInformation> ReleaseVersionFetcher::LatestVersion() {
-  // Whatever the answer makes the transfer need is at hand before it is
-  // asked for: a library that cannot be opened fails the lookup alone, never
-  // the run that already succeeded.
-  if (auto prepared = http::PrepareEveryLibrary(); !prepared) return Fail(prepared.error());
   http::Request request;
+  // A library its answer needs that cannot be opened fails the lookup alone,
+  // never the run that already succeeded.
+  request.ctx = Context::QuietLookup();
   request.url = LatestReleaseURL();
   request.headers.Set("Accept", "application/json");
   Deadline deadline(request.ctx, timeout_);
