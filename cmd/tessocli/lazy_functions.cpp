@@ -10,8 +10,9 @@
 // plain request reaches (one an answer brings about, such as a transfer
 // coding's decoder), that cannot be opened ends the run as a fatal signal
 // does: what the run made half way is undone first. A request whose failure
-// must change nothing else (the update notice's) has every library opened and
-// every entry bound before it is sent, so that no first call is left for it.
+// must change nothing else (a quiet lookup, such as the update notice's) has
+// every library opened and every entry bound before it is sent, so that no
+// first call is left for it.
 
 #include <dlfcn.h>
 
