@@ -85,8 +85,9 @@ std::string Quoted(std::string_view value) {
   return quoted + "\"";
 }
 
-// The path as written, and "?" with the query when there is one: what the
-// transport sends after the authority the address reading places.
+// The path as written, and the "?" with whatever query follows it, an empty
+// one too: byte for byte what the transport sends after the authority the
+// address reading places, which a server compares with what is signed.
 std::string RequestURI(const std::string& url) {
   const auto parts = address::PartsOf(url);
   if (!parts) return "/";
@@ -94,7 +95,7 @@ std::string RequestURI(const std::string& url) {
   const std::size_t mark = target.find('?');
   std::string uri(target.substr(0, mark));
   if (uri.empty()) uri = "/";
-  if (mark != std::string_view::npos && mark + 1 < target.size()) uri += target.substr(mark);
+  if (mark != std::string_view::npos) uri += target.substr(mark);
   return uri;
 }
 

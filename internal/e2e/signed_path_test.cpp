@@ -68,6 +68,14 @@ TEST(SignedPath, ARedirectSignsThePathItSends) {
   service.On("GET", first, {302, "", "", {{"Location", "../x/./../moved"}}});
   service.On("GET", moved, {200, "{}"});
   ExpectSignedAt(service, base, "", {"GET " + first, "GET " + moved});
+
+  // An empty query is part of the target: its "?" is sent, and signed.
+  for (const std::string target : {"/chal/?", "/chal/;?"}) {
+    SCOPED_TRACE(target);
+    service.On("GET", first, {302, "", "", {{"Location", target}}});
+    service.On("GET", target.substr(0, target.size() - 1), {200, "{}"});
+    ExpectSignedAt(service, base, "", {"GET " + first, "GET " + target});
+  }
 }
 
 }  // namespace
