@@ -24,10 +24,9 @@ tessocli_lazy_soname_\id:
 .endm
 
 // The record of a function (its slot, empty until bound, and where its
-// library and its name are) and its entry. The records follow one another in
-// a section of their own, which the binder walks to bind them all at once.
+// library and its name are) and its entry.
 .macro lazy_function id, name
-  .pushsection .data.tessocli_lazy_functions, "aw", @progbits
+  .pushsection .data, "aw", @progbits
   .p2align 3
 tessocli_lazy_row_\name:
   .quad 0
@@ -70,23 +69,12 @@ tessocli_lazy_name_\name:
   .hidden tessocli_lazy_start_libraries
 tessocli_lazy_start_libraries:
   .popsection
-  .pushsection .data.tessocli_lazy_functions, "aw", @progbits
-  .p2align 3
-  .globl tessocli_lazy_functions
-  .hidden tessocli_lazy_functions
-tessocli_lazy_functions:
-  .popsection
   .text
 #include "cmd/tessocli/lazy_functions.inc"
   .pushsection .rodata.tessocli_lazy_start, "a", @progbits
   .globl tessocli_lazy_start_libraries_end
   .hidden tessocli_lazy_start_libraries_end
 tessocli_lazy_start_libraries_end:
-  .popsection
-  .pushsection .data.tessocli_lazy_functions, "aw", @progbits
-  .globl tessocli_lazy_functions_end
-  .hidden tessocli_lazy_functions_end
-tessocli_lazy_functions_end:
   .popsection
 
 // Called as the function itself, with the record in %r11: saves the argument

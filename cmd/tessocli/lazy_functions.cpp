@@ -6,17 +6,18 @@
 //
 // The libraries every request needs are opened when the transport starts, so
 // that one that cannot be opened is an error like any other, before a command
-// has made a file. A library opened later, on the first call of a function no
-// plain request reaches (one an answer brings about, such as a transfer
-// coding's decoder), that cannot be opened ends the run as a fatal signal
-// does: what the run made half way is undone first. A request whose failure
-// must change nothing else (a quiet lookup, such as the update notice's) has
-// every library opened and every entry bound before it is sent, so that no
-// first call is left for it.
+// has made a file. The decoder of a coding an answer's head names (`br`,
+// `zstd`) is made by libcurl as it reads the head: when its library cannot be
+// opened, the maker answers as it does when it cannot allocate, and the
+// transfer fails with the reason, before any of the body is handed on. Any
+// other library opened later, on the first call of a function no plain
+// request reaches, that cannot be opened ends the run as a fatal signal does:
+// what the run made half way is undone first.
 
 #include <dlfcn.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include <fmt/core.h>
@@ -29,9 +30,6 @@
 // (lazy_functions.S).
 extern "C" const std::int32_t tessocli_lazy_start_libraries[];
 extern "C" const std::int32_t tessocli_lazy_start_libraries_end[];
-// The records of every function, one after another (lazy_functions.S).
-extern "C" char tessocli_lazy_functions[];
-extern "C" char tessocli_lazy_functions_end[];
 
 namespace tessocli {
 namespace {
@@ -89,17 +87,24 @@ Result<void*> Bind(Function& function) {
   return symbol;
 }
 
-// Every library opened and every entry bound, so that no call is ever a first
-// one; the error names the first that cannot be.
-Status BindEvery() {
-  auto* const end = reinterpret_cast<Function*>(tessocli_lazy_functions_end);
-  for (auto* function = reinterpret_cast<Function*>(tessocli_lazy_functions); function != end; ++function) {
-    if (auto bound = Bind(*function); !bound) return Fail(bound.error());
+const bool openerSet = (http::SetLibraryOpener(OpenAtStart), true);
+
+// The functions libcurl makes a transfer coding's decoder with, as it reads
+// an answer's head; null, which it takes for an allocation that failed, fails
+// that transfer.
+constexpr const char* kDecoderMakers[] = {"BrotliDecoderCreateInstance", "ZSTD_createDStream"};
+
+bool MakesADecoder(const Function& function) {
+  const char* name = At<const char>(function.name);
+  for (const char* maker : kDecoderMakers) {
+    if (std::strcmp(name, maker) == 0) return true;
   }
-  return {};
+  return false;
 }
 
-const bool openersSet = (http::SetLibraryOpener(OpenAtStart), http::SetEveryLibraryPreparer(BindEvery), true);
+// Stands in for a decoder's maker whose library cannot be opened; the slot
+// stays empty, so the next answer in that coding tries the library again.
+void* NoDecoder() { return nullptr; }
 
 // The Kerberos name type libcurl passes to its GSS-API calls, a constant OID
 // (1.2.840.113554.1.2.1.4) that the library exports as data, which no entry
@@ -119,13 +124,18 @@ extern "C" {
 __attribute__((visibility("hidden"))) tessocli::Oid* GSS_C_NT_HOSTBASED_SERVICE = &tessocli::host_based_service;
 
 // Called by an entry's first call: the address to jump to, kept in its slot.
-// A first call that cannot be bound ends the run: nothing can go back up
+// A decoder's maker that cannot be bound fails its transfer alone; any other
+// first call that cannot be bound ends the run: nothing can go back up
 // through the caller, a library's code.
 __attribute__((visibility("hidden"))) void* tessocli_lazy_bind(tessocli::Function* function) {
   using namespace tessocli;
   auto bound = Bind(*function);
-  if (!bound) signalcleanup::UndoAndExit(1, fmt::format("Error: {}\n", bound.error().Message()));
-  return *bound;
+  if (bound) return *bound;
+  if (MakesADecoder(*function)) {
+    http::DecoderCannotBeMade(bound.error());
+    return reinterpret_cast<void*>(&NoDecoder);
+  }
+  signalcleanup::UndoAndExit(1, fmt::format("Error: {}\n", bound.error().Message()));
 }
 
 }  // extern "C"

@@ -14,7 +14,7 @@ std::string cachedDefaultVersion;
 Result<std::string> DefaultTesseraMajorVersion() {
   if (!cachedDefaultVersion.empty()) return cachedDefaultVersion;
   auto facts = MakeStore<store::DefaultVersionGetter>(store::UnauthenticatedPreset(config::Default()),
-                                                      Context::QuietLookup());
+                                                      Context::Background());
   if (!facts) return Fail(facts.error());
   // The lookup's own error is not the caller's concern: no default is known.
   cachedDefaultVersion = (*facts)->DefaultTesseraVersion().value_or("");

@@ -14,16 +14,6 @@ namespace tessocli {
 class Context {
  public:
   static Context Background() { return Context(); }
-  // A background context for a lookup whose failure changes nothing but its
-  // own result (the update notice's, the default version's, the public
-  // address's): whatever its answer makes the transport need is made ready
-  // before it is sent, so that its failure stays its own.
-  static Context QuietLookup() {
-    Context ctx;
-    ctx.state_->quiet = true;
-    return ctx;
-  }
-  bool IsQuietLookup() const { return state_->quiet; }
 
   void Cancel() const { state_->cancelled.store(true); }
   bool Done() const { return state_->cancelled.load(); }
@@ -42,7 +32,6 @@ class Context {
  private:
   struct State {
     std::atomic<bool> cancelled{false};
-    bool quiet = false;
   };
   Context() : state_(std::make_shared<State>()) {}
   std::shared_ptr<State> state_;

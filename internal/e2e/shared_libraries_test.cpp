@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ class LazyLink : public testing::Test {
 class LibraryOpenedAtStart : public LazyLink {};
 class LibraryOpenedOnFirstCall : public LazyLink {};
 class LibraryAnAnswerNeeds : public LazyLink {};
+class LibraryNoAnswerNeeds : public LazyLink {};
 
 // The derived table of the lazy link's entries.
 struct Table {
@@ -229,9 +231,75 @@ TEST_F(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
   EXPECT_EQ(lookups, 0);
 }
 
+// The libraries of the table that no plain request opens.
+std::vector<std::string> NotOpenedAtStart(const Table& table) {
+  std::set<std::string> others;
+  for (const auto& [function, soname] : table.library_of) others.insert(soname);
+  for (const std::string& soname : table.opened_at_start) others.erase(soname);
+  return {others.begin(), others.end()};
+}
+
+// A lookup whose failure changes nothing (the update notice's, quick start's
+// public address) opens what a plain request opens and no more while its
+// answer, plain JSON, asks for nothing else: with any other library missing,
+// each run answers as with none missing, byte for byte, and sends the same.
+TEST_F(LibraryNoAnswerNeeds, MissingChangesNoUpdateNotice) {
+  clitest::FakeService lookup{clitest::kNoAuth};
+  lookup.OnMatch("GET", "/latest", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(R"({"tag_name":"v99.0.0","published_at":"2020-01-01T00:00:00Z"})", "application/json");
+  });
+  const clitest::CliSandbox sandbox(lookup.BaseURL(), kProject);
+  auto notice = [&](std::vector<std::string> env) {
+    env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
+    auto run = testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+    EXPECT_EQ(run.exit_status, 0) << run.output;
+    return run.output;
+  };
+  const std::string shown = notice(sandbox.Env());
+  ASSERT_NE(shown.find("v99.0.0"), std::string::npos) << shown;
+  const auto others = NotOpenedAtStart(ReadTable());
+  for (const std::string& soname : others) {
+    SCOPED_TRACE(soname);
+    EXPECT_EQ(notice(HiddenLibrary(lookup.BaseURL(), soname).Env()), shown);
+  }
+  EXPECT_EQ(lookup.Targets(), std::vector<std::string>(others.size() + 1, "GET /latest"));
+}
+
+TEST_F(LibraryNoAnswerNeeds, MissingChangesNoQuickStart) {
+  const std::string v1 = std::string("/api/cirra/v1.0/groups/") + kProject;
+  const std::string v15 = std::string("/api/cirra/v1.5/groups/") + kProject;
+  clitest::FakeService server;
+  server.On("GET", "/api/private/ipinfo", {200, R"({"currentIpv4Address":"10.0.0.1"})"});
+  server.On("POST", v1 + "/databaseUsers", {201, R"({"username":"u1"})"});
+  server.On("POST", v1 + "/accessList", {201, R"({"results":[],"totalCount":1})"});
+  server.On("POST", v15 + "/clusters", {201, R"({"name":"c1","stateName":"CREATING"})"});
+  server.On("GET", v15 + "/clusters/c1", {200, R"({"name":"c1","stateName":"IDLE"})"});
+  const std::vector<std::string> args = {"cirra",   "quickstart", "-Y",           "--force",         "--clusterName",
+                                         "c1",      "--username", "u1",           "--password",      "Secret-Passw0rd",
+                                         "--skipTessosh", "--skipSampleData"};
+  // The run's output and the requests it sent.
+  auto quickstart = [&](const clitest::CliSandbox& sandbox, std::vector<std::string> env) {
+    const std::size_t before = server.RequestLines().size();
+    testsupport::ProgramRun run = sandbox.Program(args);
+    run.env = std::move(env);
+    auto result = testsupport::RunProgram(run);
+    EXPECT_EQ(result.exit_status, 0) << result.err;
+    auto lines = server.RequestLines();
+    return std::tuple{result.out, result.err, std::vector<std::string>(lines.begin() + before, lines.end())};
+  };
+  const clitest::CliSandbox plain(server.BaseURL(), kProject);
+  const auto answered = quickstart(plain, plain.Env());
+  ASSERT_NE(std::get<2>(answered).size(), 0u);
+  for (const std::string& soname : NotOpenedAtStart(ReadTable())) {
+    SCOPED_TRACE(soname);
+    const HiddenLibrary hidden(server.BaseURL(), soname);
+    EXPECT_EQ(quickstart(hidden.sandbox(), hidden.Env()), answered);
+  }
+}
+
 // A transfer coding an answer names needs its decoder's library, which no
-// plain request opens: the transfer opens it on its first call, half way
-// through the request. Each coding with a function of its library.
+// plain request opens: the transfer opens it as it reads the answer's head,
+// before any of the body. Each coding with a function of its library.
 struct Coding {
   const char* name;
   const char* decoder;
@@ -263,8 +331,8 @@ TEST_F(LibraryAnAnswerNeeds, MissingLeavesTheUpdateNoticeSilent) {
   }
 }
 
-// A command's own request ends as a fatal signal would end it, with the
-// error: the partial download is removed.
+// A command's own request fails with the error before any of the body is
+// written: the download's file is removed, as on any failed request.
 TEST_F(LibraryAnAnswerNeeds, MissingEndsADownloadLeavingNothing) {
   const Table table = ReadTable();
   for (const Coding& coding : kCodings) {

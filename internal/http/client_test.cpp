@@ -197,28 +197,6 @@ TEST_F(ClientTest, CancelledContextIsReportedInsteadOfTheTransportError) {
   EXPECT_TRUE(response.error().Is(Context::Canceled()));
 }
 
-// A quiet lookup has whatever its answer could need made ready before it is
-// sent; what cannot be is its own failure, and nothing is sent. Any other
-// request leaves that to its first call.
-TEST_F(ClientTest, AQuietLookupIsSentOnlyWithEveryLibraryReady) {
-  static int preparations = 0;
-  SetEveryLibraryPreparer([]() -> Status {
-    ++preparations;
-    return Fail("cannot load libhidden.so.1: no such file");
-  });
-  Client client(curl_);
-  auto quiet = Make("GET", base_ + "/big");
-  quiet.ctx = Context::QuietLookup();
-  auto refused = client.Do(quiet);
-  auto plain = client.Do(Make("GET", base_ + "/big"));
-  SetEveryLibraryPreparer(nullptr);
-  ASSERT_FALSE(refused);
-  EXPECT_EQ(refused.error().Message(), "cannot load libhidden.so.1: no such file");
-  EXPECT_TRUE(plain) << plain.error().Message();
-  EXPECT_EQ(preparations, 1);
-  EXPECT_EQ(fake_.Targets(), std::vector<std::string>{"GET /big"});
-}
-
 TEST_F(ClientTest, RefusedConnectionNamesTheRequest) {
   fake_.Stop();
   Client client(curl_);

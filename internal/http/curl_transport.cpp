@@ -29,7 +29,11 @@ constexpr std::size_t kPauseAbove = 64 * 1024;
 constexpr int kPollMillis = 50;
 
 Status (*libraryOpener)() = nullptr;
-Status (*everyLibraryPreparer)() = nullptr;
+
+// Why a decoder an answer's head named could not be made, until the transfer
+// that libcurl failed for it takes it: both happen in one drive of the pool,
+// on the thread that drives it.
+thread_local std::optional<Error> decoderFailure;
 
 // Certificates parsed once from the CA file; every TLS connection of the
 // transport gets a fresh store holding only these.
@@ -118,6 +122,10 @@ struct Transfer {
   std::string proxy_handed;
   std::string proxy_shown;
 
+  // Why the decoder of the answer's coding could not be made, when that is
+  // what ended the transfer: libcurl knows it only as a failed allocation.
+  std::optional<Error> decoder_failure;
+
   // What a callback threw (running out of memory): it must not unwind
   // through curl's frames, so the callback fails the transfer instead and
   // the exception goes on from here once curl has returned.
@@ -139,6 +147,7 @@ struct Transfer {
   // quotes the proxy, it is shown as the variable gives it.
   Error TransportError() {
     RethrowCallbackFailure();
+    if (decoder_failure) return *decoder_failure;
     std::string detail = error_text[0] == '\0' ? curl_easy_strerror(result) : error_text;
     const std::string handed = "'" + proxy_handed + "'";
     if (const std::size_t at = detail.find(handed); !proxy_handed.empty() && at != std::string::npos) {
@@ -159,6 +168,7 @@ struct Transfer {
       if (owner != nullptr) {
         owner->finished = true;
         owner->result = message->data.result;
+        if (owner->result != CURLE_OK && decoderFailure) owner->decoder_failure = std::exchange(decoderFailure, {});
       }
     }
     RethrowCallbackFailure();
@@ -296,7 +306,7 @@ bool Idempotent(std::string_view method) {
 
 void SetLibraryOpener(Status (*open)()) { libraryOpener = open; }
 
-void SetEveryLibraryPreparer(Status (*prepare)()) { everyLibraryPreparer = prepare; }
+void DecoderCannotBeMade(Error why) { decoderFailure = std::move(why); }
 
 Status StartCurl() {
   static const Status started = []() -> Status {
@@ -622,9 +632,6 @@ void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
 Result<Response> CurlTransport::RoundTrip(const Request& request) {
   // Nothing of libcurl runs before its libraries are open.
   if (auto started = StartCurl(); !started) return Fail(started.error());
-  if (request.ctx.IsQuietLookup() && everyLibraryPreparer != nullptr) {
-    if (auto prepared = everyLibraryPreparer(); !prepared) return Fail(prepared.error());
-  }
   auto target = HandedRequest(request);
   if (!target) return Fail(target.error());
   // The proxy is chosen here from both spellings of the variables; curl,

@@ -27,16 +27,15 @@ Status StartCurl();
 // starts. Unset, StartCurl opens nothing.
 void SetLibraryOpener(Status (*open)());
 
-// How the program makes ready every shared library the transport could ever
-// call, and every function of theirs, when it opens them itself; set before
-// any transport starts. A transport calls it before a request whose context
-// is a quiet lookup (Context::QuietLookup), whose failure must change nothing
-// but its own result: a library no plain request needs is otherwise opened on
-// its first call, which an answer can bring about (a transfer coding's
-// decoder), and one that cannot be opened there ends the run. Its error, which
-// names what is missing, is the request's. Unset, there is nothing to make
-// ready: the loader loaded every library at start.
-void SetEveryLibraryPreparer(Status (*prepare)());
+// Says that the decoder of a coding an answer's head names cannot be made,
+// and why (the library that cannot be opened), when the program opens
+// libraries itself: libcurl makes the decoder as it reads the head, and the
+// transfer under way on this thread then fails before any of its body is
+// handed on, with `why` as its error in place of libcurl's own. So a request
+// whose answer needs a library that is missing fails as on any other error,
+// a lookup whose failure changes nothing quietly, and a request whose answer
+// needs no such library never opens one.
+void DecoderCannotBeMade(Error why);
 
 struct TransportSettings {
   // false: the server's certificate is not verified at all.

@@ -247,7 +247,7 @@ Result<tesseracirra::IPInfo> Store::IPInfo() {
 }
 
 std::string IPAddress(const config::AuthenticatedConfig& profile) {
-  auto store = New(WholeStoreKey(), {AuthenticatedPreset(profile), WithContext(Context::QuietLookup())});
+  auto store = New(WholeStoreKey(), {AuthenticatedPreset(profile)});
   if (!store) return "";
   auto info = (*store)->IPInfo();
   return info ? info->CurrentIPv4Address : "";

@@ -140,9 +140,6 @@ Result<ReleaseInformation> DecodeRelease(std::string_view body) {
 
 Result<ReleaseInformation> ReleaseVersionFetcher::LatestVersion() {
   http::Request request;
-  // A library its answer needs that cannot be opened fails the lookup alone,
-  // never the run that already succeeded.
-  request.ctx = Context::QuietLookup();
   request.url = LatestReleaseURL();
   request.headers.Set("Accept", "application/json");
   Deadline deadline(request.ctx, timeout_);
