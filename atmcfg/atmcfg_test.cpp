@@ -405,7 +405,9 @@ TEST(Atmcfg, EditsOfTheDocument) {
         }
       }
       EXPECT_EQ(tc.view(c), tc.want);
-      if (with_absent) EXPECT_EQ(AbsentElements(c), absent);
+      if (with_absent) {
+        EXPECT_EQ(AbsentElements(c), absent);
+      }
     }
   }
 }

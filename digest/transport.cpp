@@ -94,7 +94,7 @@ std::string RequestURI(const std::string& url) {
   const std::string_view target = parts->target;
   const std::size_t mark = target.find('?');
   std::string uri(target.substr(0, mark));
-  if (uri.empty()) uri = "/";
+  if (uri.empty()) uri.push_back('/');
   if (mark != std::string_view::npos) uri += target.substr(mark);
   return uri;
 }

@@ -160,6 +160,10 @@ TEST(Address, AReferenceIsResolvedAsTheRFCSays) {
     EXPECT_FALSE(ReferenceFault(reference)) << reference;
     EXPECT_EQ(Resolve(base, reference), resolved) << reference;
   }
+  // A base with an authority but no path merges as if its path were "/"; one
+  // whose path has no "/" lends none of it.
+  EXPECT_EQ(Resolve("http://h.example?q", "g/./x"), "http://h.example/g/x");
+  EXPECT_EQ(Resolve("urn:a", "g?y"), "urn:g?y");
   EXPECT_EQ(ReferenceFault("x y"), R"(invalid character " " in path)");
   EXPECT_EQ(ReferenceFault("http://h:99999/"), R"(invalid port ":99999" after host)");
   EXPECT_EQ(ReferenceFault("/a?b%zz"), R"(invalid URL escape "%zz")");

@@ -72,10 +72,19 @@ std::string RemoveDotSegments(std::string_view input) {
   return output;
 }
 
+// Built in one buffer sized for both parts: adding to a copy of the tail
+// would insert the head in front of it and move the tail's characters again.
+std::string Joined(std::string_view head, std::string_view tail) {
+  std::string joined;
+  joined.reserve(head.size() + tail.size());
+  joined.append(head).append(tail);
+  return joined;
+}
+
 std::string Merged(const Reference& base, std::string_view path) {
-  if (base.authority && base.path.empty()) return "/" + std::string(path);
+  if (base.authority && base.path.empty()) return Joined("/", path);
   const std::size_t slash = base.path.rfind('/');
-  return std::string(base.path.substr(0, slash == std::string_view::npos ? 0 : slash + 1)) + std::string(path);
+  return Joined(base.path.substr(0, slash == std::string_view::npos ? 0 : slash + 1), path);
 }
 
 }  // namespace

@@ -117,9 +117,11 @@ std::string TemporaryName(const std::string& name) {
   unsigned char random[6] = {};
   (void)::getrandom(random, sizeof random, 0);
   const std::filesystem::path path(name);
-  std::string suffix;
-  for (unsigned char byte : random) suffix += fmt::format("{:02x}", byte);
-  return (path.parent_path() / ("." + path.filename().string() + "." + suffix)).string();
+  std::string hidden = ".";
+  hidden += path.filename().string();
+  hidden += '.';
+  for (unsigned char byte : random) hidden += fmt::format("{:02x}", byte);
+  return (path.parent_path() / hidden).string();
 }
 
 // The new file takes the place of the old one, so it keeps the old one's

@@ -48,7 +48,9 @@ TEST(Utf8Case, EqualFoldIgnoresLetterCaseOnly) {
   for (const Case& c : cases) {
     EXPECT_EQ(EqualFold(c.a, c.b), c.equal) << c.a << " " << c.b;
     // Texts that match are found by their folded form.
-    if (c.equal) EXPECT_EQ(FoldCase(c.a), FoldCase(c.b)) << c.a << " " << c.b;
+    if (c.equal) {
+      EXPECT_EQ(FoldCase(c.a), FoldCase(c.b)) << c.a << " " << c.b;
+    }
   }
 }
 
