@@ -81,10 +81,13 @@ endfunction()
 
 # tessocli_derive_lazy_functions(<output> <binder> <target>...): the table for
 # the libcurl archive and every archive the targets link; the binder's object
-# library holds the program's stand-ins for data of a library. The shared
-# libraries it reads, libcurl's among them, are inputs through the depfile the
-# script writes, each also at its SONAME: an upgrade that changes one derives
-# the table again instead of leaving a name the program cannot open.
+# library holds the program's stand-ins for data of a library. Every file the
+# script reads is an input through the depfile it writes: the archives found
+# by path (yaml-cpp's, Boost.URL's), which no target here stands for, and the
+# shared libraries, libcurl's among them, each also at its SONAME: an upgrade
+# of an archive, or one that changes a SONAME, derives the table again
+# instead of leaving a name the program cannot open. The archives the build
+# makes are named here as well, so that they are made first.
 function(tessocli_derive_lazy_functions output binder)
   set(seen)
   set(archives ${TESSOCLI_CURL_ARCHIVE})
