@@ -215,17 +215,27 @@ TEST_F(LibraryOpenedAtStart, AHelpPageWithoutAProfileOpensNone) {
   EXPECT_EQ(OpenedBy(help, home.path()), std::set<std::string>{});
 }
 
+// Answers a release lookup with a release newer than this program.
+void AnswerNewerRelease(httplib::Response& res) {
+  res.set_content(R"({"tag_name":"v99.0.0","published_at":"2020-01-01T00:00:00Z"})", "application/json");
+}
+
+// A command that succeeds, on a terminal, where the update notice follows it,
+// its lookup sent to `lookup`.
+testsupport::TerminalResult RunWithNotice(std::vector<std::string> env, const clitest::FakeService& lookup) {
+  env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
+  return testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+}
+
 TEST_F(LibraryOpenedAtStart, MissingSilencesTheUpdateNoticeAlone) {
   clitest::FakeService lookup{clitest::kNoAuth};
   int lookups = 0;
   lookup.OnMatch("GET", "/latest", [&](const httplib::Request&, httplib::Response& res) {
     ++lookups;
-    res.set_content(R"({"tag_name":"v99.0.0","published_at":"2020-01-01T00:00:00Z"})", "application/json");
+    AnswerNewerRelease(res);
   });
   HiddenLibrary hidden(lookup.BaseURL(), ReadTable().opened_at_start.front());
-  auto env = hidden.Env();
-  env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
-  auto run = testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+  auto run = RunWithNotice(hidden.Env(), lookup);
   EXPECT_EQ(run.exit_status, 0) << run.output;
   EXPECT_EQ(run.output, "Updated property 'output'\r\n");
   EXPECT_EQ(lookups, 0);
@@ -245,13 +255,10 @@ std::vector<std::string> NotOpenedAtStart(const Table& table) {
 // each run answers as with none missing, byte for byte, and sends the same.
 TEST_F(LibraryNoAnswerNeeds, MissingChangesNoUpdateNotice) {
   clitest::FakeService lookup{clitest::kNoAuth};
-  lookup.OnMatch("GET", "/latest", [](const httplib::Request&, httplib::Response& res) {
-    res.set_content(R"({"tag_name":"v99.0.0","published_at":"2020-01-01T00:00:00Z"})", "application/json");
-  });
+  lookup.OnMatch("GET", "/latest", [](const httplib::Request&, httplib::Response& res) { AnswerNewerRelease(res); });
   const clitest::CliSandbox sandbox(lookup.BaseURL(), kProject);
-  auto notice = [&](std::vector<std::string> env) {
-    env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
-    auto run = testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+  auto notice = [&](const std::vector<std::string>& env) {
+    auto run = RunWithNotice(env, lookup);
     EXPECT_EQ(run.exit_status, 0) << run.output;
     return run.output;
   };
@@ -323,9 +330,7 @@ TEST_F(LibraryAnAnswerNeeds, MissingLeavesTheUpdateNoticeSilent) {
     clitest::FakeService lookup{clitest::kNoAuth};
     lookup.OnMatch("GET", "/latest", AnswerIn(coding));
     HiddenLibrary hidden(lookup.BaseURL(), table.library_of.at(coding.decoder));
-    auto env = hidden.Env();
-    env.push_back("TESSOCLI_RELEASE_LOOKUP_URL=" + lookup.BaseURL() + "latest");
-    auto run = testsupport::RunOnTerminal({.args = {"config", "set", "output", "json"}, .env = env});
+    auto run = RunWithNotice(hidden.Env(), lookup);
     EXPECT_EQ(run.exit_status, 0) << run.output;
     EXPECT_EQ(run.output, "Updated property 'output'\r\n");
   }
