@@ -85,18 +85,10 @@ std::string Quoted(std::string_view value) {
   return quoted + "\"";
 }
 
-// The path as written, and the "?" with whatever query follows it, an empty
-// one too: byte for byte what the transport sends after the authority the
-// address reading places, which a server compares with what is signed.
+// What the transport's request line carries after the authority.
 std::string RequestURI(const std::string& url) {
   const auto parts = address::PartsOf(url);
-  if (!parts) return "/";
-  const std::string_view target = parts->target;
-  const std::size_t mark = target.find('?');
-  std::string uri(target.substr(0, mark));
-  if (uri.empty()) uri.push_back('/');
-  if (mark != std::string_view::npos) uri += target.substr(mark);
-  return uri;
+  return parts ? address::OriginForm(*parts) : "/";
 }
 
 }  // namespace

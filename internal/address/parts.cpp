@@ -85,6 +85,11 @@ std::string PortOf(const Parts& parts) {
   return scheme == "https" ? "443" : scheme == "http" ? "80" : "";
 }
 
+std::string OriginForm(const Parts& parts) {
+  const std::string_view target = parts.target;
+  return target.empty() || target.starts_with('?') ? "/" + parts.target : parts.target;
+}
+
 std::string Decoded(std::string_view text) {
   std::string decoded;
   decoded.reserve(text.size());

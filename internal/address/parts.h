@@ -38,6 +38,12 @@ std::string SchemeOf(const Parts& parts);
 // that names none.
 std::string PortOf(const Parts& parts);
 
+// The request target the address names, in origin form: its path as written
+// ("/" when it has none), then the "?" with whatever query follows it, an
+// empty one too, and nothing of a fragment. The request line carries it and
+// the digest answer signs it, byte for byte.
+std::string OriginForm(const Parts& parts);
+
 // text with each valid percent escape decoded; "%", "%4" and "%zz" stay as
 // they are, as a user part is read by the libraries that send it.
 std::string Decoded(std::string_view text);

@@ -8,7 +8,9 @@ namespace tessocli::address {
 namespace {
 
 // What the sending side takes from the reading: the scheme only before
-// "://", the user part to the authority's last "@", a host never empty.
+// "://", the user part to the authority's last "@", a host never empty, and
+// the request target: "/" for an empty path, an empty query's "?" kept, a
+// fragment left out.
 TEST(Parts, AreThePlacesTheReadingFinds) {
   struct Case {
     const char* address;
@@ -18,14 +20,18 @@ TEST(Parts, AreThePlacesTheReadingFinds) {
     const char* port;
     const char* without_user;
     const char* target;
+    const char* origin_form;
   };
   const Case cases[] = {
       {"http://admin:P%40ss@w0rd@corvane.internal:8080/x?y#z", "http", "admin", "P%40ss@w0rd", "corvane.internal",
-       "8080", "http://corvane.internal:8080/x?y#z", "/x?y"},
-      {"user:S3cR3t@127.0.0.1:1/x/", "", "user", "S3cR3t", "127.0.0.1", "1", "127.0.0.1:1/x/", "/x/"},
-      {"HTTP://[::1]:8?q", "HTTP", std::nullopt, std::nullopt, "[::1]", "8", "HTTP://[::1]:8?q", "?q"},
-      {"//u@h", "", "u", std::nullopt, "h", "", "//h", ""},
-      {"http://:@h/", "http", "", "", "h", "", "http://h/", "/"},
+       "8080", "http://corvane.internal:8080/x?y#z", "/x?y", "/x?y"},
+      {"user:S3cR3t@127.0.0.1:1/x/", "", "user", "S3cR3t", "127.0.0.1", "1", "127.0.0.1:1/x/", "/x/", "/x/"},
+      {"HTTP://[::1]:8?q", "HTTP", std::nullopt, std::nullopt, "[::1]", "8", "HTTP://[::1]:8?q", "?q", "/?q"},
+      {"//u@h", "", "u", std::nullopt, "h", "", "//h", "", "/"},
+      {"http://:@h/", "http", "", "", "h", "", "http://h/", "/", "/"},
+      {"http://h?", "http", std::nullopt, std::nullopt, "h", "", "http://h?", "?", "/?"},
+      {"http://h/a;?#f?", "http", std::nullopt, std::nullopt, "h", "", "http://h/a;?#f?", "/a;?", "/a;?"},
+      {"http://h/./a/..#?", "http", std::nullopt, std::nullopt, "h", "", "http://h/./a/..#?", "/./a/..", "/./a/.."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.address);
@@ -38,6 +44,7 @@ TEST(Parts, AreThePlacesTheReadingFinds) {
     EXPECT_EQ(parts->port, c.port);
     EXPECT_EQ(parts->without_user, c.without_user);
     EXPECT_EQ(parts->target, c.target);
+    EXPECT_EQ(OriginForm(*parts), c.origin_form);
   }
   for (const char* no_host : {"http:///127.0.0.1:1/", "http://u:p@/x", "http://u:SE/CRET@h/", "http://[]/"}) {
     EXPECT_FALSE(PartsOf(no_host)) << no_host;

@@ -3,6 +3,7 @@
 // builds it on that base, and the digest answer signs that same path: the
 // fake service, which takes credentials only when the signed uri is the
 // target it was sent, answers directly, as a proxy and after a redirect.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,77 @@ TEST(SignedPath, ARedirectSignsThePathItSends) {
     service.On("GET", first, {302, "", "", {{"Location", target}}});
     service.On("GET", target.substr(0, target.size() - 1), {200, "{}"});
     ExpectSignedAt(service, base, "", {"GET " + first, "GET " + target});
+  }
+}
+
+// One request of a run: its target in origin form, and the Location it is
+// answered with (none: 200).
+struct Hop {
+  std::string target;
+  std::string location;
+};
+
+struct RedirectCase {
+  std::string base_path;  // the base's path and query
+  std::vector<Hop> hops;
+};
+
+// Answers each hop's target in turn, directly or as the proxy of
+// http://api.example; a Location may name the origin's authority as
+// "{authority}".
+void ExpectEachHopSigned(const RedirectCase& row, bool through_proxy) {
+  clitest::FakeService service;
+  const std::string origin =
+      through_proxy ? "http://api.example" : "http://127.0.0.1:" + std::to_string(service.Port());
+  const std::string prefix = through_proxy ? origin : "";
+  const std::string authority = origin.substr(origin.find("//") + 2);
+  std::map<std::string, std::vector<clitest::CannedReply>> replies;
+  std::vector<std::string> targets;
+  for (const auto& [target, location] : row.hops) {
+    std::string to = location;
+    if (const auto at = to.find("{authority}"); at != std::string::npos) to.replace(at, 11, authority);
+    const std::string path = (prefix + target).substr(0, (prefix + target).find('?'));
+    replies[path].push_back(to.empty() ? clitest::CannedReply{200, "{}"}
+                                       : clitest::CannedReply{302, "", "", {{"Location", to}}});
+    targets.push_back("GET " + prefix + target);
+  }
+  for (auto& [path, answers] : replies) service.OnSequence("GET", path, std::move(answers));
+  ExpectSignedAt(service, origin + row.base_path, through_proxy ? service.BaseURL() : "", targets);
+}
+
+// An empty query is part of the target, wherever it comes from: its "?" is
+// sent and signed, directly and in the absolute URL a proxy is sent, and a
+// fragment is neither.
+TEST(SignedPath, AnEmptyQueryIsSentAndSignedDirectlyAndThroughAProxy) {
+  const std::string groups = "/v/api/cirra/v1.0/groups/";
+  const std::string first = groups + kProject;
+  const std::vector<RedirectCase> rows = {
+      {"/v/", {{first, "x?"}, {groups + "x?", ""}}},
+      {"/v/", {{first, "x;?"}, {groups + "x;?", ""}}},
+      {"/v/", {{first, "x;p?"}, {groups + "x;p?", ""}}},
+      {"/v/", {{first, "x?#"}, {groups + "x?", ""}}},
+      {"/v/", {{first, "x?#frag"}, {groups + "x?", ""}}},
+      {"/v/", {{first, "?"}, {first + "?", ""}}},
+      {"/v/", {{first, "?#"}, {first + "?", ""}}},
+      {"/v/", {{first, "/c/x/..?"}, {"/c/?", ""}}},
+      {"/v/", {{first, "./x/.?"}, {groups + "x/?", ""}}},
+      {"/v/", {{first, "../c/x?"}, {"/v/api/cirra/v1.0/c/x?", ""}}},
+      {"/v/", {{first, "//{authority}/c/y?"}, {"/c/y?", ""}}},
+      {"/v/", {{first, "http://{authority}/c/z?"}, {"/c/z?", ""}}},
+      {"/v/", {{first, "r?"}, {groups + "r?", "x??#f"}, {groups + "x??", ""}}},
+      {"/v/", {{first, "?"}, {first + "?", "#"}, {first + "?", ""}}},
+      {"/v/", {{first, "??"}, {first + "??", ""}}},
+      {"/v/", {{first, "x?;"}, {groups + "x?;", ""}}},
+      {"/v/", {{first, "%3F"}, {groups + "%3F", ""}}},
+      {"/v/?", {{first, "?"}, {first + "?", ""}}},
+      {"/v/??", {{first, "x?"}, {groups + "x?", ""}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.base_path + " " + row.hops.front().location);
+    for (const bool through_proxy : {false, true}) {
+      SCOPED_TRACE(through_proxy ? "through a proxy" : "directly");
+      ExpectEachHopSigned(row, through_proxy);
+    }
   }
 }
 

@@ -338,11 +338,14 @@ CurlTransport::~CurlTransport() = default;
 namespace {
 
 // Where the transfer goes and how its connection is made and kept.
-void SetConnection(CURL* easy, const Request& request, const std::string& url, const std::string& proxy,
-                   const TransportSettings& settings) {
+void SetConnection(CURL* easy, const Request& request, const std::string& url, const std::string& target,
+                   const std::string& proxy, const TransportSettings& settings) {
   Option(easy, CURLOPT_URL, url.c_str());
-  // The path goes out as the program built it, "." and ".." segments too:
-  // it is what the digest answer signs, and a server compares the two.
+  // The request line carries the target as the program wrote it, "." and
+  // ".." segments and an empty query too: it is what the digest answer
+  // signs, and a server compares the two.
+  Option(easy, CURLOPT_REQUEST_TARGET, target.c_str());
+  // curl's reading of the URL is then the one the transport checks.
   Option(easy, CURLOPT_PATH_AS_IS, 1L);
   Option(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   Option(easy, CURLOPT_PROXY, proxy.c_str());
@@ -478,10 +481,13 @@ struct Handed {
   std::optional<std::string> user;
   std::optional<std::string> password;
   std::optional<long> port;  // a proxy's, where curl would choose another
+  std::string scheme;       // the address reading's, in lower case
+  std::string origin_form;  // a request's target, as the address reading writes it
 };
 
 Handed HandedOf(const address::Parts& parts) {
-  Handed handed{.url = parts.without_user};
+  Handed handed{
+      .url = parts.without_user, .scheme = address::SchemeOf(parts), .origin_form = address::OriginForm(parts)};
   if (parts.user) handed.user = address::Decoded(*parts.user);
   if (parts.password) handed.password = address::Decoded(*parts.password);
   return handed;
@@ -536,8 +542,8 @@ bool SamePort(std::string_view ours, std::string_view curls) {
   return ours == curls;
 }
 
-// How curl reads the address of a transfer (its path as it is, as the
-// transfer sends it) and that of a proxy.
+// How curl reads the address of a transfer (its path as it is) and that of
+// a proxy.
 constexpr unsigned kTargetReading = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS;
 constexpr unsigned kProxyReading = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
 
@@ -582,6 +588,12 @@ Result<Handed> HandedRequest(const Request& request) {
   return handed;
 }
 
+// A proxy curl speaks http to: an http or https one, or one written without
+// a scheme.
+bool SpeaksHttp(const Handed& proxy) {
+  return proxy.scheme.empty() || proxy.scheme == "http" || proxy.scheme == "https";
+}
+
 // The proxy as curl gets it (nothing: direct), or why the request cannot go
 // through it as the address reading places it; curl never reads a refused
 // one. A proxy is read by the rules of a server address.
@@ -612,11 +624,32 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   }
   // curl's own default for a proxy is 1080; an http proxy, or one written
   // without a scheme, is used at 80, an https one at 443.
-  const std::string scheme = address::SchemeOf(*parts);
-  if (scheme.empty() || scheme == "http" || scheme == "https") {
-    handed.port = parts->port.empty() ? (scheme == "https" ? 443L : 80L) : std::stol(parts->port);
+  if (SpeaksHttp(handed)) {
+    handed.port = parts->port.empty() ? (handed.scheme == "https" ? 443L : 80L) : std::stol(parts->port);
   }
   return handed;
+}
+
+// The request line's target. A plain-http request through a proxy that
+// speaks http names its absolute URL: the scheme, host and port as curl
+// reads them (the Host header it writes names the same; HandedRequest made
+// sure they are the address reading's), then the origin form. Any other
+// request, an https one through a proxy's tunnel too, names the origin form.
+// curl is handed the whole target, so that what it sends does not rest on
+// how it writes a URL again (some versions drop an empty query).
+std::string RequestTarget(const Handed& target, const Handed& proxy) {
+  if (proxy.url.empty() || !SpeaksHttp(proxy) || target.scheme != "http") return target.origin_form;
+  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  // An address curl cannot read fails its transfer before anything is sent.
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, target.url.c_str(), kTargetReading) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_PATH, nullptr, 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_QUERY, nullptr, 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0) != CURLUE_OK) {
+    return target.origin_form;
+  }
+  std::string origin = Part(url.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT);
+  if (origin.ends_with('/')) origin.pop_back();
+  return origin + target.origin_form;
 }
 
 void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
@@ -652,7 +685,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   if (transfer->easy == nullptr) return Fail("http: cannot create a transfer");
 
   SetCallbacks(transfer->easy, *transfer);
-  SetConnection(transfer->easy, request, target->url, proxy->url, settings_);
+  SetConnection(transfer->easy, request, target->url, RequestTarget(*target, *proxy), proxy->url, settings_);
   SetCredentials(transfer->easy, *target, *proxy);
   SetTrust(transfer->easy, settings_, pool_->roots.get());
   SetMethodAndBody(transfer->easy, request);
