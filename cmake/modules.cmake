@@ -38,6 +38,21 @@ function(tessocli_test)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 
+# tessocli_test_timeout(<test> <seconds>)
+# A time limit of its own for one test of a module's test program (the others
+# get 120 s), for a test whose own work is allowed longer. The test is named
+# as ctest lists it ("Suite.Name"); the limit is set once its program's tests
+# are discovered, and a name no program has fails the run of ctest.
+function(tessocli_test_timeout TEST SECONDS)
+  if(NOT TESSOCLI_BUILD_TESTS)
+    return()
+  endif()
+  string(MAKE_C_IDENTIFIER "${TEST}" file_name)
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/timeout_${file_name}.cmake)
+  file(WRITE ${file} "set_tests_properties([=[${TEST}]=] PROPERTIES TIMEOUT ${SECONDS})\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
+endfunction()
+
 # tessocli_benchmark(NAME <target> DEPS <targets...>)
 # One benchmark executable from every *_bench.cpp of the module directory; never run by ctest.
 function(tessocli_benchmark)
