@@ -96,8 +96,11 @@ if(TESSOCLI_BUILD_TESTS)
   # What the program exports and which shared libraries it loads at start.
   add_test(NAME program_exports_test
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/check-exports $<TARGET_FILE:tessocli> ${TESSOCLI_START_LIBRARIES})
-  # The derivation of the table, on archives of its own.
+  # The derivation of the table, on archives of its own: some thirty
+  # derivations, which on two cores shared with other work took up to three
+  # minutes, so it gets twice the usual 300 s.
   add_test(NAME lazy_functions_test
     COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/lazy-functions-test ${CMAKE_CXX_COMPILER} ${TESSOCLI_CURL_SHARED}
             ${OPENSSL_SSL_LIBRARY} ${OPENSSL_CRYPTO_LIBRARY} ${TESSOCLI_RUNTIME_LIBRARIES})
+  set_tests_properties(lazy_functions_test PROPERTIES TIMEOUT 600)
 endif()
