@@ -473,6 +473,11 @@ Response AnswerOf(std::shared_ptr<Transfer> transfer, const Request& request) {
   return response;
 }
 
+struct CurlURLFree {
+  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+using CurlURL = std::unique_ptr<CURLU, CurlURLFree>;
+
 // An address as curl is handed it: without its user part, the user and
 // password decoded and given as values of their own. curl then reads no
 // credentials anew, and none can show in its messages.
@@ -483,6 +488,7 @@ struct Handed {
   std::optional<long> port;  // a proxy's, where curl would choose another
   std::string scheme;       // the address reading's, in lower case
   std::string origin_form;  // a request's target, as the address reading writes it
+  CurlURL reading;          // a request's url as curl reads it; none where it cannot
 };
 
 Handed HandedOf(const address::Parts& parts) {
@@ -547,13 +553,19 @@ bool SamePort(std::string_view ours, std::string_view curls) {
 constexpr unsigned kTargetReading = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS;
 constexpr unsigned kProxyReading = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
 
+// The address curl is handed as curl reads it; none where it cannot, which
+// fails its transfer before anything is sent.
+CurlURL CurlReading(const std::string& handed, unsigned reading) {
+  CurlURL url(curl_url());
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(), reading) != CURLUE_OK) return nullptr;
+  return url;
+}
+
 // Whether curl's own reading of the address it is handed names another
 // scheme, host or port than the address reading placed. A scheme a proxy
-// leaves out is curl's to fill in (http), its port is handed apart; an
-// address curl cannot read at all fails its transfer before anything is sent.
-bool CurlReadsElsewhere(const address::Parts& parts, const std::string& handed, unsigned reading) {
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, handed.c_str(), reading) != CURLUE_OK) return false;
+// leaves out is curl's to fill in (http), its port is handed apart.
+bool CurlReadsElsewhere(const address::Parts& parts, const CurlURL& url) {
+  if (!url) return false;
   const std::string scheme = address::SchemeOf(parts);
   const std::string port = address::PortOf(parts);
   return (!scheme.empty() && scheme != AsciiLower(Part(url.get(), CURLUPART_SCHEME, 0))) ||
@@ -582,7 +594,8 @@ Result<Handed> HandedRequest(const Request& request) {
   const bool at_written_origin = request.send_credentials && !request.written_address.empty();
   const auto written = at_written_origin ? address::PartsOf(request.written_address) : std::nullopt;
   if (at_written_origin && !written) return Fail(RequestError(request, kReadElsewhere));
-  if (CurlReadsElsewhere(written ? *written : *parts, handed.url, kTargetReading)) {
+  handed.reading = CurlReading(handed.url, kTargetReading);
+  if (CurlReadsElsewhere(written ? *written : *parts, handed.reading)) {
     return Fail(RequestError(request, kReadElsewhere));
   }
   return handed;
@@ -619,7 +632,7 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   if (misspelt) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, *misspelt)));
   }
-  if (CurlReadsElsewhere(*parts, handed.url, kProxyReading)) {
+  if (CurlReadsElsewhere(*parts, CurlReading(handed.url, kProxyReading))) {
     return Fail(RequestError(request, fmt::format("proxy '{}' from {}: {}", shown, proxy.variable, kReadElsewhere)));
   }
   // curl's own default for a proxy is 1080; an http proxy, or one written
@@ -638,11 +651,11 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
 // curl is handed the whole target, so that what it sends does not rest on
 // how it writes a URL again (some versions drop an empty query).
 std::string RequestTarget(const Handed& target, const Handed& proxy) {
-  if (proxy.url.empty() || !SpeaksHttp(proxy) || target.scheme != "http") return target.origin_form;
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-  // An address curl cannot read fails its transfer before anything is sent.
-  if (!url || curl_url_set(url.get(), CURLUPART_URL, target.url.c_str(), kTargetReading) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_PATH, nullptr, 0) != CURLUE_OK ||
+  if (proxy.url.empty() || !SpeaksHttp(proxy) || target.scheme != "http" || !target.reading) {
+    return target.origin_form;
+  }
+  CurlURL url(curl_url_dup(target.reading.get()));
+  if (!url || curl_url_set(url.get(), CURLUPART_PATH, nullptr, 0) != CURLUE_OK ||
       curl_url_set(url.get(), CURLUPART_QUERY, nullptr, 0) != CURLUE_OK ||
       curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0) != CURLUE_OK) {
     return target.origin_form;
