@@ -9,9 +9,20 @@ packages=(
   openssl curl bash binutils
   jq time
 )
+native=$(dpkg --print-architecture)
+# Whether the package is installed for this machine: built for its own
+# architecture, or for every one. A bare name asks dpkg-query about every
+# architecture it holds, so a library installed for another processor only
+# (a cross build's) answers too, and is not enough.
+installed_here() {
+  local states
+  states=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null || true)
+  grep -qx -e "$native installed" -e "all installed" <<<"$states"
+}
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  # apt takes the architecture as it is for one built for every processor.
+  installed_here "$p" || missing+=("$p:$native")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
