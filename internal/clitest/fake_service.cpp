@@ -74,6 +74,7 @@ RecordedRequest Record(const httplib::Request& request) {
   recorded.user_agent = request.get_header_value("User-Agent");
   recorded.authorization = request.get_header_value("Authorization");
   recorded.headers.assign(request.headers.begin(), request.headers.end());
+  recorded.client_port = request.remote_port;
   return recorded;
 }
 

@@ -36,6 +36,7 @@ struct RecordedRequest {
   std::string authorization;  // empty when none was sent
   std::vector<std::pair<std::string, std::string>> headers;  // every header, as the server read it
   bool authenticated = true;  // false: the fake challenged it instead of answering
+  int client_port = 0;        // the port its connection came from: one port, one connection
 
   // The value of the named header (any case); empty when it was not sent.
   std::string Header(const std::string& name) const;

@@ -405,8 +405,12 @@ void SetMethodAndBody(CURL* easy, const Request& request) {
   }
 }
 
-// Only the caller's headers go out: no Expect, no default Accept.
-void SetHeaders(Transfer& transfer, const Request& request) {
+// Only the caller's headers go out, and the Host the target names: no
+// Expect, no default Accept.
+void SetHeaders(Transfer& transfer, const Request& request, const std::string& host) {
+  if (!host.empty() && !request.headers.Has("Host")) {
+    transfer.header_list = curl_slist_append(transfer.header_list, ("Host: " + host).c_str());
+  }
   for (const auto& [name, value] : request.headers.Fields()) {
     std::string line = value.empty() ? name + ";" : name + ": " + value;
     transfer.header_list = curl_slist_append(transfer.header_list, line.c_str());
@@ -665,6 +669,20 @@ std::string RequestTarget(const Handed& target, const Handed& proxy) {
   return origin + target.origin_form;
 }
 
+// The Host header's value: the target's host as curl reads it (an IPv6
+// literal in brackets, without its zone), and its port where that is not
+// the scheme's; the request line's absolute URL names the same. curl would
+// write its own from the connection the request goes out on, and a proxy
+// connection kept from an earlier request keeps how that one's host was
+// spelt: an IPv6 literal would lose its brackets, a name gain them. Empty
+// where curl cannot read the target, whose transfer then fails unsent.
+std::string HostOf(const Handed& target) {
+  if (!target.reading) return {};
+  const std::string host = Part(target.reading.get(), CURLUPART_HOST, 0);
+  const std::string port = Part(target.reading.get(), CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
+  return port.empty() ? host : host + ":" + port;
+}
+
 void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
   if (target.user) Option(easy, CURLOPT_USERNAME, target.user->c_str());
   if (target.password) Option(easy, CURLOPT_PASSWORD, target.password->c_str());
@@ -702,7 +720,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   SetCredentials(transfer->easy, *target, *proxy);
   SetTrust(transfer->easy, settings_, pool_->roots.get());
   SetMethodAndBody(transfer->easy, request);
-  SetHeaders(*transfer, request);
+  SetHeaders(*transfer, request, HostOf(*target));
   if (curl_multi_add_handle(pool_->multi, transfer->easy) != CURLM_OK) {
     return Fail(RequestError(request, "cannot start the transfer"));
   }

@@ -1,0 +1,60 @@
+// Through a proxy, the program connects to the proxy alone, and a proxy that
+// keeps its connections open gets requests for several hosts on one of them.
+// Each request names in Host the host and port its request line names: an
+// IPv6 literal in brackets, a name or an IPv4 address without, whatever host
+// the connection was first opened for. A proxy passes Host on, and a server
+// refuses one that is malformed.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "internal/clitest/fake_service.h"
+#include "internal/clitest/run_cli.h"
+
+namespace tessocli::e2e::proxy_host {
+namespace {
+
+using clitest::kProject;
+
+struct Move {
+  std::string from;  // the authority of the profile's address
+  std::string to;    // the authority the service redirects to
+};
+
+TEST(ProxyHost, EveryRequestOnAKeptConnectionNamesTheHostOfItsTarget) {
+  const std::vector<Move> rows = {
+      {"api.example:8443", "[2001:db8::7]:8443"},
+      {"[2001:db8::7]:8443", "api.example:8443"},
+      {"api.example", "[2001:db8::7]"},
+      {"[2001:db8::7]", "192.0.2.7:8080"},
+      {"192.0.2.7", "[2001:db8::8]:8080"},
+      {"[2001:db8::7]:8443", "[2001:db8::8]:8443"},
+  };
+  const std::string first = std::string("/c/api/cirra/v1.0/groups/") + kProject;
+  for (const auto& [from, to] : rows) {
+    SCOPED_TRACE(from + " -> " + to);
+    clitest::FakeService proxy;
+    proxy.On("GET", "http://" + from + first, {302, "", "", {{"Location", "http://" + to + "/c/o1?"}}});
+    const clitest::CliSandbox sandbox("http://" + from + "/c/", kProject);
+    auto run = sandbox.Program({"iam", "projects", "describe", kProject, "-o", "json"});
+    run.env.push_back("HTTP_PROXY=" + proxy.BaseURL());
+    testsupport::RunProgram(run);  // the moved request gets no credentials, so the run fails
+
+    const auto requests = proxy.AllRequests();
+    std::vector<std::string> sent;
+    for (const auto& request : requests) sent.push_back(request.target + " Host: " + request.Header("Host"));
+    const std::vector<std::string> expected = {
+        "http://" + from + first + " Host: " + from,
+        "http://" + from + first + " Host: " + from,
+        "http://" + to + "/c/o1? Host: " + to,
+    };
+    EXPECT_EQ(sent, expected);
+    // The login's challenge and its answer share one connection.
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[0].client_port, requests[1].client_port);
+  }
+}
+
+}  // namespace
+}  // namespace tessocli::e2e::proxy_host
