@@ -10,19 +10,18 @@ packages=(
   jq time
 )
 native=$(dpkg --print-architecture)
-# Whether the package is installed for this machine: built for its own
-# architecture, or for every one. A bare name asks dpkg-query about every
-# architecture it holds, so a library installed for another processor only
-# (a cross build's) answers too, and is not enough.
-installed_here() {
-  local states
-  states=$(dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null || true)
-  grep -qx -e "$native installed" -e "all installed" <<<"$states"
-}
+# What dpkg holds of each package, one line an instance: a bare name answers
+# for every architecture, so a library installed for another processor only
+# (a cross build's) answers too. One call for them all: this runs before
+# every build.
+declare -A here=()
+while read -r name arch state; do
+  if [ "$state" = installed ] && { [ "$arch" = "$native" ] || [ "$arch" = all ]; }; then here[$name]=1; fi
+done < <(dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
   # apt takes the architecture as it is for one built for every processor.
-  installed_here "$p" || missing+=("$p:$native")
+  [ -n "${here[$p]:-}" ] || missing+=("$p:$native")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
