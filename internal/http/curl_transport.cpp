@@ -408,7 +408,7 @@ void SetMethodAndBody(CURL* easy, const Request& request) {
 // Only the caller's headers go out, and the Host the target names: no
 // Expect, no default Accept.
 void SetHeaders(Transfer& transfer, const Request& request, const std::string& host) {
-  if (!host.empty() && !request.headers.Has("Host")) {
+  if (!host.empty()) {
     transfer.header_list = curl_slist_append(transfer.header_list, ("Host: " + host).c_str());
   }
   for (const auto& [name, value] : request.headers.Fields()) {
@@ -647,40 +647,41 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   return handed;
 }
 
+// The authority curl reads in a target: its host (an IPv6 literal in
+// brackets), then its port where that is not the scheme's. An IPv6 literal's
+// zone is the client's own: the absolute URL carries it as curl would write
+// it, the Host header never did.
+enum class Zone { kKept, kLeftOut };
+std::string AuthorityOf(CURLU* reading, Zone zone) {
+  std::string host = Part(reading, CURLUPART_HOST, 0);
+  if (zone == Zone::kKept) {
+    if (const std::string id = Part(reading, CURLUPART_ZONEID, 0); !id.empty()) host.insert(host.size() - 1, "%25" + id);
+  }
+  const std::string port = Part(reading, CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
+  return port.empty() ? host : host + ":" + port;
+}
+
 // The request line's target. A plain-http request through a proxy that
-// speaks http names its absolute URL: the scheme, host and port as curl
-// reads them (the Host header it writes names the same; HandedRequest made
-// sure they are the address reading's), then the origin form. Any other
-// request, an https one through a proxy's tunnel too, names the origin form.
-// curl is handed the whole target, so that what it sends does not rest on
-// how it writes a URL again (some versions drop an empty query).
+// speaks http names its absolute URL: the scheme, then the authority as curl
+// reads it (HandedRequest made sure it is the address reading's), then the
+// origin form. Any other request, an https one through a proxy's tunnel too,
+// names the origin form. curl is handed the whole target, so that what it
+// sends does not rest on how it writes a URL again (some versions drop an
+// empty query).
 std::string RequestTarget(const Handed& target, const Handed& proxy) {
   if (proxy.url.empty() || !SpeaksHttp(proxy) || target.scheme != "http" || !target.reading) {
     return target.origin_form;
   }
-  CurlURL url(curl_url_dup(target.reading.get()));
-  if (!url || curl_url_set(url.get(), CURLUPART_PATH, nullptr, 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_QUERY, nullptr, 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_FRAGMENT, nullptr, 0) != CURLUE_OK) {
-    return target.origin_form;
-  }
-  std::string origin = Part(url.get(), CURLUPART_URL, CURLU_NO_DEFAULT_PORT);
-  if (origin.ends_with('/')) origin.pop_back();
-  return origin + target.origin_form;
+  return "http://" + AuthorityOf(target.reading.get(), Zone::kKept) + target.origin_form;
 }
 
-// The Host header's value: the target's host as curl reads it (an IPv6
-// literal in brackets, without its zone), and its port where that is not
-// the scheme's; the request line's absolute URL names the same. curl would
-// write its own from the connection the request goes out on, and a proxy
-// connection kept from an earlier request keeps how that one's host was
-// spelt: an IPv6 literal would lose its brackets, a name gain them. Empty
-// where curl cannot read the target, whose transfer then fails unsent.
+// The Host header names the authority the target names. curl would write its
+// own from the connection the request goes out on, and a proxy connection
+// kept from an earlier request keeps how that one's host was spelt: an IPv6
+// literal would lose its brackets, a name gain them. Empty where curl cannot
+// read the target, whose transfer then fails unsent.
 std::string HostOf(const Handed& target) {
-  if (!target.reading) return {};
-  const std::string host = Part(target.reading.get(), CURLUPART_HOST, 0);
-  const std::string port = Part(target.reading.get(), CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
-  return port.empty() ? host : host + ":" + port;
+  return target.reading ? AuthorityOf(target.reading.get(), Zone::kLeftOut) : "";
 }
 
 void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
