@@ -4,6 +4,7 @@
 // IPv6 literal in brackets, a name or an IPv4 address without, whatever host
 // the connection was first opened for. A proxy passes Host on, and a server
 // refuses one that is malformed.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ TEST(ProxyHost, EveryRequestOnAKeptConnectionNamesTheHostOfItsTarget) {
     const clitest::CliSandbox sandbox("http://" + from + "/c/", kProject);
     auto run = sandbox.Program({"iam", "projects", "describe", kProject, "-o", "json"});
     run.env.push_back("HTTP_PROXY=" + proxy.BaseURL());
+    // A run takes a tenth of a second; a hung one is named by its row well
+    // within the test's own limit of 120 s.
+    run.time_limit = std::chrono::seconds(15);
     testsupport::RunProgram(run);  // the moved request gets no credentials, so the run fails
 
     const auto requests = proxy.AllRequests();
