@@ -21,6 +21,7 @@ using clitest::kProject;
 struct Move {
   std::string from;  // the authority of the profile's address
   std::string to;    // the authority the service redirects to
+  std::string sent;  // how the moved request names it (empty: as `to`)
 };
 
 TEST(ProxyHost, EveryRequestOnAKeptConnectionNamesTheHostOfItsTarget) {
@@ -31,9 +32,12 @@ TEST(ProxyHost, EveryRequestOnAKeptConnectionNamesTheHostOfItsTarget) {
       {"[2001:db8::7]", "192.0.2.7:8080"},
       {"192.0.2.7", "[2001:db8::8]:8080"},
       {"[2001:db8::7]:8443", "[2001:db8::8]:8443"},
+      // A zone is the client's own: no proxy or server is told it.
+      {"api.example:8443", "[fe80::1%25lo]:8443", "[fe80::1]:8443"},
   };
   const std::string first = std::string("/c/api/cirra/v1.0/groups/") + kProject;
-  for (const auto& [from, to] : rows) {
+  for (const auto& [from, to, as_sent] : rows) {
+    const std::string moved = as_sent.empty() ? to : as_sent;
     SCOPED_TRACE(from + " -> " + to);
     clitest::FakeService proxy;
     proxy.On("GET", "http://" + from + first, {302, "", "", {{"Location", "http://" + to + "/c/o1?"}}});
@@ -51,7 +55,7 @@ TEST(ProxyHost, EveryRequestOnAKeptConnectionNamesTheHostOfItsTarget) {
     const std::vector<std::string> expected = {
         "http://" + from + first + " Host: " + from,
         "http://" + from + first + " Host: " + from,
-        "http://" + to + "/c/o1? Host: " + to,
+        "http://" + moved + "/c/o1? Host: " + moved,
     };
     EXPECT_EQ(sent, expected);
     // The login's challenge and its answer share one connection.

@@ -406,7 +406,11 @@ void SetMethodAndBody(CURL* easy, const Request& request) {
 }
 
 // Only the caller's headers go out, and the Host the target names: no
-// Expect, no default Accept.
+// Expect, no default Accept. curl would write Host from the connection the
+// request goes out on, and a proxy connection kept from a request to another
+// host keeps how that one's host was spelt: an IPv6 literal would lose its
+// brackets, a name gain them. No host: curl cannot read the target, whose
+// transfer then fails unsent.
 void SetHeaders(Transfer& transfer, const Request& request, const std::string& host) {
   if (!host.empty()) {
     transfer.header_list = curl_slist_append(transfer.header_list, ("Host: " + host).c_str());
@@ -492,7 +496,7 @@ struct Handed {
   std::optional<long> port;  // a proxy's, where curl would choose another
   std::string scheme;       // the address reading's, in lower case
   std::string origin_form;  // a request's target, as the address reading writes it
-  CurlURL reading;          // a request's url as curl reads it; none where it cannot
+  std::string authority;    // a request's, as curl reads it; empty where it cannot
 };
 
 Handed HandedOf(const address::Parts& parts) {
@@ -577,6 +581,16 @@ bool CurlReadsElsewhere(const address::Parts& parts, const CurlURL& url) {
          (!port.empty() && !SamePort(port, Part(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)));
 }
 
+// The authority curl reads in a target: its host (an IPv6 literal in
+// brackets, without its zone, which is the client's own), then its port
+// where that is not the scheme's. The absolute target and the Host header
+// both name it.
+std::string AuthorityOf(CURLU* reading) {
+  const std::string host = Part(reading, CURLUPART_HOST, 0);
+  const std::string port = Part(reading, CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
+  return port.empty() ? host : host + ":" + port;
+}
+
 constexpr std::string_view kReadElsewhere = "the transport reads another scheme, host or port in it";
 
 // The request's address as curl gets it, or why it is not sent: the scheme,
@@ -598,10 +612,11 @@ Result<Handed> HandedRequest(const Request& request) {
   const bool at_written_origin = request.send_credentials && !request.written_address.empty();
   const auto written = at_written_origin ? address::PartsOf(request.written_address) : std::nullopt;
   if (at_written_origin && !written) return Fail(RequestError(request, kReadElsewhere));
-  handed.reading = CurlReading(handed.url, kTargetReading);
-  if (CurlReadsElsewhere(written ? *written : *parts, handed.reading)) {
+  const CurlURL reading = CurlReading(handed.url, kTargetReading);
+  if (CurlReadsElsewhere(written ? *written : *parts, reading)) {
     return Fail(RequestError(request, kReadElsewhere));
   }
+  if (reading) handed.authority = AuthorityOf(reading.get());
   return handed;
 }
 
@@ -647,20 +662,6 @@ Result<Handed> HandedProxy(const Request& request, const Proxy& proxy) {
   return handed;
 }
 
-// The authority curl reads in a target: its host (an IPv6 literal in
-// brackets), then its port where that is not the scheme's. An IPv6 literal's
-// zone is the client's own: the absolute URL carries it as curl would write
-// it, the Host header never did.
-enum class Zone { kKept, kLeftOut };
-std::string AuthorityOf(CURLU* reading, Zone zone) {
-  std::string host = Part(reading, CURLUPART_HOST, 0);
-  if (zone == Zone::kKept) {
-    if (const std::string id = Part(reading, CURLUPART_ZONEID, 0); !id.empty()) host.insert(host.size() - 1, "%25" + id);
-  }
-  const std::string port = Part(reading, CURLUPART_PORT, CURLU_NO_DEFAULT_PORT);
-  return port.empty() ? host : host + ":" + port;
-}
-
 // The request line's target. A plain-http request through a proxy that
 // speaks http names its absolute URL: the scheme, then the authority as curl
 // reads it (HandedRequest made sure it is the address reading's), then the
@@ -669,19 +670,10 @@ std::string AuthorityOf(CURLU* reading, Zone zone) {
 // sends does not rest on how it writes a URL again (some versions drop an
 // empty query).
 std::string RequestTarget(const Handed& target, const Handed& proxy) {
-  if (proxy.url.empty() || !SpeaksHttp(proxy) || target.scheme != "http" || !target.reading) {
+  if (proxy.url.empty() || !SpeaksHttp(proxy) || target.scheme != "http" || target.authority.empty()) {
     return target.origin_form;
   }
-  return "http://" + AuthorityOf(target.reading.get(), Zone::kKept) + target.origin_form;
-}
-
-// The Host header names the authority the target names. curl would write its
-// own from the connection the request goes out on, and a proxy connection
-// kept from an earlier request keeps how that one's host was spelt: an IPv6
-// literal would lose its brackets, a name gain them. Empty where curl cannot
-// read the target, whose transfer then fails unsent.
-std::string HostOf(const Handed& target) {
-  return target.reading ? AuthorityOf(target.reading.get(), Zone::kLeftOut) : "";
+  return "http://" + target.authority + target.origin_form;
 }
 
 void SetCredentials(CURL* easy, const Handed& target, const Handed& proxy) {
@@ -721,7 +713,7 @@ Result<Response> CurlTransport::RoundTrip(const Request& request) {
   SetCredentials(transfer->easy, *target, *proxy);
   SetTrust(transfer->easy, settings_, pool_->roots.get());
   SetMethodAndBody(transfer->easy, request);
-  SetHeaders(*transfer, request, HostOf(*target));
+  SetHeaders(*transfer, request, target->authority);
   if (curl_multi_add_handle(pool_->multi, transfer->easy) != CURLM_OK) {
     return Fail(RequestError(request, "cannot start the transfer"));
   }
